@@ -23,6 +23,7 @@
 #include "engine/SonucYazici.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -53,6 +54,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
   Ortam() {
     donem = donemAc(kAy);
 
+    const Numaralama::YazmaTuru fikstur(donem.BordroDb, Numaralama::Birim::TestFiksturu);  // the bench's rows
     mvx::db::UnitOfWork is(donem.BordroDb);
     for (int n = 1; n <= kKisiler; ++n) {
       const bool sozlesmeli = n % 10 == 0;
@@ -94,6 +96,8 @@ void motorlaHesapla(const Donem& donem) {
   const AyVerileri ay = HesabaHazirla(donem, kAy);
   const HesapAyarlari ayarlar;
   const HesapBaglami b{donem, ay, ayarlar};
+  // As a run writes its results once its list is checked.
+  const Numaralama::YazmaTuru sonuc(donem.BordroDb, Numaralama::Birim::HesapSonucu);
   mvx::db::UnitOfWork is(donem.BordroDb);
   SonucYazici yazici(b);
   for (qint32 n = 1; n <= kKisiler; ++n) yazici.kaydet(NormalMaasHesapla(b, kAy, n));
@@ -125,6 +129,7 @@ void eskiYol(const Donem& donem, int kisi) {
   const QString ekleme = QStringLiteral("INSERT INTO Personel_Aylik_Hesap (%1) VALUES (%2)")
                              .arg(sutunlar.join(QStringLiteral(", ")),
                                   QStringList(sutunlar.size(), QStringLiteral("?")).join(u','));
+  const Numaralama::YazmaTuru sonuc(donem.BordroDb, Numaralama::Birim::HesapSonucu);
   for (qint32 n = 1; n <= kisi; ++n) {
     const KisiHesabi k = NormalMaasHesapla(b, kAy, n);
     donem.BordroDb.execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"),

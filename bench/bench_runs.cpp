@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <limits>
 #include "support/TestDonemi.h"
+#include "common/NumaraKusagi.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ class Cevaplayici : public mvx::ui::MessageBackend {
 };
 
 void kisileriYaz(const Database& db, int sayi) {
+  const Numaralama::YazmaTuru fikstur(db, Numaralama::Birim::TestFiksturu);  // the bench's rows
   mvx::db::UnitOfWork is(db);
   for (int n = 1; n <= sayi; ++n) {
     const bool sozlesmeli = n % 10 == 0;
@@ -92,6 +94,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     mvx::test::testDonemi().BordroDb = Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi), bordroYolu(1));
     Motor::DonemNesneleriniYukle(mvx::test::testDonemi(), DonemOlayi::AnaPencere);
     kisileriYaz(d.BordroDb, kKisiler);
+    const Numaralama::YazmaTuru fikstur(d.SabitDb, Numaralama::Birim::TestFiksturu);  // the bench's institutions
     mvx::db::UnitOfWork is(d.SabitDb);
     for (int kurum = 2; kurum <= kIlKurumlari + 1; ++kurum) {
       d.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
@@ -120,6 +123,8 @@ void motorlaHesapla(const Donem& donem, int kisiler) {
   const AyVerileri ay = HesabaHazirla(donem, kAy);
   const HesapAyarlari ayarlar;
   const HesapBaglami b{donem, ay, ayarlar};
+  // As a run writes its results once its list is checked.
+  const Numaralama::YazmaTuru sonuc(donem.BordroDb, Numaralama::Birim::HesapSonucu);
   mvx::db::UnitOfWork is(donem.BordroDb);
   SonucYazici yazici(b);
   for (qint32 n = 1; n <= kisiler; ++n) yazici.kaydet(NormalMaasHesapla(b, kAy, n));

@@ -5,10 +5,13 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "engine/AileCocukYardimi.h"
+#include "common/NumaraKusagi.h"
 
 namespace Toplu {
 
 qint64 KurumCocukSayilariniYaz(const mvx::db::Database& db, int yil, int ay) {
+  // The persons are read below, inside the caller's unit of work.
+  const Numaralama::YazmaTuru icOkunan(db, Numaralama::Birim::IcOkunan);
   const QDate referans = genelmodule::CocukReferansTarihi(yil, ay);
   // The children of every person of the month, read once.
   QHash<qint32, genelmodule::CocukSayilari> sayilar;

@@ -7,6 +7,7 @@
 #include "engine/AyarOkuyuculari.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/text/Turkish.h"
+#include "common/NumaraKusagi.h"
 
 using mvx::grid::Sheet;
 
@@ -116,7 +117,7 @@ KayitSonucu DevamsizlikKaydet(const Donem& donem, const Sheet& tablo) {
   for (int r = 1; r <= tablo.maxRows(); ++r) diziler << GunDizisi(tablo, r);
   try {
     KayitSonucu sonuc;
-    mvx::db::UnitOfWork is(donem.BordroDb);
+    Numaralama::YazmaBirimi is(donem.BordroDb, Numaralama::Birim::SatirDenetimli);
     for (int r = 1; r <= tablo.maxRows(); ++r) {
       const QString& d = diziler[r - 1];
       const int sayi = int(31 - d.count(u' '));
@@ -124,7 +125,7 @@ KayitSonucu DevamsizlikKaydet(const Donem& donem, const Sheet& tablo) {
       const Cakisma::Kisi kisi =
           Cakisma::KisiYap(no, donem.Ay, tablo.text(r, sTcKimlikNo), tablo.text(r, sAdSoyad), {});
       if (!Cakisma::SatirOnun(donem.BordroDb, kisi)) {
-        sonuc.yazilamayanlar << QStringLiteral("%1 - %2").arg(no).arg(kisi.adSoyad());
+        sonuc.yazilamayanlar << Numaralama::GecilenMetni(donem.BordroDb, kisi);
         continue;
       }
       donem.BordroDb.execute(

@@ -66,7 +66,7 @@ QString GunDizisi(const mvx::grid::Sheet& tablo, int satir);
 // whose row is gone, or whose number is now another person's, is passed over and named.
 struct KayitSonucu {
   int yazilan = 0;               // persons written
-  QStringList yazilamayanlar;    // "no - name" of those passed over
+  QStringList yazilamayanlar;    // those passed over, each with where he is now (Numaralama::GecilenMetni)
 };
 KayitSonucu DevamsizlikKaydet(const Donem& donem, const mvx::grid::Sheet& tablo);
 

@@ -8,6 +8,7 @@
 #include "common/Okuyucular.h"
 #include "personnel/PersonelListesi.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace HizliGiris {
 
@@ -90,11 +91,11 @@ KayitSonucu Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>
         throw IsHatasi(QStringLiteral("%1 numaralı personelin %2").arg(d.no).arg(hata), kRutin);
   KayitSonucu sonuc;
   try {
-    mvx::db::UnitOfWork is(donem.BordroDb);
+    Numaralama::YazmaBirimi is(donem.BordroDb, Numaralama::Birim::SatirDenetimli);
     for (const Degisiklik& d : degisiklikler) {
       const Cakisma::Kisi kisi = Cakisma::KisiYap(d.no, donem.Ay, {}, d.adSoyad, {});
       if (!Cakisma::SatirOnun(donem.BordroDb, kisi)) {
-        sonuc.yazilamayanlar << QStringLiteral("%1 - %2").arg(d.no).arg(kisi.adSoyad());
+        sonuc.yazilamayanlar << Numaralama::GecilenMetni(donem.BordroDb, kisi);
         continue;
       }
       sonuc.yazilan += int(donem.BordroDb.execute(

@@ -52,7 +52,7 @@ struct Degisiklik {
 };
 struct KayitSonucu {
   int yazilan = 0;             // rows written
-  QStringList yazilamayanlar;  // "no - name" of those passed over
+  QStringList yazilamayanlar;  // those passed over, each with where he is now (Numaralama::GecilenMetni)
 };
 // Writes the changed values into the month's rows of the persons, in one unit of work. A person
 // whose row of the month is gone, or whose number is now another person's (Cakisma::SatirOnun

@@ -18,6 +18,7 @@
 #include "platform/io/FileSystem.h"
 #include "platform/text/Regional.h"
 #include "schema/KisiTablolari.h"
+#include "common/NumaraKusagi.h"
 
 namespace NakilBildirimi {
 
@@ -257,7 +258,7 @@ std::optional<Kutular> KisiYukle(const Donem& donem, qint32 kisi, const KurumBil
 }
 
 bool AtamaKaydet(const Donem& donem, const Cakisma::Kisi& kisi, const Kutular& k) {
-  mvx::db::UnitOfWork is(donem.BordroDb);
+  Numaralama::YazmaBirimi is(donem.BordroDb, Numaralama::Birim::SatirDenetimli);
   if (kisi.ay != donem.Ay || !Cakisma::SatirOnun(donem.BordroDb, kisi)) return false;
   const qint64 n = donem.BordroDb.execute(
       QStringLiteral("UPDATE Personel_Genel SET Per_NakilGittigiYer = ?, Per_Nakil_Belge_No = ?, Per_NakilAtamaTarihi = ?, "
@@ -371,7 +372,8 @@ AktarimSonucu PersoneliYeniKurumaAktar(const Donem& donem, int hedefKurumNo, qin
   const mvx::db::Database& hedef = hedefDonemi.BordroDb;
   AktarimSonucu s;
   try {
-    mvx::db::UnitOfWork is(hedef);
+    // The person gets a new number in the receiving institution: made here.
+    Numaralama::YazmaBirimi is(hedef, Numaralama::Birim::YeniKisi);
     qint64 enBuyuk = 0;
     for (const Sema::KisiTablosu& t : Sema::VarOlanKisiTablolari(hedef))
       enBuyuk = std::max(enBuyuk, hedef.lookup(QStringLiteral("SELECT MAX(%1) FROM %2")

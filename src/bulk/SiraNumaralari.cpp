@@ -18,6 +18,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "runs/HesapSonuclari.h"
 #include "schema/KisiTablolari.h"
+#include "common/NumaraKusagi.h"
 
 namespace Toplu {
 
@@ -201,6 +202,7 @@ Sonuc PersonelNumaralariniDuzenle(const Donem& donem, const SiraNoIstegi& istek,
     Personel::TasimalariBitir(klasor);
     Sonuc s;
     Personel::ResimTasimasi resimler(klasor);
+    const Numaralama::YazmaTuru tasima(db, Numaralama::Birim::NumaraTasima);  // moves numbers, raises the generation
     mvx::db::UnitOfWork is(db);
     // The order is one intent: a list whose persons moved is refused whole.
     const Numaralama::Secilenler sira = Numaralama::ListeDenetle(db, istek.yukleme, istek.sira, rutin);
@@ -229,6 +231,7 @@ Sonuc PersonelleriIptalEt(const Donem& donem, const IptalIstegi& istek, mvx::lis
     Personel::TasimalariBitir(klasor);
     Sonuc s;
     Personel::ResimTasimasi resimler(klasor);
+    const Numaralama::YazmaTuru tasima(db, Numaralama::Birim::NumaraTasima);  // moves numbers, raises the generation
     mvx::db::UnitOfWork is(db);
     // Only the persons still under the numbers they were ticked with.
     const Numaralama::Secilenler iptal = Numaralama::ListeDenetle(db, istek.yukleme, istek.iptal, rutin);
@@ -379,6 +382,7 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
     Sonuc s;
     Personel::ResimTasimasi resimler(klasor);
     mvx::db::AttachedDatabase hedefVt(db, QStringLiteral("hedef"), istek.hedefYolu);
+    const Numaralama::YazmaTuru tasima(db, Numaralama::Birim::NumaraTasima);  // moves numbers, raises the generation
     mvx::db::UnitOfWork is(db);
     // Only the persons still under the numbers they were ticked with.
     const Numaralama::Secilenler secilen = Numaralama::ListeDenetle(db, istek.yukleme, istek.aktarilacak, rutin);

@@ -4,6 +4,7 @@
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace TopluBilgiDegistirme {
 
@@ -117,6 +118,7 @@ QString Soru(Islem islem, const QString& eski, const QString& yeni, int kurumSay
 }
 
 qint64 KurumdaDegistir(const mvx::db::Database& bordroDb, Islem islem, const QString& eski, const QString& yeni) {
+  const Numaralama::YazmaTuru tanim(bordroDb, Numaralama::Birim::Tanim);
   return alanlariDegistir(bordroDb, kurumAlanlari(islem), eski.trimmed(), yeni.trimmed());
 }
 

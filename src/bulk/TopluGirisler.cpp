@@ -4,6 +4,7 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace TopluGirisler {
 
@@ -147,7 +148,8 @@ Sonuc Aktar(const Donem& donem, const Istek& istek, mvx::liste::ListeIlerleme& i
   Sonuc s;
   try {
     const mvx::db::Database& db = donem.BordroDb;
-    mvx::db::UnitOfWork is(db);
+    // Each month row is written only while it is the listed person's (below).
+    Numaralama::YazmaBirimi is(db, Numaralama::Birim::SatirDenetimli);
     const auto sutunlar = yazilacaklar(istek);
     QString sql;
     if (istek.bilgi != Bilgi::OzelKesinti) {

@@ -15,6 +15,7 @@
 #include "engine/ClsGenelParametreler.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Kapanis {
 
@@ -193,6 +194,7 @@ KapanisRaporu AySonuAktar(const Donem& calisma, const AySonuIstegi& istek, mvx::
     KendiBaglantisi b(yol, QStringLiteral("AySonuBordro"), mvx::db::OpenMode::ReadWrite);
     const Donem d = kurumDonemi(calisma, k, b.db(), ay);
     {
+      const Numaralama::YazmaTuru devir(b.db(), Numaralama::Birim::Devir);  // the next month made from this one
       mvx::db::UnitOfWork is(b.db());
       ilerleme.kisi(QStringLiteral("Sabit Bilgileri Aktarılıyor"), 0);
       AyiKopyala(b.db(), ay, hedef, [&](const QString&, int aktarilan, int tum) {

@@ -568,7 +568,7 @@ void kurumListesiniKoru(const QString& uye, const QString& canli) {
     sutunlar << mvx::db::quoteIdentifier(c.value(0).toString());
   if (sutunlar.isEmpty()) return;  // no list in force (or none in the member, which the check refused)
   const QString liste = sutunlar.join(QStringLiteral(", "));
-  mvx::db::UnitOfWork is(db);
+  Numaralama::KurumBirimi is(db);
   db.execute(QStringLiteral("DELETE FROM main.Okullar"));
   db.execute(QStringLiteral("INSERT INTO main.Okullar (%1) SELECT %1 FROM canli.Okullar").arg(liste));
   is.commit();

@@ -16,6 +16,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "schema/VeriKontrolu.h"
+#include "common/NumaraKusagi.h"
 
 namespace Kapanis {
 
@@ -129,6 +130,8 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
   // The new year's database goes where the program will look for it.
   const QString hedef = genelmodule::BordroDbYolu(calisma.ProgramYolu, k.no, yeniYil);
   const QString gecici = klasor + u'/' + genelmodule::kBordroDbAdi + kYeniUzanti;
+  // No other copy has the year open while it is built (and none opens it until it is in place).
+  const Numaralama::YilDevriKilidi kilit(calisma.ProgramYolu, k.no, klasor, yeniYil);
   geciciyiSil(gecici);  // what an earlier attempt left
   const std::optional<QString> sablon = genelmodule::SablonBul(QStringLiteral("BORDRO.MDX"));
   if (!sablon) throw IsHatasi(QStringLiteral("BORDRO.MDX şablon dosyası bulunamadı."));
@@ -155,6 +158,7 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
       d.GenelParametreler = std::make_shared<const ClsGenelParametreler>(eski.db(), 12);
       d.Adlar = nullptr;
       {
+        const Numaralama::YazmaTuru devir(yeni.db(), Numaralama::Birim::Devir);  // January made from December
         mvx::db::UnitOfWork is(yeni.db());
         SabitBilgileriAktar(eski.db(), yeni.db(), 12, yeniYil, ilerleme);
         EkdersKodVeDonemleriAktar(d, yeni.db(), yeniYil);
@@ -167,6 +171,9 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
         throw IsHatasi(QStringLiteral("Yeni yılın veritabanı denetimden geçemedi: %1").arg(denetim));
       yeni.kapat();
     }
+    // The rebuilt year's numbering generation above the replaced one's: whatever a copy loaded
+    // from the replaced file is refused (the year-end numbers its persons anew).
+    Numaralama::GeriYuklemedenOnce(gecici, hedef);
     std::error_code hataKodu;
     std::filesystem::rename(std::filesystem::path(gecici.toStdWString()), std::filesystem::path(hedef.toStdWString()),
                             hataKodu);

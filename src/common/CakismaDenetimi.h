@@ -27,6 +27,8 @@
 #include "common/Hata.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
+#include "platform/db/WriteGuard.h"
+#include "common/YazmaTurleri.h"
 
 namespace Cakisma {
 
@@ -82,6 +84,9 @@ struct Kisi {
   qint32 siraNo = 0;
   int ay = 0;
   QString tcKimlikNo, ad, soyad;  // as loaded (a list that shows "ad soyad" in one may give it as `ad`)
+  // False when, in the month as loaded, another person without an identity number had the same
+  // name (Numaralama's loads tell): his name then proves nothing once the numbers moved.
+  bool adTek = true;
   QString adSoyad() const { return (ad.trimmed() + u' ' + soyad.trimmed()).trimmed(); }
 };
 
@@ -98,7 +103,7 @@ namespace detay {
 template <class Gorunum, class Oku, class Farkli, class Yaz>
 Sonuc Kaydet(std::initializer_list<const mvx::db::Database*> dbler, const Gorunum& yuklenen, Oku&& oku,
              Farkli&& farkli, const Soru& soru, Yaz&& yaz, const QString& rutin,
-             const std::function<bool()>& satirOnun) {
+             const std::function<bool()>& satirOnun, const mvx::db::Database* kisiDb = nullptr) {
   std::optional<Gorunum> kabul;  // the stored view the user chose to overwrite
   for (int deneme = 0; deneme < 3; ++deneme) {
     // A row that is gone or is now another person's is no change to ask about: nothing is written.
@@ -111,6 +116,9 @@ Sonuc Kaydet(std::initializer_list<const mvx::db::Database*> dbler, const Gorunu
     }
     detay::Birimler birimler(dbler);
     if (satirOnun && !satirOnun()) return Sonuc::Yazilmadi;
+    // The person's row was found his inside the unit of work: a checked person unit.
+    std::optional<mvx::db::KindScope> denetli;
+    if (kisiDb) denetli.emplace(*kisiDb, int(Numaralama::Birim::Kisi));
     const Gorunum son = oku();
     if (farkli(son, simdiki)) continue;  // changed between the two reads
     if (!yaz(son)) return Sonuc::Yazilmadi;
@@ -143,7 +151,7 @@ Sonuc KisiKaydet(const mvx::db::Database& bordroDb, const Kisi& kisi,
                  std::initializer_list<const mvx::db::Database*> dbler, const Gorunum& yuklenen, Oku&& oku,
                  Farkli&& farkli, const Soru& soru, Yaz&& yaz, const QString& rutin = {}) {
   return detay::Kaydet(dbler, yuklenen, std::forward<Oku>(oku), std::forward<Farkli>(farkli), soru,
-                       std::forward<Yaz>(yaz), rutin, [&] { return SatirOnun(bordroDb, kisi); });
+                       std::forward<Yaz>(yaz), rutin, [&] { return SatirOnun(bordroDb, kisi); }, &bordroDb);
 }
 
 }  // namespace Cakisma

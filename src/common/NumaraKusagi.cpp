@@ -1,5 +1,7 @@
 #include "common/NumaraKusagi.h"
 
+#include "common/VeritabaniAc.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,88 @@ using Cakisma::Kisi;
 namespace {
 constexpr qint64 kKimlikleYuklendi = -2;  // a Yukleme whose persons decide alone
 }  // namespace
+
+// ---- the kinds of work that may write numbered rows ----------------------------------------------
+
+namespace {
+
+db::WorkKinds tur(Birim b) { return db::workKind(int(b)); }
+
+const QStringList& kisiTablolari() {
+  // Every table keyed by the person's number: Per_Sira_No, the relatives' Per_Sira and the 4/C
+  // overtime's Per_No.
+  static const QStringList t{
+      QStringLiteral("Personel_Genel"),           QStringLiteral("Akrabalar"),
+      QStringLiteral("Personel_Fiili_Itibari"),   QStringLiteral("Personel_Icra"),
+      QStringLiteral("Personel_OzelKesinti"),     QStringLiteral("Personel_Terfi_Bilgileri"),
+      QStringLiteral("Personel_Aylik_Hesap"),     QStringLiteral("Personel_Kistel"),
+      QStringLiteral("Personel_Terfii"),          QStringLiteral("Personel_EkDers"),
+      QStringLiteral("Personel_EkDers_AylikProgram"), QStringLiteral("Personel_EmekliKesintileri"),
+      QStringLiteral("Personel_FazlaMesai"),      QStringLiteral("Personel_Sendika_Aidat"),
+      QStringLiteral("Personel_Egitim_Odenegi"),  QStringLiteral("Ekders_Hesaplari"),
+      QStringLiteral("Ekders_Detaylari"),         QStringLiteral("Ekders_Saatleri"),
+      QStringLiteral("Ekders_Haftalik"),          QStringLiteral("MVX_SONUC_DUZELTME")};
+  return t;
+}
+
+bool tabloVar(const db::Database& d, const QString& sema, const QString& tablo) {
+  return d.lookup(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                      .arg(sema),
+                  {tablo})
+      .isValid();
+}
+
+// The file open under `sema`: the payroll database and the shared database by their names, or by
+// the tables only they hold.
+QString dosyasi(const db::Database& d, const QString& sema) {
+  if (sema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) return d.filePath();
+  for (db::Cursor c = d.query(QStringLiteral("SELECT name, file FROM pragma_database_list")); c.next();)
+    if (c.value(0).toString().compare(sema, Qt::CaseInsensitive) == 0) return c.value(1).toString();
+  return {};
+}
+
+}  // namespace
+
+int beyan(Birim tur) {
+  if (tur == Birim::Kisi) throw std::logic_error("Numaralama::Birim::Kisi is opened by KisiBirimi only");
+  return int(tur);
+}
+
+db::WriteGuard BordroKorumasi() {
+  // Every kind but the institution list's may write a person's rows: each says which work it is.
+  const db::WorkKinds hepsi = tur(Birim::Kisi) | tur(Birim::SatirDenetimli) | tur(Birim::IcOkunan) |
+                              tur(Birim::YeniKisi) | tur(Birim::Devir) | tur(Birim::Sema) | tur(Birim::GeriYukleme) |
+                              tur(Birim::NumaraTasima) | tur(Birim::Aktarim) | tur(Birim::Tanim) |
+                              tur(Birim::TestFiksturu) | tur(Birim::Denetimsiz);
+  // A run's writer writes the results of its checked list and what the run carries with them (a
+  // promotion applied, garnishment carried to the next month), never a person's relatives.
+  db::WriteGuard g;
+  for (const QString& t : kisiTablolari())
+    g.push_back({t, hepsi | (t == QLatin1String("Akrabalar") ? 0 : tur(Birim::HesapSonucu))});
+  return g;
+}
+
+db::WriteGuard SabitKorumasi() {
+  return {{QStringLiteral("Okullar"),
+           tur(Birim::Kurum) | tur(Birim::Sema) | tur(Birim::GeriYukleme) | tur(Birim::TestFiksturu)}};
+}
+
+void YazmaDenetimiKur() {
+  static const bool kuruldu = [] {
+    db::setGuardProvider([](const db::Database& d, const QString& sema) -> db::WriteGuard {
+      const QString ad = QFileInfo(dosyasi(d, sema)).completeBaseName();
+      if (ad.compare(QLatin1String("BORDRO"), Qt::CaseInsensitive) == 0 ||
+          (tabloVar(d, sema, QStringLiteral("Personel_Genel")) && tabloVar(d, sema, QStringLiteral("Sabit_Bilgiler"))))
+        return BordroKorumasi();
+      if (ad.compare(QLatin1String("SABIT"), Qt::CaseInsensitive) == 0 ||
+          (tabloVar(d, sema, QStringLiteral("Okullar")) && tabloVar(d, sema, QStringLiteral("Kullanici"))))
+        return SabitKorumasi();
+      return {};
+    });
+    return true;
+  }();
+  Q_UNUSED(kuruldu);
+}
 
 // ---- the generation -----------------------------------------------------------------------------
 
@@ -52,9 +136,31 @@ void GeriYuklemedenOnce(const QString& uye, const QString& hedef) {
 
 Yukleme Yukle(const db::Database& bordroDb, QList<Kisi> kisiler) { return {Kusak(bordroDb), std::move(kisiler)}; }
 
+namespace {
+bool tcYok(const Kisi& k) { return k.tcKimlikNo.trimmed().isEmpty(); }
+QString adAnahtari(const Kisi& k) { return k.adSoyad().simplified().toCaseFolded(); }
+// How many persons of month `ay` without an identity number are named as `k` (an indexed read of
+// the month's numbers, names compared as NeredeBul does).
+int adaslar(const db::Database& d, const Kisi& k) {
+  int n = 0;
+  const QString anahtar = adAnahtari(k);
+  for (db::Cursor c = d.query(QStringLiteral("SELECT Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? AND "
+                                             "COALESCE(TRIM(Per_TcKimlikNo), '') = ''"),
+                              {k.ay});
+       c.next();) {
+    auto metin = [&](int i) { return c.value(i).isNull() ? QString() : c.value(i).toString(); };
+    if (adAnahtari(Cakisma::KisiYap(0, k.ay, {}, metin(0), metin(1))) == anahtar) ++n;
+  }
+  return n;
+}
+}  // namespace
+
 Yukleme KisiYukle(const db::Database& bordroDb, qint32 siraNo, int ay) {
   Yukleme y{Kusak(bordroDb), {}};
-  if (const auto k = Cakisma::KisiOku(bordroDb, siraNo, ay)) y.kisiler << *k;
+  if (auto k = Cakisma::KisiOku(bordroDb, siraNo, ay)) {
+    if (tcYok(*k)) k->adTek = adaslar(bordroDb, *k) <= 1;
+    y.kisiler << *k;
+  }
   return y;
 }
 
@@ -69,6 +175,12 @@ Yukleme AyYukle(const db::Database& d, int ay) {
     auto metin = [&](int i) { return c.value(i).isNull() ? QString() : c.value(i).toString(); };
     y.kisiler << Cakisma::KisiYap(c.value(0).toInt(), ay, metin(1), metin(2), metin(3));
   }
+  // Names held by more than one person without an identity number prove nothing.
+  QHash<QString, int> adlar;
+  for (const Kisi& k : std::as_const(y.kisiler))
+    if (tcYok(k)) ++adlar[adAnahtari(k)];
+  for (Kisi& k : y.kisiler)
+    if (tcYok(k)) k.adTek = adlar.value(adAnahtari(k)) <= 1;
   return y;
 }
 
@@ -121,10 +233,30 @@ std::optional<qint32> arasindaBul(const QList<Kisi>& satirlar, const Kisi& kisi)
 
 // One listed person sorted: kept (nullopt) or passed over; from `ayin` when he was listed in its
 // month, else from the database.
-std::optional<Kayan> kaydiMi(const db::Database& d, const Kisi& k, const AyinKisileri* ayin) {
+// `adlaSinirli`: the numbers may have moved since the load (the generation moved, or the persons
+// were given by identities alone): a name then proves who he is only where it is unique.
+std::optional<Kayan> kaydiMi(const db::Database& d, const Kisi& k, const AyinKisileri* ayin, bool adlaSinirli = true) {
   const bool bellekte = ayin && ayin->ay() == k.ay;
   const std::optional<Kisi> simdiki = bellekte ? ayin->kisi(k.siraNo) : Cakisma::KisiOku(d, k.siraNo, k.ay);
-  if (simdiki && Cakisma::AyniKisi(k, *simdiki)) return std::nullopt;
+  if (simdiki && Cakisma::AyniKisi(k, *simdiki)) {
+    // Told by the identity number: his. Told by the name: his only where no other person without
+    // an identity number had that name in the month as loaded, nor has it now.
+    if (!adlaSinirli || (!tcYok(k) && !tcYok(*simdiki))) return std::nullopt;
+    int simdikiAdaslar = 0;
+    if (k.adTek) {
+      if (bellekte) {
+        const QString anahtar = adAnahtari(k);
+        for (const Kisi& s : ayin->liste())
+          if (tcYok(s) && adAnahtari(s) == anahtar) ++simdikiAdaslar;
+      } else {
+        simdikiAdaslar = adaslar(d, k);
+      }
+    }
+    if (k.adTek && simdikiAdaslar <= 1) return std::nullopt;
+    Kayan kayan{k, std::nullopt, simdiki->adSoyad()};
+    kayan.adiTekDegil = true;
+    return kayan;
+  }
   Kayan kayan{k, bellekte ? arasindaBul(ayin->liste(), k) : NeredeBul(d, k),
               simdiki ? simdiki->adSoyad() : QString()};
   if (kayan.simdikiNo == k.siraNo) kayan.simdikiNo.reset();  // his name changed under his own number
@@ -158,7 +290,7 @@ Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
       continue;
     }
     const Kisi& kisi = **it;
-    if (std::optional<Kayan> kayan = kaydiMi(d, kisi, ayin ? &*ayin : nullptr)) {
+    if (std::optional<Kayan> kayan = kaydiMi(d, kisi, ayin ? &*ayin : nullptr, kaydi)) {
       s.gecilenler << *kayan;
     } else {
       s.numaralar << no;
@@ -182,6 +314,11 @@ Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
 
 QString Kayan::metin() const {
   const QString ad = kisi.adSoyad().isEmpty() ? QStringLiteral("(adı yok)") : kisi.adSoyad();
+  if (adiTekDegil)
+    return QStringLiteral("%1 - %2: bu ayda aynı adı taşıyan başka personel de var ve TC kimlik numarası kayıtlı "
+                          "değil; %1 numaradaki kaydın onun olduğu anlaşılamadı")
+        .arg(kisi.siraNo)
+        .arg(ad);
   if (simdikiNo) return QStringLiteral("%1 - %2: şimdi %3 numarada").arg(kisi.siraNo).arg(ad).arg(*simdikiNo);
   QString m = QStringLiteral("%1 - %2: bu ayda artık kayıtlı değil").arg(kisi.siraNo).arg(ad);
   if (!numaradaki.isEmpty()) m += QStringLiteral("; %1 numara şimdi %2 personelinin").arg(kisi.siraNo).arg(numaradaki);
@@ -235,6 +372,11 @@ KisiYeri KisiyiYenidenYukle(const db::Database& d, const Kisi& gosterilen,
                  rutin);
 }
 
+QString GecilenMetni(const db::Database& d, const Kisi& kisi) {
+  if (const std::optional<Kayan> k = kaydiMi(d, kisi, nullptr)) return k->metin();
+  return QStringLiteral("%1 - %2").arg(kisi.siraNo).arg(kisi.adSoyad());
+}
+
 QList<Kayan> Kayanlar(const db::Database& d, const QList<Kisi>& kisiler) { return Ayir(d, kisiler).kayanlar; }
 
 QStringList Ayrim::kayanMetinleri() const {
@@ -271,7 +413,7 @@ NumaraKaydi::NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin)
     : IsHatasi(RetMetni(kayanlar), rutin), kayanlar_(std::move(kayanlar)) {}
 
 KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, const QString& rutin)
-    : db_(bordroDb), is_(bordroDb) {
+    : db_(bordroDb), is_(bordroDb, int(Birim::Kisi)) {
   const bool kaydi = Kusak(db_) != yuklenen.kusak;
   if (yuklenen.kisiler.isEmpty()) {
     if (kaydi || yuklenen.kusak < 0) throw NumaraKaydi({}, rutin);
@@ -279,13 +421,16 @@ KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, co
   }
   // The persons are checked whatever the generation says: a person's month row may also have been
   // deleted on its own.
-  QList<Kayan> kayanlar = Kayanlar(db_, yuklenen.kisiler);
+  QList<Kayan> kayanlar;
+  const bool adlaSinirli = kaydi || yuklenen.kusak == kKimlikleYuklendi;
+  for (const Kisi& k : yuklenen.kisiler)
+    if (std::optional<Kayan> kayan = kaydiMi(db_, k, nullptr, adlaSinirli)) kayanlar << *kayan;
   if (!kayanlar.isEmpty()) throw NumaraKaydi(std::move(kayanlar), rutin);
 }
 
 KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
                        const QString& rutin)
-    : db_(bordroDb), is_(bordroDb), secilenler_(ListeDenetle(db_, yuklenen, numaralar, rutin)) {}
+    : db_(bordroDb), is_(bordroDb, int(Birim::Kisi)), secilenler_(ListeDenetle(db_, yuklenen, numaralar, rutin)) {}
 
 // ---- institutions -------------------------------------------------------------------------------
 
@@ -312,7 +457,24 @@ void KurumSecildi(const Donem& donem) {
   }
 }
 
+namespace {
+void kurumDenetle(const Donem& donem, const QString& sonuc);
+}  // namespace
+
 void KurumDenetle(const Donem& donem) {
+  kurumDenetle(donem, QStringLiteral("%1 numaralı kurumun bordro veritabanı açılmadı. Lütfen kurumu yeniden seçiniz.")
+                          .arg(donem.KurumNo));
+}
+
+KurumBirimi::KurumBirimi(const db::Database& sabitDb) : is_(sabitDb, Birim::Kurum) {}
+
+KurumBirimi::KurumBirimi(const Donem& donem) : is_(donem.SabitDb, Birim::Kurum) {
+  kurumDenetle(donem, QStringLiteral("%1 numaralı kurumun bilgileri kaydedilmedi. Lütfen kurumu yeniden seçiniz.")
+                          .arg(donem.KurumNo));
+}
+
+namespace {
+void kurumDenetle(const Donem& donem, const QString& sonuc) {
   if (!donem.SabitDb.isOpen()) return;
   const qint64 simdi = Kusak(donem.SabitDb);
   Secim& s = secim();
@@ -337,11 +499,10 @@ void KurumDenetle(const Donem& donem) {
       }
   if (nerede.isEmpty() && !ad.isEmpty()) nerede = QStringLiteral(" %1 kurumu artık listede yok.").arg(ad);
   throw IsHatasi(QStringLiteral("Kurum listesi siz kurumu seçtikten sonra başka bir kullanıcı tarafından değiştirildi "
-                                "(kurum iptali ya da yedekten geri yükleme).%1\n%2 numaralı kurumun bordro veritabanı "
-                                "açılmadı. Lütfen kurumu yeniden seçiniz.")
-                     .arg(nerede)
-                     .arg(donem.KurumNo));
+                                "(kurum iptali ya da yedekten geri yükleme).%1\n%2")
+                     .arg(nerede, sonuc));
 }
+}  // namespace
 
 namespace {
 QString oturumKlasoru(const QString& programYolu) { return programYolu + QStringLiteral("/Oturumlar"); }
@@ -353,7 +514,7 @@ struct KurumKullanimi::Ic {
 };
 
 KurumKullanimi::KurumKullanimi(const QString& programYolu, const QString& kullanici, int kurumNo,
-                               const QString& kurumAdi)
+                               const QString& kurumAdi, int yil)
     : ic_(std::make_unique<Ic>()) {
   const QString klasor = oturumKlasoru(programYolu);
   QDir().mkpath(klasor);
@@ -362,10 +523,11 @@ KurumKullanimi::KurumKullanimi(const QString& programYolu, const QString& kullan
   ic_->notYolu = klasor + u'/' + ad + QStringLiteral(".txt");
   QFile n(ic_->notYolu);
   if (n.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    n.write(QStringLiteral("%1\n%2\n%3\n%4\n")
+    n.write(QStringLiteral("%1\n%2\n%3\n%4\n%5\n")
                 .arg(kullanici.simplified())
                 .arg(kurumNo)
                 .arg(kurumAdi.simplified(), QSysInfo::machineHostName())
+                .arg(yil)
                 .toUtf8());
   ic_->kilit = std::make_unique<QLockFile>(ic_->kilitYolu);
   ic_->kilit->setStaleLockTime(0);  // stale only when the program that holds it is gone
@@ -389,7 +551,20 @@ std::unique_ptr<KurumKullanimi>& programKullanimi() {
 
 QString KurumKullanimi::yol() const { return QFileInfo(ic_->kilitYolu).absoluteFilePath(); }
 
-QStringList KurumuAcikOlanlar(const QString& programYolu) {
+namespace {
+QStringList acikOlanlar(const QString& programYolu, int kurumNo, int yil);
+}  // namespace
+
+QStringList KurumuAcikOlanlar(const QString& programYolu) { return acikOlanlar(programYolu, 0, 0); }
+
+QStringList KurumYiliAcikOlanlar(const QString& programYolu, int kurumNo, int yil) {
+  return acikOlanlar(programYolu, kurumNo, yil);
+}
+
+namespace {
+// The other copies' marks; with `kurumNo` (and `yil`), only those of that institution (and year; a
+// mark that does not tell its year counts for every year).
+QStringList acikOlanlar(const QString& programYolu, int kurumNo, int yil) {
   QStringList sonuc;
   const QDir d(oturumKlasoru(programYolu));
   if (!d.exists()) return sonuc;
@@ -407,16 +582,58 @@ QStringList KurumuAcikOlanlar(const QString& programYolu) {
     QStringList satir;
     QFile n(notYolu);
     if (n.open(QIODevice::ReadOnly)) satir = QString::fromUtf8(n.readAll()).split(u'\n');
-    while (satir.size() < 4) satir << QString();
+    while (satir.size() < 5) satir << QString();
+    if (kurumNo > 0 && satir[1].toInt() != kurumNo) continue;
+    if (yil > 0 && satir[4].toInt() > 0 && satir[4].toInt() != yil) continue;
     sonuc << QStringLiteral("%1 (%2 - %3, bilgisayar %4)")
                  .arg(satir[0].isEmpty() ? QStringLiteral("bir kullanıcı") : satir[0], satir[1], satir[2], satir[3]);
   }
   return sonuc;
 }
+}  // namespace
+
+namespace {
+QString devirKilidiYolu(const QString& yilKlasoru) { return yilKlasoru + QStringLiteral("/yilsonu.lock"); }
+}  // namespace
+
+YilDevriKilidi::YilDevriKilidi(const QString& programYolu, int kurumNo, const QString& yilKlasoru, int yil)
+    : kilit_(std::make_unique<QLockFile>(devirKilidiYolu(yilKlasoru))) {
+  kilit_->setStaleLockTime(0);
+  if (!kilit_->tryLock(0))
+    throw IsHatasi(QStringLiteral("%1 numaralı kurumun %2 yılı şu anda başka bir kullanıcı tarafından "
+                                  "oluşturuluyor (yıl sonu işlemi). Lütfen biraz sonra yeniden deneyiniz.")
+                       .arg(kurumNo)
+                       .arg(yil));
+  // Taken first, then the marks read: a copy that opens the year after this saw the hold.
+  const QStringList acik = KurumYiliAcikOlanlar(programYolu, kurumNo, yil);
+  if (!acik.isEmpty()) {
+    kilit_->unlock();
+    throw IsHatasi(QStringLiteral("%1 numaralı kurumun %2 yılı şu anda başka kullanıcılarda açık; yıl sonu işlemi "
+                                  "bu yılı yeniden oluşturamaz.\nŞu anda çalışanlar: %3\nLütfen o kullanıcılar "
+                                  "programdan çıktıktan sonra yeniden deneyiniz.")
+                       .arg(kurumNo)
+                       .arg(yil)
+                       .arg(acik.join(QStringLiteral(", "))));
+  }
+}
+
+YilDevriKilidi::~YilDevriKilidi() {
+  if (kilit_) kilit_->unlock();
+}
 
 void ProgramKullanimiAl(const Donem& donem, const QString& kullanici) {
   ProgramKullanimiBirak();
-  auto k = std::make_unique<KurumKullanimi>(donem.ProgramYolu, kullanici, donem.KurumNo, donem.KurumAdi);
+  auto k = std::make_unique<KurumKullanimi>(donem.ProgramYolu, kullanici, donem.KurumNo, donem.KurumAdi, donem.yil());
+  // A year-end rebuilding this year replaces its database under this copy.
+  {
+    QLockFile devir(devirKilidiYolu(genelmodule::BordroKlasoru(donem.ProgramYolu, donem.KurumNo, donem.yil())));
+    devir.setStaleLockTime(0);
+    if (!devir.tryLock(0))
+      throw IsHatasi(QStringLiteral("%1 yılının veritabanı şu anda yıl sonu işlemiyle yeniden oluşturuluyor. Lütfen "
+                                    "biraz sonra yeniden deneyiniz.")
+                         .arg(donem.yil()));
+    devir.unlock();
+  }
   // An institution cancellation that is running now moves the folders under this copy.
   QLockFile iptal(donem.ProgramYolu + QStringLiteral("/kurum.lock"));
   iptal.setStaleLockTime(0);

@@ -25,6 +25,7 @@
 // (KurumKullanimi); the institution cancellation does not run while another copy holds one.
 
 #include <QList>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,8 +35,10 @@
 #include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "common/Hata.h"
+#include "common/YazmaTurleri.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
+#include "platform/db/WriteGuard.h"
 
 namespace Numaralama {
 
@@ -50,6 +53,37 @@ void Yukselt(const mvx::db::Database& db);
 // `uye`, gives the member a generation above both its own and `hedef`'s, so that whatever a copy
 // loaded before the restore is refused afterwards. Nothing when `hedef` is no database yet.
 void GeriYuklemedenOnce(const QString& uye, const QString& hedef);
+
+// ---- the kinds of work that may write numbered rows (common/YazmaTurleri.h) ----------------------
+
+// A declared kind's number (std::logic_error for Birim::Kisi, which is never declared).
+int beyan(Birim tur);
+// The unit of work of a declared kind (see Birim): writes that do not go through a KisiBirimi say
+// which work they are.
+class YazmaBirimi {
+ public:
+  // Birim::Kisi is not declared: only KisiBirimi and Cakisma::KisiKaydet, which check, open it.
+  YazmaBirimi(const mvx::db::Database& db, Birim tur) : is_(db, beyan(tur)) {}
+  void commit() { is_.commit(); }
+  void rollback() noexcept { is_.rollback(); }
+  bool isActive() const { return is_.isActive(); }
+
+ private:
+  mvx::db::GuardedUnit is_;
+};
+// Work of a declared kind under way on `db` without a unit of its own (inside the caller's unit).
+class YazmaTuru {
+ public:
+  YazmaTuru(const mvx::db::Database& db, Birim tur) : kapsam_(db, beyan(tur)) {}
+
+ private:
+  mvx::db::KindScope kapsam_;
+};
+// The guarded tables of a payroll database and of the shared database, with the kinds that may
+// write each. Registered with the database layer for every connection opened (once per program).
+mvx::db::WriteGuard BordroKorumasi();
+mvx::db::WriteGuard SabitKorumasi();
+void YazmaDenetimiKur();
 
 // ---- persons ------------------------------------------------------------------------------------
 
@@ -75,6 +109,9 @@ struct Kayan {
   Cakisma::Kisi kisi;                // as listed
   std::optional<qint32> simdikiNo;   // his number in the month now, when he is still there
   QString numaradaki;                // who holds his listed number now (empty: nobody)
+  // His number's holder has his name, but without identity numbers a name proves who he is only
+  // where it is unique in the month (as loaded and now): not so here, so nothing is his.
+  bool adiTekDegil = false;
   // "4 - FATMA NUR: şimdi 3 numarada" / "... bu ayda artık kayıtlı değil; 4 numara şimdi HASAN TAŞ'ın".
   QString metin() const;
 };
@@ -82,6 +119,9 @@ struct Kayan {
 // Where the person `kisi` is in his month now: his number, else std::nullopt. The identity number
 // decides where the listed person and a row carry one, otherwise the first name and surname.
 std::optional<qint32> NeredeBul(const mvx::db::Database& bordroDb, const Cakisma::Kisi& kisi);
+// A listed person a bulk write passed over, for its note: where he is now ("4 - FATMA NUR: şimdi 3
+// numarada", Kayan::metin), or "4 - FATMA NUR" when he is still at his number.
+QString GecilenMetni(const mvx::db::Database& bordroDb, const Cakisma::Kisi& kisi);
 // The listed persons who no longer hold their numbers, in the order given.
 QList<Kayan> Kayanlar(const mvx::db::Database& bordroDb, const QList<Cakisma::Kisi>& kisiler);
 
@@ -167,7 +207,7 @@ class KisiBirimi {
 
  private:
   mvx::db::Database db_;
-  mvx::db::UnitOfWork is_;
+  mvx::db::GuardedUnit is_;
   Secilenler secilenler_;
 };
 
@@ -182,11 +222,30 @@ void KurumSecildi(const Donem& donem);
 // IsHatasi naming where the institution is now.
 void KurumDenetle(const Donem& donem);
 
+// The unit of work of a write to the institution list (Birim::Kurum). Given the shared database
+// alone: a writer that moves or makes institution numbers itself (the selection screen's list, the
+// institution cancellation, the restore's keeping of the list). Given the program's period: a write
+// of its own institution's row by number, checked inside the unit as KurumDenetle checks (moved:
+// IsHatasi naming where the institution is now, nothing written).
+class KurumBirimi {
+ public:
+  explicit KurumBirimi(const mvx::db::Database& sabitDb);
+  explicit KurumBirimi(const Donem& donem);
+  KurumBirimi(const KurumBirimi&) = delete;
+  KurumBirimi& operator=(const KurumBirimi&) = delete;
+  void commit() { is_.commit(); }
+
+ private:
+  YazmaBirimi is_;
+};
+
 // A copy's mark that it has an institution of the program folder open: a lock file under
 // <program folder>/Oturumlar held while the mark lives, with a note of who and which institution.
 class KurumKullanimi {
  public:
-  KurumKullanimi(const QString& programYolu, const QString& kullanici, int kurumNo, const QString& kurumAdi);
+  // `yil`: the working year of the payroll database it has open (0: not told).
+  KurumKullanimi(const QString& programYolu, const QString& kullanici, int kurumNo, const QString& kurumAdi,
+                 int yil = 0);
   ~KurumKullanimi();
   KurumKullanimi(const KurumKullanimi&) = delete;
   KurumKullanimi& operator=(const KurumKullanimi&) = delete;
@@ -200,6 +259,21 @@ class KurumKullanimi {
 // The other copies (not this program's own period) that have an institution of the folder open, as
 // "ALİ (3 - UCUNCU OKUL, bilgisayar PC2)"; marks whose program is gone are removed.
 QStringList KurumuAcikOlanlar(const QString& programYolu);
+// The other copies that have year `yil` of institution `kurumNo` open (as KurumuAcikOlanlar names them).
+QStringList KurumYiliAcikOlanlar(const QString& programYolu, int kurumNo, int yil);
+// The year-end's hold on the year it builds (a lock file in the year's folder): a copy does not open
+// that year's payroll database while it is held (ProgramKullanimiAl refuses), and the year-end does
+// not build a year another copy has open (the constructor throws IsHatasi naming them).
+class YilDevriKilidi {
+ public:
+  YilDevriKilidi(const QString& programYolu, int kurumNo, const QString& yilKlasoru, int yil);
+  ~YilDevriKilidi();
+  YilDevriKilidi(const YilDevriKilidi&) = delete;
+  YilDevriKilidi& operator=(const YilDevriKilidi&) = delete;
+
+ private:
+  std::unique_ptr<QLockFile> kilit_;
+};
 // The mark of the program-wide period (the institution of the main window): taken when its payroll
 // database opens, left when it closes.
 void ProgramKullanimiAl(const Donem& donem, const QString& kullanici);

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Sabitler {
 
@@ -45,9 +46,11 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
   }
   if (degerler.mebsisNo || degerler.sozlesmeYilOranlari) {
     db::UnitOfWork is(sabitDb);
-    if (degerler.mebsisNo)
+    if (degerler.mebsisNo) {
+      const Numaralama::YazmaTuru kurum(sabitDb, Numaralama::Birim::Kurum);
       sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulMebsisNo = ? WHERE OkulNo = ?"),
                       {degerler.mebsisNo->trimmed(), kurumNo});
+    }
     if (degerler.sozlesmeYilOranlari) SozlesmeYilOranlariYaz(sabitDb, *degerler.sozlesmeYilOranlari);
     is.commit();
   }

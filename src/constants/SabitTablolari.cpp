@@ -11,6 +11,7 @@
 #include "constants/SabitBilgileri.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Sabitler {
 
@@ -220,6 +221,7 @@ void ozelKesintileriYerlestir(const db::Database& db, int ay, const std::vector<
                               "VALUES (?, ?, ?, ?)"),
                {ay, k.Sb_Ozel_Kes_No, k.Sb_Kesinti_Turu, QVariant::fromValue(tutar)});
     if (personel)
+      Numaralama::YazmaTuru(db, Numaralama::Birim::Tanim),
       db.execute(QStringLiteral("UPDATE Personel_OzelKesinti SET Per_OzelKesinti_Turu = ? "
                                 "WHERE Per_Ay = ? AND Per_Ozel_Kes_No = ?"),
                  {k.Sb_Kesinti_Turu, ay, k.Sb_Ozel_Kes_No});

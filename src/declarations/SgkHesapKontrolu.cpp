@@ -10,6 +10,7 @@
 #include "declarations/SgkListesi.h"
 #include "engine/PersonelTurleri.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Bildirge {
 
@@ -328,6 +329,14 @@ void DegisiklikleriYansit(PersonelHesaplari& p) {
   YeniToplamlariHesapla(p);
 }
 
+namespace {
+// The person of grid row `r` as listed: number, identity number and names, of month `ay`.
+Cakisma::Kisi listelenen(const mvx::grid::Sheet& g, int r, int ay) {
+  return Cakisma::KisiYap(qint32(hucreTutari(g, r, Sutun::No).toLongBankers()), ay, g.text(r, Sutun::TcKimlikNo),
+                          g.text(r, Sutun::Adi), g.text(r, Sutun::Soyadi));
+}
+}  // namespace
+
 int KisiSatiri(const mvx::grid::Sheet& g, int kurumNo, qint32 kisiNo) {
   for (int r = 1; r <= g.maxRows(); ++r)
     if (hucreTutari(g, r, Sutun::No).toLongBankers() == kisiNo &&
@@ -352,10 +361,14 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
   if (tur == KayitTuru::Hesap) {
     if (!panel || panel->satir < 1) return sonuc;
     DegisiklikleriYansit(*panel);
+    // The panel's person is the person of its grid row as listed: his shares are written only while
+    // he still holds the number (else nothing is written and he is named).
+    const QList<Cakisma::Kisi> panelKisisi{listelenen(g, panel->satir, secili.Ay)};
     sonuc.hatalar = kurumlardaCalistir(
         {panel->kurumNo},
         [&](const Donem& donem) {
-          mvx::db::UnitOfWork is(donem.BordroDb);
+          Numaralama::KisiBirimi is(donem.BordroDb, Numaralama::Kimlikle(panelKisisi),
+                                    QStringLiteral("frmSGKAylikPrimXmlHazirlama:CMD_PERSONEL_HESAPLARI_KAYDET"));
           for (const auto& [kaynak, ay] : kaynaklar) {
             const SonucTablosu& t = sonucTablosu(kaynak);
             const int r = kaynak == Kaynak::Maas ? 1 : kaynak == Kaynak::EkDers ? 2 : 3;
@@ -397,10 +410,22 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
   sonuc.hatalar = kurumlardaCalistir(
       kurumNolari,
       [&](const Donem& donem) {
-        mvx::db::UnitOfWork is(donem.BordroDb);
+        // Each row's person as listed (identity number, names): a row whose person no longer holds
+        // its number is passed over and named, never written on the number's holder now.
+        QList<Cakisma::Kisi> kisiler;
+        QList<qint32> numaralar;
+        for (int r = 1; r <= g.maxRows(); ++r) {
+          if (int(hucreTutari(g, r, Sutun::KurumNo).toLongBankers()) != donem.KurumNo) continue;
+          kisiler << listelenen(g, r, secili.Ay);
+          numaralar << kisiler.last().siraNo;
+        }
+        Numaralama::KisiBirimi is(donem.BordroDb, Numaralama::Kimlikle(kisiler), numaralar,
+                                  QStringLiteral("frmSGKAylikPrimXmlHazirlama:Personel_Kaydet"));
+        for (const QString& m : is.secilenler().gecilenMetinleri()) sonuc.gecilenler << m;
         for (int r = 1; r <= g.maxRows(); ++r) {
           if (int(hucreTutari(g, r, Sutun::KurumNo).toLongBankers()) != donem.KurumNo) continue;
           const qint32 kisi = qint32(hucreTutari(g, r, Sutun::No).toLongBankers());
+          if (!is.yazilacak(kisi)) continue;
           const QString eksik = g.text(r, Sutun::EksikGunNedeni).left(2);
           const QString cikis = g.text(r, Sutun::IstenCikisNedeni).left(2);
           const QString istirahat = g.text(r, Sutun::Istirahat).left(1);

@@ -119,6 +119,9 @@ struct KayitSonucu {
   bool hakYok = false;        // without the write right nothing is written
   int yazilan = 0;            // result rows changed
   QStringList hatalar;        // "<institution>: <message>" of an institution rolled back
+  // Rows whose person no longer holds the row's number (another copy moved the numbers since the
+  // list was made): nothing of theirs written, each named with where he is now.
+  QStringList gecilenler;
 };
 // Writes the grid back (Personel_Kaydet): "Bilgi" the reasons of every row (the first two
 // characters of columns 11 and 12, the first character of 13) into the ticked runs' rows of the

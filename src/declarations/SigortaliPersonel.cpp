@@ -8,6 +8,7 @@
 #include "personnel/PersonelKaydi.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace SigortaliPersonel {
 
@@ -159,7 +160,7 @@ QStringList AyniKimlikNoluKisiler(const Donem& donem, const QString& tcKimlikNo)
 
 std::optional<Personel::KopyaSonucu> Kopyala(const Donem& donem, const Personel::AramaSatiri& kaynak,
                                               const QString& tcKimlikNo) {
-  mvx::db::UnitOfWork is(donem.BordroDb);
+  Numaralama::YazmaBirimi is(donem.BordroDb, Numaralama::Birim::YeniKisi);  // the copy's number is made here
   std::optional<Personel::KopyaSonucu> sonuc = Personel::PersonelKopyala(donem, kaynak, tcKimlikNo);
   if (!sonuc) return sonuc;
   donem.BordroDb.execute(

@@ -8,6 +8,7 @@
 #include "deductions/BesSirketleri.h"
 #include "personnel/PersonelListesi.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace BesKisileri {
 
@@ -64,12 +65,13 @@ QList<Kisi> Kisiler(const Donem& donem, const Filtre& filtre, const QString& rut
 
 KayitSonucu Kaydet(const Donem& donem, const QList<Atama>& atamalar) {
   try {
-    mvx::db::UnitOfWork is(donem.BordroDb);
+    // Each row is written only while it is the listed person's.
+    Numaralama::YazmaBirimi is(donem.BordroDb, Numaralama::Birim::SatirDenetimli);
     KayitSonucu sonuc;
     for (const Atama& a : atamalar) {
       const Cakisma::Kisi kisi = Cakisma::KisiYap(a.siraNo, donem.Ay, a.tcKimlikNo, a.adSoyad, {});
       if (!Cakisma::SatirOnun(donem.BordroDb, kisi)) {
-        sonuc.yazilamayanlar << QStringLiteral("%1 - %2").arg(a.siraNo).arg(kisi.adSoyad());
+        sonuc.yazilamayanlar << Numaralama::GecilenMetni(donem.BordroDb, kisi);
         continue;
       }
       sonuc.yazilan += int(donem.BordroDb.execute(

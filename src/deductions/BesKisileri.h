@@ -59,7 +59,7 @@ struct Atama {
 };
 struct KayitSonucu {
   int yazilan = 0;             // rows changed
-  QStringList yazilamayanlar;  // "no - name" of those passed over
+  QStringList yazilamayanlar;  // those passed over, each with where he is now (Numaralama::GecilenMetni)
 };
 // Writes the companies into the persons' rows of the period's month, in one unit of work: all or
 // nothing. A person whose row of the month is gone, or whose number is now another person's

@@ -312,7 +312,7 @@ AyTutarlari Toplayici::ay(qint32 kisiNo, int ay) const {
   return t;
 }
 
-AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kaynaklar& kaynaklar,
+AktarimSonucu Aktar(const Donem& donem, const Numaralama::Yukleme& yuklenen, const QList<qint32>& kisiler, const Kaynaklar& kaynaklar,
                     const std::array<bool, 12>& aylar, const std::function<bool(int, int)>& ilerleme) {
   return veritabani(QStringLiteral("frmEmekliKesintileriBagimsiz:HesaplardanAktar"), [&] {
     AktarimSonucu sonuc;
@@ -332,13 +332,15 @@ AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kayn
         }
       return ad + QStringLiteral(") VALUES (") + deger + u')';
     }();
-    mvx::db::UnitOfWork is(db);
+    // The ticked persons still at their numbers are written; the others are named as passed over.
+    Numaralama::KisiBirimi is(db, yuklenen, kisiler, QStringLiteral("frmEmekliKesintileriBagimsiz:HesaplardanAktar"));
+    for (const Numaralama::Kayan& k : is.secilenler().gecilenler) sonuc.hatalar << k.metin();
     // Prepared once and bound by type: the insert of a new person's row, and an update per set of
     // months written (as a bit mask).
     mvx::db::Statement ekle(db, ekleSql);
     QHash<int, std::shared_ptr<mvx::db::Statement>> guncellemeler;
     int sira = 0;
-    for (qint32 kisi : kisiler) {
+    for (qint32 kisi : is.secilenler().numaralar) {
       if (ilerleme && !ilerleme(++sira, int(kisiler.size()))) {
         sonuc.iptalEdildi = true;
         break;

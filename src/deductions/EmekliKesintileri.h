@@ -98,7 +98,7 @@ struct AktarimSonucu {
 // written, or its months updated) inside one transaction: a person whose statement fails is left
 // as stored and named, the others are kept. `ilerleme` (sira, toplam) may stop the run by
 // returning false.
-AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kaynaklar& kaynaklar,
+AktarimSonucu Aktar(const Donem& donem, const Numaralama::Yukleme& yuklenen, const QList<qint32>& kisiler, const Kaynaklar& kaynaklar,
                     const std::array<bool, 12>& aylar, const std::function<bool(int, int)>& ilerleme = {});
 
 // ---- the person's view (frmEmekliKesintileriPersonel) ----

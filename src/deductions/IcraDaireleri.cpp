@@ -3,6 +3,7 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace IcraDaireleri {
 
@@ -77,7 +78,7 @@ int AdDegistir(const mvx::db::Database& sabitDb, const mvx::db::Database& bordro
       is.commit();
     }
     try {
-      mvx::db::UnitOfWork is(bordroDb);
+      Numaralama::YazmaBirimi is(bordroDb, Numaralama::Birim::Tanim);
       const qint64 n = bordroDb.execute(
           QStringLiteral("UPDATE Personel_Icra SET Per_Icra_Dairesi = ? WHERE Per_Icra_Dairesi = ?"), {yeni, eski});
       is.commit();

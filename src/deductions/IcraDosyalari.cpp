@@ -13,6 +13,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/TextPool.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Icra {
 
@@ -404,9 +405,12 @@ KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLi
 }
 
 
-int Sil(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<int>& nolar) {
+int Sil(const mvx::db::Database& db, const std::optional<Cakisma::Kisi>& kisi, qint32 kisiNo, int ay,
+        const QList<int>& nolar) {
   try {
-    mvx::db::UnitOfWork is(db);
+    if (kisi && kisi->siraNo != kisiNo) throw std::logic_error("Icra::Sil: the person is not the number's");
+    Numaralama::KisiBirimi is(db, kisi ? Numaralama::Kimlikle({*kisi}) : Numaralama::Yukleme{},
+                              QStringLiteral("frmIcraGirisi:Sil"));
     qint64 silinen = 0;
     for (int no : nolar)
       silinen += db.execute(
@@ -414,6 +418,8 @@ int Sil(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<int>& no
           {ay, kisiNo, no});
     is.commit();
     return int(silinen);
+  } catch (const IsHatasi&) {
+    throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("frmIcraGirisi:Sil"));
   }

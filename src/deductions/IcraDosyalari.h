@@ -203,9 +203,12 @@ KayitSonucu Kaydet(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, con
                    const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi, const Saklanan& yuklenen,
                    const Cakisma::Soru& soru);
 
-// Deletes the person's files of month `ay` whose file numbers are given, in one unit of work.
-// Returns the number of rows deleted. Database errors throw IsHatasi.
-int Sil(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, const QList<int>& nolar);
+// Deletes the person's files of month `ay` whose file numbers are given, in one unit of work, while
+// number `kisiNo` is still the person `kisi` the entry loaded (Saklanan::kisi; none: refused).
+// Returns the number of rows deleted. A person whose number moved: Numaralama::NumaraKaydi naming
+// him, nothing deleted. Database errors throw IsHatasi.
+int Sil(const mvx::db::Database& bordroDb, const std::optional<Cakisma::Kisi>& kisi, qint32 kisiNo, int ay,
+        const QList<int>& nolar);
 
 // The totals of the two "Son Durumu" frames over the ticked files: garnishment paid before, this
 // month and both; alimony this month.

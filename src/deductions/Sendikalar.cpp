@@ -8,6 +8,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/text/Regional.h"
 #include "platform/text/Turkish.h"
+#include "common/NumaraKusagi.h"
 
 namespace Sendika {
 
@@ -113,7 +114,7 @@ KayitSonucu Kaydet(const mvx::db::Database& sabitDb, const mvx::db::Database& bo
     }
     if (!sonuc.eskiAdi.isEmpty()) {
       try {
-        mvx::db::UnitOfWork is(bordroDb);
+        Numaralama::YazmaBirimi is(bordroDb, Numaralama::Birim::Tanim);
         sonuc.yenidenAdlanan = int(bordroDb.execute(
             QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ? WHERE TRIM(Per_Sendika_Adi) = ? COLLATE TR"),
             {ad, sonuc.eskiAdi}));

@@ -1,6 +1,7 @@
 #include "exchange/EpostaAdresleri.h"
 
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Eposta {
 
@@ -28,7 +29,7 @@ void AdresleriKaydet(const mvx::db::Database& sabitDb, AdresTuru tur, const QLis
       tur == AdresTuru::BankaEposta ? QStringLiteral("UPDATE BankaSubeleri SET BankaEmailAdresi = ? WHERE BankaSiraNo = ?")
       : tur == AdresTuru::MebKodu   ? QStringLiteral("UPDATE Okullar SET OkulMebsisNo = ? WHERE OkulNo = ?")
                                     : QStringLiteral("UPDATE Okullar SET OkulEmailAdresi = ? WHERE OkulNo = ?");
-  mvx::db::UnitOfWork is(sabitDb);
+  Numaralama::YazmaBirimi is(sabitDb, Numaralama::Birim::Kurum);
   for (const AdresSatiri& s : satirlar) {
     if (s.no <= 0) continue;
     QString deger = s.deger.trimmed();

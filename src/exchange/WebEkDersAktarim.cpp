@@ -17,6 +17,7 @@
 #include "platform/db/TextPool.h"
 #include "platform/db/UnitOfWork.h"
 #include "runs/FarkDonemleri.h"
+#include "common/NumaraKusagi.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -419,6 +420,8 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
       const bool ayri = h && (aktifAy == 1 || aktifAy == 7) && h->Kurulum.SSK15_14Aktif && h->Kurulum.HesaplamaAyriAyri == 1;
       const int ilkParca = aktifAy == 1 ? 99 : 98;
 
+      // The web hours of the month replace the persons' hours: an import.
+      const Numaralama::YazmaTuru aktarim(db, Numaralama::Birim::Aktarim);
       mvx::db::UnitOfWork is(db);
       QList<int> silinecek{aktifAy};
       if (aktifAy == 1) silinecek << 99;

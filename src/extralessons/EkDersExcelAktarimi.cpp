@@ -14,6 +14,7 @@
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/xlsx/WorkbookReader.h"
+#include "common/NumaraKusagi.h"
 
 using mvx::db::Cursor;
 using mvx::db::Database;
@@ -482,6 +483,7 @@ void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDon
   for (EkDersDonemBilgisi* r : {&k, &once})
     for (EkDersTuru& t : r->Turler) t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
 
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   mvx::db::UnitOfWork is(db);
   QList<int> aylar{ay};
   if (ayri) aylar << ilkKisim;

@@ -16,6 +16,7 @@
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Module_EkDers {
 
@@ -388,6 +389,7 @@ void GunlukSaatleriKaydet(const Database& db, EkDersDonemBilgisi& k, const Perso
     for (int h : t.GunSaatleri) t.SaatToplami += std::max(h, 0);
     t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
   }
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   mvx::db::UnitOfWork is(db);
   EkdersSaatleriYaz(db, k, satir.No);
   EkdersDetaylariYaz(db, k, satir.No);
@@ -534,6 +536,7 @@ bool DuzeltmeleriKaydet(const Database& db, const EkDersDonemBilgisi& k, qint32 
   }
   p.add(k.Ay);
   p.add(no);
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   mvx::db::UnitOfWork is(db);
   const qint64 n = db.execute(
       QStringLiteral("UPDATE Ekders_Hesaplari SET %1 WHERE Per_Ay = ? AND Per_Sira_No = ?").arg(atamalar.join(u',')), p);
@@ -548,6 +551,7 @@ bool DuzeltmeleriKaydet(const Database& db, const EkDersDonemBilgisi& k, qint32 
 }
 
 int SonuclariIptalEt(const Database& db, int sonucAyi, const QList<qint32>& kisiler, bool saatlerle) {
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   int silinen = 0;
   for (qint32 no : kisiler) {
     mvx::db::UnitOfWork is(db);
@@ -583,6 +587,7 @@ int GunlukSaatleriTopluIptal(const Database& db, const EkDersDonemBilgisi& k, co
   for (const auto& tur : desen)
     for (bool b : tur) herhangi = herhangi || b;
   if (!herhangi) return 0;
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   int silinen = 0;
   for (qint32 no : kisiler) {
     mvx::db::UnitOfWork is(db);
@@ -613,6 +618,7 @@ int GunlukSaatleriTopluIptal(const Database& db, const EkDersDonemBilgisi& k, co
 }
 
 int HaftalikSatirKaydet(const Database& db, int aktifAy, qint32 no, int kodu, const std::array<int, 7>& saatler) {
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   mvx::db::UnitOfWork is(db);
   HaftalikSaatleriSil(db, aktifAy, no, kodu);
   for (int gun = 1; gun <= 7; ++gun) {
@@ -629,6 +635,7 @@ int HaftalikSatirKaydet(const Database& db, int aktifAy, qint32 no, int kodu, co
 }
 
 int HaftalikSaatleriSil(const Database& db, int aktifAy, qint32 no, int kodu) {
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   if (kodu > 0)
     return int(db.execute(QStringLiteral("DELETE FROM Ekders_Haftalik WHERE Per_Ay = ? AND Per_Sira_No = ? AND Kodu = ?"),
                           {aktifAy, no, kodu}));

@@ -193,6 +193,9 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
   const int tur = kisi.PersonelTuru;
   const bool ayriAy = k.SSK15_14Aktif && k.HesaplamaAyriAyri == 1;
   try {
+    // The person as listed is checked inside the unit below (by name) before his month is written.
+    const Numaralama::YazmaTuru denetli(db, kisi.AdSoyad.trimmed().isEmpty() ? Numaralama::Birim::Denetimsiz
+                                                                            : Numaralama::Birim::SatirDenetimli);
     mvx::db::UnitOfWork is(db);
     if (!kisi.AdSoyad.trimmed().isEmpty()) {
       // The month of whoever holds the number now is never calculated in his place.
@@ -340,6 +343,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
   // sits right under the transaction, and releasing it drops only that person's undo records
   // (under a savepoint spanning the run, every release walks the undo records of all persons
   // before him).
+  const Numaralama::YazmaTuru denetimsiz(donem.BordroDb, Numaralama::Birim::Denetimsiz);  // not yet through the check
   std::optional<mvx::db::UnitOfWork> is;
   if (!donem.BordroDb.inTransaction()) is.emplace(donem.BordroDb);
   EkDersDonemBilgisi k = h.Kurulum;

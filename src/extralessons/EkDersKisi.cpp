@@ -4,6 +4,7 @@
 #include "extralessons/EkDersOrtak.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Module_EkDers {
 
@@ -98,6 +99,7 @@ void HaftalikProgramdanGunleriDoldur(EkDersDonemBilgisi& k, const EkDersKisisi& 
 
 void HaftalikProgramdanSaatleriOlustur(const Database& db, EkDersDonemBilgisi& k, const EkDersKisisi& kisi) {
   HaftalikProgramdanGunleriDoldur(k, kisi);
+  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
   mvx::db::UnitOfWork is(db);
   EkdersHesabiSil(db, k.Ay, kisi.PersonelNo);
   EkdersSaatleriYaz(db, k, kisi.PersonelNo);

@@ -12,6 +12,7 @@
 #include "personnel/YanTablolar.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Personel {
 
@@ -161,7 +162,7 @@ std::optional<KopyaSonucu> PersonelKopyala(const Donem& donem, const AramaSatiri
 
   const db::Database& d = donem.BordroDb;
   try {
-    db::UnitOfWork is(d);
+    Numaralama::YazmaBirimi is(d, Numaralama::Birim::YeniKisi);  // the copy's number is made here
     yeni.Per_Sira_No = SonrakiPersonelNo(d);
     PersonelYaz(d, yeni, TumSutunlar());
     TerfiBilgileri t;

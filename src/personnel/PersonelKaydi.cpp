@@ -7,6 +7,7 @@
 #include "personnel/PersonelKodlamalari.h"
 #include "personnel/YanTablolar.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Personel {
 
@@ -129,7 +130,8 @@ int AdSoyadDegistir(const db::Database& d, int siraNo, const QString& eskiAd, co
   if (ya.isEmpty() && ys.isEmpty()) throw IsHatasi(kAdSoyadBos);
   if (ya.isEmpty()) throw IsHatasi(kAdBos);
   if (ys.isEmpty()) throw IsHatasi(kSoyadBos);
-  db::UnitOfWork is(d);
+  // Every row is written only where it still carries the old name (the statements say so).
+  Numaralama::YazmaBirimi is(d, Numaralama::Birim::SatirDenetimli);
   const int satir = int(d.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = ?, Per_Soyad = ? WHERE "
                                                  "TRIM(Per_Ad) = ? COLLATE TR AND TRIM(Per_Soyad) = ? COLLATE TR "
                                                  "AND Per_Sira_No = ?"),
@@ -246,7 +248,8 @@ int YeniPersonelKaydet(const Donem& donem, const YeniPersonelBilgisi& b) {
                               Iban::GirisHatasi(QStringLiteral("IBAN No 2"), b.bankaHesapNo1)})
     if (!hata.isEmpty()) throw IsHatasi(hata);
   const db::Database& d = donem.BordroDb;
-  db::UnitOfWork is(d);
+  // The new person's number is made here, inside the unit.
+  Numaralama::YazmaBirimi is(d, Numaralama::Birim::YeniKisi);
   const int no = SonrakiPersonelNo(d);
   const PersonelGenel k = YeniPersonelSatiri(donem, b, no);
   PersonelYaz(d, k, TumSutunlar());

@@ -8,6 +8,7 @@
 #include "common/Hata.h"
 #include "engine/KisiAramalari.h"
 #include "platform/io/FileSystem.h"
+#include "common/NumaraKusagi.h"
 
 namespace Personel {
 
@@ -36,10 +37,13 @@ std::optional<QString> ResimDosyasiBul(const Donem& donem, int siraNo) {
   return klasor.filePath(dosyalar.first());
 }
 
-void ResimKaydet(const Donem& donem, int siraNo, const QString& kaynak) {
+void ResimKaydet(const Donem& donem, const Cakisma::Kisi& kisi, const QString& kaynak) {
   QImageReader okuyucu(kaynak);
   if (!QFileInfo(kaynak).isFile() || !okuyucu.canRead())
     throw IsHatasi(QStringLiteral("Seçilen dosya bir resim değil: %1").arg(QDir::toNativeSeparators(kaynak)), kResimRutini);
+  // Nothing moves numbers (or photos) while the unit is open; the photo is his while he holds it.
+  Numaralama::KisiBirimi is(donem.BordroDb, Numaralama::Kimlikle({kisi}), kResimRutini);
+  const int siraNo = kisi.siraNo;
   const QString klasor = ResimKlasoru(donem);
   klasorYap(klasor);
   const QString ad = ResimDosyaAdi(siraNo);

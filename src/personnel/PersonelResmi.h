@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 
 namespace Personel {
@@ -18,9 +19,12 @@ QString ResimDosyaAdi(int siraNo);
 // The person's photo file: the file without an extension, else the first (by name) of that name
 // with any extension; std::nullopt when there is none.
 std::optional<QString> ResimDosyasiBul(const Donem& donem, int siraNo);
-// Copies the picture `kaynak` to the person's photo file, replacing an older photo (of any
-// extension). Throws IsHatasi with a Turkish message when the file is no picture, or the folder or
-// the copy cannot be made; the older photo then stays.
-void ResimKaydet(const Donem& donem, int siraNo, const QString& kaynak);
+// Copies the picture `kaynak` to the photo file of the person `kisi` (as the screen loaded him:
+// number, month, identity number, names), replacing an older photo (of any extension). The photo is
+// named by his number, so it is put in place inside a checked unit of work on the payroll database
+// (a renumbering moves the photos in its own): when he no longer holds the number,
+// Numaralama::NumaraKaydi names him and nothing is copied. Throws IsHatasi with a Turkish message when
+// the file is no picture, or the folder or the copy cannot be made; the older photo then stays.
+void ResimKaydet(const Donem& donem, const Cakisma::Kisi& kisi, const QString& kaynak);
 
 }  // namespace Personel

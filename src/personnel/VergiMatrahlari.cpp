@@ -7,6 +7,7 @@
 #include "personnel/PersonelListesi.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Personel {
 
@@ -131,7 +132,8 @@ bool MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& deg
   const db::Database& d = donem.BordroDb;
   const bool asgariEk =
       tabloVar(d, QStringLiteral("Personel_Genel"), QStringLiteral("Per_AsgariVergiIstisnasi_EkMatrah"));
-  db::UnitOfWork is(d);
+  // Each month row is written only while it is his (checked below, inside the unit).
+  Numaralama::YazmaBirimi is(d, Numaralama::Birim::SatirDenetimli);
   // The person is no longer in the month, or his number is now another person's.
   if (!tablo.kisi || tablo.kisi->siraNo != siraNo || !Cakisma::SatirOnun(d, *tablo.kisi)) return false;
   for (const EkMatrah& e : degisenler) {

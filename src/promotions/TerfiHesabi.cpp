@@ -10,6 +10,7 @@
 #include "promotions/TerfiAylari.h"
 #include "promotions/TerfiFarki.h"
 #include "promotions/TerfiKatsayilari.h"
+#include "common/NumaraKusagi.h"
 
 namespace Terfi {
 
@@ -239,6 +240,8 @@ HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste
   } else {
     kisiler = istek.kisiler;
   }
+  // From here the run writes its checked persons' promotion results inside its unit of work.
+  const Numaralama::YazmaTuru sonucYazimi(db, Numaralama::Birim::HesapSonucu);
   const int toplam = int(kisiler.size());
   int sira = 0;
   for (const HesapKisisi& kisi : kisiler) {

@@ -9,6 +9,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "runs/HesapKisileri.h"
+#include "common/NumaraKusagi.h"
 
 namespace FarkMaas {
 
@@ -71,6 +72,8 @@ void FarkHazirla(const Donem& donem, const KurulumIstegi& istek) {
                    kRutin);
   const int hedef = istek.farkNo + 12;
   try {
+    // The difference period's month is made from its base month.
+    const Numaralama::YazmaTuru devir(bordro, Numaralama::Birim::Devir);
     db::UnitOfWork is(bordro);
     FarkBilgisiniKaydet(bordro, istek.farkNo, istek.esasAy, istek.aciklama, istek.gun);
     Kapanis::AyiKopyala(bordro, istek.esasAy, hedef);
@@ -78,7 +81,14 @@ void FarkHazirla(const Donem& donem, const KurulumIstegi& istek) {
     KatsayilariKaydet(bordro, KatsayiHedefi::Sabit, hedef, istek.katsayilar);
     PersonelAktar(bordro, istek.esasAy, hedef);
     if (istek.eskiHesaplarinKalacaklari) {
-      const QSet<qint32> kalan(istek.eskiHesaplarinKalacaklari->begin(), istek.eskiHesaplarinKalacaklari->end());
+      // The listed persons, sorted inside the unit: each is kept at his number now.
+      const Numaralama::Secilenler s =
+          Numaralama::ListeDenetle(bordro, istek.yukleme, *istek.eskiHesaplarinKalacaklari, kRutin);
+      QSet<qint32> kalan(s.numaralar.begin(), s.numaralar.end());
+      for (const Numaralama::Kayan& k : s.gecilenler)
+        if (k.simdikiNo) kalan.insert(*k.simdikiNo);
+      // Old results of persons the officer did not tick are deleted: rows read inside this unit.
+      const Numaralama::YazmaTuru icOkunan(bordro, Numaralama::Birim::IcOkunan);
       QList<qint32> silinecek;
       for (db::Cursor c = bordro.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_Aylik_Hesap WHERE Per_Ay = ?"),
                                        {hedef});

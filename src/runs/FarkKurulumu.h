@@ -29,8 +29,11 @@ struct KurulumIstegi {
   int gun = 0;      // the days the difference covers (recorded with the period)
   FarkKatsayilari katsayilar;
   // Set: the results of 12 + k of every person not in the list are deleted with the set-up (the
-  // persons the run calculates again keep theirs until the run replaces them).
+  // persons the run calculates again keep theirs until the run replaces them). The list is of
+  // persons as loaded (rows of `yukleme`): a listed person whose number another copy moved keeps his
+  // results where he is now, and the holder of his old number is not kept for him.
   std::optional<QList<qint32>> eskiHesaplarinKalacaklari;
+  Numaralama::Yukleme yukleme;
 };
 
 // The columns of Personel_Genel a copy into a difference period clears.

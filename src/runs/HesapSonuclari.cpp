@@ -355,7 +355,8 @@ void isaretleriHazirla(const mvx::db::Database& db) {
 
 }  // namespace
 
-void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, qint32 perNo, int ay, const Duzeltme& d,
+void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numaralama::Yukleme& yuklenen, qint32 perNo,
+                        int ay, const Duzeltme& d,
                         bool satirYuklendi) {
   const QString rutin = QStringLiteral("Form_Per_Maas_Ayrinti:Cmd_Save_Click");
   const mvx::db::Database& db = donem.BordroDb;
@@ -387,7 +388,7 @@ void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, qint32 perNo, 
     const QString t = mvx::db::checkedTable(db, tablo);
     // The shared database's note first: a correction is never stored without it.
     duzeltmeNotuYaz(donem.SabitDb, donem.KurumNo, donem.yil(), tablo, ay);
-    mvx::db::UnitOfWork is(db);
+    Numaralama::KisiBirimi is(db, yuklenen, rutin);
     isaretleriHazirla(db);
     const QVariant var = db.lookup(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(t),
                                    {perNo, ay});
@@ -509,6 +510,14 @@ HesapDurumu KisiyiYenidenHesapla(const Donem& kaynak, const YenidenHesapIstegi& 
     if (kistel) ayarlar.Kistel = {istek.agiGvKontroluYapma, istek.ayGun, istek.farkGun};
     const HesapBaglami b{donem, ayVerisi, ayarlar};
 
+    // The person as the screen loaded him still holds the number (else NumaraKaydi, nothing
+    // written); a caller without a load (tests) writes as a run without one.
+    std::optional<Numaralama::KisiBirimi> denetli;
+    std::optional<Numaralama::YazmaTuru> yuklemesiz;
+    if (istek.yukleme)
+      denetli.emplace(donem.BordroDb, *istek.yukleme, rutin);
+    else
+      yuklemesiz.emplace(donem.BordroDb, Numaralama::Birim::HesapSonucu);
     mvx::db::UnitOfWork is(donem.BordroDb);
     if (tur == HesapTuru::Normal) {
       const TerfiUygulamasi terfi = OtomatikKidemTerfisi(b, istek.perNo, ay, istek.terfiHesaplayici);
@@ -523,6 +532,7 @@ HesapDurumu KisiyiYenidenHesapla(const Donem& kaynak, const YenidenHesapIstegi& 
       HesapSonucunuKaydet(b, h);
     }
     is.commit();
+    if (denetli) denetli->commit();
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "common/Donem.h"
+#include "common/NumaraKusagi.h"
 #include "platform/money/Para.h"
 #include "runs/Kayit.h"
 
@@ -133,8 +134,11 @@ struct Duzeltme {
 // `satirYuklendi`: the screen showed a stored row; when it is gone now (another user cancelled the
 // result meanwhile), nothing is written and IsHatasi says so: a cancelled result is never brought
 // back by a correction typed over it.
-void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, qint32 perNo, int ay, const Duzeltme& d,
-                        bool satirYuklendi = false);
+// The row is keyed by the person's number: the write runs in a Numaralama::KisiBirimi of
+// `yuklenen` (what the screen loaded the person with): when he no longer holds the number,
+// Numaralama::NumaraKaydi names him and nothing is written.
+void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numaralama::Yukleme& yuklenen, qint32 perNo,
+                        int ay, const Duzeltme& d, bool satirYuklendi = false);
 // Whether the person's row of the month holds corrections typed on the screen.
 bool DuzeltilmisMi(const Donem& donem, const QString& tablo, qint32 perNo, int ay);
 // The persons of month `ay` of `tablo` whose rows hold corrections (for a run that is about to
@@ -166,6 +170,8 @@ struct YenidenHesapIstegi {
   int farkGun = 0;      // days to pay of a partial or difference month
   bool agiGvKontroluYapma = false;  // the partial-month screen's "AGI ve GV kontrolu yapma"
   Hesaplama::TerfiHesaplayici* terfiHesaplayici = nullptr;  // for a pending promotion (normal month)
+  // The person as the screen loaded him (Numaralama::Kimlikle): checked inside the unit of work.
+  std::optional<Numaralama::Yukleme> yukleme;
 };
 enum class HesapDurumu {
   Yazildi,       // calculated and the row written

@@ -32,6 +32,7 @@
 #include "common/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
 #include "runs/HesapSonuclari.h"
+#include "common/NumaraKusagi.h"
 
 namespace MaasHesabi {
 
@@ -233,6 +234,9 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   else
     secilen.numaralar = isaretliNolar;
   rapor.gecilenler = secilen.gecilenMetinleri();
+  // From here the run writes its checked persons' results (and what the run carries with them:
+  // promotions applied, garnishment carried to the next month) inside its one unit of work.
+  const Numaralama::YazmaTuru sonucYazimi(bordro, Numaralama::Birim::HesapSonucu);
   const QSet<qint32> calisacaklar(secilen.numaralar.begin(), secilen.numaralar.end());
   QHash<qint32, QString> saklananAdlar;
   saklananAdlar.reserve(simdiki.kisiler.size());

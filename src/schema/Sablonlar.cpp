@@ -6,7 +6,9 @@
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
 #include "schema/WebBordroDb.h"
+#include "common/NumaraKusagi.h"
 
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,6 +43,9 @@ mvx::db::Database olustur(const QString& klasor, const Sablon& s, const mvx::db:
     s.temel(k.db);
     if (s.kontroldenOnce) s.kontroldenOnce(k.db);
   });
+  // The template builder writes every table of the new file: schema work.
+  std::optional<Numaralama::YazmaTuru> sema;
+  if (k.db.isOpen()) sema.emplace(k.db, Numaralama::Birim::Sema);
   if (k.rapor.isEmpty()) Adim(k, ad, [&] { s.kontrol(k); });
   if (k.rapor.isEmpty() && s.kontroldenSonra) Adim(k, ad, [&] { s.kontroldenSonra(k.db); });
   if (k.rapor.isEmpty())

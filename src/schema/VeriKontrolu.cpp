@@ -10,6 +10,7 @@
 #include "schema/BordroAdimYardimci.h"
 #include "schema/SemaSurumu.h"
 #include "schema/Yedekleme.h"
+#include "common/NumaraKusagi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,8 @@ QString dosyaAdi(const QString& yol) { return QDir::toNativeSeparators(yol); }
 // Runs the check of one open database: its steps, then (when they all ran through) its version.
 VeritabaniRaporu kontrolEt(KontrolBaglami& k, VeritabaniTuru tur,
                            const std::function<void(KontrolBaglami&)>& adimlar) {
+  // The steps bring the file's tables and rows to the layout: schema work on every table.
+  const Numaralama::YazmaTuru sema(k.db, Numaralama::Birim::Sema);
   VeritabaniRaporu r;
   r.tur = tur;
   r.dosya = k.dosya;

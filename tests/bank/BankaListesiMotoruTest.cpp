@@ -1,6 +1,7 @@
 // The bank list as a list engine without a window: the printed lines add up to the printed group
 // and closing totals, the caller's ticks decide who is listed, the list's own approvals and the
 // previous-month choice are printed, and the e-mail's files are checked before they are made.
+#include "support/Fikstur.h"
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -149,8 +150,8 @@ TEST_F(BankaListesiMotoruTest, TheEmailIsCheckedFirstThenCarriesTheBankFileAndTh
       {"nobody paid",
        [&] {
          desenEkle();
-         bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 0, Per_VergiIadesi = 0"));
-         bordro().execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
+         mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 0, Per_VergiIadesi = 0"));
+         mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
        },
        kEpostaKisiYok, {}},
   };
@@ -163,17 +164,17 @@ TEST_F(BankaListesiMotoruTest, TheEmailIsCheckedFirstThenCarriesTheBankFileAndTh
   }
   EXPECT_FALSE(QFileInfo::exists(gecici + QStringLiteral("/5/1MaasListesi.pdf"))) << "nothing made";
 
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
   for (int no = 1; no <= 3; ++no) sonucEkle(no, 1, tl(1000 * no));
   // A person without an account: nobody is there to be asked, so nothing is sent, and he is named.
   const QVariant hesap =
       bordro().lookup(QStringLiteral("SELECT Per_Banka_Hesap_No FROM Personel_Genel WHERE Per_Sira_No = 2"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = NULL WHERE Per_Sira_No = 2"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = NULL WHERE Per_Sira_No = 2"));
   const BankaEpostasi hesapsiz = BankaEpostasiHazirla(durum().donem, false, gecici);
   EXPECT_TRUE(hesapsiz.ret.startsWith(QStringLiteral("Aşağıdaki personelin banka hesap numarası (IBAN) boş:\n2 - ")))
       << hesapsiz.ret.toStdString();
   EXPECT_TRUE(hesapsiz.alicilar.isEmpty());
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 2"), {hesap});
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 2"), {hesap});
   const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici);
   EXPECT_EQ(e.ret, "");
   ASSERT_EQ(e.alicilar.size(), 2);

@@ -1,5 +1,6 @@
 // The bank sheets: rows, amounts and accounts from the bank list's builder, the bank checks, the
 // file names, the workbooks of the Ziraat and Yapı Kredi lists, and a saved workbook read back.
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ class BankaTablolariTest : public BankaFixture {
     kisiEkle({.no = 1, .ad = QStringLiteral("AYŞE NUR"), .soyad = QStringLiteral("ÖZTÜRK"),
               .hesap1 = QStringLiteral("TR650003200123456789012345"), .hesap2 = QStringLiteral("87654321")});
     kisiEkle({.no = 2, .ad = QStringLiteral("ALİ"), .soyad = QStringLiteral("VELİ"), .hesap1 = QStringLiteral("111")});
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Vergi_No = '1234567890' WHERE Per_Sira_No = 1"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Vergi_No = '1234567890' WHERE Per_Sira_No = 1"));
     sonucEkle(1, 1, tl(1500.25));
     ekDersEkle(1, 1, tl(200));
     sonucEkle(1, 22, tl(50));

@@ -1,6 +1,7 @@
 // The rules of the bank definitions: the bank list checked and replaced as a whole, banks and
 // branches that something still uses kept, branches and the institution's banks saved and deleted.
 
+#include "support/Fikstur.h"
 #include "bank/BankaTanimKayit.h"
 #include "bank/DisketFormati.h"
 
@@ -23,7 +24,7 @@ class BankaTanimKayitTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     sabit().execute(QStringLiteral("DELETE FROM Bankalar"));
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'ATATÜRK LİSESİ'), "
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'ATATÜRK LİSESİ'), "
                                    "(2, 'GAZİ O''KULU'), (3, 'YENİ OKUL')"));
   }
   // The payroll database of institution `kurum` of the fixture's year, made from the template.

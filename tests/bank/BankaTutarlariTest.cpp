@@ -1,5 +1,6 @@
 // Who is paid through the bank and how much: the selection grid and its filters, the amount rule
 // per source, the packed amount columns, the paymaster's pool and the institution totals.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "BankaVerisi.h"
@@ -304,8 +305,8 @@ TEST_F(BankaTutarlari, PersonsWhoseKindNoListTakesAreNamedWithTheReason) {
   kisiEkle({.no = 5, .ad = QStringLiteral("AYRILAN"), .soyad = QStringLiteral("BEŞ"),
             .kadroDurumu = QStringLiteral("02-İstifa"), .islemTarihi = QDate(2025, 12, 1)});
   kisiEkle({.no = 6, .ad = QStringLiteral("SÖZLEŞMELİ"), .soyad = QStringLiteral("ALTI"), .ucretli = 10});
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No IN (2, 5)"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = ' ' WHERE Per_Sira_No = 3"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No IN (2, 5)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = ' ' WHERE Per_Sira_No = 3"));
   for (qint32 no = 1; no <= 6; ++no) sonucEkle(no, 1, tl(1000));
   const QList<ListeDisiKisi> turuOlmayanlar{{2, "TÜRSÜZ İKİ", "personel türü boş"},
                                             {3, "BOŞ ÜÇ", "personel türü boş"},

@@ -1,3 +1,4 @@
+#include "support/Fikstur.h"
 #include "BankaVerisi.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ QString ziraatIbani(qint64 hesap) {
 }
 
 void BankaFixture::kisiEkle(const Kisi& k, int ay) {
-  hedef().execute(
+  mvx::test::Fikstur(hedef()).execute(
       QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
                      "Per_Banka_Hesap_No, Per_Banka_Hesap_No_1, Per_TcKimlikNo, Per_Kadro_Durumu, Per_Islem_Tarihi, "
                      "Per_Gorev, Per_Saymanlik_Personel_Karti, Per_Emekli_Sicil_No, Per_Mebsis_No, "
@@ -42,18 +43,18 @@ void BankaFixture::sonucEkle(qint32 no, int ay, const Para& net, const Para& ver
 }
 
 void BankaFixture::ekDersEkle(qint32 no, int ay, const Para& net, const Para& agi) {
-  hedef().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, NetTutar, AsgariGecimIndirimi) "
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, NetTutar, AsgariGecimIndirimi) "
                                   "VALUES (?, ?, ?, ?)"),
                    {ay, no, v(net), v(agi)});
 }
 
 void BankaFixture::fazlaMesaiEkle(qint32 no, int ay, const Para& eleGecen) {
-  hedef().execute(QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, eleGecen) VALUES (?, ?, ?)"),
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, eleGecen) VALUES (?, ?, ?)"),
                    {no, ay, eleGecen.toRegionalText(2, true)});
 }
 
 void BankaFixture::ozelKesintiEkle(qint32 no, int ay, int kesNo, const QString& tur, const Para& tutar) {
-  hedef().execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, "
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, "
                                   "Per_OzelKesinti_Turu, Per_OzelKesinti_Tutari) VALUES (?, ?, ?, ?, ?)"),
                    {no, ay, kesNo, tur, v(tutar)});
 }
@@ -90,7 +91,7 @@ void BankaFixture::sube(int siraNo, int bankaKodu, const QString& adi, const QSt
 }
 
 mvx::db::Database BankaFixture::kurumEkle(int no, const QString& ad, bool bordroDosyasi) {
-  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"), {no, ad});
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"), {no, ad});
   if (!bordroDosyasi) return {};
   if (no == kKurumNo) return bordro();
   const QString kurumKlasoru = QStringLiteral("%1/%2/%3").arg(klasor()).arg(no).arg(kYil);

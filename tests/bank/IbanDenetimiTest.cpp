@@ -2,6 +2,7 @@
 // bank, of other banks and one with wrong check digits: only the valid IBAN of the list's bank is
 // carried, the others are named with their reason before anything is produced and no account is
 // made of them; the overtime list and the file writer take the same check.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -85,8 +86,8 @@ class IbanDenetimiTest : public BankaFixture {
 TEST_F(IbanDenetimiTest, OnlyTheListsOwnBanksValidIbanReachesAnyListSheetOrFile) {
   for (const BankaDurumu& b : kBankalar) {
     SCOPED_TRACE(b.adi);
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
     bordro().execute(QStringLiteral("DELETE FROM Sabit_BankaBilgileri"));
     ay(b);
     BankaListesi l;

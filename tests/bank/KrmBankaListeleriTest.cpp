@@ -1,6 +1,7 @@
 // The bank lists over chosen institutions and the overtime bank list: what an institution pays by
 // the kinds ticked, the payment list's lines, blocks and copies, the branch grid, each
 // institution's bank list under every ticked branch it banks with, and the overtime list's groups.
+#include "support/Fikstur.h"
 #include "platform/db/Schema.h"
 #include <QDate>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ class KurumOdemesiTest : public BankaFixture {
     sonucEkle(2, 1, tl(500), tl(50), tl(5));
     sonucEkle(1, 1, tl(200), tl(20), tl(2), QStringLiteral("Personel_Kistel"));
     for (const auto& [no, net] : {std::pair{1, 300}, {2, -120}, {3, 999}})  // 3 is no person of the month
-      bordro().execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_Net) VALUES (?, 1, ?)"),
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_Net) VALUES (?, 1, ?)"),
                        {no, v(tl(net))});
     sonucEkle(1, 13, tl(40), tl(4), tl(0.4));   // difference 1
     sonucEkle(1, 14, tl(7777));                  // difference 2, not chosen
@@ -98,7 +99,7 @@ TEST_F(KurumOdemesiTest, AnInstitutionWithOnlyAnAllowanceIsListedOnlyWithTheAllo
   const auto s = satir({.maas = false, .ekDers = true, .agi = true});
   ASSERT_TRUE(s.has_value());
   EXPECT_EQ((*s)[2], "8");
-  bordro().execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
   EXPECT_FALSE(satir({.ekDers = true, .agi = true}).has_value()) << "nothing paid: no line";
 }
 
@@ -300,7 +301,7 @@ TEST_F(KurumSecimliTest, EachInstitutionIsListedUnderEveryTickedBranchItBanksWit
     sonucEkle(21, 1, tl(2100));
     // Without a kind: on no list, and named.
     kisiEkle({.no = 22, .ad = QStringLiteral("VELİ"), .soyad = QStringLiteral("KAYA"), .hesap1 = QStringLiteral("Z22")});
-    db.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 22"));
+    mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 22"));
     sonucEkle(22, 1, tl(2200));
     hedefBirak();
     mvx::db::Database::close(db.connectionName());

@@ -1,6 +1,7 @@
 // Absences of the temporary staff: the days of the insurance month, who is listed, the day string
 // saved, the codes refused, and the printed form.
 
+#include "support/Fikstur.h"
 #include "TopluOrtami.h"
 #include "bulk/Devamsizlik.h"
 #include "bulk/ekran/frmDevamsizlikGirisi.h"
@@ -176,8 +177,8 @@ TEST_F(DevamsizlikTest, TheDaysOfAPersonWhoseNumberWentToAnotherAreNotWrittenAnd
   ASSERT_EQ(f.personel().text(1, sAdSoyad), "ALİ YILMAZ");
   {
     mvx::test::BaskaKullanici baska(bordro());
-    baska.db().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
-    baska.db().execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 3");
+    mvx::test::Fikstur(baska.db()).execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
+    mvx::test::Fikstur(baska.db()).execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 3");
   }
   f.personel().setText(1, sIlkGun + 1, "M");
   f.izgara()->setFocus();

@@ -1,6 +1,7 @@
 // The quick entry grids: who is listed, what a save writes (only changed cells, amounts in the
 // regional form, texts within their field) and the refusals, driven through the real screens.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -37,7 +38,7 @@ class HizliGirisTest : public TopluOrtami {
                                                       {"Per_Soyad", "SOYAD"}, {"Per_Gorev", gorevler[no - 1]},
                                                       {"Per_Banka_Hesap_No", QString("TR%1").arg(no)}, {"Per_Vergi_No", QString("V%1").arg(no)},
                                                       {"Per_SabitEkOdeme", no * 100.0}, {"Per_EkOdemeTutari", 0.0}});
-    bordro().execute("UPDATE Personel_Genel SET Per_Kadro_Durumu = '02-İstifa', Per_Islem_Tarihi = ? WHERE Per_Sira_No = 4",
+    mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_Kadro_Durumu = '02-İstifa', Per_Islem_Tarihi = ? WHERE Per_Sira_No = 4",
                      {QDate(kYil, 1, 10)});
   }
   static EkranIstegi istek(const QString& ad, bool yazma = true) { return {ad, {}, {true, yazma, ad}, nullptr}; }
@@ -78,7 +79,7 @@ TEST_F(HizliGirisTest, AmountsAreReadTheRegionalWayAndOnlyChangedCellsAreWritten
   Frm_Hizli_SabitEkOdeme_Girisi f(istek(Frm_Hizli_SabitEkOdeme_Girisi::kAd));
   ui::test::FormDriver d(&f);
   // Another user changes person 3 after the grid was listed: the save does not write it back.
-  bordro().execute("UPDATE Personel_Genel SET Per_SabitEkOdeme = 333 WHERE Per_Sira_No = 3 AND Per_Ay = 3");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_SabitEkOdeme = 333 WHERE Per_Sira_No = 3 AND Per_Ay = 3");
   hucreyeYaz(*f.izgara(), satiri(f, 1), HizliBilgiGirisi::sDeger, "1.250,5");
   hucreyeYaz(*f.izgara(), satiri(f, 4), HizliBilgiGirisi::sDeger, "");
   answers().answer(Answer::Ok);  // the save's note
@@ -99,8 +100,8 @@ TEST_F(HizliGirisTest, AnAmountForAPersonWhoseNumberWentToAnotherIsNotWrittenAnd
   const QString birinci = f.personel().text(satiri(f, 1), HizliBilgiGirisi::sAdSoyad);
   {
     mvx::test::BaskaKullanici baska(bordro());
-    baska.db().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
-    baska.db().execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 3");
+    mvx::test::Fikstur(baska.db()).execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
+    mvx::test::Fikstur(baska.db()).execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 3");
   }
   hucreyeYaz(*f.izgara(), satiri(f, 1), HizliBilgiGirisi::sDeger, "1.250,5");
   hucreyeYaz(*f.izgara(), satiri(f, 4), HizliBilgiGirisi::sDeger, "");

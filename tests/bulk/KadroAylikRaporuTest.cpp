@@ -1,6 +1,7 @@
 // The cadre and monthly report: the month cells of the included pay runs, the difference periods
 // in their calendar month, the totals per page, the refused difference period, the printed page.
 
+#include "support/Fikstur.h"
 #include <QListWidget>
 
 #include "TopluOrtami.h"
@@ -90,7 +91,7 @@ TEST_F(KadroAylikRaporuTest, EveryIncludedRunAddsIntoItsMonthAndADifferencePerio
 // stored 0: each month prints the grades and indicators its result was calculated with, beside
 // the amounts it paid; a month without them, the record's.
 TEST_F(KadroAylikRaporuTest, EachMonthPrintsTheIndicatorsItWasPaidWith) {
-  bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 3, Per_FiiliKademe = 2, Per_FiiliGosterge = 1155, "
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 3, Per_FiiliKademe = 2, Per_FiiliGosterge = 1155, "
                    "Per_FiiliEkGosterge = 1600, Per_EmekliDerece = 2, Per_EmekliKademe = 1, Per_EmekliGosterge = 1215, "
                    "Per_EmekliEkGosterge = 1600 WHERE Per_Sira_No = 1 AND Per_Ay = 2");
   KR::KadroListesi l(durum().donem);

@@ -1,6 +1,7 @@
 // The per-person lists: the income-tax base of the year by sources, the minimum-living-allowance
 // child-count list with its unit file and printed pages.
 
+#include "support/Fikstur.h"
 #include <QFile>
 
 #include "TopluOrtami.h"
@@ -239,7 +240,7 @@ TEST_F(DilListesiTest, FortyFivePersonsPrintInGroupsOfFortyOneWithARunningTotal)
       rpt::compareGolden(rapor->document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArYabanciDilListesi.txt"));
   EXPECT_TRUE(g.ok) << g.message.toStdString();
   // Nobody with an allowance: nothing to show.
-  bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_DilTazminati = 0");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Aylik_Hesap SET Per_DilTazminati = 0");
   EXPECT_FALSE(l.calistir(ilerleme));
 }
 

@@ -1,6 +1,7 @@
 // The transfer notice: a person's load, the year's tax base, the three layouts and the move into the
 // receiving institution.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -46,7 +47,7 @@ class NakilBildirimiTest : public TopluOrtami {
                                                            {"Per_SendikaAidati", ay == 2 ? 150.0 : 0.0}});
     tabloyaSatirEkle(bordro(), "Ekders_Hesaplari", {{"Per_Sira_No", 7}, {"Per_Ay", 99}, {"GelirVergisiMatrahi", 900.0}});
     // Her rows of the other months she was paid in.
-    bordro().execute("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) SELECT "
+    mvx::test::Fikstur(bordro()).execute("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) SELECT "
                      "Per_Sira_No, m.ay, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel, (SELECT 1 AS ay UNION ALL "
                      "SELECT 2 UNION ALL SELECT 4) m WHERE Per_Sira_No = 7 AND Per_Ay = 3");
   }
@@ -87,7 +88,7 @@ TEST_F(NakilBildirimiTest, TheFamilyLanguageAndSeniorityTexts) {
 }
 
 TEST_F(NakilBildirimiTest, WithoutDuesTheBoxKeepsZero) {
-  bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = 0");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = 0");
   EXPECT_EQ(yukle()["txtSendikaTutari"], "0");
 }
 
@@ -158,7 +159,7 @@ class NakilAktarimTest : public NakilBildirimiTest {
     icra(3, "İcra", 1000, 700, 300);
     icra(4, "Nafaka", 0, 0, 750);
     tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", 7}, {"Per_Ay", 13}});
-    bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 150, Per_Icra2 = 100 WHERE Per_Sira_No = 7 AND Per_Ay = 3");
+    mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 150, Per_Icra2 = 100 WHERE Per_Sira_No = 7 AND Per_Ay = 3");
     tabloyaSatirEkle(bordro(), "Personel_Terfi_Bilgileri", {{"Per_Sira_No", 7}, {"Per_Ad_Soyad", "ZEYNEP YILDIZ"}, {"Per_YDerece", 2}});
     for (int y = 1; y <= 2; ++y)
       tabloyaSatirEkle(bordro(), "Akrabalar", {{"Per_Sira", 7}, {"Per_Yak_Sira", y}, {"Per_Hasta_Adi", QString("ÇOCUK%1").arg(y)},
@@ -234,7 +235,7 @@ TEST_F(NakilAktarimTest, AColumnTheReceivingTableLacksStopsTheMoveAndNothingIsWr
 
 TEST_F(NakilAktarimTest, AKnownIdentityNumberOrNoDatabaseRefuses) {
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
-  hedef.execute("UPDATE Personel_Genel SET Per_TcKimlikNo = '12345678950' WHERE Per_Sira_No = 57");
+  mvx::test::Fikstur(hedef).execute("UPDATE Personel_Genel SET Per_TcKimlikNo = '12345678950' WHERE Per_Sira_No = 57");
   hedef.close();
   EXPECT_TRUE(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false); }).contains("zaten kayıtlı"));
   EXPECT_EQ(PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), true).yeniNo, 58);
@@ -245,7 +246,7 @@ TEST_F(NakilAktarimTest, AKnownIdentityNumberOrNoDatabaseRefuses) {
 }
 
 TEST_F(NakilAktarimTest, APersonWithoutAMonthRowStillMovesTheRecordAndRelatives) {
-  bordro().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 7");
+  mvx::test::Fikstur(bordro()).execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 7");
   const AktarimSonucu s = PersoneliYeniKurumaAktar(durum().donem, 2, 7, {}, false);
   EXPECT_FALSE(s.personelSatiri);
   EXPECT_TRUE(s.terfiSatiri);
@@ -339,7 +340,7 @@ TEST_F(NakilEkraniTest, TheIdentityAndLodgingBoxesShowTheirValuesWhole) {
 // room of a 1366x768 screen (the family text was cut in its one-line box, the name in its narrow one).
 TEST_F(NakilEkraniTest, TheUnionNameAndTheFamilyTextShowWholeOnALaptopScreen) {
   const QString sendika = QStringLiteral("BİRLEŞİK KAMU İŞGÖRENLERİ SENDİKASI GENEL MERKEZİ");
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Es_Durumu = 1, Per_AileYardim = -1, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Es_Durumu = 1, Per_AileYardim = -1, "
                                   "Per_CocukSayisi_0_6 = 3, Per_CocukSayisi_7_18 = 2, Per_CocukSayisi = 5 "
                                   "WHERE Per_Sira_No = 7 AND Per_Ay = 3"),
                    {sendika});
@@ -407,9 +408,9 @@ TEST_F(NakilEkraniTest, TheAssignmentOfAPersonWhoseRowIsGoneOrAnothersWritesNoth
     ASSERT_EQ(f.kutu("txt_Adi_Soyadi")->text(), "ZEYNEP YILDIZ");
     {
       mvx::test::BaskaKullanici baska(bordro());
-      baska.db().execute("UPDATE Personel_Genel SET Per_Sira_No = 70 WHERE Per_Sira_No = 7");
+      mvx::test::Fikstur(baska.db()).execute("UPDATE Personel_Genel SET Per_Sira_No = 70 WHERE Per_Sira_No = 7");
       if (baskasi)
-        baska.db().execute("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+        mvx::test::Fikstur(baska.db()).execute("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
                            "VALUES (7, 3, 'CAN', 'ER', '22222222220')");
     }
     answers().answer(ui::Answer::No);
@@ -423,8 +424,8 @@ TEST_F(NakilEkraniTest, TheAssignmentOfAPersonWhoseRowIsGoneOrAnothersWritesNoth
               baskasi ? 1 : 0);
     EXPECT_EQ(kadroDurumu(), "") << "no row made, the other person's row untouched";
     answers().clear();
-    bordro().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 7");
-    bordro().execute("UPDATE Personel_Genel SET Per_Sira_No = 7 WHERE Per_Sira_No = 70");
+    mvx::test::Fikstur(bordro()).execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 7");
+    mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_Sira_No = 7 WHERE Per_Sira_No = 70");
   }
 }
 

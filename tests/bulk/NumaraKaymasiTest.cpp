@@ -4,11 +4,24 @@
 // the number now: the database stays exactly as the other program left it, and the writer names the
 // person whose number moved.
 
+#include "support/Fikstur.h"
 #include <QFile>
 #include <functional>
 
+#include <QImage>
+
 #include "TopluOrtami.h"
+#include "bulk/Devamsizlik.h"
+#include "bulk/HizliGiris.h"
 #include "bulk/SiraNumaralari.h"
+#include "declarations/SgkHesapKontrolu.h"
+#include "declarations/SgkListesi.h"
+#include "deductions/BesKisileri.h"
+#include "deductions/IcraDosyalari.h"
+#include "personnel/PersonelResmi.h"
+#include "platform/grid/Sheet.h"
+#include "runs/FarkKurulumu.h"
+#include "runs/HesapSonuclari.h"
 #include "closing/YedekDosyalari.h"
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
@@ -171,7 +184,7 @@ const Yazar kYazarlar[] = {
      }},
     {"FazlaMesai4C",
      [](const Donem& d) -> Kayit {
-       d.BordroDb.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 7"));
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 7"));
        Odeme::FazlaMesaiSatiri satir;
        for (const Odeme::FazlaMesaiSatiri& s : Odeme::FazlaMesaiPersonelYukle(d))
          if (s.perNo == 4) satir = s;
@@ -184,7 +197,7 @@ const Yazar kYazarlar[] = {
      }},
     {"EgitimOdenegi",
      [](const Donem& d) -> Kayit {
-       d.BordroDb.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 0"));
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 0"));
        Odeme::EgitimOdenegiSatiri satir;
        for (const Odeme::EgitimOdenegiSatiri& s : Odeme::PersonelYukle(d, 0))
          if (s.perNo == 4) satir = s;
@@ -235,7 +248,7 @@ const Yazar kYazarlar[] = {
      [](const Donem& d) -> Kayit {
        // Every person's promotion results of the month belong to the working year: a save for
        // number 4 replaces that number's rows.
-       d.BordroDb.execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
        Terfi::TerfiAyi ay;
        ay.Ay = 3;
        ay.Yil = d.yil();
@@ -249,7 +262,7 @@ const Yazar kYazarlar[] = {
      [](const Donem& d) -> Kayit {
        // "Terfi Sil" on the fourth row of the promotion screen's list: the results of the month
        // and year of that number and its marks.
-       d.BordroDb.execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
        const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
        return [d, y] { return Terfi::TerfileriSil(d, y, {4}).metin(); };
      }},
@@ -257,7 +270,7 @@ const Yazar kYazarlar[] = {
      [](const Donem& d) -> Kayit {
        // The promotion run of the fourth row ticked: it replaces that number's results of the
        // month and year and rewrites its marks.
-       d.BordroDb.execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
        const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
        return [d, y] {
          Terfi::HesapIstegi i;
@@ -265,6 +278,100 @@ const Yazar kYazarlar[] = {
          i.yukleme = y;
          mvx::liste::KayitliIlerleme ilerleme;
          return Terfi::CmdHesaplat(d, i, ilerleme).metin();
+       };
+     }},
+    {"SonucDuzeltmeleri",
+     // The results screen's corrections of a month's result, the person as the screen read him.
+     [](const Donem& d) -> Kayit {
+       const Numaralama::Yukleme y = Numaralama::Kimlikle({*Cakisma::KisiOku(d.BordroDb, 4, 3)});
+       return [d, y] {
+         HesapSonuclari::Duzeltme duzeltme;
+         duzeltme.net = Para(4321);
+         HesapSonuclari::DuzeltmeleriKaydet(d, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(d.BordroDb), y, 4, 3, duzeltme, true);
+         return QString();
+       };
+     }},
+    {"SgkHesapKontroluNedenleri",
+     // "SGK Hesap Kontrolü": the grid's missing-day reasons of its fourth row.
+     [](const Donem& d) -> Kayit {
+       auto g = std::make_shared<mvx::grid::Sheet>(1, Bildirge::kSgkSutunSayisi);
+       const Cakisma::Kisi k = *Cakisma::KisiOku(d.BordroDb, 4, 3);
+       g->setText(1, Bildirge::Sutun::No, QStringLiteral("4"));
+       g->setText(1, Bildirge::Sutun::TcKimlikNo, k.tcKimlikNo);
+       g->setText(1, Bildirge::Sutun::Adi, k.ad);
+       g->setText(1, Bildirge::Sutun::Soyadi, k.soyad);
+       g->setText(1, Bildirge::Sutun::KurumNo, QStringLiteral("1"));
+       g->setText(1, Bildirge::Sutun::EksikGunNedeni, QStringLiteral("01"));
+       return [d, g] {
+         mvx::liste::KayitliIlerleme ilerleme;
+         const Bildirge::KayitSonucu s =
+             Bildirge::Personel_Kaydet(d, Bildirge::KayitTuru::Bilgi, true, *g, {}, nullptr, ilerleme);
+         return (s.hatalar + s.gecilenler).join(u'\n');
+       };
+     }},
+    {"SgkHesapKontroluPaneli",
+     // The panel's premium shares of the fourth row ("ONAYLIYORSANIZ KAYDEDİN").
+     [](const Donem& d) -> Kayit {
+       auto g = std::make_shared<mvx::grid::Sheet>(1, Bildirge::kSgkSutunSayisi);
+       const Cakisma::Kisi k = *Cakisma::KisiOku(d.BordroDb, 4, 3);
+       g->setText(1, Bildirge::Sutun::No, QStringLiteral("4"));
+       g->setText(1, Bildirge::Sutun::TcKimlikNo, k.tcKimlikNo);
+       g->setText(1, Bildirge::Sutun::Adi, k.ad);
+       g->setText(1, Bildirge::Sutun::Soyadi, k.soyad);
+       g->setText(1, Bildirge::Sutun::KurumNo, QStringLiteral("1"));
+       auto panel = std::make_shared<Bildirge::PersonelHesaplari>();
+       panel->satir = 1;
+       panel->kurumNo = 1;
+       panel->kisiNo = 4;
+       panel->kaynak[1] = true;
+       panel->yeni[1][2] = Para::fromDoubleBankers(-0.01);
+       return [d, g, panel] {
+         mvx::liste::KayitliIlerleme ilerleme;
+         const Bildirge::KayitSonucu s =
+             Bildirge::Personel_Kaydet(d, Bildirge::KayitTuru::Hesap, true, *g, {}, panel.get(), ilerleme);
+         return (s.hatalar + s.gecilenler).join(u'\n');
+       };
+     }},
+    {"IcraDosyasiSilme",
+     // "Seçili İcra Bilgilerini Sil" on the garnishment entry of the fourth person.
+     [](const Donem& d) -> Kayit {
+       const std::optional<Cakisma::Kisi> k = Cakisma::KisiOku(d.BordroDb, 4, 3);
+       return [d, k] {
+         Icra::Sil(d.BordroDb, k, 4, 3, {1});
+         return QString();
+       };
+     }},
+    {"PersonelResmi",
+     // The personnel entry's photo of the fourth person (a file named by his number).
+     [](const Donem& d) -> Kayit {
+       const Cakisma::Kisi k = *Cakisma::KisiOku(d.BordroDb, 4, 3);
+       const QString resim = d.ProgramYolu + QStringLiteral("/yeni.png");
+       QImage(4, 4, QImage::Format_RGB32).save(resim);
+       return [d, k, resim] {
+         Personel::ResimKaydet(d, k, resim);
+         return QString();
+       };
+     }},
+    {"TopluBesGirisi",
+     [](const Donem& d) -> Kayit {
+       const Cakisma::Kisi k = *Cakisma::KisiOku(d.BordroDb, 4, 3);
+       return [d, k] {
+         return BesKisileri::Kaydet(d, {{4, 1, k.tcKimlikNo, k.adSoyad()}}).yazilamayanlar.join(u'\n');
+       };
+     }},
+    {"DevamsizlikGirisi",
+     [](const Donem& d) -> Kayit {
+       const Cakisma::Kisi k = *Cakisma::KisiOku(d.BordroDb, 4, 3);
+       auto g = std::make_shared<mvx::grid::Sheet>(1, Devamsizlik::sGrup);
+       Devamsizlik::TabloyuDoldur(*g, {{4, k.adSoyad(), k.tcKimlikNo, QString(31, u' ')}});
+       return [d, g] { return Devamsizlik::DevamsizlikKaydet(d, *g).yazilamayanlar.join(u'\n'); };
+     }},
+    {"HizliGiris",
+     [](const Donem& d) -> Kayit {
+       const Cakisma::Kisi k = *Cakisma::KisiOku(d.BordroDb, 4, 3);
+       return [d, k] {
+         return HizliGiris::Kaydet(d, HizliGiris::SicilAlanlari()[3], {{4, QStringLiteral("12345"), k.adSoyad()}})
+             .yazilamayanlar.join(u'\n');
        };
      }},
 };
@@ -297,6 +404,7 @@ class NumaraKaymasiTest : public TopluOrtami,
     ASSERT_TRUE(QFile::copy(bordro().filePath(), yedek));
     {
       db::ScopedDatabase y(QStringLiteral("yedek"), yedek, db::OpenMode::ReadWrite);
+      FiksturKapsami fikstur(y.db());
       db::UnitOfWork is(y.db());
       for (const Sema::KisiTablosu& t : Sema::VarOlanKisiTablolari(y.db()))
         y.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 2").arg(db::quoteIdentifier(t.tablo), db::quoteIdentifier(t.anahtar)));
@@ -438,6 +546,82 @@ TEST_P(EkrandakiKisi, AMoveBetweenTheSearchAndTheLoadIsSeenAndHeIsLoadedAgainWhe
 }
 
 INSTANTIATE_TEST_SUITE_P(IkiKaydirma, EkrandakiKisi,
+                         ::testing::Combine(::testing::Values(kYazarlar[0]),
+                                            ::testing::Values(Kaydirma::KayitIptali, Kaydirma::GeriYukleme)),
+                         [](const auto& i) {
+                           return std::string(std::get<1>(i.param) == Kaydirma::KayitIptali ? "KayitIptali"
+                                                                                             : "GeriYukleme");
+                         });
+
+// The difference run's set-up deletes the old results of the persons not ticked: the ticked
+// persons as listed keep theirs wherever their numbers are now, and the holder of a ticked
+// person's old number is not kept for him.
+class FarkEskiSonuclari : public NumaraKaymasiTest {};
+
+TEST_P(FarkEskiSonuclari, KeepTheTickedPersonsNotTheTickedNumbers) {
+  const Kaydirma kaydirma = std::get<1>(GetParam());
+  {
+    FiksturKapsami fikstur(bordro());
+    for (int no = 1; no <= 5; ++no)
+      tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", no}, {"Per_Ay", 13}, {"Per_Net", no}});
+  }
+  // The officer ticks AD4 (number 4) for the run; the others' old results are to go.
+  FarkMaas::KurulumIstegi istek;
+  istek.farkNo = 1;
+  istek.esasAy = 3;
+  istek.gun = 10;
+  istek.eskiHesaplarinKalacaklari = QList<qint32>{4};
+  istek.yukleme = Numaralama::AyYukle(bordro(), 3);
+  if (kaydirma == Kaydirma::KayitIptali)
+    baskasiIptalEder();
+  else
+    baskasiGeriYukler();
+  FarkMaas::FarkHazirla(durum().donem, istek);
+  QStringList kalan;
+  for (db::Cursor c = bordro().query(
+           QStringLiteral("SELECT Per_Sira_No, Per_Net FROM Personel_Aylik_Hesap WHERE Per_Ay = 13 ORDER BY Per_Sira_No"));
+       c.next();)
+    kalan << QStringLiteral("%1:%2").arg(c.value(0).toInt()).arg(c.value(1).toInt());
+  // AD4's old result (net 4) stays at his number now, 3; AD5's (net 5, number 4 now) goes.
+  EXPECT_EQ(kalan, QStringList{QStringLiteral("3:4")});
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiKaydirma, FarkEskiSonuclari,
+                         ::testing::Combine(::testing::Values(kYazarlar[0]),
+                                            ::testing::Values(Kaydirma::KayitIptali, Kaydirma::GeriYukleme)),
+                         [](const auto& i) {
+                           return std::string(std::get<1>(i.param) == Kaydirma::KayitIptali ? "KayitIptali"
+                                                                                             : "GeriYukleme");
+                         });
+
+// Namesakes without identity numbers: a name proves who someone is only where it is unique in the
+// month. ALİ VELİ is number 2 and number 3, neither with an identity number; the relatives screen
+// loaded number 2; the other program cancels number 2, so the other ALİ VELİ holds 2 now. The save
+// is refused and says why; his namesake's relatives stay.
+class Adaslar : public NumaraKaymasiTest {};
+
+TEST_P(Adaslar, ANameHeldByTwoPersonsWithoutIdentityNumbersProvesNothing) {
+  const Kaydirma kaydirma = std::get<1>(GetParam());
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ALİ', Per_Soyad = 'VELİ', "
+                                           "Per_TcKimlikNo = NULL WHERE Per_Sira_No IN (2, 3)"));
+  const Numaralama::Yukleme y = Numaralama::KisiYukle(bordro(), 2, 3);
+  if (kaydirma == Kaydirma::KayitIptali)
+    baskasiIptalEder();
+  else
+    baskasiGeriYukler();
+  const QString once = veritabaniDokumu(bordro());
+  const QString soylenen = hataMetni([&] {
+    Personel::AkrabalariKaydet(bordro(), y, 2, {akraba(QStringLiteral("COCUK"))});
+    return QString();
+  });
+  EXPECT_EQ(veritabaniDokumu(bordro()), once);
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("2 - ALİ VELİ: bu ayda aynı adı taşıyan başka personel de var ve TC "
+                                               "kimlik numarası kayıtlı değil")))
+      << soylenen.toStdString();
+  // With nothing moved the same save is his (the numbers are where they were loaded).
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiKaydirma, Adaslar,
                          ::testing::Combine(::testing::Values(kYazarlar[0]),
                                             ::testing::Values(Kaydirma::KayitIptali, Kaydirma::GeriYukleme)),
                          [](const auto& i) {

@@ -3,6 +3,7 @@
 // the bank screen makes, received by a local SMTP server, or a failure said in Turkish with
 // nothing claimed sent; the program's state left as it was.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -75,7 +76,7 @@ class SihirbazBankaTest : public BankaFixture {
   // accrued 1020 with the employer's premiums, net 537,41.
   void ekDersliSozlesmeli() {
     kisiEkle({.no = 4, .ad = QStringLiteral("AD4"), .soyad = QStringLiteral("SOYAD4"), .ucretli = 2});
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, UcretToplami, TahakkukToplami, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, UcretToplami, TahakkukToplami, "
                                     "SGK_YaslilikPrimiDevlet, SGK_KisaVadeliDevlet, SGK_SaglikPrimiDevlet, "
                                     "SGK_IssizlikDevlet, KesintiToplami, NetTutar) VALUES (1, 4, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {v(tl(795)), v(tl(1020)), v(tl(110)), v(tl(20)), v(tl(75)), v(tl(20)), v(tl(482.59)),
@@ -167,7 +168,7 @@ TEST_F(SihirbazBankaTest, TheBankListAndTheSpendingOrderAreAppendedOncePerCopy) 
 }
 
 TEST_F(SihirbazBankaTest, NothingIsAppendedWhenNobodyIsPaidAndTheOrderHasNoLine) {
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
   W w(istek());
   yalniz(w, {{11, 2}, {13, 2}});
   w.onizleyici = [](rpt::Report&, QWidget*) {};
@@ -181,7 +182,7 @@ TEST_F(SihirbazBankaTest, NothingIsAppendedWhenNobodyIsPaidAndTheOrderHasNoLine)
 // A person the bank list leaves out is named during the run, as the bank list form names him; the
 // run goes on and the others are listed.
 TEST_F(SihirbazBankaTest, APersonLeftOutOfTheBankListIsNamed) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 3"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 3"));
   W w(istek());
   yalniz(w, {{11, 1}});
   w.onizleyici = [](rpt::Report&, QWidget*) {};

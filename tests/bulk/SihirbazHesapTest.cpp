@@ -4,6 +4,7 @@
 // on, and a user without the write right refused. Figures are worked by hand from the official
 // 2025 figures of the extra-lesson fixture (30 hours of 140 points: 4,252.73 gross).
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ class SihirbazHesapTest : public EkDersOrtami {
     // Three normal-insured hourly teachers and one retired, 30 hours each.
     for (int no : {1, 2, 3, 4}) {
       kisiYaz(no, no == 4 ? 3 : 2);
-      bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
                                       "VALUES (1, ?, 1, 30)"),
                        {no});
     }

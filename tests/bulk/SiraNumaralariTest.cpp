@@ -2,6 +2,7 @@
 // relative and every photo follows its person, numbers run 1, 2, 3 ... without gaps, and a run
 // that fails or is stopped changes nothing at all.
 
+#include "support/Fikstur.h"
 #include <QDir>
 
 #include "TopluOrtami.h"
@@ -175,7 +176,7 @@ TEST_F(SiraNumaralariTest, CancellingTwoPersonsRemovesAllTheirRowsAndClosesTheGa
 }
 
 TEST_F(SiraNumaralariTest, NobodyTickedCancelsAndRenumbersNothing) {
-  bordro().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 2");  // a gap
+  mvx::test::Fikstur(bordro()).execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 2");  // a gap
   const QString once = veritabaniDokumu(bordro());
   mvx::liste::KayitliIlerleme ilerleme;
   const Toplu::Sonuc s = Toplu::PersonelleriIptalEt(durum().donem, {{}, {1, 3, 4}, {}, {}, Numaralama::Yukle(bordro())}, ilerleme);

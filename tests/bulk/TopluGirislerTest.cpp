@@ -1,5 +1,6 @@
 // Bulk entry of one personnel item for the ticked persons over a range of months.
 
+#include "support/Fikstur.h"
 #include "TopluOrtami.h"
 #include "bulk/TopluGirisler.h"
 #include "support/HataMesaji.h"
@@ -53,8 +54,8 @@ TEST_F(TopluGirislerTest, ARowWhoseNumberWentToAnotherPersonIsPassedOverAndNamed
   i.ayBaslangic = 1;
   i.ayBitis = 3;
   i.tutar = Para::fromDoubleBankers(100);
-  bordro().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
-  bordro().execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2");
+  mvx::test::Fikstur(bordro()).execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2");
   const Sonuc s = aktar(i);
   EXPECT_EQ(s.yazilan, 3);
   EXPECT_EQ(s.baskasinin, QStringList{"1 - AD1"});
@@ -120,7 +121,7 @@ TEST_F(TopluGirislerTest, EveryItemWritesItsColumns) {
 }
 
 TEST_F(TopluGirislerTest, OtherDeductionsOverwriteAllTenAmounts) {
-  bordro().execute("UPDATE Personel_Genel SET Per_Diger_Kes9 = 5");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_Diger_Kes9 = 5");
   Istek i;
   i.bilgi = Bilgi::DigerKesinti;
   i.kisiler = {1};

@@ -1,6 +1,7 @@
 // The month-end screen: its confirmation texts, the write right, the question before replacing a
 // month that holds personnel, the run on its thread, the months it refuses.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -81,7 +82,7 @@ TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunSays
     EXPECT_EQ(durum().AktifKurumNo, 1);
 
     // A second run asks first, naming the persons replaced; No leaves the month alone.
-    bordro().execute("UPDATE Personel_Genel SET Per_KidemAy = 9 WHERE Per_Ay = 2");
+    mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_KidemAy = 9 WHERE Per_Ay = 2");
     f.Cmd_Hesap_Click();
     answers().answer(Answer::No);
     f.Cmd_AyAktar_Click();
@@ -125,7 +126,7 @@ TEST_F(AySonuEkraniTest, AfterTheTransferItOffersToGoToTheMonthJustOpened) {
   EXPECT_EQ(answers().messages().back().request.defaultAnswer, Answer::Yes);
   EXPECT_TRUE(gecilen.empty());
 
-  bordro().execute("DELETE FROM Personel_Genel WHERE Per_Ay = 2");
+  mvx::test::Fikstur(bordro()).execute("DELETE FROM Personel_Genel WHERE Per_Ay = 2");
   EXPECT_FALSE(calistir(true, Answer::Yes)) << "its work done, the screen closed";
   EXPECT_EQ(gecilen, std::vector<int>{2});
 

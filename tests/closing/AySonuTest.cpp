@@ -1,6 +1,7 @@
 // The month-end transfer over chosen institutions: what the next month holds afterwards, the
 // repeat, the failing and the stopped institution, the months it refuses.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,7 +163,7 @@ TEST_F(AySonuTest, ARepeatedRunReplacesTheNextMonthInsteadOfAddingToIt) {
 }
 
 TEST_F(AySonuTest, TheNextMonthsFilesKeepTheCreditorsIbanAndNoneStaysForAPersonGoneFromTheMonth) {
-  bordro().execute("UPDATE Personel_Icra SET Per_icraibanno = 'TR330006100519786457841326', Per_icravergino = '1234567890' "
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Icra SET Per_icraibanno = 'TR330006100519786457841326', Per_icravergino = '1234567890' "
                    "WHERE Per_Ay = 1");
   // Person 9 is in February (an earlier run, or typed there) but no longer in January.
   tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 9}, {"Per_Ay", 2}, {"Per_Ad", "ESKİ"}});

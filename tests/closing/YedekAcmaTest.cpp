@@ -3,6 +3,7 @@
 // change nothing, busy targets, and a restore killed between two targets completed at the next
 // start.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -120,8 +121,8 @@ TEST_F(YedekAcmaTest, WholeDataPutsTheSharedDatabasesIntoTheProgramFolder) {
 }
 
 TEST_F(YedekAcmaTest, AllInstitutionsGoToTheFoldersTheirMemberNamesGive) {
-  sabit().execute("DELETE FROM Okullar");
-  for (int no : {1, 100}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  mvx::test::Fikstur(sabit()).execute("DELETE FROM Okullar");
+  for (int no : {1, 100}) mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
   QDir().mkpath(yol("100/2026"));
   ASSERT_TRUE(bordroKopyala(yol("100/2026/BORDRO.MDB")));
   const QString arsiv = YedekAl(yedekIstegi(Tur::Kurumlar, 8)).arsiv;
@@ -235,8 +236,8 @@ TEST_F(YedekAcmaTest, ATargetThatCannotTakeItsMemberRefusesTheRestoreBeforeAnyth
   QDir().mkpath(disari);
   QDir().mkpath(yol("5"));
   ASSERT_TRUE(QFile::link(disari, yol("5/2026")));
-  sabit().execute("DELETE FROM Okullar WHERE OkulNo IN (1, 5)");
-  for (int no : {1, 5}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  mvx::test::Fikstur(sabit()).execute("DELETE FROM Okullar WHERE OkulNo IN (1, 5)");
+  for (int no : {1, 5}) mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
   ASSERT_TRUE(QFile::link(disari + "/yok.txt", yol("1/2026/NOTLAR.TXT")));
   struct Durum {
     const char* ad;
@@ -272,8 +273,8 @@ TEST_F(YedekAcmaTest, ATargetThatCannotTakeItsMemberRefusesTheRestoreBeforeAnyth
 }
 
 TEST_F(YedekAcmaTest, WhatABackupOfTheKindNeverHoldsIsRefused) {
-  sabit().execute("DELETE FROM Okullar");
-  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')");
+  mvx::test::Fikstur(sabit()).execute("DELETE FROM Okullar");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')");
   const QByteArray bordroDosya = fileBytes(bordroYolu()), sabitDosya = fileBytes(yol("SABIT.MDB"));
   const QByteArray yil2026 = Aciklama{"K", 1, 2026, QDateTime(QDate(2026, 12, 14), QTime(9, 0))}.yaz().toUtf8();
   struct Durum {
@@ -574,8 +575,8 @@ TEST_F(YedekAcmaTest, ThePayrollMemberGoesToTheDatabaseTheProgramOpens) {
 }
 
 TEST_F(YedekAcmaTest, AStrayJournalBesideAMissingDatabaseIsRemovedBeforeItIsPutInPlace) {
-  sabit().execute("DELETE FROM Okullar");
-  for (int no : {1, 100}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  mvx::test::Fikstur(sabit()).execute("DELETE FROM Okullar");
+  for (int no : {1, 100}) mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
   QDir().mkpath(yol("100/2026"));
   ASSERT_TRUE(bordroKopyala(yol("100/2026/BORDRO.MDB")));
   const QString arsiv = YedekAl(yedekIstegi(Tur::Kurumlar, 8)).arsiv;
@@ -728,8 +729,8 @@ TEST_F(YedekAcmaTest, TheCompletionFollowsNoLink) {
   QDir(disari).removeRecursively();
   QDir().mkpath(disari);
   mvx::test::writeFileBytes(disari + "/gizli.txt", "gizli");
-  sabit().execute("DELETE FROM Okullar");
-  for (int no : {1, 5}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  mvx::test::Fikstur(sabit()).execute("DELETE FROM Okullar");
+  for (int no : {1, 5}) mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
   const QString ydkYolu = yol("TEMPYED/YDK");
   struct Durum {
     const char* ad;
@@ -923,8 +924,8 @@ TEST_F(YedekAcmaTest, AMemberMissingWhenItsTargetIsPutBackFailsTheRestore) {
 // folder and drop the fourth.
 TEST_F(YedekAcmaTest, OneInstitutionsArchiveKeepsTheInstitutionListInForce) {
   const auto listeYaz = [&](const std::vector<std::pair<int, QString>>& okullar) {
-    sabit().execute("DELETE FROM Okullar");
-    for (const auto& [no, ad] : okullar) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)", {no, ad});
+    mvx::test::Fikstur(sabit()).execute("DELETE FROM Okullar");
+    for (const auto& [no, ad] : okullar) mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)", {no, ad});
   };
   const auto liste = [&] { return mvx::test::veritabaniDokumu(sabit(), {"Okullar"}); };
   listeYaz({{1, "BİRİNCİ OKUL"}, {2, "İKİNCİ OKUL"}, {3, "ÜÇÜNCÜ OKUL"}});

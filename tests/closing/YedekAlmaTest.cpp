@@ -2,6 +2,7 @@
 // slot's previous archive kept through failures, cancels and a kill, and the question before
 // another institution's archive is replaced.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -103,8 +104,8 @@ TEST_F(YedekAlmaTest, EachKindHoldsItsMembers) {
 }
 
 TEST_F(YedekAlmaTest, AllInstitutionsHoldEachPayrollDatabaseUnderItsNumberAndYear) {
-  sabit().execute("DELETE FROM Okullar");
-  for (int no : {1, 2, 100}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  mvx::test::Fikstur(sabit()).execute("DELETE FROM Okullar");
+  for (int no : {1, 2, 100}) mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
   QDir().mkpath(yol("100/2026"));
   ASSERT_TRUE(bordroKopyala(yol("100/2026/BORDRO.MDB")));
   yaz(yol("TempKur/eski.txt"), "önceki");

@@ -11,8 +11,10 @@
 #include "KapanisOrtami.h"
 #include "closing/YilSonu.h"
 #include "common/ListeIlerleme.h"
+#include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "support/CocukSurec.h"
+#include "support/Fikstur.h"
 #include "support/HataMesaji.h"
 #include "support/TestDonemi.h"
 
@@ -71,7 +73,8 @@ class YilSonuTest : public KapanisOrtami {
   // new year's database as it then is, dumped into `once`.
   void oncekiYil(QString& once) {
     ASSERT_TRUE(calistir({{1, "BİRİNCİ OKUL"}}).tamam());
-    db::Database::open("Once", yeniYolu(1)).execute("UPDATE Personel_Genel SET Per_Ad = 'ÖNCEKİ' WHERE Per_Sira_No = 1");
+    mvx::test::Fikstur(db::Database::open("Once", yeniYolu(1)))
+        .execute("UPDATE Personel_Genel SET Per_Ad = 'ÖNCEKİ' WHERE Per_Sira_No = 1");
     db::Database::close("Once");
     {
       db::ScopedDatabase y("Once2", yeniYolu(1));
@@ -127,6 +130,47 @@ TEST_F(YilSonuTest, JanuaryOfTheNewYearIsBuiltFromDecemberWithPersonsNumberedAne
   }
   EXPECT_EQ(sabit().lookup("SELECT count(*) FROM Ekders_Tanimlari WHERE Yil = '2027' AND Ay = 1").toInt(),
             sabit().lookup("SELECT count(*) FROM Ekders_Tanimlari WHERE Yil = '2026' AND Ay = 12").toInt());
+}
+
+// The year-end run again rebuilds the new year with its persons numbered anew: never under a copy
+// that has that year open, and the rebuilt file's numbering generation is above the replaced one's,
+// so whatever a copy loaded from the replaced file is refused.
+TEST_F(YilSonuTest, RunAgainItRefusesAYearAnotherCopyHasOpenAndRaisesTheGeneration) {
+  QString once;
+  oncekiYil(once);
+  qint64 eskiKusak = 0;
+  {
+    db::ScopedDatabase y("Kusak", yeniYolu(1), db::OpenMode::ReadOnly);
+    eskiKusak = Numaralama::Kusak(y.db());
+  }
+  {
+    // Another copy (MEMUR2 on PC2) has the first institution's new year open.
+    Numaralama::KurumKullanimi baska(klasor(), QStringLiteral("MEMUR2"), 1, QStringLiteral("BİRİNCİ OKUL"), kYil + 1);
+    ASSERT_TRUE(baska.tutuluyor());
+    const KapanisRaporu r = calistir({{1, "BİRİNCİ OKUL"}});
+    ASSERT_EQ(r.basarisiz.size(), 1);
+    EXPECT_TRUE(r.metin().contains(QStringLiteral("MEMUR2"))) << r.metin().toStdString();
+    EXPECT_TRUE(r.metin().contains(QStringLiteral("açık"))) << r.metin().toStdString();
+    db::ScopedDatabase y("Once3", yeniYolu(1));
+    EXPECT_EQ(veritabaniDokumu(y.db()), once);  // left as it was
+  }
+  {
+    // A copy with another year of the institution open is no hindrance.
+    Numaralama::KurumKullanimi baska(klasor(), QStringLiteral("MEMUR2"), 1, QStringLiteral("BİRİNCİ OKUL"), kYil);
+    const KapanisRaporu r = calistir({{1, "BİRİNCİ OKUL"}});
+    ASSERT_TRUE(r.tamam()) << r.metin().toStdString();
+  }
+  db::ScopedDatabase y("Yeni", yeniYolu(1), db::OpenMode::ReadOnly);
+  EXPECT_GT(Numaralama::Kusak(y.db()), eskiKusak);
+  // While the year is being built, no copy opens it.
+  {
+    Numaralama::YilDevriKilidi kilit(klasor(), 1, QFileInfo(yeniYolu(1)).absolutePath(), kYil + 1);
+    Donem d = durum().donem;
+    d.CalismaYili = QString::number(kYil + 1);
+    d.CalismaTarihi = QDate(kYil + 1, 1, 31);
+    EXPECT_THROW(Numaralama::ProgramKullanimiAl(d, QStringLiteral("MEMUR1")), IsHatasi);
+  }
+  Numaralama::ProgramKullanimiBirak();
 }
 
 TEST_F(YilSonuTest, AFailureInTheMiddleLeavesTheNewYearsDatabaseAsItWas) {

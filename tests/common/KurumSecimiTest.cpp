@@ -1,6 +1,7 @@
 // The choice of institutions on the screens that work over several of them: loading the
 // institutions, the range boxes, "Tümü İşaretli" and "Tümü İşaretsiz", filler rows and the
 // institutions a run goes through; without a window, then through the frame offscreen.
+#include "support/Fikstur.h"
 #include "common/KurumSecimKurali.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "platform/db/Database.h"
@@ -65,7 +66,7 @@ class KurumYuklemeTest : public mvx::test::ProgramFixture {
     ProgramFixture::SetUp();
     auto& db = durum().SabitDb;
     db.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG, OkulAdi TEXT(50), OkulEmailAdresi TEXT(50))"));
-    db.execute(QStringLiteral("INSERT INTO Okullar VALUES (12, ' ŞEHİT ÖĞRETMEN ORTAOKULU ', 'sehit@meb.k12.tr'), "
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Okullar VALUES (12, ' ŞEHİT ÖĞRETMEN ORTAOKULU ', 'sehit@meb.k12.tr'), "
                               "(3, 'ÇINAR İLKOKULU', NULL), (7, 'CUMHURİYET LİSESİ', 'cumhuriyet@meb.k12.tr'), "
                               "(40, 'ATATÜRK İLKOKULU', '')"));
   }

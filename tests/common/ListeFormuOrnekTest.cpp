@@ -2,6 +2,7 @@
 // prepares its lines in a hidden print grid (page groups of 27 lines) and whose layout prints
 // them with group totals, a running total and the list's approval blocks. Run without a window
 // and through the list form, offscreen.
+#include "support/Fikstur.h"
 #include "common/ekran/ListeFormu.h"
 #include "common/ListeMotoru.h"
 #include "common/ListeRaporu.h"
@@ -165,10 +166,10 @@ class OrnekListe : public mvx::test::ProgramFixture {
         "ListeIsaretli BYTE, ListeOnay1 YESNO, ListeOnay2 YESNO, ListeOnay3 YESNO, ListeOnay4 YESNO, ListeOnay5 YESNO)"));
     mvx::db::UnitOfWork yukleme(durum().BordroDb);
     for (int no = kKisi; no >= 1; --no)  // stored out of order: the loader orders them
-      durum().BordroDb.execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?, 1, ?, ?, 'Memur', ?, ?)"),
+      mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?, 1, ?, ?, 'Memur', ?, ?)"),
                                {no, ad(no), soyad(no), QStringLiteral("10000000%1").arg(no, 2, 10, QLatin1Char('0')),
                                 QVariant::fromValue(kefalet(no))});
-    durum().BordroDb.execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (99, 2, 'BAŞKA', 'AY', '', '', 5)"));
+    mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (99, 2, 'BAŞKA', 'AY', '', '', 5)"));
     durum().BordroDb.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, ?, ?, '', '', '')"),
                              {QStringLiteral("DÜZENLEYEN").leftJustified(30) + QStringLiteral("AYŞE KAYA"),
                               QStringLiteral("TAHAKKUK MEMURU").leftJustified(30) + QStringLiteral("ALİ VELİ")});

@@ -1,5 +1,6 @@
 // The loop over ticked institutions: each institution current in turn with its payroll
 // database, skips, errors, cancel, progress, and the chosen institution back at the end.
+#include "support/Fikstur.h"
 #include "common/ListeKurumDongusu.h"
 
 #include "platform/db/Database.h"
@@ -63,7 +64,7 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
   const mvx::db::Database secilen = durum().BordroDb;
   bordroOlustur(2);
   bordroOlustur(3);  // institution 4 has no payroll database
-  durum().SabitDb.execute(QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2), (2, 'OKUL 2', NULL)"));
+  mvx::test::Fikstur(durum().SabitDb).execute(QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2), (2, 'OKUL 2', NULL)"));
 
   struct Gorulen {
     int kurumNo, durumdaki, veritabanindaki;

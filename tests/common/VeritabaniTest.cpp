@@ -1,4 +1,5 @@
 // One-value lookups in the shared and payroll databases.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "common/Veritabani.h"
@@ -24,11 +25,11 @@ class Veritabani : public mvx::test::ProgramFixture {
                               {QStringLiteral("Per_Maas"), ColumnType::Currency},
                               {QStringLiteral("Per_Giris"), ColumnType::DateTime}},
                              {}});
-    b.execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?,?,?,?,?,?)"),
+    mvx::test::Fikstur(b).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?,?,?,?,?,?)"),
               {7, 1, QStringLiteral(" İSMAİL "), QStringLiteral("KAYA "), 1234.56, QDate(2020, 3, 5)});
-    b.execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?,?,?,?,?,?)"),
+    mvx::test::Fikstur(b).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?,?,?,?,?,?)"),
               {7, 2, QStringLiteral("ALİ"), QVariant(), QVariant(), QVariant()});
-    b.execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?,?,?,?,?,?)"),
+    mvx::test::Fikstur(b).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?,?,?,?,?,?)"),
               {8, 1, QStringLiteral("O'NEIL"), QStringLiteral("ÖZ"), 10, QVariant()});
 
     auto& s = durum().SabitDb;

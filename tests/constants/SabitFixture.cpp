@@ -1,3 +1,4 @@
+#include "support/Fikstur.h"
 #include "SabitFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ void SabitFixture::SetUp() {
   SablonluProgram::SetUp();
   sablonAylariniBosalt();  // the months are the tests' own
   for (int k = 1; k <= 3; ++k)
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                     {k, QStringLiteral("KURUM %1").arg(k)});
   mvx::test::testDonemi().KurumAdi = QStringLiteral("KURUM 1");
 }

@@ -2,6 +2,7 @@
 // runs and the promotion rows of the working year, both layouts byte for byte, the promotion
 // marks, the file name and the refusals.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST_F(EmekliKesenekTest, TerfiSonrasiEmekliEkGostergesi) {
       {true, true, ";2300;070300;"},
   };
   for (const Durum& d : durumlar) {
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_EmEkGos_FiilDer_Al = ? WHERE Sb_Ay = 3"), {d.anahtar});
     memur(1, "Ali", "Kaya", false,
           {{"Per_Gorev", "ÖĞRETMEN"}, {"Per_TerfiOldu", 1}, {"Per_SonTerfiTuru", "H"}, {"Per_SonFiiliDerece", 1},
@@ -151,7 +152,7 @@ TEST_F(EmekliKesenekTest, DereceVeGostergelerAyinSonucSatirindan) {
   EXPECT_EQ(Olustur(durum().donem, secim(true), {1}),
             QByteArray("11111111111;E1;Ali;Kaya; ; ;0; ;0;3;2;1600;070300;30;0.00;1000.00;0;1000.00;90.00;50.00;110.00;"
                        "75.00\r\n"));
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
   memur(1, "Ali", "Kaya", false, kayit);
   EXPECT_EQ(Olustur(durum().donem, secim(false), {1}),
             QByteArray("11111111111;E1;Ali;Kaya; ;0000;3;2;1600;3;2;1600;070300;90.00;0.00;110.00;0.00;75.00; ; ; \r\n"));

@@ -2,6 +2,7 @@
 // entry and exit files against reviewed golden files (parsed as XML), the refusals, the settings
 // file and the mark of the notified persons.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -137,7 +138,7 @@ TEST_F(IseGirisCikisTest, BildirilenlerYalnizIsaretleListelenirVeOncekiTarihiGos
   ASSERT_EQ(izgara.maxRows(), 1);
   EXPECT_EQ(hucre(1, GcSutun::OncekiIslemTarihi), u"06.01.2026");
   // An exit notice date does not hide him from the entry list.
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_SGK_GirisTarihi = NULL, Per_SGK_CikisTarihi = ?"),
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_SGK_GirisTarihi = NULL, Per_SGK_CikisTarihi = ?"),
                    {QDate(2026, 1, 6)});
   listele(secim(true));
   EXPECT_EQ(izgara.maxRows(), 1);
@@ -185,8 +186,8 @@ TEST_F(IseGirisCikisTest, DonemToplamlariKaynaklardanToplanir) {
        "02", false, 0, 0, ""},
   };
   for (const Durum& d : durumlar) {
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Kistel"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Kistel"));
     d.veri(*this);
     DonemVeritabanlari v(durum().donem.ProgramYolu, kKurumNo, kYil, 1);
     const DonemToplami t = SgkBilgileriHesapla(v, secim(false).kaynaklar, 1, true, d.islemKodu, false);

@@ -1,6 +1,7 @@
 // The person list of the SGK declaration screen: who is listed, the 37 columns, the refusals, the
 // order and the declaration totals, over two institutions.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
@@ -104,7 +105,7 @@ TEST_F(SgkListesiTest, GirisVeCikisKurallari) {
       {{"Per_Kadro_Durumu", "04-Ücretsiz İzine Ayrılma"}, {"Per_Islem_Tarihi", QDate(2026, 1, 5)}},  // 7: unpaid leave
   };
   for (int i = 0; i < 7; ++i) maasli(i + 1, QStringLiteral("Kişi%1").arg(i + 1), QStringLiteral("Soy"), 2, kural[i]);
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SskGun = 0, Per_EksikGun = 9 WHERE Per_Sira_No = 7"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SskGun = 0, Per_EksikGun = 9 WHERE Per_Sira_No = 7"));
   listele(secim());
   EXPECT_EQ(satirBul(1), 0) << "left before the period";
   ASSERT_NE(satirBul(2), 0);
@@ -125,8 +126,8 @@ TEST_F(SgkListesiTest, MartOnBesOnDortGirisGunu) {
   maasli(1, QStringLiteral("Ali"), QStringLiteral("A"), 2, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(2026, 2, 20)}});
   maasli(2, QStringLiteral("Veli"), QStringLiteral("B"), 2, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(2026, 3, 15)}});
   for (int no : {1, 2}) {
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ay = 3 WHERE Per_Sira_No = ?"), {no});
-    bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Ay = 3 WHERE Per_Sira_No = ?"), {no});
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ay = 3 WHERE Per_Sira_No = ?"), {no});
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Ay = 3 WHERE Per_Sira_No = ?"), {no});
   }
   SgkSecimi s = secim();
   s.ay = 3;
@@ -184,7 +185,7 @@ TEST_F(SgkListesiTest, FarkDonemiReddedilir) {
 TEST_F(SgkListesiTest, IkiKurumSiraliVeToplamli) {
   maasli(1, QStringLiteral("Zeynep"), QStringLiteral("Öz"), 2);
   maasli(2, QStringLiteral("Çağrı"), QStringLiteral("Ak"), 11);
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_IstenCikisNedeni = '22', "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_IstenCikisNedeni = '22', "
                                   "Per_Sozlesme_Tutari = 800 WHERE Per_Sira_No = 2"));
   okulEkle(2, QStringLiteral("İKİNCİ OKUL"));
   {

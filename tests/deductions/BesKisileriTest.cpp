@@ -1,5 +1,6 @@
 // The persons of the private-pension screens: the age rule, the leavers cut-off, the filters and
 // the bulk assignment of a company.
+#include "support/Fikstur.h"
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
@@ -79,7 +80,7 @@ TEST_F(BesKisileriTesti, LeaversBeforeTheCutOffAreHiddenOnTheCutOffKept) {
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
-    durum().BordroDb.execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     kisiEkle(1, QStringLiteral("ÜÇÜNCÜ"), QStringLiteral("GÜNÜNDE"),
              {{"Per_Kadro_Durumu", QStringLiteral("02 NAKİL")}, {"Per_Islem_Tarihi", d.sinir}}, d.ay);
     kisiEkle(2, QStringLiteral("BİR"), QStringLiteral("GÜN ÖNCE"),

@@ -1,6 +1,7 @@
 // The private-pension lists: the deduction over the chosen runs, the extra-lesson part of January,
 // the institution list's lines, rate and page groups, the check list, and the list over
 // institutions with its institution totals, groups of 42, copies and reported institutions.
+#include "support/Fikstur.h"
 #include "support/BelgeDenetimi.h"
 #include "ListeVerisi.h"
 
@@ -308,7 +309,7 @@ TEST_F(KrmBesTesti, TheFortyThirdLineStartsTheSecondGroupAndCopiesRepeatTheList)
 }
 
 TEST_F(KrmBesTesti, GoldenListOverTwoInstitutions) {
-  durum().BordroDb.execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No > 2"));
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No > 2"));
   onayYaz(kKrmListesi);
   KrmBesListesi liste(durum().donem);
   liste.personelYukle();

@@ -90,7 +90,7 @@ TEST_F(EmekliTesti, TheTransferTakesTheBaseAndSharesByTheRuleOfEachRun) {
   Kaynaklar k;
   k.maas = k.kistel = k.terfi = k.fark = true;
 
-  const AktarimSonucu s = Aktar(durum().donem, {1}, k, aylar({1, 2, 3}));
+  const AktarimSonucu s = Aktar(durum().donem, Numaralama::AyYukle(durum().BordroDb, durum().AktifAy), {1}, k, aylar({1, 2, 3}));
   EXPECT_TRUE(s.hatalar.isEmpty());
   EXPECT_EQ(s.yazilanKisi, 1);
   EXPECT_EQ(s.yazilanAy, 2);
@@ -125,8 +125,8 @@ TEST_F(EmekliTesti, ATransferReplacesTheChosenMonthsAndKeepsTheOthers) {
   emekliSonucu(1, 2, "500", "100", "80", "0", "0", "0");
   emekliSonucu(1, 3, "600", "120", "96", "0", "0", "0");
   Kaynaklar k;
-  Aktar(durum().donem, {1}, k, aylar({2, 4}));
-  Aktar(durum().donem, {1}, k, aylar({2, 4}));
+  Aktar(durum().donem, Numaralama::AyYukle(durum().BordroDb, durum().AktifAy), {1}, k, aylar({2, 4}));
+  Aktar(durum().donem, Numaralama::AyYukle(durum().BordroDb, durum().AktifAy), {1}, k, aylar({2, 4}));
   EXPECT_EQ(saklanan(1, 2), ay("500", "100", "80", "0", "0")) << "twice: replaced, not added";
   EXPECT_EQ(saklanan(1, 3), ay("1", "1", "1", "1", "1")) << "a month not chosen is never touched";
   EXPECT_EQ(saklanan(1, 4), ay("1", "1", "1", "1", "1")) << "a chosen month without results keeps its figures";
@@ -137,7 +137,7 @@ TEST_F(EmekliTesti, APersonWhoseWriteFailsIsNamedAndTheOthersAreKept) {
   Kaydet(db(), Numaralama::Yukle(db()), 2, YillikTutarlar{});
   db().execute(QStringLiteral("CREATE TRIGGER dur BEFORE UPDATE ON Personel_EmekliKesintileri WHEN NEW.Per_Sira_No = 2 "
                               "BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END"));
-  const AktarimSonucu s = Aktar(durum().donem, {1, 2, 3}, Kaynaklar{}, aylar({2}));
+  const AktarimSonucu s = Aktar(durum().donem, Numaralama::AyYukle(durum().BordroDb, durum().AktifAy), {1, 2, 3}, Kaynaklar{}, aylar({2}));
   EXPECT_EQ(s.yazilanKisi, 2);
   ASSERT_EQ(s.hatalar.size(), 1);
   EXPECT_TRUE(s.hatalar[0].startsWith(QStringLiteral("2: ")));

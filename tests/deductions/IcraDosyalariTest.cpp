@@ -1,6 +1,7 @@
 // A person's garnishment and alimony files: the ratio as typed, the IBAN as stored, the one slot
 // rule, the alimony split, the load with the month's deducted amounts, the save as one unit of work
 // and the delete by file number, and the single-file calculator.
+#include "support/Fikstur.h"
 #include "KesintiVerisi.h"
 
 #include "common/Hata.h"
@@ -193,12 +194,12 @@ TEST_F(IcraKaydi, AFailedSaveLeavesTheStoredFilesAndTheRowAsTheyWere) {
 TEST_F(IcraKaydi, AnotherUsersFileIsNeverLostWithoutAQuestion) {
   for (const bool evet : {false, true}) {
     SCOPED_TRACE(evet);
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Icra"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Icra"));
     icraEkle(7, 1, 1, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Toplam_Tutar", tlv("900")}});
     KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
     {
       mvx::test::BaskaKullanici a(bordro());
-      a.db().execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
+      mvx::test::Fikstur(a.db()).execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
                                     "Per_secili, Per_Icra_Dairesi, Per_Toplam_Tutar) VALUES (7, 1, 2, ?, '1', "
                                     "'İZMİR 3. İCRA', 55000)"),
                      {kIcra});
@@ -226,7 +227,7 @@ TEST_F(IcraKaydi, AnotherUsersFileIsNeverLostWithoutAQuestion) {
   KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
   {
     mvx::test::BaskaKullanici a(bordro());
-    a.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = 'ALİ' WHERE Per_Sira_No = 7"));
+    mvx::test::Fikstur(a.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = 'ALİ' WHERE Per_Sira_No = 7"));
   }
   b.icra[0].toplamTutar = tlTr("990");
   EXPECT_TRUE(Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {}).kaydedildi);
@@ -280,7 +281,7 @@ TEST_F(IcraKaydi, DeletesRemoveTheFilesByTheirNumberOnly) {
   for (int no : {1, 2})
     icraEkle(7, 1, no, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Icra_Dosya_No", "2024/1"}});
   icraEkle(7, 2, 1, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}});
-  EXPECT_EQ(Sil(bordro(), 7, 1, {2}), 1);
+  EXPECT_EQ(Sil(bordro(), Cakisma::KisiOku(bordro(), 7, 1), 7, 1, {2}), 1);
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT group_concat(Per_Ay || '-' || Per_Icra_No) FROM Personel_Icra")).toString(),
             "1-1,2-1");
 }

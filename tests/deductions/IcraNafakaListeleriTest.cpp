@@ -3,6 +3,7 @@
 // the kinds' totals and title, the lists over institutions (surname order, copies, an institution
 // without a database named, the chosen institution back), the information list (all six slots,
 // the identity number) and the printed pages against reviewed dumps.
+#include "support/Fikstur.h"
 #include "support/BelgeDenetimi.h"
 #include "KesintiVerisi.h"
 
@@ -329,7 +330,7 @@ TEST_F(KrmIcraListesi, TheListOverInstitutionsAsReviewed) {
 // ---- the information list ----------------------------------------------------------------------
 
 TEST_F(KrmIcraListesi, TheInformationListShowsEveryFileWithAllSixSlotsAndTheIdentityNumber) {
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Icra"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Icra"));
   kisiEkle(9, QStringLiteral("EMRE"), QStringLiteral("ÇELİK"), {{"Per_TcKimlikNo", "99999999990"}, {"Per_Vergi_No", "5555555555"}});
   for (int i = 1; i <= 5; ++i)
     icraEkle(9, 1, i, kIcra, true,
@@ -337,7 +338,7 @@ TEST_F(KrmIcraListesi, TheInformationListShowsEveryFileWithAllSixSlotsAndTheIden
               {"Per_Toplam_Kesilen", tlv("100")}, {"Per_Taahhut_Tutari", tlv("50")}});
   // The fifth with a ratio (printed instead of the monthly amount), an inactive one, one with
   // half a ratio and a monthly amount, one with neither (not listed).
-  bordro().execute(QStringLiteral("UPDATE Personel_Icra SET Per_KesilecekOran1 = 1, Per_KesilecekOran2 = 4 "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Icra SET Per_KesilecekOran1 = 1, Per_KesilecekOran2 = 4 "
                                   "WHERE Per_Sira_No = 9 AND Per_Icra_No = 5"));
   icraEkle(9, 1, 6, kIcra, false, {{"Per_Icra_Dairesi", "PASİF"}, {"Per_Toplam_Tutar", tlv("700")},
                                     {"Per_Toplam_Kesilen", tlv("70")}, {"Per_Taahhut_Tutari", tlv("10")}});

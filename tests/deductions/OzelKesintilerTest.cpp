@@ -2,6 +2,7 @@
 // no longer names kept, a name twice refused, no person refused), and the list of one special or
 // other deduction (matched by kind number, the sign rules, groups of 35 with the running total, the
 // title in Turkish capitals).
+#include "support/Fikstur.h"
 #include "support/BelgeDenetimi.h"
 #include "KesintiVerisi.h"
 
@@ -144,7 +145,7 @@ TEST_F(OzelKesintiListesiTest, AnOtherDeductionReadsItsResultColumnAndPrintsWhen
 }
 
 TEST_F(OzelKesintiListesiTest, GroupsOf35WithTheRunningTotalInEveryFooter) {
-  bordro().execute(QStringLiteral("DELETE FROM Personel_OzelKesinti"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_OzelKesinti"));
   {
     mvx::db::UnitOfWork is(bordro());
     for (int no = 100; no < 136; ++no) {

@@ -2,6 +2,7 @@
 // children, the kinds and spouse statuses that get none, and the children counted from the
 // relatives.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "KazancOrtami.h"
@@ -123,7 +124,7 @@ TEST(CocukYardimi, TheDifferencePeriodOfJanuary2005PaysEveryChild250Points) {
 class CocukSayilariTest : public mvx::test::SablonluProgram {
  protected:
   void cocuk(int sira, const QVariant& dogum, const QString& okul = {}, qint32 kisi = 1, int yararlanma = 0) {
-    bordro().execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Yakinligi, Per_Dogum_Tar, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Yakinligi, Per_Dogum_Tar, "
                                     "OkulAdi, Yararlanma_Nedeni) VALUES (?, ?, ?, ?, ?, ?)"),
                      {kisi, sira, QStringLiteral("1-Çocuğu"), dogum, okul, yararlanma});
   }
@@ -139,7 +140,7 @@ TEST_F(CocukSayilariTest, AgesOnThe14thOfThePayMonth) {
   cocuk(3, QVariant());          // no birth date: six to eighteen
   cocuk(4, QDate(2001, 1, 1), QStringLiteral("Ankara Üniversitesi"));  // over eighteen, at school
   cocuk(5, QDate(2001, 1, 1));                                         // over eighteen, out of school
-  bordro().execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Yakinligi, Per_Dogum_Tar) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Yakinligi, Per_Dogum_Tar) "
                                   "VALUES (1, 6, '2-Eşi', '1990-01-01')"));
   cocuk(7, QDate(2015, 1, 1), {}, 2);  // another person's child
   EXPECT_EQ(say(false), (genelmodule::CocukSayilari{1, 3, 4}));

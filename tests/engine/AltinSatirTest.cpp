@@ -6,6 +6,7 @@
 // coefficient 0.321115, E 9500, additional-payment indicator 15965, gross minimum wage 26005.50,
 // its tax-exempt net base 22104.67); a column not named below must be 0 or empty.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "KazancVeritabani.h"
@@ -22,7 +23,7 @@ using mvx::test::tl;
 // The person's own row of an earlier month, as the month she was paid had it (the name and the
 // identity number of her row of March): what she carries from it is hers.
 void ayinKaydi(const mvx::db::Database& db, int no, int ay) {
-  db.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+  mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
                             "SELECT Per_Sira_No, ?, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel "
                             "WHERE Per_Sira_No = ? AND Per_Ay = 3"),
              {ay, no});

@@ -1,6 +1,7 @@
 // Month-end carry-over: a promotion settled into the new month, garnishment files with the month's
 // deductions added, and seniority months.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -18,11 +19,11 @@ class TerfiAktarimiTest : public mvx::test::SablonluProgram {
     mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
   }
   void kisi(int terfiOldu) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TerfiOldu) VALUES (5, 3, ?)"),
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TerfiOldu) VALUES (5, 3, ?)"),
                      {terfiOldu});
   }
   void bekleyenTerfi(const QString& kod, const QString& tarih) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Terfi_Bilgileri (Per_Sira_No, Per_YUnvan, Per_YMakam_Puan, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Terfi_Bilgileri (Per_Sira_No, Per_YUnvan, Per_YMakam_Puan, "
                                     "Per_Terfi_Kodu, Per_Terfi_Tar_Fiili, Per_MaastaHesapla) "
                                     "VALUES (5, ' Müdür Yardımcısı ', 1500, ?, ?, -1)"),
                      {kod, tarih});
@@ -59,8 +60,8 @@ TEST_F(TerfiAktarimiTest, SeniorityPromotionsKeepTheirDateAndAMonthWithoutPromot
   EXPECT_FALSE(yeni.contains("Per_Kademe_Derece_Terfi_Tarihi"));
   EXPECT_EQ(yeni.value("Per_Gorev").toString(), "Müdür Yardımcısı");
 
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 0"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Kodu = 'H'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 0"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Kodu = 'H'"));
   QVariantMap ikinci;
   genelmodule::TerfiBilgileriniAktar(durum().donem, 5, ikinci);
   EXPECT_TRUE(ikinci.isEmpty());
@@ -79,7 +80,7 @@ struct Dosya {
 class IcraDevriTest : public mvx::test::SablonluProgram {
  protected:
   void dosyaEkle(int ay, const Dosya& d) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
                                     "Per_secili, Per_Toplam_Tutar, Per_Toplam_Kesilen, Per_Taahhut_Tutari, "
                                     "Per_Taksit_Sayisi, Per_KesilecekOran1, Per_KesilecekOran2, Per_Bu_Ay_Kesilen, "
                                     "Per_Icra_Dairesi) VALUES (9, ?, ?, ?, ?, ?, ?, ?, 10, 1, 4, 500, ' Ankara 3. ')"),
@@ -192,7 +193,7 @@ TEST_F(IcraDevriTest, TheTargetMonthsFilesAreReplacedWholeOrNotAtAll) {
 // month and the rolled amounts change (1000 paid of 10000 and 400 taken this month: 1400).
 TEST_F(IcraDevriTest, EveryColumnOfAFileIsCarriedWithOnlyTheMonthAndTheRolledAmountsReplaced) {
   dosyaEkle(3, {1, "İcra", "1", 10000, 1000, 400});
-  bordro().execute(QStringLiteral("UPDATE Personel_Icra SET Per_icraibanno = 'TR330006100519786457841326', "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Icra SET Per_icraibanno = 'TR330006100519786457841326', "
                                   "Per_icravergino = '1234567890', Per_Tip = 'icra', Per_Icra_DaiKod = '06.03', "
                                   "Per_Icra_Dairesi = 'ANKARA 3. İCRA', "
                                   "Per_Icra_Dosya_No = '2025/118', Per_Karsi_Saymanlik_Kodu = '06001'"));

@@ -1,6 +1,7 @@
 // Indicator lookups of a month, the title-allowance rates of a person, and the default
 // retirement-allowance bands of a month without bands.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -29,7 +30,7 @@ class GostergelerTest : public mvx::test::SablonluProgram {
                      {ay, unvan, sira, derece, puan, oran});
   }
   void kisiEkle(int no, int ay, const QString& gorev, int derece) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Gorev, Per_Derece) "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Gorev, Per_Derece) "
                                     "VALUES (?, ?, ?, ?)"),
                      {no, ay, gorev, derece});
   }

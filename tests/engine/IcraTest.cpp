@@ -1,5 +1,6 @@
 // Garnishment within the month's limit and alimony.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -90,7 +91,7 @@ TEST_F(IcraTest, AFileWithItsOwnFractionTakesAtMostTheRestOfItsDebtAndOfTheLimit
   dosya(3, 1, "0", "İcra", "1", "1000", "850", 1, 10);  // 760 of the pay, 150 left of the debt
   KisiHesabi h = kisi(1, 3);
   EXPECT_EQ(icra(h), Para(150));
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Icra"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Icra"));
   dosya(3, 1, "1800");
   dosya(3, 2, "0", "İcra", "1", "1000", "850", 1, 10);
   KisiHesabi k = kisi(1, 3);
@@ -163,7 +164,7 @@ TEST_F(IcraTest, AStoredLimitAboveTheWholeOrOfNothingIsRefusedNamingIt) {
     } catch (const IsHatasi& e) {
       EXPECT_TRUE(e.mesaj().contains(QStringLiteral("(\"%1\")").arg(QLatin1String(oran)))) << qPrintable(e.mesaj());
     }
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Icra"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Icra"));
   }
 }
 

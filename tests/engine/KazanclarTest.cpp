@@ -2,6 +2,7 @@
 // kinds, benchmark-salary staff and the switches of a run. (A civil servant's whole month, earnings
 // and deductions, is the golden row of AltinSatirTest.cpp.)
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "KazancOrtami.h"
@@ -92,7 +93,7 @@ TEST_F(KazanclarTest, NoCollectiveAgreementPaymentWhenTheUnionRowSaysSo) {
   const KisiHesabi h = hesapla();
   EXPECT_FALSE(h.SendikaYardimiOdenir);
   EXPECT_EQ(h.Sonuc.Per_SendikaYardimi, Para());
-  bordro().execute(QStringLiteral("UPDATE Personel_Sendika_Aidat SET Sendika_Dr = '1'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Sendika_Aidat SET Sendika_Dr = '1'"));
   EXPECT_EQ(hesapla().Sonuc.Per_SendikaYardimi, tl("715.88"));
 }
 

@@ -2,6 +2,7 @@
 // a promotion, the promoted values in the calculation while the personnel row keeps its own, the
 // write-back, a second calculation of the month and a failure in the middle.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "KazancOrtami.h"
@@ -56,7 +57,7 @@ class SahteHesaplayici : public TerfiHesaplayici {
     ++cagri;
     sonAd = istek.AdSoyad;
     sonIstek = istek;
-    donem.BordroDb.execute(
+    mvx::test::Fikstur(donem.BordroDb).execute(
         QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Yil, Per_Ay, Per_Artis_100_1) VALUES (?, ?, ?, 50)"),
         {istek.KisiNo, donem.CalismaYili, istek.Ay});
     if (hataVer) throw IsHatasi(QStringLiteral("terfi farkı hesaplanamadı"), QStringLiteral("Test"));
@@ -150,14 +151,14 @@ TEST_F(KidemTerfisiTest, TheStartOfSeniorityServesWhenThereWasNoSeniorityPromoti
 
 TEST_F(KidemTerfisiTest, NoSeniorityPromotionWith25YearsOrOutsideTheWindowOrWithoutTheSwitch) {
   terfiKaydi({{"Per_Terfi_Tar_Kidem", "05.03.2024"}});
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 25"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 25"));
   EXPECT_FALSE(hesapla(&hesaplayici).TerfiMaastaUygulandi);
 
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 10"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Tar_Kidem = '15.03.2024'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 10"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Tar_Kidem = '15.03.2024'"));
   EXPECT_FALSE(hesapla(&hesaplayici).TerfiMaastaUygulandi);
 
-  bordro().execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Tar_Kidem = '05.03.2024'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Tar_Kidem = '05.03.2024'"));
   sabitAta(QStringLiteral("Sb_Otomatik_Kidem_Terfisi = 0"));
   EXPECT_FALSE(hesapla(&hesaplayici).TerfiMaastaUygulandi);
   EXPECT_EQ(hesaplayici.cagri, 0);
@@ -193,7 +194,7 @@ TEST_F(KidemTerfisiTest, TheMonthEndTransferClosesAPendingPromotionThatRerunsApp
   hesapla(&hesaplayici);
   EXPECT_EQ(farkSatirlari(), 1);
   // The promotions part marks the month's promotion; the transfer to the next month settles it.
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
   QVariantMap yeni;
   genelmodule::TerfiBilgileriniAktar(durum().donem, 1, yeni);
   EXPECT_EQ(yeni.value(QStringLiteral("Per_Gorev")).toString(), QStringLiteral("Müdür Yrd."));
@@ -207,7 +208,7 @@ TEST_F(KidemTerfisiTest, TheMonthEndTransferClosesAPendingPromotionThatRerunsApp
 
 TEST_F(KidemTerfisiTest, NothingInTheMonthOfFirstEntry) {
   terfiKaydi({{"Per_Terfi_Kodu", "T"}, {"Per_MaastaHesapla", true}, {"Per_YDerece", 2}});
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Kadro_Durumu = '01-İşe İlk Başlama'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Kadro_Durumu = '01-İşe İlk Başlama'"));
   const KisiHesabi h = hesapla(&hesaplayici);
   EXPECT_FALSE(h.TerfiMaastaUygulandi);
   EXPECT_EQ(hesaplayici.cagri, 0);
@@ -217,9 +218,9 @@ TEST_F(KidemTerfisiTest, NothingInTheMonthOfFirstEntry) {
 TEST_F(KidemTerfisiTest, AFailureLeavesThePromotionAndTheResultAsTheyWere) {
   terfiKaydi({{"Per_Terfi_Tar_Kidem", "05.03.2024"}});
   hesapla(&hesaplayici);  // the month's row, and the promotion done
-  bordro().execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Tar_Kidem = '05.03.2023', "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Terfi_Bilgileri SET Per_Terfi_Tar_Kidem = '05.03.2023', "
                                   "Per_Terfi_Kodu = '', Per_YKidemYili = 0"));
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Terfii"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Terfii"));
   hesaplayici.hataVer = true;
   EXPECT_THROW(hesapla(&hesaplayici), IsHatasi);
   const TerfiBilgisi t = terfi();

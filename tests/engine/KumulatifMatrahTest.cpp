@@ -2,6 +2,7 @@
 // exempt bases beside it, the result being calculated left out, the month's other bases of the
 // earlier rules, and the form other parts of the program call with the period.
 
+#include "support/Fikstur.h"
 #include "platform/db/Schema.h"
 #include <gtest/gtest.h>
 
@@ -155,12 +156,12 @@ TEST_F(KumulatifMatrahTest, TheMonthsOtherBasesAreThePersonsOwn) {
 class DonemKumulatifMatrahTest : public mvx::test::SablonluProgram {
  protected:
   void maas(int no, int ay, double matrah) const {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) "
                                     "VALUES (?, ?, ?)"),
                      {no, ay, matrah});
   }
   void ekMatrah(int no, int ay, double arti, double eksi) const {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, "
                                     "Per_EkMatrah_Plus, Per_EkMatrah_Minus) VALUES (?, ?, 'A', 'B', ?, ?)"),
                      {no, ay, arti, eksi});
   }
@@ -172,9 +173,9 @@ TEST_F(DonemKumulatifMatrahTest, TheBaseSumsTheResultsOfTheMonthsAndTheExtraBase
   maas(1, 3, 900.25);
   maas(1, 4, 5000.00);  // a later month
   maas(2, 2, 777.77);   // another person
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Sira_No, Per_Ay, GelirVergisiMatrahi) VALUES "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Sira_No, Per_Ay, GelirVergisiMatrahi) VALUES "
                                   "(1, 2, 300.10)"));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Kistel (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Kistel (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
                                   "(1, 1, 50)"));
   ekMatrah(1, 1, 0, 0);
   ekMatrah(1, 2, 100, 0);

@@ -1,6 +1,7 @@
 // The choices of the list forms, the chosen bank, special deductions, free-list columns, the photo
 // rename and the union definitions made from the personnel records.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_F(SecimListeleriTest, SpecialDeductionsWithAKindAndAPersonsAmount) {
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Ozel_Kesintiler (Sb_Ay, Sb_Ozel_Kes_No, Sb_Kesinti_Turu) "
                                   "VALUES (3, 3, ' Kreş '), (3, 1, 'Lojman'), (3, 2, '  '), (4, 1, 'Nisan')"));
   EXPECT_EQ(OzelKesintiler(durum().donem), (QStringList{"01-Lojman", "03-Kreş"}));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, "
                                   "Per_OzelKesinti_Turu, Per_OzelKesinti_Tutari) VALUES (5, 3, 3, 'Kreş', 125.5)"));
   EXPECT_EQ(OzelKesintiTutariBul(durum().donem, 5, QStringLiteral(" Kreş ")), *Para::fromCText(u"125.5"));
   EXPECT_EQ(OzelKesintiTutariBul(durum().donem, 5, QStringLiteral("Lojman")), Para());
@@ -89,10 +90,10 @@ TEST_F(SecimListeleriTest, SpecialDeductionsWithAKindAndAPersonsAmount) {
 }
 
 TEST_F(SecimListeleriTest, FreeListColumnsGiveTextsAndNothingForZeroOrUnknownCaptions) {
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Derece, Per_Kademe, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Derece, Per_Kademe, "
                                   "Per_Gorev, Per_Dogum_Tarihi, Per_KidemAy) "
                                   "VALUES (5, 3, 0, 4, 'Öğretmen', '1980-02-01', 2.5)"));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_GirisArtisi) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_GirisArtisi) "
                                   "VALUES (5, 3, 812.4)"));
   const auto deger = [&](const char* baslik) {
     return KolonDegeriBul(durum().donem, 5, QString::fromUtf8(baslik));
@@ -145,7 +146,7 @@ class SendikaTest : public SecimListeleriTest {
     // The templates carry every column of the union definitions.
   }
   void uye(int no, int ay, const QString& sendika, double oran, double aidat) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Sendika_Adi, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Sendika_Adi, "
                                     "Per_Sendika_Orani, Per_SendikaAidati) VALUES (?, ?, ?, ?, ?)"),
                      {no, ay, sendika, oran, aidat});
   }

@@ -1,6 +1,7 @@
 // The result row writer: what each column receives, the row of a person who only has the health
 // premium, one row per person and month written in one unit, and a failure that keeps the old row.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -144,7 +145,7 @@ class SonucYaziciTest : public mvx::test::SablonluProgram {
     SablonluProgram::SetUp();
     mvx::test::testDonemi().Ay = 3;
     ay = AySabitleriniYukle(durum().donem, 3);
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, "
                                     "Per_Kademe) VALUES (12, 3, 0, 1, 4), (13, 3, 12, 1, 4)"));
   }
   HesapBaglami baglam() const { return {durum().donem, ay, ayarlar}; }
@@ -186,7 +187,7 @@ TEST_F(SonucYaziciTest, CalculatingAPersonTwiceGivesTheSameRow) {
 }
 
 TEST_F(SonucYaziciTest, APersonNotCalculatedIsLeftWithoutARow) {
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net) VALUES (13, 3, 999)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net) VALUES (13, 3, 999)"));
   const KisiHesabi h = NormalMaasHesapla(baglam(), 3, 13);
   ASSERT_FALSE(h.Hesaplandi);
   HesapSonucunuKaydet(baglam(), h);
@@ -194,7 +195,7 @@ TEST_F(SonucYaziciTest, APersonNotCalculatedIsLeftWithoutARow) {
 }
 
 TEST_F(SonucYaziciTest, AFailedWriteKeepsTheOldRow) {
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net) VALUES (12, 3, 999)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net) VALUES (12, 3, 999)"));
   bordro().execute(QStringLiteral("CREATE TRIGGER bozuk BEFORE INSERT ON Personel_Aylik_Hesap WHEN NEW.Per_Net IS NOT 999 "
                                   "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
   try {
@@ -208,8 +209,8 @@ TEST_F(SonucYaziciTest, AFailedWriteKeepsTheOldRow) {
 }
 
 TEST_F(SonucYaziciTest, AFailureInsideARunUndoesOnlyThatPerson) {
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net) VALUES (12, 3, 999)"));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, Per_Kademe) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net) VALUES (12, 3, 999)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, Per_Kademe) "
                                   "VALUES (14, 3, 0, 2, 1)"));
   bordro().execute(QStringLiteral("CREATE TRIGGER bozuk BEFORE INSERT ON Personel_Aylik_Hesap "
                                   "WHEN NEW.Per_Sira_No = 12 BEGIN SELECT RAISE(ABORT, 'bozuk'); END"));
@@ -222,7 +223,7 @@ TEST_F(SonucYaziciTest, AFailureInsideARunUndoesOnlyThatPerson) {
 }
 
 TEST_F(SonucYaziciTest, TheRunsWriterKeepsItsStatementsOverPersonsTablesAndFailures) {
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, Per_Kademe) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, Per_Kademe) "
                                   "VALUES (14, 3, 0, 2, 1)"));
   // The row of the one-call writer.
   HesapSonucunuKaydet(baglam(), NormalMaasHesapla(baglam(), 3, 14));

@@ -1,6 +1,7 @@
 // The drivers of a person's month: days of a month, the insurance window, insured and missing
 // days, who is calculated, the grade values, and the base month of a difference period.
 
+#include "support/Fikstur.h"
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ class SurucuTest : public mvx::test::SablonluProgram {
     QStringList adlar{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ucretli")};
     mvx::db::Params p{no, ay, tur};
     for (auto it = sutunlar.begin(); it != sutunlar.end(); ++it) adlar << it.key(), p.add(it.value());
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (%1) VALUES (%2)")
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (%1) VALUES (%2)")
                          .arg(adlar.join(u','), QStringList(adlar.size(), QStringLiteral("?")).join(u',')),
                      p);
   }
@@ -222,7 +223,7 @@ TEST_F(SurucuTest, GradeAndIndicatorValuesOfTheMonthsTables) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_EmEkGos_FiilDer_Al = -1 WHERE Sb_Ay = 3"));
   h = normal(1);
   EXPECT_EQ(h.Sonuc.Per_EmekliEkGosterge, 3600 + 400);  // by the actual grade
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TorbaKadro = -1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TorbaKadro = -1"));
   h = normal(1);
   EXPECT_EQ(h.Sonuc.Per_EmekliEkGosterge, 2200 + 400);
 }
@@ -267,7 +268,7 @@ TEST_F(SurucuTest, ADifferencePeriodTakesTheWindowOfItsBaseMonth) {
   EXPECT_FALSE(h.Hesaplandi);  // left before April's window
   EXPECT_THROW(kistelFark(13, 1, 30, 30, HesapTuru::Fark, 0), IsHatasi);
 
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_OzellestirmeToplami = 100"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_OzellestirmeToplami = 100"));
   EXPECT_FALSE(kistelFark(13, 1, 30, 30, HesapTuru::Fark, 3).Hesaplandi);
 }
 

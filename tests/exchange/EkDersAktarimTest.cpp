@@ -1,6 +1,7 @@
 // The transfer of staged extra-lesson hours: the day rows written and summed, the days skipped,
 // the person calculated, and the refusals and the failure that leave the month as it was.
 
+#include "support/Fikstur.h"
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ class EkDersAktarim : public mvx::test::EkDersOrtami {
     koduKullan(3, 1);
     kisiYaz(5, kisiTuru, {{"Per_TckimlikNo", "12345678901"}});
     // What the month held before: another person's hours and result.
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
                                      "VALUES (3, 8, 1, '2025-03-05', 6)"));
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 8, 6)"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 8, 6)"));
     // The staging: one person of institution 1 in March.
     ASSERT_TRUE(KlasorleriHazirla(klasor()));
     ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), StagingYolu(klasor())));
@@ -258,10 +259,10 @@ TEST_F(EkDersUcretliTutar, KisiVeEksikGunNedeniAyHesabindakiGibi) {
        "0", "0", "3657.35"},
   };
   for (const auto& d : durumlar) {
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_BaskaKurumdaCalisiyor = 0, Per_Kadro_Durumu = NULL, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_BaskaKurumdaCalisiyor = 0, Per_Kadro_Durumu = NULL, "
                                      "Per_Islem_Tarihi = NULL WHERE Per_Sira_No = 5"));
     for (auto it = d.alanlar.begin(); it != d.alanlar.end(); ++it)
-      bordro().execute(QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE Per_Sira_No = 5").arg(it.key()), {it.value()});
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE Per_Sira_No = 5").arg(it.key()), {it.value()});
     const EkDersAktarimRaporu r = aktar(eslestirme);
     ASSERT_EQ(r.red, u"") << d.durum;
     ASSERT_EQ(r.kurumlar[0].hata, u"") << d.durum;
@@ -672,7 +673,7 @@ TEST_F(EkDersParcali, BolunmusOcaginDonemiDisindakiGunReddedilir) {
 
 TEST_F(EkDersParcali, TemmuzPencereYokken98SilinirHepsi7) {
   kur(7, true, 1);
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
                                    "VALUES (98, 5, 1, '2026-06-20', 9)"));
   gunEkle(2026, 7, 20, 3, 7);
   gunEkle(2026, 7, 10, 2, 7);

@@ -1,6 +1,7 @@
 // The extra-lesson import screen driven as the user drives it: the archive unpacked and its types
 // matched, the matching saved, the staging run, an institution ticked and its hours transferred.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,8 @@ class EkDersEkrani : public mvx::test::EkDersOrtami {
     tanimYaz(2026, 3, 1, QStringLiteral("Gündüz"));
     koduKullan(3, 1);
     kisiYaz(5, 1, {{"Per_TckimlikNo", "12345678901"}});
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'KURUM', '700100')"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'KURUM', '700100')"));
     ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), yol(QStringLiteral("WebBordro.mdx"))));
     arsiv = dizin.filePath(QStringLiteral("E1.zip"));
     ASSERT_TRUE(mvx::test::makeZip(

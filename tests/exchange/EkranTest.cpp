@@ -1,6 +1,7 @@
 // The import screen driven as the user drives it: an archive picked and unpacked, read into the
 // staging database after the question, the institutions listed, the apply panel and its run.
 
+#include "support/Fikstur.h"
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -38,8 +39,8 @@ class ImportEkrani : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ATATÜRK İLKOKULU', '700100')"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ATATÜRK İLKOKULU', '700100')"));
     // The template is found in the program folder.
     ASSERT_TRUE(kopyala(QString::fromLatin1(Sema::kWebBordroSablonu), yol(QStringLiteral("WebBordro.mdx"))));
     arsiv = arsivKlasoru.filePath(QStringLiteral("Okul123.zip"));
@@ -59,8 +60,8 @@ class ImportEkrani : public mvx::test::SablonluProgram {
       f->bekle();
     }
     const int ay = durum().AktifAy;
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, "
                                      "Per_Soyad, Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
                      {ay});
   }
@@ -221,7 +222,7 @@ TEST_F(ImportEkrani, KarsilastirmaKurumKisiVeFarklar) {
 // without a payroll row is entered on the personnel form.
 TEST_F(ImportEkrani, KarsilastirmaEslesmeyenKurumlariVeYeniAtamayiSoyler) {
   arsiviOkuBordrodaTekKisiBirak();
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '99999999999'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '99999999999'"));
   frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
   k.KurumListesiniDoldur();
   k.bekle();
@@ -244,7 +245,7 @@ TEST_F(ImportEkrani, KarsilastirmaKontrolDosyasiYoksaBosVeNedeniYazar) {
 // Two institutions of an earlier staging: the grid lists them by MEB code, all ticked; the space
 // bar walks down the ticks, the header of the number or the name sorts, the others do not.
 TEST_F(ImportEkrani, KurumIzgarasiBoslukVeBaslikSiralamasi) {
-  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (2, 'ZAFER ORTAOKULU', '700050')"));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (2, 'ZAFER ORTAOKULU', '700050')"));
   ASSERT_TRUE(WebBordro::KlasorleriHazirla(klasor()));
   ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), WebBordro::StagingYolu(klasor())));
   {
@@ -309,8 +310,8 @@ TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
   const QString dokuz = klasor() + QStringLiteral("/9/") + durum().CalismaYili;
   ASSERT_TRUE(QDir().mkpath(dokuz));
   ASSERT_TRUE(QFile::copy(bordroYolu(), dokuz + QStringLiteral("/BORDRO.MDB")));
-  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulNo = 9 WHERE OkulNo = 1"));
-  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (10, 'AKASYA ORTAOKULU', '700200')"));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulNo = 9 WHERE OkulNo = 1"));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (10, 'AKASYA ORTAOKULU', '700200')"));
   const QString ikinci = klasor() + QStringLiteral("/10/") + durum().CalismaYili;
   ASSERT_TRUE(QDir().mkpath(ikinci));
   ASSERT_TRUE(bordroKopyala(ikinci + QStringLiteral("/BORDRO.MDB")));

@@ -1,6 +1,7 @@
 // The address list through its real form: the rows of each kind, a save after a re-sort, the
 // school code cut at 15, one unit of work, the write right.
 
+#include "support/Fikstur.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 
 #include "common/Durum.h"
@@ -24,12 +25,12 @@ class EpostaAdresleri : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     const auto& db = durum().SabitDb;
-    db.execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(db).execute(QStringLiteral("DELETE FROM Okullar"));
     db.execute(QStringLiteral("DELETE FROM BankaSubeleri"));
     for (const auto& [no, ad, eposta, kod] :
          {std::tuple{1, "ZİYA GÖKALP LİSESİ", "ziya@meb.k12.tr", "111"}, {2, "ATATÜRK İLKOKULU", "", ""},
           {3, "ÇINAR ORTAOKULU", "cinar@meb.k12.tr", "333"}})
-      db.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulEmailAdresi, OkulMebsisNo) VALUES (?,?,?,?)"),
+      mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulEmailAdresi, OkulMebsisNo) VALUES (?,?,?,?)"),
                  {no, QString::fromUtf8(ad), QString::fromUtf8(eposta), QString::fromUtf8(kod)});
     for (const auto& [no, kod, ad, sube, eposta] :
          {std::tuple{5, 12, "HALK BANKASI", "MERKEZ", "halk@banka.com"}, {2, 10, "ZİRAAT BANKASI", "ÇARŞI", ""},

@@ -3,6 +3,7 @@
 // with a file and an address, the others named, only the mailer's own old files removed, the
 // institution bar counting the institutions finished, a stopped run leaving no file.
 
+#include "support/Fikstur.h"
 #include "exchange/EpostaBordro.h"
 
 #include "KesintiVerisi.h"
@@ -49,7 +50,7 @@ class EpostaBordro : public mvx::test::KesintiVerisi {
     okulEkle(1, QStringLiteral("C OKULU"));
     okulEkle(2, QStringLiteral("A OKULU"));
     okulEkle(3, QStringLiteral("B OKULU"));  // no payroll database
-    sabit().execute(QStringLiteral("UPDATE Okullar SET OkulEmailAdresi = ? WHERE OkulNo = 1"),
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulEmailAdresi = ? WHERE OkulNo = 1"),
                     {QStringLiteral("c@meb.k12.tr")});
     mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     kisiEkle(1, QStringLiteral("ZEKİ"), QStringLiteral("ZORLU"),

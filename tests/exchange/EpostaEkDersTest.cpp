@@ -1,6 +1,7 @@
 // The payroll mailer with "Ek Ders Dahil": the institution's extra-lesson payroll of the month is
 // in its file, and the mail the local SMTP server receives carries that file whole.
 
+#include "support/Fikstur.h"
 #include "exchange/EpostaAyarlari.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
 #include "exchange/ekran/frmKrmBordroEmail.h"
@@ -38,8 +39,8 @@ class EpostaEkDers : public mvx::test::EkDersOrtami {
     tanimYaz(2026, 1, 1, mvx::test::s("Gündüz"));   // 140 points
     koduKullan(1, 1);
     secenekler({});
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulEmailAdresi) "
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulEmailAdresi) "
                                    "VALUES (1, 'ATATÜRK İLKOKULU', 'okul@meb.k12.tr')"));
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
     // An hourly teacher with 30 daytime hours: 30 x 141.7578 = 4,252.73.

@@ -1,6 +1,7 @@
 // Reading a personnel export into the staging database: what is stored, what is skipped, and that
 // a refused, faulty, stopped or killed reading leaves the last staging as it was.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,10 +27,10 @@ class Staging : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
     for (const auto& [no, ad, kod] : {std::tuple{1, "ATATÜRK İLKOKULU", "700100"}, std::tuple{2, "ALİ VELİ ORTAOKULU", "700200"},
                                       std::tuple{3, "İKİZ KOD OKULU", "700200"}, std::tuple{4, "KODSUZ", ""}})
-      sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (?, ?, ?)"),
+      mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (?, ?, ?)"),
                       {no, QString::fromUtf8(ad), QString::fromLatin1(kod)});
     sablon = sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu));
     ASSERT_TRUE(QFileInfo(sablon).isFile());
@@ -404,18 +405,18 @@ TEST_F(Aktarim, KurumListelemeKontrolu) {
   mvx::db::ScopedDatabase st(QStringLiteral("test_staging_oku"), StagingYolu(klasor()));
   const KodTablolari kodlar = KodTablolari::oku(st.db());
   const auto kisiEkle = [&](int no, const char* tc) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad) "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad) "
                                      "VALUES (?, ?, ?, 'Ayşe', 'O''Brien')"),
                      {no, ay, QString::fromLatin1(tc)});
   };
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
   // Counts differ: one staged person, none in the month.
   EXPECT_TRUE(KurumFarkliMi(st.db(), 501, bordro(), ay, kodlar));
   // Equal counts, but the staged identity number has no row in the month.
   kisiEkle(1, "99999999999");
   EXPECT_TRUE(KurumFarkliMi(st.db(), 501, bordro(), ay, kodlar));
   // The row found: its items are compared.
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
   kisiEkle(1, "12345678901");
   const auto bd = BordroSatiriTcIle(bordro(), ay, QStringLiteral("12345678901"));
   ASSERT_TRUE(bd.has_value());
@@ -463,8 +464,8 @@ TEST_F(Staging, StagingYoksaListelerBos) {
 // ---- the extra-lesson export -------------------------------------------------------------------
 
 TEST_F(Aktarim, EkDersToplamVePuantajKimlikHaritasiyla) {
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad) "
                                    "VALUES (7, ?, '12345678901', 'Ayşe')"),
                    {ay});
   const QList<KurumListesiGirdisi> liste = KurumListesiOlustur(klasor(), sabit(), durum().donem.yil());

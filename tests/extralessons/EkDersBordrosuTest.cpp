@@ -1,6 +1,7 @@
 // The extra-lesson payroll: who is listed, the four layouts' groups, running totals, captions of
 // the period and of the tax rules, the sentence in words, and the pages as reviewed.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "extralessons/EkDersBordrosu.h"
@@ -33,7 +34,7 @@ class EkDersBordrosuTest : public mvx::test::EkDersOrtami {
   void sonucYaz(int no, int tur, int saat, const QVariantMap& kisi = {}) {
     kisiYaz(no, tur, kisi);
     if (saat <= 0) return;
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
                                     "UcretToplami) VALUES (1, ?, 1, ?, 141.7578, ?)"),
                      {no, saat, saat * 141.76});
     EkDersSonucu r;
@@ -72,7 +73,7 @@ TEST_F(EkDersBordrosuTest, ListedAreTheChosenKindsWithHoursAndKindTwelveAlways) 
   sonucYaz(3, 12, 2);
   sonucYaz(4, 2, 0);   // no result
   sonucYaz(5, 4, 6);   // kind 4 is never listed
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (1, 4, 0)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (1, 4, 0)"));
   const auto ad = [](const std::vector<BordroKisisi>& l) {
     QList<qint32> n;
     for (const auto& k : l) n << k.No;
@@ -133,9 +134,9 @@ TEST_F(EkDersBordrosuTest, KindsBeyondTheLayoutsColumnsGoToTheOtherColumn) {
     koduKullan(1, kod);
   }
   sonucYaz(1, 2, 10);
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti) "
                                   "VALUES (1, 1, 19, 5, 100)"));
-  bordro().execute(QStringLiteral("UPDATE Ekders_Hesaplari SET SaatToplami = 15"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Ekders_Hesaplari SET SaatToplami = 15"));
   auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, secim());
   r->run();
   const rpt::Page& p = r->document().page(0);
@@ -186,7 +187,7 @@ TEST_F(EkDersBordrosuTest, CaptionsOfThePeriodAndTheTaxRules) {
 TEST_F(EkDersBordrosuTest, TheExemptionColumnsPrintTheTaxesExempted) {
   sonucYaz(1, 2, 10);
   // The exempted bases 1.000,00; the stamp duty 7,59 and the income tax 150,00 they took.
-  bordro().execute(QStringLiteral("UPDATE Ekders_Hesaplari SET AsgariDamgaIstisnasi = 1000, AsgariDamgaIstisnasi_DV = 7.59, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Ekders_Hesaplari SET AsgariDamgaIstisnasi = 1000, AsgariDamgaIstisnasi_DV = 7.59, "
                                   "AsgariVergiIstisnasi = 1000, AsgariVergiIstisnasi_GV = 150 WHERE Per_Sira_No = 1"));
   for (const BordroDuzeni d : {BordroDuzeni::OnSekizEkDers, BordroDuzeni::OtuzIkiEkDers}) {
     auto rapor = BordroRaporu(d, secim());
@@ -308,7 +309,7 @@ TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsU
   for (int no = 1; no <= 20; ++no) {
     kisiYaz(no, 2, {{"Per_Ad", s("MUHAMMED ALPEREN")}, {"Per_Soyad", s("KARAMEHMETOĞLU")},
                     {"Per_Brans", s(branslar[(no - 1) % 3])}, {"Per_Gorev_Yeri_Okul", s(yerler[(no - 1) % 2])}});
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
                                     "UcretToplami) VALUES (1, ?, 1, 90, 200, 18000)"),
                      {no});
     // 18.000,00 pay; the state's shares 11 %, 7,5 %, 2,25 % and 2 %: 1.980 + 1.350 + 405 + 360 =
@@ -443,7 +444,7 @@ class EkDersBordrosuStandartTurlerTest : public mvx::test::EkDersOrtami {
     const EkDersDonemBilgisi k = EkDersAyiniYukle(durum().donem, 1);
     int saat = 0;
     for (const EkDersTuru& t : k.Turler) {
-      bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, "
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, "
                                       "SaatUcreti, UcretToplami) VALUES (1, ?, ?, 2, ?, ?)"),
                        {no, t.Kodu, 100 + t.Kodu, 2 * (100 + t.Kodu)});
       saat += 2;

@@ -2,6 +2,7 @@
 // the first line only, running totals after lines 34 and 69, the day heads of the period, the
 // December part's period, one chart per kind, and the pages as reviewed.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "EkDersOrtami.h"
@@ -37,12 +38,12 @@ class EkDersCizelgesiTest : public mvx::test::EkDersOrtami {
     for (const auto& [kodu, gunler] : turler) {
       int n = 0;
       for (const auto& [gun, saat] : gunler) {
-        bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+        mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
                                         "VALUES (?, ?, ?, ?, ?)"),
                          {ay, no, kodu, ilkGun.addDays(gun - 1), saat});
         n += saat;
       }
-      bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
                                       "VALUES (?, ?, ?, ?)"),
                        {ay, no, kodu, n});
       toplam += n;

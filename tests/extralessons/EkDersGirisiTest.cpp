@@ -2,6 +2,7 @@
 // leavers, filters and hours; the day columns; the education-support hours; the results panel and
 // the corrections stored; the cancellations; the weekly rows.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -117,10 +118,10 @@ TEST_F(EkDersGirisiTest, FiltersAndOrder) {
 TEST_F(EkDersGirisiTest, KindHoursStoredHoursAndDayRows) {
   kisiYaz(1, 2, {{"Per_AYAR", "1x"}, {"Per_BaskaKurumdaCalisiyor", 1}, {"Per_OgrenimDurumu", "Master"}});
   kisiYaz(2, 2);
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
                                   "(3, 1, 2, 6), (3, 1, 9, 4), (4, 1, 1, 7)"));
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 1, 5)"));
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 1, 5)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
                                   "VALUES (3, 2, 1, '2025-03-03', 1)"));
   const auto l = liste();
   ASSERT_EQ(l.size(), 2u);
@@ -258,7 +259,7 @@ TEST_F(EkDersGirisiTest, CorrectionsWithSeparateRoundingTakeThePayGrid) {
   sabit().execute(QStringLiteral("UPDATE Ekders_Tanimlari SET DYK = 1 WHERE Kodu = 2"));
   const EkDersDonemBilgisi k = kurulum();
   EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, UcretToplami) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, UcretToplami) "
                                   "VALUES (3, 1, 1, 5, 700), (3, 1, 2, 1, 300)"));
   QHash<QString, Para> d = PanelDegerleri(EkDersSonucu());
   d[QStringLiteral("TXT_UCRET_TOPLAMI_1")] = tl("5");  // the boxes are locked: the grid decides
@@ -271,7 +272,7 @@ TEST_F(EkDersGirisiTest, CorrectionsWithSeparateRoundingTakeThePayGrid) {
 
 TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
   for (int no : {1, 2}) EkdersHesabiYaz(bordro(), 3, no, EkDersSonucu());
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
                                   "(3, 1, 1, 4), (3, 3, 1, 2)"));
   EXPECT_EQ(SonuclariIptalEt(bordro(), 3, {1, 3}, false), 1) << "person 3 had no result";
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 2);
@@ -280,7 +281,7 @@ TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
 
   // Bulk cancel of 3 and 4 March of kind 1: 6 hours off a kind holding 4 leaves 0.
   const EkDersDonemBilgisi k = kurulum();
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
                                   "(3, 1, 1, '2025-03-03', 3), (3, 1, 1, '2025-03-04', 3), (3, 1, 1, '2025-03-05', 2)"));
   EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
   std::vector<std::vector<bool>> desen(3, std::vector<bool>(31, false));

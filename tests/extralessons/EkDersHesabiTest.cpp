@@ -2,6 +2,7 @@
 // rows stored in one unit of work, and a run's refusals before the first person. Every figure is
 // worked by hand from the official 2025 figures of the fixture (EkDersOrtami.h).
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -147,7 +148,7 @@ TEST_F(EkDersHesabiTest, KindTwelvePaysStampDutyOnly) {
 TEST_F(EkDersHesabiTest, CivilServantKindsPayNoPremiums) {
   secenekler({11, 10});
   for (int tur : {0, 1, 4, 8}) {
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     kisiYaz(1, tur, {{"Per_BES_Sirketi", 3}, {"Per_BireyselEmeklilikOrani", 3}});
     const EkDersSonucu r = hesapla(kisi(1, tur), {{1, 30}});
     EXPECT_EQ(r.SGK_Gunu, 0) << tur;
@@ -474,7 +475,7 @@ TEST_F(EkDersHesabiTest, TheIncreaseOfAMastersOrADoctorateIsTheFigureOfItsYear) 
     SCOPED_TRACE(QStringLiteral("%1 %2").arg(d.yil).arg(QString::fromUtf8(d.ogrenim)).toStdString());
     yilAy(d.yil, 1);
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = ? WHERE Sb_Ay = 1"), {d.katsayi});
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     StandartTanimlariYukle(durum().donem, false);
     kisiYaz(1, 0, {{"Per_OgrenimDurumu", QString::fromUtf8(d.ogrenim)}});
     const EkDersSonucu r = hesapla(kisi(1, 0), {{1, 60}});

@@ -2,6 +2,7 @@
 // back as written, the loading of one kind or of all kinds with the result, the weekly programme
 // turned into the period's days, and the small readers.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "extralessons/EkDersKisi.h"
@@ -62,7 +63,7 @@ TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
   r.SGK_EksikGunNedeni = QStringLiteral("06");
   r.GelirVergisiDilimleri = QStringLiteral("12");
   EkdersHesabiYaz(bordro(), 3, 7, r);
-  bordro().execute(QStringLiteral("UPDATE Ekders_Hesaplari SET SGK_EksikGunNedeni = ' 06 '"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Ekders_Hesaplari SET SGK_EksikGunNedeni = ' 06 '"));
 
   EkDersDonemBilgisi l = EkDersAyiniYukle(durum().donem, 3);
   l.Turler[1].SaatToplami = 99;
@@ -97,7 +98,7 @@ TEST_F(EkDersSonuclariTest, WeeklyProgrammeGivesTheDaysBetweenEntryAndLeaving) {
   // Kind 2: 3 hours on Mondays, 2 on Sundays; kind 9 of no month's kind is left out.
   const int satirlar[][3] = {{2, 1, 3}, {2, 7, 2}, {9, 3, 5}};
   for (const auto& r : satirlar)
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
                                     "VALUES (3, 5, ?, ?, ?)"),
                      {r[0], r[1], r[2]});
   EXPECT_EQ(HaftalikProgramiOku(bordro(), 3, 5, k), 5);

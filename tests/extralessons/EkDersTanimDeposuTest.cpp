@@ -2,6 +2,7 @@
 // (never over another user's change without a question), the usage test over institutions, the
 // list save and the cancel institution by institution, the standard load and the options file.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ class EkDersTanimDeposuTest : public mvx::test::EkDersOrtami {
     EkDersOrtami::SetUp();
     yilAy(2025, 3);
     sabitYaz(3);
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
-    for (int no : {1, 2, 3}) sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
+    for (int no : {1, 2, 3}) mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                                              {no, QStringLiteral("OKUL %1").arg(no)});
     // Institution 2 has a payroll database of 2025, institution 3 none.
     QDir().mkpath(klasor() + QStringLiteral("/2/2025"));
@@ -47,11 +48,11 @@ class EkDersTanimDeposuTest : public mvx::test::EkDersOrtami {
   void saatYaz(const mvx::db::Database& db, int kodu, int saat, const char* tablo = "Ekders_Detaylari") const {
     const QString t = QString::fromLatin1(tablo);
     if (t == QLatin1String("Ekders_Haftalik"))
-      db.execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
+      mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
                                 "VALUES (3, 1, ?, 1, ?)"),
                  {kodu, saat});
     else
-      db.execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (3, 1, ?, ?)"),
+      mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (3, 1, ?, ?)"),
                  {kodu, saat});
   }
 };
@@ -179,8 +180,8 @@ TEST_F(EkDersTanimDeposuTest, CancellingAnUnusedKindTakesOnlyItsRowsAndKeepsEver
     koduKullan(ikinci, 3, kod);
   }
   saatYaz(bordro(), 2, 0);  // a row without hours
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 9, 5)"));
-  ikinci.execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 9, 5)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 9, 5)"));
+  mvx::test::Fikstur(ikinci).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 9, 5)"));
   const auto r = TanimIptalEt(durum().donem, 2);
   EXPECT_EQ(KurumRaporu(r), (QStringList{s("1 nolu kurum: kaydedildi."), s("2 nolu kurum: kaydedildi."),
                                          s("3 nolu kurum: bu yılın bordro veritabanı yok.")}));
@@ -239,7 +240,7 @@ TEST_F(EkDersTanimDeposuTest, StandardLoadIsRefusedWhileAKindIsUsedAndWritesTheP
   saatYaz(ikinci, 9, 1);
   EXPECT_THROW(StandartTanimlariYukle(durum().donem, false), IsHatasi);
   EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Tanimlari WHERE Ay = 3")), 1);
-  ikinci.execute(QStringLiteral("DELETE FROM Ekders_Detaylari"));
+  mvx::test::Fikstur(ikinci).execute(QStringLiteral("DELETE FROM Ekders_Detaylari"));
   StandartTanimlariYukle(durum().donem, false);
   EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Tanimlari WHERE Yil = 2025 AND Ay = 3")), 6);
   EXPECT_EQ(kodlar(ikinci), (QList<int>{1, 2, 3, 4, 5, 6}));

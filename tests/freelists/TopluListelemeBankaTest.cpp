@@ -3,6 +3,7 @@
 // office's title on row 3, the notice printed only when the persons paid this month accrued more
 // than 0, whatever persons are ticked.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "BankaVerisi.h"
@@ -45,7 +46,7 @@ class TopluListelemeBankaTest : public BankaFixture {
   // An insured contract person (kind 2) accrued 2500 this month, net 2000: the notice's fourth row.
   void sigortaliOdenen() {
     kisiEkle({.no = 4, .ad = QStringLiteral("AD4"), .soyad = QStringLiteral("SOYAD4"), .ucretli = 2});
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_GelirlerToplami, Per_Net) "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_GelirlerToplami, Per_Net) "
                                     "VALUES (4, 1, ?, ?)"),
                      {v(tl(2500)), v(tl(2000))});
   }

@@ -16,6 +16,7 @@
 // March's language indicators: A1 1200, B 600, C 500. 'Hizmet Tazminatı' is allowance 2 of March;
 // allowance 1 gives other rates that must not count. İMAM carries an extra-payment indicator.
 
+#include "support/Fikstur.h"
 #include "common/Durum.h"
 #include "platform/db/Database.h"
 #include "support/SablonluProgram.h"
@@ -37,7 +38,7 @@ class YukTablosuOrtami : public SablonluProgram {
     ucOkulEkle(sabit());
 
     const db::Database& b = bordro();
-    b.execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(b).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     b.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_YabanciDil_Gostergesi1 = 1200, Sb_YabanciDil_Gostergesi2 = 600, "
                              "Sb_YabanciDil_Gostergesi3 = 500 WHERE Sb_Ay = 3"));
     b.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = 3"));

@@ -1,6 +1,7 @@
 // The staff load table: who is listed, the counts of the ticked persons worked by hand on the
 // fixture, the printed table whose totals are the sums of its lines, and the sum over institutions.
 
+#include "support/Fikstur.h"
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST_F(YukTablosuTest, EachRunStartsItsGroupFromZeroAndUntickedPersonsCountNowhe
   EXPECT_EQ(l.sayilar().derece[5], 1);
   EXPECT_EQ(l.sayilar().kidem[12], 0);
   // A ticked person without a row of the month is passed over.
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
   ASSERT_TRUE(calistir(l, Tur::Tablo));
   EXPECT_EQ(l.sayilar().derece[1], 0);
   EXPECT_EQ(l.sayilar().derece[5], 1);

@@ -1,6 +1,7 @@
 // The screens of the gallery. A screen registered by its subsystem comes in with the subsystem's
 // registration function below; every other screen is one line of digerEkranlar(), every panel
 // one line of paneller().
+#include "support/Fikstur.h"
 #include "platform/ui/WindowPlacement.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
 #include "payments/ekran/Frm_4CFazlaMesaiHesaplama.h"
@@ -151,9 +152,9 @@ void subatSonuclari() {
   db.execute(kisi, {1, QStringLiteral("AYŞE"), QStringLiteral("ÖZTÜRK"), QStringLiteral("Öğretmen"), 1, 5, 12});
   db.execute(kisi, {2, QStringLiteral("MEHMET ALİ"), QStringLiteral("ÇELİKKAYA"), QStringLiteral("Okul Müdürü"), 1, 1, 11});
   db.execute(kisi, {40000, QStringLiteral("GÜLŞEN"), QStringLiteral("ÜNAL"), QStringLiteral("Öğretmen"), 3, 1, 1});
-  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 25000, Per_GelirlerToplami = 31000, "
+  mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 25000, Per_GelirlerToplami = 31000, "
                             "Per_KesintilerToplami = 6000 WHERE Per_Ay = 1 AND Per_Sira_No = 1"));
-  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 31000, Per_GelirlerToplami = 38000, "
+  mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 31000, Per_GelirlerToplami = 38000, "
                             "Per_KesintilerToplami = 7000 WHERE Per_Ay = 1 AND Per_Sira_No = 2"));
   const QString sonuc = QStringLiteral(
       "INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Tutar, Per_Net, Per_GelirlerToplami, "

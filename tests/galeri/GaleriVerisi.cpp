@@ -1,3 +1,4 @@
+#include "support/Fikstur.h"
 #include "galeri/GaleriVerisi.h"
 
 #include <QComboBox>
@@ -357,11 +358,11 @@ void KurumVerisiniDoldur() {
   const std::tuple<int, const char*, int, double> besler[] = {
       {1, "1985-06-14", 11, 0}, {2, "1972-01-03", 7, 5}, {4, "1990-11-30", 16, 0}, {40000, "1979-02-20", 0, 0}};
   for (const auto& [no, dogum, sirket, oran] : besler)
-    bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
+    mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
                                   "Per_BireyselEmeklilikOrani = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
                    {QDate::fromString(QString::fromLatin1(dogum), Qt::ISODate), sirket, oran, no, ay});
   // The independent pension-fund contributions of the first person, January.
-  bordro.execute(QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No, Per_Matrah1, Per_Devlet1, "
+  mvx::test::Fikstur(bordro).execute(QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No, Per_Matrah1, Per_Devlet1, "
                                 "Per_Personel1, Per_Askerlik1, Per_Ceza1) VALUES (1, 48250.75, 9650.15, 7720.12, 350, 0)"));
   const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
                                      {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
@@ -431,11 +432,11 @@ void KurumVerisiniDoldur() {
        {2, QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("2300126"), QStringLiteral("Necatibey Cad. No: 5"),
         QStringLiteral("Çankaya / ANKARA"), QStringLiteral("TR760006400000142310009876"), QStringLiteral("Bakanlıklar Şubesi"),
         QStringLiteral("06.101"), QString(), QStringLiteral("T"), 0.0, 620.0, 250.0});
-  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+  mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
                  {QStringLiteral("EĞİTİM-BİR-SEN"), QStringLiteral("A-10234"), 1, ay});
-  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+  mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
                  {QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("T-5501"), 2, ay});
-  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ilksan_Sicil_No = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
+  mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ilksan_Sicil_No = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
                  {QStringLiteral("884512"), ay});
   // Promotions of January: the teacher's grade, step and seniority (marked promoted, her step due
   // this month), the head's retirement step due from December, the other teacher's seniority.
@@ -455,7 +456,7 @@ void KurumVerisiniDoldur() {
   ekle(bordro, QStringLiteral("Personel_Terfi_Bilgileri"), planSutunlari,
        {40000, QStringLiteral("GÜLŞEN ÜNAL"), QStringLiteral("K"), QVariant(), QVariant(), QString(), QString(),
         QStringLiteral("05.01.2025"), 0, 0, 0, 0, 11});
-  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No IN (1, 40000) AND Per_Ay = ?"),
+  mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No IN (1, 40000) AND Per_Ay = ?"),
                  {ay});
   sabitIsi.commit();
   bordroIsi.commit();
@@ -479,17 +480,17 @@ void KurumVerisiniDoldur() {
   const Hesaplama::HesapAyarlari ayarlar;
   for (int no : {1, 2}) Hesaplama::NormalMaasHesaplaVeKaydet({d.donem, ocak, ayarlar}, ay, no, nullptr);
   // The teacher's garnishment and alimony of the month, where the run has not deducted them itself.
-  bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 8920.75, Per_Nafaka = 4500 "
+  mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 8920.75, Per_Nafaka = 4500 "
                                 "WHERE Per_Sira_No = 1 AND Per_Ay = 1 AND IFNULL(Per_Icra1, 0) = 0 AND IFNULL(Per_Nafaka, 0) = 0"));
   // Their union dues and aid and the teacher's İlksan, likewise.
   for (const auto& [no, aidat, yardim, ilksan] : {std::tuple{1, 412.35, 707.0, 150.0}, std::tuple{2, 620.0, 707.0, 0.0}}) {
-    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+    mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
                                   "AND IFNULL(Per_SendikaAidati, 0) = 0"),
                    {aidat, no});
-    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaYardimi = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+    mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaYardimi = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
                                   "AND IFNULL(Per_SendikaYardimi, 0) = 0"),
                    {yardim, no});
-    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Ilksan = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+    mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Ilksan = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
                                   "AND IFNULL(Per_Ilksan, 0) = 0"),
                    {ilksan, no});
   }

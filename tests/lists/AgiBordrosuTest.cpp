@@ -1,6 +1,7 @@
 // The minimum-living-allowance payroll: the rate, base and allowance of each family, the months of
 // every source (a difference on its base month, the extra-lesson parts, the transfer to later
 // months), who is listed, persons without a row named, 26 lines a page with running totals.
+#include "support/Fikstur.h"
 #include "ListelerVerisi.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST_F(AgiTesti, PersonsWithoutARowAreNamedAndTheTwentySeventhOpensAGroup) {
   l.personelYukle();
   l.secenekler().alanlarCiksin = false;
   // Person 4's row goes after the grid was loaded.
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 4"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 4"));
   auto rapor = l.calistir(ilerleme);
   ASSERT_TRUE(rapor);
   EXPECT_EQ(l.uyarilar(), QStringList{"4 - KİŞİ4 SOYAD: MART ayında personel kaydı yok, listeye alınmadı."});

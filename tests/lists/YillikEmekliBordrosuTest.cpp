@@ -1,6 +1,7 @@
 // The yearly pension payroll: who is listed, the four rows by month from every source (each in its
 // own calendar month), page groups of five or six, running totals carried to the next page, the
 // month of a difference period, persons handed over without a row, sources that cannot be read.
+#include "support/Fikstur.h"
 #include "ListelerVerisi.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +105,8 @@ TEST_F(YillikEmekliTesti, EveryMonthShowsItsSourcesAndTheTotalsAddUp) {
 // calculated with, as the payrolls do.
 TEST_F(YillikEmekliTesti, TheRetirementGradeIsTheOneTheMonthWasPaidWith) {
   ornekKisiler();
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Muktesep_EkGos = 0 WHERE Per_Sira_No = 1"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliEkGosterge = 1600, Per_EmekliDerece = 2, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Muktesep_EkGos = 0 WHERE Per_Sira_No = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliEkGosterge = 1600, Per_EmekliDerece = 2, "
                                   "Per_EmekliKademe = 1, Per_EmekliGosterge = 1215, Per_EmekliEkGosterge = 1600 "
                                   "WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
   YillikEmekliListesi liste(durum().donem);

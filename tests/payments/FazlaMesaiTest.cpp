@@ -2,6 +2,7 @@
 // disability allowance against figures worked by hand; the stored rows, their text form, the
 // cancel, and a month without brackets.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "OdemeVeritabani.h"
@@ -210,11 +211,11 @@ TEST_F(FazlaMesaiKaydi, EachPersonIsTaxedOnHisOwnBaseAndAllowanceOfTheYear) {
   // row of March from an earlier run is the one being replaced. Can: disability degree 2 (2,000),
   // of which March's salary used 1,500.
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Sakatlik_Indirimi2 = 2000 WHERE Sb_Ay = 3"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sakatlik_Derece = '2' WHERE Per_Sira_No = 2"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sakatlik_Derece = '2' WHERE Per_Sira_No = 2"));
   satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 2}, {"Per_AylikGVmatrahi", 109500}});
   satir(QStringLiteral("Personel_FazlaMesai"), {{"Per_No", 1}, {"Per_Ay", 1}, {"vergiMatrahi", QStringLiteral("200,00")}});
   // His rows of January and February, the months he was paid in.
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
                                   "SELECT Per_Sira_No, m.ay, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel, "
                                   "(SELECT 1 AS ay UNION ALL SELECT 2) m WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
   satir(QStringLiteral("Personel_FazlaMesai"), {{"Per_No", 1}, {"Per_Ay", 3}, {"vergiMatrahi", QStringLiteral("5000,00")}});

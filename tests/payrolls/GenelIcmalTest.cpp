@@ -1,6 +1,7 @@
 // The general summary payroll on fixture results worked by hand: which rows enter which line,
 // the indicator and base lines, the persons counted, the date, the approvals and the page.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "support/BelgeDenetimi.h"
@@ -141,7 +142,7 @@ TEST_F(GenelIcmalTest, AddsTheChosenRowsIntoTheLines) {
 // indicator 1600 from the duty's allowances, his own box and the month's table holding none); a
 // row without them, the month's tables over the record's grades.
 TEST_F(GenelIcmalTest, TheIndicatorLinesAddWhatTheResultsWereCalculatedWith) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 3, Per_FiiliKademe = 1, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 3, Per_FiiliKademe = 1, "
                                   "Per_FiiliGosterge = 1180, Per_FiiliEkGosterge = 1600, Per_EmekliDerece = 2, "
                                   "Per_EmekliKademe = 3, Per_EmekliGosterge = 1215, Per_EmekliEkGosterge = 1600 "
                                   "WHERE Per_Sira_No = 2 AND Per_Ay = 3"));
@@ -161,7 +162,7 @@ TEST_F(GenelIcmalTest, TheIndicatorLinesAddWhatTheResultsWereCalculatedWith) {
 // place, the income tax and the stamp duty the minimum-wage exemption took, under their names;
 // the words "ASGARİ GEÇİM İNDİRİMİ" print only for the years that paid it.
 TEST_F(GenelIcmalTest, TheMinimumWageExemptionsTakeTheAllowancesPlaceFrom2022) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_VergiIadesi = 120, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_VergiIadesi = 120, "
                                   "Per_AsgariVergiIstisnasi_GV = 1500.5, Per_AsgariDamgaIstisnasi_DV = 150.25 "
                                   "WHERE Per_Ay = 3 AND Per_Sira_No IN (1, 2)"));
   struct Durum {

@@ -2,6 +2,7 @@
 // up under the options, the state-share rules, special deductions, titles and dates, and the two
 // entries other screens use.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "support/BelgeDenetimi.h"
@@ -209,9 +210,9 @@ TEST_F(KisiselBordroTest, TitlesNamesAndDates) {
 // The payslip prints the indicators the calculation used (the additional indicator of the duty),
 // not the person's own stored 0; without a result of the chosen kinds, the record's.
 TEST_F(KisiselBordroTest, ThePayslipPrintsTheIndicatorsTheCalculationUsed) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkGosterge = 0, Per_Muktesep_EkGos = 0 "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkGosterge = 0, Per_Muktesep_EkGos = 0 "
                                   "WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliGosterge = 1500, Per_FiiliEkGosterge = 3600, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliGosterge = 1500, Per_FiiliEkGosterge = 3600, "
                                   "Per_EmekliGosterge = 1500, Per_EmekliEkGosterge = 3600 WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   const Kisi k = KisiOku(durum().donem, 1, Secenekler{}, AyBilgisi{});
   EXPECT_EQ(k.maasDereceKademe, "1/4 - 1500/3600");
@@ -226,7 +227,7 @@ TEST_F(KisiselBordroTest, ThePayslipPrintsTheIndicatorsTheCalculationUsed) {
 // place, the income tax the minimum-wage exemption took and, below the bases, the stamp duty it
 // took, under their names; "ASGARİ GEÇİM İNDİRİMİ" prints only for the years that paid it.
 TEST_F(KisiselBordroTest, TheMinimumWageExemptionsTakeTheAllowancesPlaceFrom2022) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_VergiIadesi = 120, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_VergiIadesi = 120, "
                                   "Per_AsgariVergiIstisnasi_GV = 1500.5, Per_AsgariDamgaIstisnasi_DV = 150.25 "
                                   "WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   struct Durum {
@@ -257,9 +258,9 @@ TEST_F(KisiselBordroTest, TheMinimumWageExemptionsTakeTheAllowancesPlaceFrom2022
 
 // A person whose kind is paid on no grade (a 657-4/B clerk) prints no grade and no indicator.
 TEST_F(KisiselBordroTest, APersonWithoutAGradePrintsNone) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 10, Per_Derece = 1, Per_Kademe = 1 "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 10, Per_Derece = 1, Per_Kademe = 1 "
                                   "WHERE Per_Sira_No = 2"));
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 1, Per_FiiliKademe = 1, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 1, Per_FiiliKademe = 1, "
                                   "Per_FiiliGosterge = 1320, Per_FiiliEkGosterge = 0 WHERE Per_Sira_No = 2"));
   std::unique_ptr<rpt::Report> r = yazdir(Secenekler{});
   ASSERT_TRUE(r);

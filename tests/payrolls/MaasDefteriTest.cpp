@@ -1,6 +1,7 @@
 // The salary ledger: which rows enter which month under the options, the cells of the twelve
 // months, the person block, and the page as printed.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "SonucVerisi.h"
@@ -189,7 +190,7 @@ TEST_F(MaasDefteriTest, PrintsTwelveMonthsPerPerson) {
 // stored 0: the person block prints the grades and indicators of the month's result, beside the
 // "EK GÖSTERGE TUTARI" it paid, as the payrolls do; without a result of the month, the record's.
 TEST_F(MaasDefteriTest, ThePersonBlockPrintsTheIndicatorsTheMonthWasPaidWith) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_Kademe = 2, Per_Gosterge = 1155, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_Kademe = 2, Per_Gosterge = 1155, "
                                   "Per_EkGosterge = 0, Per_Muktesep_Derece = 3, Per_Muktesep_Kademe = 2, "
                                   "Per_Muktesep_Gos = 1155, Per_Muktesep_EkGos = 0 WHERE Per_Sira_No = 2"));
   satirEkle(QStringLiteral("Personel_Aylik_Hesap"),

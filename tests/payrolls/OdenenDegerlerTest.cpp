@@ -14,6 +14,7 @@
 // coefficient 1,012556 and the disabled rate 50 %: a disabled child under six 1,5 x 506,28 =
 // 759,42, a child over six 253,14: 1.012,56.
 
+#include "support/Fikstur.h"
 #include "BordroVerisi.h"
 
 #include <functional>
@@ -186,7 +187,7 @@ TEST_F(OdenenDegerler, EveryDocumentPrintsTheGradesPaid) {
        "3/3"},
       {"Ek tazminat listesi",
        [&]() -> QString {
-         bordro().execute(
+         mvx::test::Fikstur(bordro()).execute(
              QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_OHALtazminati = 500 WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
              {kAy});
          IndirimListeleri::IndirimListesi l(IndirimListeleri::Tur::EkTazminat, durum().donem);

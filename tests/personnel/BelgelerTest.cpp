@@ -1,6 +1,7 @@
 // The printed documents of the personnel records, checked on their page models: the family status
 // and family allowance notices, the personnel information form 1 and the service certificate.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -229,11 +230,11 @@ TEST_F(BelgelerTest, Form1PrintsOnePagePerTickedPersonWithItsOwnValues) {
 TEST_F(BelgelerTest, Form1LeavesOutACumulativeBaseThatDoesNotFitItsBoxes) {
   kisiVar();
   // His January: his month row and its salary.
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
                                   "SELECT Per_Sira_No, 1, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel WHERE "
                                   "Per_Sira_No = 12 AND NOT EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Sira_No = 12 "
                                   "AND Per_Ay = 1) LIMIT 1"));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
                                   "(12, 1, 1200000)"));
   ArBilgiFormu1yeni r(durum().donem, {12});
   r.run();
@@ -241,7 +242,7 @@ TEST_F(BelgelerTest, Form1LeavesOutACumulativeBaseThatDoesNotFitItsBoxes) {
   ASSERT_EQ(r.uyarilar().size(), 1);
   EXPECT_TRUE(r.uyarilar().first().contains(s("sığmıyor")));
 
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AylikGVmatrahi = 45678.9"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AylikGVmatrahi = 45678.9"));
   r.run();
   EXPECT_EQ(kutularinMetni(r.document().page(0), 352, 360), s(" 45678,90"));
   EXPECT_TRUE(r.uyarilar().isEmpty());

@@ -1,6 +1,7 @@
 // Finding a person by identity number in the other institutions' and years' databases, and copying
 // the person's master data into the working database.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -26,9 +27,9 @@ class PersonelAramaTest : public PersonelFixture {
  protected:
   void SetUp() override {
     PersonelFixture::SetUp();
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
     for (int n : {1, 2, 3})
-      sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
+      mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                       {n, QStringLiteral("Kurum %1").arg(n)});
   }
   // A payroll database of another institution or year, made from the template, with its persons.

@@ -1,6 +1,7 @@
 // Writing a person: the entry form's save with its side tables and the concurrent-change check,
 // the name change, the next number and a new person, each one unit of work.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "PersonelFixture.h"
@@ -82,7 +83,7 @@ TEST_F(PersonelKaydiTest, AnotherUsersChangeIsNeverOverwrittenSilently) {
   const PersonelGenel yuklenen = kisi(5, 1, s("Ayşe"), s("Kaya"));
   ekle(yuklenen);
   // Another user changes the grade after the form loaded the person.
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 9 WHERE Per_Sira_No = 5"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 9 WHERE Per_Sira_No = 5"));
   PersonelGenel yeni = yuklenen;
   yeni.Per_Kademe = 3;
 
@@ -100,7 +101,7 @@ TEST_F(PersonelKaydiTest, AnotherUsersChangeIsNeverOverwrittenSilently) {
 
   // A change of a column the form does not write asks nothing.
   const PersonelGenel yine = *PersonelOku(bordro(), 5, 1);
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 100 WHERE Per_Sira_No = 5"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 100 WHERE Per_Sira_No = 5"));
   yeni.Per_Kademe = 4;
   EXPECT_EQ(PersonelKaydet(donem(), yeni, yine, true, [&] { ++soruldu; return false; }), KayitSonucu::Kaydedildi);
   EXPECT_EQ(soruldu, 2);
@@ -169,7 +170,7 @@ TEST_F(PersonelKaydiTest, TheNameChangeReachesEveryMonthThePlanAndTheOwnHealthCa
   t.Per_Sira_No = 10;
   t.Per_Ad_Soyad = s("Ali Veli");
   TerfiBilgileriYaz(bordro(), t, {QStringLiteral("Per_Ad_Soyad")});
-  bordro().execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Hasta_Adi, Per_HastaSAdi, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Hasta_Adi, Per_HastaSAdi, "
                                   "Yararlanma_Nedeni) VALUES (10, 1, 'Ali', 'Veli', 20), (10, 2, 'Ali', 'Veli', 22)"));
 
   EXPECT_EQ(AdSoyadDegistir(bordro(), 10, s(" Ali "), s("Veli"), s("Ali"), s("O'Kaya")), 3);
@@ -210,7 +211,7 @@ TEST_F(PersonelKaydiTest, ACorrectedIdentityNumberReachesThePersonsOtherMonths) 
     k.Per_TcKimlikNo = yanlis;
     ekle(k);
     if (ay < 7)
-      bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) "
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) "
                                       "VALUES (5, ?, 50000)"),
                        {ay});
   }

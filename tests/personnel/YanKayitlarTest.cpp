@@ -1,6 +1,7 @@
 // The per-person records beside the month row: relatives, tax bases, the service increase and the
 // persons due a seniority promotion.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "PersonelFixture.h"
@@ -143,7 +144,7 @@ TEST_F(YanKayitlarTest, TheMonthsBasesComeFromEverySourceOfThatMonth) {
 TEST_F(YanKayitlarTest, OnlyTheChangedMonthsAreWrittenAndTheYearlyBaseIsTheTotalBeforeTheMonth) {
   mvx::test::testDonemi().Ay = 3;
   for (int ay : {1, 2, 3}) ekle(kisi(6, ay, s("A"), s("B")));
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 11 WHERE Per_Ay = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 11 WHERE Per_Ay = 1"));
   MatrahTablosu t = MatrahlariOku(durum().donem, 6);
   t.vergi[1].ekArti = p(500);
   MatrahlariKaydet(durum().donem, 6, {EkMatrah{2, p(500), Para(), p(20)}}, t);
@@ -152,7 +153,7 @@ TEST_F(YanKayitlarTest, OnlyTheChangedMonthsAreWrittenAndTheYearlyBaseIsTheTotal
   EXPECT_EQ(PersonelOku(bordro(), 6, 2)->Per_AsgariVergiIstisnasi_EkMatrah, p(20));
   EXPECT_EQ(PersonelOku(bordro(), 6, 3)->Per_YillikMatrah, p(511));
   EXPECT_EQ(SonucuOlanAylar(durum().donem, 6, {EkMatrah{2}}), QList<int>());
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay) VALUES (6, 2)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay) VALUES (6, 2)"));
   EXPECT_EQ(SonucuOlanAylar(durum().donem, 6, {EkMatrah{1}, EkMatrah{2}}), QList<int>{2});
 }
 
@@ -168,7 +169,7 @@ TEST_F(YanKayitlarTest, TheMonthsOfAnEarlierHolderOfTheNumberAreNoneOfTheNewcome
   PersonelGenel k = kisi(7, 3, s("Ayşe"), s("Yeni"));
   k.Per_TcKimlikNo = s("22222222222");
   ekle(k);
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
                                   "(7, 1, 1000), (7, 2, 1100)"));
   const MatrahTablosu t = MatrahlariOku(durum().donem, 7);
   EXPECT_FALSE(t.vergi[0].kayitVar);
@@ -192,7 +193,7 @@ TEST_F(YanKayitlarTest, OneRowPerPersonUnderTheLatestName) {
   ekle(kisi(1, 4, s("Ali"), s("Sonra")));  // after the active month
   ekle(kisi(2, 1, QString(), s("Adsız")));
   ekle(kisi(3, 2, s("Ece"), s("Su")));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Fiili_Itibari (Per_Sira_No, Per_Fiil_Hiz_Sur_Ay, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Fiili_Itibari (Per_Sira_No, Per_Fiil_Hiz_Sur_Ay, "
                                   "Per_Iti_Hiz_Tutar) VALUES (3, 4, 12.5)"));
   QList<FiiliItibari> l = FiiliItibariOku(durum().donem);
   ASSERT_EQ(l.size(), 2);

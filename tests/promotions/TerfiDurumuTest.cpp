@@ -1,6 +1,7 @@
 // A person's promotion state: old values from the personnel row, new values from the plan with the
 // old ones where it gives none, the lines as the plan panel shows them, the derived indicators.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "TerfiVeritabani.h"
@@ -71,7 +72,7 @@ TEST_F(TerfiDurumuTest, ALineWithAKindButNoGradeKeepsItsGradeEmpty) {
 }
 
 TEST_F(TerfiDurumuTest, AGreaterOldRetirementAdditionalIndicatorWithAnExtraIsKept) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Muktesep_Derece = 2, Per_Muktesep_Kademe = 1, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Muktesep_Derece = 2, Per_Muktesep_Kademe = 1, "
                                   "Per_Muktesep_IlaveEkGos = 400 WHERE Per_Sira_No = 1"));
   unvanTazminati(5, QStringLiteral("Öğretmen"), 1, 2, 3200);
   unvanTazminati(5, QStringLiteral("Uzman Öğretmen"), 1, 1, 3000);
@@ -92,7 +93,7 @@ TEST_F(TerfiDurumuTest, APooledPostTakesTheRetirementAdditionalIndicatorFromTheR
   auto d = yukle();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->Yeni.EmekliEkGosterge, 2200);  // the actual grade 4
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TorbaKadro = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TorbaKadro = 1"));
   d = yukle();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->Yeni.EmekliEkGosterge, 1600);  // the retirement grade 5

@@ -2,6 +2,7 @@
 // the marks of the personnel row, the values a promotion paid in the salary leaves, a person that
 // fails, the month refused, and the calculator the salary engine is given.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "TerfiVeritabani.h"
@@ -175,7 +176,7 @@ TEST_F(TerfiHesabiTest, SeniorityAndRetirementPromotionsFillTheirOwnColumns) {
 TEST_F(TerfiHesabiTest, APersonWithoutAPromotionLosesTheMonthsRowsAndMark) {
   satir(bordro(), QStringLiteral("Personel_Terfii"),
         {{"Per_TerfiSira", 1}, {"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_Yil", "2024"}, {"Per_Net", 10}});
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_SonTerfiTuru = 'T'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_SonTerfiTuru = 'T'"));
   plan(1, {{"Per_Terfi_Kodu", ""}});
   const HesapRaporu r = calistir();
   EXPECT_EQ(r.hesaplanan, 1);
@@ -188,7 +189,7 @@ TEST_F(TerfiHesabiTest, APersonWithoutAPromotionLosesTheMonthsRowsAndMark) {
 TEST_F(TerfiHesabiTest, AFailingPersonKeepsTheStoredRowsAndIsNamedWhileTheOthersAreCalculated) {
   satir(bordro(), QStringLiteral("Personel_Terfii"),
         {{"Per_TerfiSira", 1}, {"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_Yil", "2024"}, {"Per_Net", 10}});
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_Kadro_Durumu = '06-Açığa Alınma', "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_Kadro_Durumu = '06-Açığa Alınma', "
                                   "Per_Maas_Orani = 100, Per_Maas_Orani_Esas = '1/0' WHERE Per_Sira_No = 1"));
   tazminatTanimi(3, 2, QStringLiteral("İş Güçlüğü"), QStringLiteral("G"));
   unvanTazminati(3, QStringLiteral("Öğretmen"), 2, 5, 200);
@@ -291,7 +292,7 @@ TEST_F(TerfiHesabiTest, TheCumulativeBaseCarriesFromOneLineToTheNext) {
   satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
         {{"Per_Sira_No", 1}, {"Per_Ay", 2}, {"Per_AylikGVmatrahi", 109960}});
   // His row of February, the month of that salary.
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
                                   "SELECT Per_Sira_No, 2, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel WHERE "
                                   "Per_Sira_No = 1 AND NOT EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Sira_No = 1 "
                                   "AND Per_Ay = 2) LIMIT 1"));

@@ -171,6 +171,7 @@ TEST_F(FarkTesti, TheResultsOfPersonsNotCalculatedAgainMayGoWithTheSetUp) {
   EXPECT_EQ(FarkMaas::EskiHesapSayisi(bordro(), 2, {1}), 1);
   FarkMaas::KurulumIstegi i = kurulum();
   i.eskiHesaplarinKalacaklari = QList<qint32>{1};
+  i.yukleme = Numaralama::AyYukle(bordro(), i.esasAy);
   FarkMaas::FarkHazirla(durum().donem, i);
   EXPECT_EQ(net(1, 14), tl("1"));
   EXPECT_EQ(net(2, 14), std::nullopt);

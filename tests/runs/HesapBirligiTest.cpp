@@ -5,6 +5,7 @@
 // that lasts well over two seconds before it is killed: a run that committed in slices of time
 // would have written a part of the month by then.
 
+#include "support/Fikstur.h"
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
@@ -127,7 +128,7 @@ TEST_P(HesapKesilir, AKilledRunLeavesTheWholeOldMonthAndAFinishedOneTheWholeNewO
     EXPECT_EQ(dokum(), onceki);
   }
   try {
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'X' WHERE Per_Sira_No = 1"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'X' WHERE Per_Sira_No = 1"));
     ADD_FAILURE() << "a save went through while the run held the database";
   } catch (const mvx::db::DbError& e) {
     EXPECT_EQ(e.kind(), mvx::db::DbError::Kind::Busy);

@@ -2,6 +2,7 @@
 // the marks against the month before, corrections stored and marked, and the recalculation of one
 // person with the switches of the run.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "SonucVeritabani.h"
@@ -133,7 +134,7 @@ TEST_F(SonucVeriTest, CorrectionsAreStoredMarkedAndForgottenWhenTheRowIsWrittenA
   d.kesintilerToplami = Para(100);
   d.net = Para(1690);
   // No row yet: one is made.
-  DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3, d);
+  DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 7, 3, d);
   EXPECT_EQ(deger("SELECT Per_Sozlesme_Tutari FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 1500);
   EXPECT_EQ(deger("SELECT Per_Tutar FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 0);
   EXPECT_EQ(deger("SELECT Per_EkTutar FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 250);
@@ -147,7 +148,7 @@ TEST_F(SonucVeriTest, CorrectionsAreStoredMarkedAndForgottenWhenTheRowIsWrittenA
   EXPECT_GE(deger("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'MVX_DUZELTME_SIL_%'").toInt(), 2);
   EXPECT_EQ(genelmodule::YabanciNesne(bordro()), QString());
   // Any calculation deletes the row first: the mark goes with it.
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3"));
   EXPECT_FALSE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3));
 }
 
@@ -155,11 +156,11 @@ TEST_F(SonucVeriTest, CorrectionsAreStoredMarkedAndForgottenWhenTheRowIsWrittenA
 // it meanwhile. The correction typed over it brings nothing back and says why.
 TEST_F(SonucVeriTest, ACorrectionOfAResultCancelledSinceTheScreenLoadedItIsRefused) {
   sonuc(7, 3, {{"Per_EkTutar", 100.0}});
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3"));
   Duzeltme d;
   d.sutunlar = {{"Per_EkTutar", Para(5)}};
   try {
-    DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3, d, true);
+    DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 7, 3, d, true);
     ADD_FAILURE() << "the cancelled result was written again";
   } catch (const IsHatasi& e) {
     EXPECT_TRUE(e.mesaj().contains(QStringLiteral("başka bir kullanıcı tarafından silinmiş"))) << e.mesaj().toStdString();
@@ -172,7 +173,7 @@ TEST_F(SonucVeriTest, ACorrectionOfAnUnknownColumnWritesNothing) {
   sonuc(7, 3, {{"Per_EkTutar", 100.0}});
   Duzeltme d;
   d.sutunlar = {{"Per_EkTutar", Para(5)}, {"Per_Yok", Para(1)}};
-  EXPECT_THROW(DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3, d), IsHatasi);
+  EXPECT_THROW(DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 7, 3, d), IsHatasi);
   EXPECT_EQ(deger("SELECT Per_EkTutar FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7").toDouble(), 100);
   EXPECT_FALSE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3));
 }
@@ -218,7 +219,7 @@ TEST_F(YenidenHesapTest, TheRecalculationUsesTheSwitchesOfTheRun) {
 TEST_F(YenidenHesapTest, ARecalculationReplacesACorrectedRow) {
   Duzeltme d;
   d.sutunlar = {{"Per_AileYardimi", Para(1)}};
-  DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 1, 3, d);
+  DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 1, 3, d);
   ASSERT_EQ(aileYardimi(), 1);
   EXPECT_EQ(KisiyiYenidenHesapla(durum().donem, istek()), HesapDurumu::Yazildi);
   EXPECT_GT(aileYardimi(), 1);

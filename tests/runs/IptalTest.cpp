@@ -2,6 +2,7 @@
 // deleted in one unit of work, with the promotion marks cleared where both are set, promotion
 // rows of the working year only, and nothing deleted when one statement fails.
 
+#include "support/Fikstur.h"
 #include "platform/db/Schema.h"
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ class IptalTesti : public HesapTesti {
       eskiSonuc(no, 14, "1");
     }
     // Person 1 carries both promotion marks, person 2 only one.
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 1, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 1, "
                                     "Per_SonTerfiTuru = 'K', Per_SonFiiliDerece = 2, Per_SonKidemYili = 5 WHERE Per_Sira_No = 1"));
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 0 WHERE Per_Sira_No = 2"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 0 WHERE Per_Sira_No = 2"));
     if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Yil")))
       bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Yil SHORT"));
     for (int yil : {2025, 2026}) satir(bordro(), QStringLiteral("Personel_Terfii"), {{"Per_Sira_No", 1}, {"Per_Ay", kAy}, {"Per_Yil", yil}});

@@ -3,6 +3,7 @@
 // runs the ticked persons. The run acts on the persons as listed, never on whoever holds a listed
 // number now, and its report names the persons as they are stored.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "YeniYilVerisi.h"
@@ -75,7 +76,7 @@ TEST_F(KayanNumaraHesabi, ThePersonsWhoKeptTheirNumbersAreRunAndNamedAsStored) {
   // Another user corrects the first person's surname: same identity number, so the same person.
   {
     mvx::test::BaskaKullanici baska(bordro());
-    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Soyad = 'YENİSOYAD' WHERE Per_Sira_No = 1"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Soyad = 'YENİSOYAD' WHERE Per_Sira_No = 1"));
   }
   const MaasHesabi::HesapRaporu r = hesapla(i);
   ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();

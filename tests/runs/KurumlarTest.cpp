@@ -2,6 +2,7 @@
 // its general parameters), one without a database passed over and named, the chosen institution
 // untouched, the messages collected, and the difference period set up and run in each.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "HesapVerisi.h"
@@ -166,9 +167,9 @@ TEST_F(KurumlarTesti, CorrectedRowsAreCountedBeforeTheRunAndNamedAfterIt) {
   Donem a = durum().donem;
   a.KurumNo = 2;
   a.BordroDb = a_;
-  for (int no : {1, 2, 4}) HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), no, kAy, duzeltme);
+  for (int no : {1, 2, 4}) HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(a.BordroDb), no, kAy, duzeltme);
   // A partial-month correction is not the normal run's.
-  HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Kistel"), 1, kAy, duzeltme);
+  HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Kistel"), Numaralama::Yukle(durum().donem.BordroDb), 1, kAy, duzeltme);
 
   const QList<MaasHesabi::KurumDuzeltmeleri> bulunan =
       MaasHesabi::DuzeltilmisSonuclar(durum().donem, kurumlar(), Hesaplama::HesapTuru::Normal, kAy);
@@ -206,7 +207,7 @@ TEST_F(KurumlarTesti, CorrectedRowsAreCountedBeforeTheRunAndNamedAfterIt) {
   EXPECT_EQ(sayi(sabit(), notlar), 1);
   EXPECT_TRUE(MaasHesabi::DuzeltilmisSonuclar(durum().donem, kurumlar(), Hesaplama::HesapTuru::Normal, kAy).isEmpty());
   EXPECT_EQ(sayi(sabit(), notlar), 1) << "person 2's correction is still there";
-  a_.execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Ay = ?"), {kAy});
+  mvx::test::Fikstur(a_).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Ay = ?"), {kAy});
   EXPECT_TRUE(MaasHesabi::DuzeltilmisSonuclar(durum().donem, kurumlar(), Hesaplama::HesapTuru::Normal, kAy).isEmpty());
   EXPECT_EQ(sayi(sabit(), notlar), 0);
 }

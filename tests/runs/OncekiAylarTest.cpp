@@ -3,6 +3,7 @@
 // July paid through the normal run). And the first month of a year set up in its middle: the run
 // names the persons taxed without any base of the earlier months.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "support/TestDonemi.h"
@@ -135,7 +136,7 @@ TEST_F(OncekiAylar, TheFirstMonthOfAYearWithoutEarlierMonthsNamesThePersonsWitho
   kisiAylari(1, {6}, QStringLiteral("11111111110"), QStringLiteral("ALİ"), QStringLiteral("KAYA"));
   kisiAylari(2, {6}, QStringLiteral("22222222222"), QStringLiteral("AYŞE"), QStringLiteral("DEMİR"));
   // Person 2's base of January-May typed on her "Vergi Matrahı" screen.
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 150000 WHERE Per_Sira_No = 2"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 150000 WHERE Per_Sira_No = 2"));
   const QString not_ = QStringLiteral(
       "Bu yılın HAZİRAN ayından önceki ayları programda yok. Aşağıdaki personelin önceki aylardan gelen yıllık gelir "
       "vergisi matrahı girilmemiş; yıllık matrahları bu aydan başlatıldı. Önceki aylarda ödenen matrahı Personel Bilgi "
@@ -158,7 +159,7 @@ TEST_F(OncekiAylar, TheFirstMonthOfAYearWithoutEarlierMonthsNamesThePersonsWitho
   EXPECT_FALSE(MaasHesabi::RaporMetni(r).contains(QStringLiteral("önceki ayları programda yok")));
   // January has no earlier month to miss.
   kisiAylari(1, {1}, QStringLiteral("11111111110"), QStringLiteral("ALİ"), QStringLiteral("KAYA"));
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
   r = hesapla(1, {1});
   EXPECT_TRUE(r.oncekiMatrahiOlmayanlar.isEmpty());
 }

@@ -2,6 +2,7 @@
 // saved, the lists' positions (a stored text that is no item keeps its value), the saves that touch
 // only their own columns, and the marks against the month before.
 
+#include "support/Fikstur.h"
 #include "HesapVerisi.h"
 #include <gtest/gtest.h>
 
@@ -184,12 +185,12 @@ TEST_F(PersonelKayitTest, AnotherUsersChangeIsNeverRevertedSilently) {
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_KidemYili = 10, Per_Es_Durumu = 3 "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_KidemYili = 10, Per_Es_Durumu = 3 "
                                     "WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
     const Personel::PersonelGenel yuklenen = *Personel::PersonelOku(bordro(), 1, 3);
     {
       mvx::test::BaskaKullanici baska(bordro());
-      baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 7, Per_KidemYili = 25 WHERE "
+      mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 7, Per_KidemYili = 25 WHERE "
                                         "Per_Sira_No = 1 AND Per_Ay = 3"));
     }
     // The screen shows every field as loaded; the user changed the spouse status (and the grade).

@@ -2,6 +2,7 @@
 // old layout to the new one with its data, changes nothing the second time, and leaves the
 // database as it was when it fails halfway.
 
+#include "support/Fikstur.h"
 #include "BordroDbTest.h"
 
 #include "platform/db/DbError.h"
@@ -81,7 +82,7 @@ TEST_F(BordroDbAdimTest, EskiCocukSayisiYediOnSekizYasaAktarilir) {
              "Per_Mernis_No TEXT(15) COLLATE TR)");
   int no = 0;
   for (const Durum_& d : durumlar)
-    k_.db.execute("INSERT INTO Personel_Genel VALUES (?, 1, ?, '1')", {++no, d.eski});
+    mvx::test::Fikstur(k_.db).execute("INSERT INTO Personel_Genel VALUES (?, 1, ?, '1')", {++no, d.eski});
   ikiKez(B::CocukSayilariVeKimlikAlanlari);
   no = 0;
   for (const Durum_& d : durumlar) {
@@ -120,7 +121,7 @@ TEST_F(BordroDbAdimTest, OzelKesintiIndeksleriKurulamazsaEskiIndeksKalir) {
              "INSERT INTO Personel_OzelKesinti VALUES (1, 1, 3, 'Kira')");
   basarisizOlmali(B::OzelKesintiIndeksleri);
 
-  k_.db.execute("DELETE FROM Personel_OzelKesinti WHERE rowid = 2");
+  mvx::test::Fikstur(k_.db).execute("DELETE FROM Personel_OzelKesinti WHERE rowid = 2");
   ikiKez(B::OzelKesintiIndeksleri);
   const auto t = mvx::db::readTable(k_.db, "Personel_OzelKesinti");
   ASSERT_EQ(t->indexes.size(), 2);

@@ -1,5 +1,6 @@
 // The one-time rebuild of the personnel table.
 
+#include "support/Fikstur.h"
 #include "BordroDbTest.h"
 
 #include "platform/db/DbError.h"
@@ -46,12 +47,12 @@ TEST_F(BordroDbPersonelGenelTest, SatirlarKorunurEskiAlanlarGiderYeniAlanlarGeli
                        "Per_Bilinmeyen TEXT(12) COLLATE TR%1)")
             .arg(d.devamsizlikVar ? QStringLiteral(", Per_Devamsizlik TEXT(31) COLLATE TR") : QString()));
     for (int i = 1; i <= 4; ++i)
-      k_.db.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Avans, "
+      mvx::test::Fikstur(k_.db).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Avans, "
                                    "Per_Bilinmeyen) VALUES (?, ?, ?, 10, ?)"),
                     {i, 3, QStringLiteral("Kişi %1").arg(i), QStringLiteral("b%1").arg(i)});
     if (d.devamsizlikVar) {
-      k_.db.execute("UPDATE Personel_Genel SET Per_Devamsizlik = '   ' WHERE Per_Sira_No = 1");
-      k_.db.execute("UPDATE Personel_Genel SET Per_Devamsizlik = 'R  ' WHERE Per_Sira_No = 2");
+      mvx::test::Fikstur(k_.db).execute("UPDATE Personel_Genel SET Per_Devamsizlik = '   ' WHERE Per_Sira_No = 1");
+      mvx::test::Fikstur(k_.db).execute("UPDATE Personel_Genel SET Per_Devamsizlik = 'R  ' WHERE Per_Sira_No = 2");
     }
 
     olustur();
@@ -114,7 +115,7 @@ TEST_F(BordroDbPersonelGenelTest, HatadaTamamenGeriAlinir) {
   EXPECT_TRUE(k_.rapor.filter(QStringLiteral("PERSONEL_GENEL_OLUSTUR:")).size() == 1) << k_.rapor.join('\n').toStdString();
   EXPECT_TRUE(mvx::db::columnExists(k_.db, "Personel_Genel", "Per_CocukSayisi_0_6_Engelli"));
 
-  k_.db.execute("DELETE FROM Personel_Genel WHERE Per_Avans = 6");
+  mvx::test::Fikstur(k_.db).execute("DELETE FROM Personel_Genel WHERE Per_Avans = 6");
   olustur();
   EXPECT_FALSE(mvx::db::columnExists(k_.db, "Personel_Genel", "Per_TedaviKesintisiDevreden"));
   EXPECT_FALSE(mvx::db::tableExists(k_.db, "GECICI"));

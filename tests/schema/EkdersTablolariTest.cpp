@@ -1,5 +1,6 @@
 // The extra-lesson tables of a payroll database and the conversion of the old extra-lesson data.
 
+#include "support/Fikstur.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
 
@@ -84,7 +85,7 @@ class EkdersTest : public mvx::test::ProgramFixture {
       pe << Sut(QStringLiteral("Per_EkdersGelirVergisi%1").arg(n), T::Currency)
          << Sut(QStringLiteral("Per_Gelir_Vergisi_Dilim_%1").arg(n), T::Currency);
     mvx::db::createTable(db, {QStringLiteral("Personel_EkDers"), pe, {}});
-    db.execute(QStringLiteral(
+    mvx::test::Fikstur(db).execute(QStringLiteral(
         "INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_Ucretli, Per_TopSaat_Normal, Per_TopSaat_NSSK, "
         "Per_GelirVergisi, Per_Gv_Matrahi, Per_Icra1, Per_Icra3, Per_SSK_Kes_Devlet, Per_YaslilikPrimiDevlet, "
         "Per_EksikGunNedeni, Per_EkdersSaati1, Per_EkdersUcreti1, Per_EkdersTahakkuk1, Per_EkdersSaati2, "
@@ -92,9 +93,9 @@ class EkdersTest : public mvx::test::ProgramFixture {
         "Per_EkdersGelirVergisi2, Per_Gelir_Vergisi_Dilim_2, Per_EkdersGelirVergisi3, Per_Gelir_Vergisi_Dilim_3) "
         "VALUES (1, 7, 0, 10, 2.5, 321.75, 2000, 10, 5, 3, 4, ' 15 ', 8, 17.5, 140, 2, 30, 3, 0, 15, 50, 20, 9, 27)"));
     // A person whose hours come to 0 and a person of April.
-    db.execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal, "
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal, "
                               "Per_EkdersSaati1) VALUES (1, 8, 0.4, 0)"));
-    db.execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal) VALUES (4, 7, 3)"));
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal) VALUES (4, 7, 3)"));
 
     const QList<ColumnDef> aylik{Sut(QStringLiteral("Per_Ay"), T::Byte), Sut(QStringLiteral("Per_Sira_No"), T::Long),
                                  Sut(QStringLiteral("Per_EkDers_Turu"), T::Text, 2),
@@ -216,7 +217,7 @@ TEST_F(EkdersTest, TemplateIsNeverConverted) {
 
 TEST_F(EkdersTest, FailedConversionLeavesNothingAndIsRetried) {
   // Two rows of one person and month cannot both become a result row.
-  db.execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal) VALUES (1, 7, 3)"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal) VALUES (1, 7, 3)"));
   const QString sabitOnce = Dokum(sabit, {QStringLiteral("Ekders_Tanimlari")});
   Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
   ASSERT_EQ(k.rapor.size(), 1);
@@ -226,7 +227,7 @@ TEST_F(EkdersTest, FailedConversionLeavesNothingAndIsRetried) {
   EXPECT_EQ(Dokum(sabit, {QStringLiteral("Ekders_Tanimlari")}), sabitOnce);
   // The later columns were still added, and the conversion stays pending.
   EXPECT_TRUE(mvx::db::columnExists(db, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("IcraKesintisi6")));
-  db.execute(QStringLiteral("DELETE FROM Personel_EkDers WHERE Per_TopSaat_Normal = 3 AND Per_Ay = 1"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("DELETE FROM Personel_EkDers WHERE Per_TopSaat_Normal = 3 AND Per_Ay = 1"));
   k.rapor.clear();
   Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
   EXPECT_TRUE(k.rapor.isEmpty());
@@ -236,8 +237,8 @@ TEST_F(EkdersTest, FailedConversionLeavesNothingAndIsRetried) {
 TEST_F(EkdersTest, SpecialTransferKeepsMonthsWithDataBacksUpAndReportsEachInstitution) {
   Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
   // Work entered since: January gets a new result; April's converted rows are dropped by hand.
-  db.execute(QStringLiteral("UPDATE Ekders_Hesaplari SET NetTutar = 999 WHERE Per_Ay = 1"));
-  db.execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = 4"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Ekders_Hesaplari SET NetTutar = 999 WHERE Per_Ay = 1"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = 4"));
 
   // The screen confirms; the transfer itself asks nothing.
   QList<int> duyurulan;
@@ -261,7 +262,7 @@ TEST_F(EkdersTest, SpecialTransferKeepsMonthsWithDataBacksUpAndReportsEachInstit
 TEST_F(EkdersTest, StandardSetReplacesTheMonthAndListsItsCodes) {
   Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
   sabit.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG)"));
-  sabit.execute(QStringLiteral("INSERT INTO Okullar VALUES (1)"));
+  mvx::test::Fikstur(sabit).execute(QStringLiteral("INSERT INTO Okullar VALUES (1)"));
   const QString donemler = Dokum(db, {QStringLiteral("Ekders_Donemleri")});
 
   for (const bool detayli : {true, false})

@@ -1,6 +1,7 @@
 // Year steps of a payroll database: later columns, base-salary voucher lines, the yearly
 // constants of 2006..2026 and the January 2022 minimum-wage exemptions.
 
+#include "support/Fikstur.h"
 #include "common/SemaNesneleri.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
@@ -61,7 +62,7 @@ class YillikSabitTest : public mvx::test::ProgramFixture {
     Tablo("Personel_FazlaMesai", {Sut("Per_Sira_No", T::Long)});
     Tablo("Personel_Egitim_Odenegi", {Sut("Per_Sira_No", T::Long)});
     Tablo("Personel_Genel", {Sut("Per_Sira_No", T::Long), Sut("Per_Gorev_Yeri_Okul", T::Text, 30)});
-    db.execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (7, 'Atatürk İlkokulu')"));
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (7, 'Atatürk İlkokulu')"));
     QList<ColumnDef> detay{Sut("lngKod", T::Long), Sut("bytKalemNo", T::Byte), Sut("lngSiraNo", T::Long),
                            Sut("txtAciklama", T::Text, 50), Sut("txtHesKodu", T::Text, 20)};
     for (const char* a : {"txtFonksiyonelKod1", "txtFonksiyonelKod2", "txtFonksiyonelKod3", "txtFonksiyonelKod4",
@@ -340,7 +341,7 @@ TEST_F(YillikSabitTest, FailingDataSetWritesNothingAndIsRetried) {
 TEST_F(YillikSabitTest, ColumnsAreAddedAndZeroFilledOnce) {
   for (const char* t : {"Personel_Aylik_Hesap", "Personel_Kistel"})
     db.execute(QStringLiteral("INSERT INTO %1 (Per_Ay, Per_Sira_No) VALUES (3, 7)").arg(QLatin1String(t)));
-  db.execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Ay, Per_Sira_No) VALUES (3, 7)"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Ay, Per_Sira_No) VALUES (3, 7)"));
   k.yil = 2030;
   Sema::YENI_ALANLARI_BORDRO(k);
   ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
@@ -370,7 +371,7 @@ TEST_F(YillikSabitTest, ColumnsAreAddedAndZeroFilledOnce) {
             QStringLiteral("Atatürk İlkokulu"));
 
   // A second run adds nothing and fills nothing again.
-  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra6 = 12.5"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra6 = 12.5"));
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(db.lookup(QStringLiteral("SELECT Per_Icra6 FROM Personel_Aylik_Hesap")).toDouble(), 12.5);
   EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")), 2);
@@ -433,7 +434,7 @@ class AsgariIstisnaTest : public YillikSabitTest {
       db.execute(ekle, {1, 2, 100, 5000, 800, 0, 0});
       db.execute(ekle, {2, 1, 100, 5000, 150, 10000, 20});
     }
-    db.execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, AsgariVergiIstisnasi, "
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, AsgariVergiIstisnasi, "
                               "AsgariDamgaIstisnasi, GelirVergisiMatrahi, GelirVergisi, DamgaVergisiMatrahi, "
                               "DamgaVergisi) VALUES (1, 1, 0, 5, 3000, 10, 2000, 3)"));
   }
@@ -462,7 +463,7 @@ TEST_F(AsgariIstisnaTest, JanuaryResultsOf2022AreRecomputedOnce) {
   EXPECT_TRUE(db.lookup(QStringLiteral("SELECT AsgariVergiIstisnasi_GV FROM Ekders_Hesaplari")).isNull());
 
   // Not repeated: a later check leaves a corrected value alone.
-  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AsgariVergiIstisnasi_GV = 1 WHERE Per_Sira_No = 1"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AsgariVergiIstisnasi_GV = 1 WHERE Per_Sira_No = 1"));
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Deger("Personel_Aylik_Hesap", "Per_AsgariVergiIstisnasi_GV", 1, 1), 1);
 }

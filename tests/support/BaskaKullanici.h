@@ -4,8 +4,9 @@
 // would write it, while the screen under test holds what it loaded.
 //
 //   mvx::test::BaskaKullanici baska(durum().BordroDb);
-//   baska.db().execute("UPDATE Personel_Genel SET Per_Derece = 7 WHERE ...");
+//   mvx::test::Fikstur(baska.db()).execute("UPDATE Personel_Genel SET Per_Derece = 7 WHERE ...");
 
+#include "support/Fikstur.h"
 #include "platform/db/Database.h"
 
 namespace mvx::test {

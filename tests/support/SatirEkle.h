@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "platform/db/Database.h"
+#include "support/Fikstur.h"
 
 namespace mvx::test {
 
@@ -15,7 +16,7 @@ inline void tabloyaSatirEkle(const mvx::db::Database& db, const QString& tablo, 
     adlar << it.key();
     p.add(it.value());
   }
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+  Fikstur(db).execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(tablo, adlar.join(u','), QStringList(adlar.size(), QStringLiteral("?")).join(u',')),
              p);
 }

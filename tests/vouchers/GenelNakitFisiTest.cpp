@@ -1,5 +1,6 @@
 // The voucher screen's model without a window: its load, the openers' presets, loading and
 // saving a definition, the calculation on the grids, the advance's two passes and the lines grid.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "FisVerisi.h"
@@ -172,7 +173,7 @@ TEST_F(GenelNakitFisiTest, TheCalculationFillsTheGridAndAFailureLeavesNoHalfVouc
   // A failing calculation (a promotion table without its year, holding a row) clears the amounts.
   bordro().execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
   bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (1, ?)"), {kAy});
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (1, ?)"), {kAy});
   f.hesaplar().setText(GenelNakitFisi::kTerfi, 1, QStringLiteral("1"));
   EXPECT_THROW(f.cmdHesapla_Click(durum().donem), IsHatasi);
   EXPECT_EQ(f.detay().text(1, GenelNakitFisi::dBorc), QString());

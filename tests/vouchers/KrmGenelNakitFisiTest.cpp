@@ -1,6 +1,7 @@
 // The cash voucher over chosen institutions: one voucher per institution copies times, or one
 // summed voucher with the unions merged; the definition stored into each institution only when
 // the user agreed and may write; every institution named in the report.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -215,7 +216,7 @@ TEST_F(KrmNakitFisi, AFailingInstitutionIsNamedWithItsErrorAndTheOthersPrint) {
   mvx::db::Database b = mvx::db::Database::open(QStringLiteral("B"), QStringLiteral("%1/3/%2/BORDRO.MDB").arg(klasor()).arg(kYil));
   b.execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
   b.execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
-  b.execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (30, ?)"), {kAy});
+  mvx::test::Fikstur(b).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (30, ?)"), {kAy});
   mvx::db::Database::close(QStringLiteral("B"));
   KrmGenelNakitFisi krm(0);
   tanimla(krm);

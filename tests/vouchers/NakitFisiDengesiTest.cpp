@@ -3,6 +3,7 @@
 // 657-4/B and 4/C contract staff, their salaries as the engine calculates them, and hourly staff
 // with their extra lessons. Each voucher's debit equals its credit, its amount to pay is the net the bank list
 // pays the same persons, and its budget expense is the payroll's gross.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "FisVerisi.h"
@@ -175,7 +176,7 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
                {"Sb_SGKYaslilikPrimiKisi", 9}, {"Sb_SGKYaslilikPrimiDevlet", 11}, {"Sb_SGKKisaVadeliDevlet", 2}});
   {
     mvx::db::UnitOfWork is(bordro());
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 3"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 3"));
     const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
     ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, {}}, kAy, 3, nullptr).Hesaplandi);
     is.commit();
@@ -214,7 +215,7 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
   // The insured extra-lesson voucher the same: the hourly teacher (kind 2, a part-time temporary
   // teacher under 4/C) pays none on 4.000,00, the insured contract person (kind 5) pays on
   // 2.000,00: 40,00 and 20,00.
-  bordro().execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
   kisiEkle(8, QStringLiteral("CANAN"), QStringLiteral("ERDEM"), {{"Per_Ucretli", 5}});
   ekDersEkle(5, kAy, {{"Per_Ucretli", 2}, {"UcretToplami", 4000.0}, {"SGK_Matrahi", 4000.0}, {"NetTutar", 4000.0}});
   ekDersEkle(8, kAy, {{"Per_Ucretli", 5}, {"UcretToplami", 2000.0}, {"SGK_Matrahi", 2000.0},

@@ -1,5 +1,6 @@
 // The union and pension-company lists of a voucher: whose union or company a result row counts
 // for, the codes each row takes, an unknown company, and the lists' agreement with the totals.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "FisVerisi.h"
@@ -55,7 +56,7 @@ TEST_F(NakitFisiDetaylari, UnionDuesCountUnderTheUnionOfEachMonthsPersonnelRow) 
 
 TEST_F(NakitFisiDetaylari, CompaniesTakeTheirCodesAndAnUnknownCompanyKeepsItsAmountOnANamedRow) {
   besSirketi(3, QStringLiteral("ÖRNEK EMEKLİLİK"), QStringLiteral("333"), {1, 2, 3, 4});
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {{"Per_BES_Sirketi", 3}});
   kisiEkle(2, QStringLiteral("AYŞE"), QStringLiteral("ÇELİK"), {{"Per_BES_Sirketi", 77}});
   sonucEkle(1, kAy, {{"Per_BireyselEmeklilikKesintisi", 300.00}});

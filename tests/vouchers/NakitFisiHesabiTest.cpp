@@ -1,6 +1,7 @@
 // The cash voucher's calculation: the sums of the pay sources, the line amounts by item and
 // option, the insured lines from the premium base, the out-of-budget advance and the totals.
 // Figures worked by hand.
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "FisVerisi.h"
@@ -331,7 +332,7 @@ TEST_F(NakitFisiHesabi, AMissingColumnRefusesOnlyWhenTheTableHasRowsOfThePersons
   Girdi g = girdi(t, {1});
   g.hesaplar.terfi = true;
   EXPECT_NO_THROW(Hesapla(durum().donem, g));
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_Tutar) VALUES (1, ?, 10)"), {kAy});
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_Tutar) VALUES (1, ?, 10)"), {kAy});
   try {
     Hesapla(durum().donem, g);
     FAIL();

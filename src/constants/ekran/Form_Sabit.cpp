@@ -59,6 +59,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "shell/AyDegisimi.h"
 #include "shell/EkranKaydi.h"
+#include "common/NumaraKusagi.h"
 
 using mvx::ui::Answer;
 using mvx::ui::Buttons;
@@ -1186,9 +1187,12 @@ void Form_Sabit::degisenleriAyir(Sabitler::AySabitleri& d) const {
 void Form_Sabit::KurumAdiGuncelle() {
   const QString ad = metin(QStringLiteral("W_OKUL_ADI")).trimmed();
   try {
-    if (durum().SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
-                                {ad, durum().AktifKurumNo}) > 0)
-      ProgramDonemi::KurumAdiAyarla(ad);
+    // The program's institution, still under its number (checked inside the unit).
+    Numaralama::KurumBirimi is(durum().donem);
+    const bool yazildi = durum().SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
+                                                 {ad, durum().AktifKurumNo}) > 0;
+    is.commit();
+    if (yazildi) ProgramDonemi::KurumAdiAyarla(ad);
   } catch (const mvx::db::DbError&) {
     // The name is a convenience of this screen: a failure leaves the stored name.
   }

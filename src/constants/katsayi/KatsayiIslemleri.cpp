@@ -9,6 +9,7 @@
 #include "common/Okuyucular.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
+#include "common/NumaraKusagi.h"
 
 namespace Katsayi {
 
@@ -54,8 +55,11 @@ QString MebsisNoOku(const db::Database& sabitDb, int kurumNo) {
 }
 
 bool KurumBilgileriYaz(const db::Database& sabitDb, int kurumNo, const QString& ad, const QString& mebsisNo) {
-  return sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ?, OkulMebsisNo = ? WHERE OkulNo = ?"),
-                         {ad.trimmed(), mebsisNo.trimmed(), kurumNo}) > 0;
+  Numaralama::KurumBirimi is(sabitDb);
+  const bool yazildi = sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ?, OkulMebsisNo = ? WHERE OkulNo = ?"),
+                                       {ad.trimmed(), mebsisNo.trimmed(), kurumNo}) > 0;
+  is.commit();
+  return yazildi;
 }
 
 QStringList IsKollariListesi(const db::Database& sabitDb) {

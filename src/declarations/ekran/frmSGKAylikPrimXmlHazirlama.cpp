@@ -871,6 +871,13 @@ bool frmSGKAylikPrimXmlHazirlama::Personel_Kaydet(KayitTuru tur) {
          sonuc.hatalar.join(u'\n'));
     return false;
   }
+  if (!sonuc.gecilenler.isEmpty()) {
+    // The others were written; these rows' numbers are other persons' now: the list is made anew.
+    uyar(QStringLiteral("Personel_Kaydet: şu personelin numarası liste alındıktan sonra başka bir kullanıcı tarafından "
+                        "değiştirildi; bilgileri yazılmadı. Lütfen listeyi yeniden alınız.\n\n") +
+         sonuc.gecilenler.join(u'\n'));
+    return false;
+  }
   if (tur == KayitTuru::Hesap) yeniToplamlariGoster();
   return true;
 }

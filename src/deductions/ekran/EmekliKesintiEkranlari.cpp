@@ -394,7 +394,7 @@ void frmEmekliKesintileriBagimsiz::cmdAktar_Click() {
   {
     mvx::ui::BusyCursor kum;
     if (!Komut::Calistir(QStringLiteral("frmEmekliKesintileriBagimsiz:HesaplardanAktar"),
-                         [&] { sonuc = ek::Aktar(durum().donem, isaretliler(), k, aylar); }, Komut::HataDavranisi::Uyari,
+                         [&] { sonuc = ek::Aktar(durum().donem, yukleme_, isaretliler(), k, aylar); }, Komut::HataDavranisi::Uyari,
                          this))
       return;
   }

@@ -609,7 +609,7 @@ void FrmIcraGirisi::SeciliDosyalariSil(bool icra) {
   for (int r : satirlar)
     if (iz->dosyaNo(r) > 0) nolar << iz->dosyaNo(r);
   if (!nolar.isEmpty() &&
-      !Komut::Calistir(QStringLiteral("frmIcraGirisi:Sil"), [&] { Icra::Sil(durum().BordroDb, personelNo_, ay_, nolar); },
+      !Komut::Calistir(QStringLiteral("frmIcraGirisi:Sil"), [&] { Icra::Sil(durum().BordroDb, saklanan_.kisi, personelNo_, ay_, nolar); },
                        Komut::HataDavranisi::DevamEdilebilir, this))
     return;
   // The files this screen deleted are no other user's change.

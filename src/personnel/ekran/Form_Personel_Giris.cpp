@@ -1569,9 +1569,9 @@ void Form_Personel_Giris::resimGoster() {
 }
 
 bool Form_Personel_Giris::ResimKaydet(const QString& dosya) {
-  if (aktifNo_ <= 0 || !davranis_->requireWriteRight()) return false;
+  if (aktifNo_ <= 0 || !yuklenen_ || !davranis_->requireWriteRight()) return false;
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":w_per_resim_Click"),
-                                     [&] { Personel::ResimKaydet(durum().donem, aktifNo_, dosya); },
+                                     [&] { Personel::ResimKaydet(durum().donem, Personel::KisiOlarak(*yuklenen_), dosya); },
                                      Komut::HataDavranisi::Uyari, this);
   resimGoster();
   return tamam;

@@ -58,6 +58,9 @@ struct StatementSlot {
   // statement goes back to the cache, not kept there until the statement's next use.
   bool copiedValue = false;
   int parameterCount = 0;
+  // The guarded tables (indexes into the connection's guard) the statement writes, noted by the
+  // authorizer when it was prepared; checked each time it is run.
+  std::vector<unsigned short> guardedWrites;
   std::shared_ptr<const StatementMeta> meta;
   // The UTF-8 of each parameter's text (or date), which SQLite reads in place: made once per
   // parameter and reused, so a loop of inserts neither allocates nor copies a text twice.
@@ -116,6 +119,30 @@ class Connection {
 
   int transactionDepth = 0;
 
+  // ---- guarded tables (WriteGuard.h) ----
+  struct Guarded {
+    std::string name;      // UTF-8, as given
+    quint64 allowed = 0;   // the kinds of work that may write it
+  };
+  std::vector<Guarded> guard;
+  int kindCounts[64] = {};
+  quint64 underWay = 0;
+  // While one of the layer's own statements is prepared: where the authorizer notes its writes.
+  std::vector<unsigned short>* noting = nullptr;
+  // While a script runs: the authorizer refuses a write at once (the table it refused, else empty).
+  bool checkingScript = false;
+  std::string refusedTable;
+  // Adds or replaces guarded tables; installs the authorizer at the first.
+  void addGuard(const QString& table, quint64 allowed);
+  // The guarded table `table` (letter case ignored) of schema `schema`, or -1.
+  int guardIndex(const char* table, const char* schema) const;
+  // Refuses `slot` when it writes a guarded table that no work under way may write.
+  void checkWrites(const StatementSlot& slot) const {
+    if (slot.guardedWrites.empty()) [[likely]] return;
+    checkWritesNow(slot);
+  }
+  void checkWritesNow(const StatementSlot& slot) const;
+
  private:
   const StatementMeta& makeMeta(StatementSlot& slot);
 
@@ -130,6 +157,11 @@ class Connection {
   void unlend(StatementSlot* slot) noexcept;
   std::string scratch_;  // UTF-8 of the value being bound; SQLite copies it
 };
+
+// The connection behind an open handle (DbError Closed when it is not open or was replaced).
+std::shared_ptr<Connection> connectionOf(const Database& db);
+// Asks the guard provider (WriteGuard.h) for the tables to guard in `schema` of `db` and guards them.
+void applyGuardProvider(Connection& c, const Database& db, const QString& schema);
 
 // Registers the collation TR and the SQL functions on a fresh connection.
 void registerFunctions(sqlite3* db);

@@ -2,6 +2,7 @@
 #include "platform/db/TextPool.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/WriteGuard.h"
 #include "platform/money/Para.h"
 
 #include <QDir>
@@ -408,8 +409,11 @@ std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
   const QByteArray utf8 = rewriteSql(sql).toUtf8();
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
+  std::vector<unsigned short> writes;
+  noting = guard.empty() ? nullptr : &writes;
   const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()) + 1,
                                     SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+  noting = nullptr;
   if (rc != SQLITE_OK) fail(sql, rc);
   if (!stmt) failUsage(sql, QStringLiteral("no statement"));
   for (; tail && *tail; ++tail) {
@@ -423,6 +427,7 @@ std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
   slot->stmt = stmt;
   slot->kind = kindOfStatement(sql);
   slot->parameterCount = sqlite3_bind_parameter_count(stmt);
+  slot->guardedWrites = std::move(writes);
   lend(slot.get());
   return slot;
 }
@@ -512,6 +517,7 @@ const StatementMeta& Connection::makeMeta(StatementSlot& slot) {
 }
 
 qint64 Connection::run(StatementSlot& slot) {
+  checkWrites(slot);
   int rc;
   while ((rc = sqlite3_step(slot.stmt)) == SQLITE_ROW) {}
   if (rc != SQLITE_DONE) fail(slot.sql, rc);
@@ -527,6 +533,76 @@ qint64 Connection::run(StatementSlot& slot) {
       break;
   }
   return 0;
+}
+
+// ---- guarded tables ----
+
+namespace {
+
+// SQLite asks this for every action of a statement it prepares (also for the code of triggers and
+// views, and again when it prepares a cached statement anew after a schema change: then nothing is
+// noted, the statement keeps what it noted at first).
+int authorize(void* user, int action, const char* a3, const char* a4, const char* schema, const char*) {
+  auto* c = static_cast<Connection*>(user);
+  if (!c->noting && !c->checkingScript) return SQLITE_OK;
+  // The table written: rows inserted, changed or deleted, or the table dropped or altered whole.
+  const char* table = nullptr;
+  switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_DROP_TABLE:
+      table = a3;
+      break;
+    case SQLITE_ALTER_TABLE:
+      table = a4;
+      break;
+    default:
+      return SQLITE_OK;
+  }
+  const int index = c->guardIndex(table, schema);
+  if (index < 0) return SQLITE_OK;
+  if (c->noting) {
+    auto& w = *c->noting;
+    if (std::find(w.begin(), w.end(), index) == w.end()) w.push_back((unsigned short)index);
+    return SQLITE_OK;
+  }
+  if (c->guard[size_t(index)].allowed & c->underWay) return SQLITE_OK;
+  c->refusedTable = c->guard[size_t(index)].name;
+  return SQLITE_DENY;
+}
+
+}  // namespace
+
+int Connection::guardIndex(const char* table, const char* schema) const {
+  if (!table) return -1;
+  if (schema && sqlite3_stricmp(schema, "temp") == 0) return -1;
+  for (size_t i = 0; i < guard.size(); ++i)
+    if (sqlite3_stricmp(guard[i].name.c_str(), table) == 0) return int(i);
+  return -1;
+}
+
+void Connection::addGuard(const QString& table, quint64 allowed) {
+  if (!db_) failUsage(QString(), QStringLiteral("connection closed"), DbError::Kind::Closed);
+  const QByteArray name = table.toUtf8();
+  const bool first = guard.empty();
+  if (const int i = guardIndex(name.constData(), nullptr); i >= 0) {
+    guard[size_t(i)].allowed = allowed;
+  } else {
+    if (guard.size() >= 0xffff) failUsage(QString(), QStringLiteral("too many guarded tables"));
+    guard.push_back({name.toStdString(), allowed});
+  }
+  if (first) sqlite3_set_authorizer(db_, authorize, this);
+  // Statements prepared before know nothing of the table: they are prepared again when used.
+  clearCache();
+}
+
+void Connection::checkWritesNow(const StatementSlot& slot) const {
+  for (const unsigned short i : slot.guardedWrites) {
+    const Guarded& g = guard[i];
+    if (!(g.allowed & underWay))
+      throw UnguardedWrite(file_, slot.sql, QString::fromStdString(g.name), underWay);
+  }
 }
 
 void Connection::fail(const QString& sql, int rc) const {
@@ -616,6 +692,7 @@ bool Cursor::next() {
   if (!slot_) return false;
   if (!connection_->isOpen())
     connection_->failUsage(slot_->sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
+  if (!sqlite3_stmt_busy(slot_->stmt)) connection_->checkWrites(*slot_);
   const int rc = sqlite3_step(slot_->stmt);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) {
@@ -824,8 +901,23 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
     QMutexLocker lock(&registry().mutex);
     registry().connections.insert(connectionName, c);
   }
-  return Database(c);
+  Database opened(c);
+  if (!readOnly) detail::applyGuardProvider(*c, opened, QStringLiteral("main"));
+  return opened;
 }
+
+namespace detail {
+
+std::shared_ptr<Connection> connectionOf(const Database& db) {
+  if (!db.isOpen()) throw DbError(DbError::Kind::Closed, db.filePath(), {}, QStringLiteral("connection closed"));
+  QMutexLocker lock(&registry().mutex);
+  auto c = registry().connections.value(db.connectionName());
+  if (!c || c->db() != db.handle())
+    throw DbError(DbError::Kind::Closed, db.filePath(), {}, QStringLiteral("connection replaced"));
+  return c;
+}
+
+}  // namespace detail
 
 Database Database::connection(const QString& connectionName) {
   QMutexLocker lock(&registry().mutex);
@@ -903,9 +995,16 @@ QVariant Database::lookup(const QString& sql, const Params& params) const {
 void Database::executeScript(const QString& sql) const {
   Connection& c = conn();
   char* error = nullptr;
+  c.refusedTable.clear();
+  c.checkingScript = !c.guard.empty();
   const int rc = sqlite3_exec(c.db(), detail::rewriteSql(sql).toUtf8().constData(), nullptr,
                               nullptr, &error);
+  c.checkingScript = false;
   c.clearCache();
+  if (!c.refusedTable.empty()) {
+    sqlite3_free(error);
+    throw UnguardedWrite(c.file(), sql, QString::fromStdString(std::exchange(c.refusedTable, {})), c.underWay);
+  }
   if (rc != SQLITE_OK) {
     const QString message = QString::fromUtf8(error);
     sqlite3_free(error);
@@ -951,8 +1050,10 @@ void Database::attach(const QString& schema, const QString& filePath, AttachMode
   try {
     // A damaged file shows itself at its first read.
     query(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema)).next();
-    if (mode == AttachMode::ReadWrite)
+    if (mode == AttachMode::ReadWrite) {
       executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL").arg(schema));
+      detail::applyGuardProvider(c, *this, schema);
+    }
   } catch (const DbError& e) {
     c.clearCache();
     sqlite3_exec(c.db(), QStringLiteral("DETACH DATABASE %1").arg(schema).toUtf8().constData(), nullptr, nullptr,

@@ -103,6 +103,7 @@ qint64 Statement::execute() {
 
 bool Statement::next() {
   sqlite3_stmt* s = stmt("next");
+  if (!stepping_) connection_->checkWrites(*slot_);
   const int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) {
     stepping_ = true;

@@ -714,8 +714,10 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
     ayiOku(std::nullopt);
     hatalar = okunamayan;
   }
+  gosterimKusagi_ = okunan.kusak;
   if (gosterilen && !okunan.kisiler.isEmpty()) {
     kisi_ = okunan.kisiler.front();
+    kimlikKisi_ = kisi_;
   } else {
     kisi_.siraNo = aranan.siraNo;  // his identity is kept: another month may have him
     kisi_.ay = ay;
@@ -1133,6 +1135,16 @@ bool Form_Per_Maas_Ayrinti::tarihlerGecerli() {
   return true;
 }
 
+Numaralama::Yukleme Form_Per_Maas_Ayrinti::kayitYuklemesi() const {
+  // His identity as read where he has a row: the number is his in every month while it is his there.
+  if (kimlikKisi_) {
+    Cakisma::Kisi k = *kimlikKisi_;
+    k.siraNo = perNo_;
+    return Numaralama::Kimlikle({k});
+  }
+  return Numaralama::Yukleme{gosterimKusagi_, {}};
+}
+
 bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
   if (kimseYok_) return false;
   if (!tarihlerGecerli()) return false;
@@ -1145,7 +1157,8 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
   const QString rutin =
       kRutin + (duzeltme ? QStringLiteral(":Cmd_Save_Click") : QStringLiteral(":Cmd_Save_Gelir_Click"));
   auto duzeltmeleriYaz = [&] {
-    DuzeltmeleriKaydet(donem(), SonucTablosu(formAdi_), perNo_, gosterilenAy_, *duzeltme, sonucYuklendi_);
+    DuzeltmeleriKaydet(donem(), SonucTablosu(formAdi_), kayitYuklemesi(), perNo_, gosterilenAy_, *duzeltme,
+                       sonucYuklendi_);
   };
   auto duzeltmelerYazildi = [&] {
     if (!duzeltme) return;
@@ -1375,6 +1388,7 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   istek.ayGun = ayGun_;
   istek.farkGun = farkGun_;
   istek.agiGvKontroluYapma = agiGvKontroluYapma_;
+  istek.yukleme = kayitYuklemesi();
   // A pending promotion is applied as a run applies it: with the program's promotion calculator.
   const std::shared_ptr<Hesaplama::TerfiHesaplayici> terfi = MaasHesabi::TerfiHesaplayiciYap();
   istek.terfiHesaplayici = terfi.get();

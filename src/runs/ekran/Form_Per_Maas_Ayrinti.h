@@ -154,6 +154,11 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   // The screen's person as last loaded (identity number, names; a bare number until his row is
   // read): every reload finds him first, never whoever holds his number now.
   Cakisma::Kisi kisi_;
+  // What a save of the shown month is checked with: he as last read from a month where he has a row
+  // (none yet: the generation the month was shown with).
+  std::optional<Cakisma::Kisi> kimlikKisi_;
+  qint64 gosterimKusagi_ = -1;
+  Numaralama::Yukleme kayitYuklemesi() const;
   bool kimseYok_ = false;  // nobody shown: he is not in the month and his number is another's
   QString perAdiSoyadi_;
   QString formAdi_;

@@ -180,7 +180,10 @@ void frmFarkMaas::Cmd_Hesap_Click() {
     r.defaultAnswer = mvx::ui::Answer::Cancel;
     const mvx::ui::Answer cevap = mvx::ui::showMessage(r, this);
     if (cevap == mvx::ui::Answer::Cancel) return;
-    if (cevap == mvx::ui::Answer::Yes) kurulum.eskiHesaplarinKalacaklari = kalacaklar;
+    if (cevap == mvx::ui::Answer::Yes) {
+      kurulum.eskiHesaplarinKalacaklari = kalacaklar;
+      kurulum.yukleme = kisiler_->yukleme();
+    }
   }
 
   ilerleme_->kisiEtiketi()->setText(QStringLiteral("Sabit Bilgiler Aktarılıyor"));

@@ -54,7 +54,7 @@ int GorevGrubu(const Database& sabitDb, int no) { return genelmodule::KurumGorev
 
 KayitSonucu ListeyiKaydet(const Database& sabitDb, const QStringList& adlar, bool yonetici) {
   KayitSonucu sonuc;
-  mvx::db::UnitOfWork is(sabitDb);
+  Numaralama::KurumBirimi is(sabitDb);
   for (int n = 1; n <= adlar.size(); ++n) {
     const QString ad = KaydedilecekAd(adlar.at(n - 1));
     if (ad.isEmpty()) continue;
@@ -353,7 +353,7 @@ GunlukSonucu gunluguIsle(const Database& sabitDb, const QString& programYolu) {
   if (g->asama == QLatin1String("tasindi")) {
     // Every move was made. The rows follow unless they did already.
     if (enBuyukNo(sabitDb) == g->enBuyuk) {
-      mvx::db::UnitOfWork is(sabitDb);
+      Numaralama::KurumBirimi is(sabitDb);
       tabloyuDegistir(sabitDb, g->no, g->enBuyuk);
       is.commit();
     }
@@ -440,7 +440,7 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, i
 
     // The rows' change is tried first and rolled back, so a table that refuses it moves nothing.
     {
-      mvx::db::UnitOfWork deneme(sabitDb);
+      Numaralama::KurumBirimi deneme(sabitDb);
       adim = kendiAdimi;
       sabitDb.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = ?"), {no});
       adim = 2;
@@ -466,7 +466,7 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, i
     if (asama) asama(IptalAsamasi::TasimalarBitti);
     try {
       adim = 2;
-      mvx::db::UnitOfWork is(sabitDb);
+      Numaralama::KurumBirimi is(sabitDb);
       tabloyuDegistir(sabitDb, no, enBuyuk);
       is.commit();
     } catch (const mvx::db::DbError& e) {

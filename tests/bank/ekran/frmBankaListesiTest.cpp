@@ -1,6 +1,7 @@
 // The bank list form, offscreen: what it opens with, the ticks that stand, what the start button
 // prints for each choice, the checks made before a file or an e-mail, the bank that decides the
 // caption and the work files, and the list opened anew on a month change.
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -202,7 +203,7 @@ TEST_F(frmBankaListesiTest, ThePaymastersRefusalAndTheNegativeAmountsAreShown) {
 
 TEST_F(frmBankaListesiTest, APersonWithoutAKindIsNamedBeforeTheListIsShown) {
   kisiEkle({.no = 4, .ad = QStringLiteral("AD4"), .soyad = QStringLiteral("SOYAD4"), .hesap1 = QStringLiteral("Z4")});
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 4"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 4"));
   sonucEkle(4, 1, tl(4000));
   auto f = ac();
   EXPECT_EQ(f->liste().secimTablosu().maxRows(), 3);
@@ -279,7 +280,7 @@ TEST_F(frmBankaListesiTest, ABankRowWithoutItsBankIsNotChosen) {
 // shows nothing, Yes the list with his cell empty.
 TEST_F(frmBankaListesiTest, AnIbanOfAnotherBankIsNamedAskedAboutAndNeverPrinted) {
   const QString halk = QStringLiteral("TR090001200123000000222222");
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 2"), {halk});
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 2"), {halk});
   for (const bool hazir : {false, true}) {
     SCOPED_TRACE(hazir);
     gosterilenler.clear();
@@ -314,7 +315,7 @@ TEST_F(frmBankaListesiTest, AnIbanOfAnotherBankIsNamedAskedAboutAndNeverPrinted)
 // list or the file is made only when the officer says so: No shows and writes nothing, Yes the
 // list of the three with his cell empty. The file action asks the same before it writes.
 TEST_F(frmBankaListesiTest, APersonWithoutAnAccountIsNamedAndAskedAboutBeforeAnythingIsMade) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = '  ' WHERE Per_Sira_No = 2"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = '  ' WHERE Per_Sira_No = 2"));
   auto f = ac();
   answers().answer(Answer::No);
   f->Cmd_Print_Click();

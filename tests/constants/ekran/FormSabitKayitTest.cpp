@@ -1,5 +1,6 @@
 // The constants editor's save is one unit across the shared and the payroll database.
 
+#include "support/Fikstur.h"
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ class FormSabitKayitTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ESKİ AD', '111')"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ESKİ AD', '111')"));
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ESKİ AD");
   }
   QString sabitDeger(const char* sutun) const {

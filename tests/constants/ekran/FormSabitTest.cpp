@@ -3,6 +3,7 @@
 // "." rule of amounts, the exit question, the month menu and the approvals through a month change
 // made in the main window.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -49,9 +50,9 @@ class FormSabitTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
     for (int k = 1; k <= 3; ++k)
-      sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
+      mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                       {k, QStringLiteral("KURUM %1").arg(k)});
     mvx::test::testDonemi().KurumAdi = QStringLiteral("KURUM 1");
     // Month 1 with values in columns the screen does not show.
@@ -690,7 +691,7 @@ TEST_F(FormSabitTest, TakingOutASpecialDeductionKindAsksBeforeThePersonsDeductio
   Sabitler::OzelKesintilerYaz(bordro(), 2, {{1, QStringLiteral("LOJMAN"), {}}});
   for (auto [no, kesNo, tur, ay] : {std::tuple{1, 1, "LOJMAN", 1}, {2, 1, "LOJMAN", 1}, {3, 2, "KİRA", 1},
                                     {4, 1, "LOJMAN", 2}})
-    bordro().execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, "
                                     "Per_OzelKesinti_Turu, Per_OzelKesinti_Tutari, Per_Ay) VALUES (?, ?, ?, 5, ?)"),
                      {no, kesNo, QString::fromUtf8(tur), ay});
   const auto kesintiSayisi = [&](const char* tur, int ay) {

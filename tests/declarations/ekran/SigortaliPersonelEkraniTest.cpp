@@ -2,6 +2,7 @@
 // save writes (and leaves), a new person and a rename, the unsaved-changes question, and the
 // search of the identity number in another institution's database with the copy.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -288,7 +289,7 @@ TEST_F(SigortaliPersonelEkraniTest, IcraToplamlariGeriGelirKayitSorusuzYazar) {
   Frm_PersonelBilgileriSGK f(kYazma);
   FormDriver d(&f);
   // The garnishment entry stores its sums in the row and hands them back.
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Nafaka = 100, Per_Icra = 50, Per_Icra_Top = 900, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Nafaka = 100, Per_Icra = 50, Per_Icra_Top = 900, "
                                   "Per_Icra_Odenen = 300 WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   f.IcraDegerleriniAl(100, 50, 900, 300);
   EXPECT_EQ(kutu(f, "TXT_ICRA_TOPLAM")->text(), "900,00");
@@ -298,7 +299,7 @@ TEST_F(SigortaliPersonelEkraniTest, IcraToplamlariGeriGelirKayitSorusuzYazar) {
   EXPECT_TRUE(answers().messages().empty()) << "the sums it stored are no other user's change";
   EXPECT_EQ(metin(1, "Per_Cep_Tel"), "5");
   // Another user's change of a page column is asked about; No keeps it.
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Cep_Tel = '9' WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Cep_Tel = '9' WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   d.typeInto(QStringLiteral("TXT_BABA_ADI"), QStringLiteral("Hasan"));
   answers().answer(Answer::No);
   d.click(QStringLiteral("CMD_KAYIT"));
@@ -318,7 +319,7 @@ TEST_F(SigortaliPersonelEkraniTest, SilinmisKisininKaydiSatirYapmazSoylerYazilan
   FormDriver d(&f);
   ASSERT_EQ(f.AktifPersonelNo(), 1);
   d.typeInto(QStringLiteral("TXT_CEP_TELEFONU"), QStringLiteral("5551112233"));
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   auto satirSayisi = [&] {
     return bordro().lookup(QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")).toInt();
   };
@@ -352,7 +353,7 @@ TEST_F(SigortaliPersonelEkraniTest, NumarasiBaskasinaGecmisKisininKaydiOnaYazmaz
   } durumlar[] = {{"11111111110"}, {""}};
   for (const auto& dd : durumlar) {
     SCOPED_TRACE(dd.tc);
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     kisiEkle(3, "Ali", "Kaya", 2, {{"Per_TcKimlikNo", dd.tc}, {"Per_Banka_Hesap_No", "TR110001"}, {"Per_Brans", "Matematik"}});
     kisiEkle(4, "Ayşe", "Demir", 2,
              {{"Per_TcKimlikNo", "22222222220"}, {"Per_Banka_Hesap_No", "TR220002"}, {"Per_Nufus_Cinsiyet", "Kadın"}});
@@ -363,8 +364,8 @@ TEST_F(SigortaliPersonelEkraniTest, NumarasiBaskasinaGecmisKisininKaydiOnaYazmaz
     {
       // The second copy: he is cancelled, she takes his number.
       mvx::test::BaskaKullanici baska(bordro());
-      baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 3"));
-      baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 3 WHERE Per_Sira_No = 4"));
+      mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 3"));
+      mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 3 WHERE Per_Sira_No = 4"));
     }
     answers().answer(Answer::No);
     d.click(QStringLiteral("CMD_KAYIT"));

@@ -4,6 +4,7 @@
 // choices and the list over institutions with its copies and reported institutions, and the bulk
 // screen through a month change.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -186,8 +187,8 @@ TEST_F(BesEkranTesti, TheCompanyOfAPersonWhoseNumberWentToAnotherIsNotWrittenAnd
   ASSERT_EQ(f.personel().maxRows(), 2);
   {
     mvx::test::BaskaKullanici baska(durum().BordroDb);
-    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
-    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
   }
   auto& combo = d.get<QComboBox>(QStringLiteral("CMB_BES"));
   combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
@@ -282,7 +283,7 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
   };
   for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
     SCOPED_TRACE(int(cevap));
-    durum().BordroDb.execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     for (int ay : {3, 4}) kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}}, ay);
     kisiEkle(2, QStringLiteral("AYŞE"), QStringLiteral("CAN"), {}, 4);
     ASSERT_TRUE(CalismaDonemi::AyDegistir(mvx::test::testDonemi(), 3));

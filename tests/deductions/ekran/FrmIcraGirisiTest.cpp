@@ -3,6 +3,7 @@
 // the ticks, the save (with the write right) stores the files and hands the sums to the opener,
 // the delete needs the right, asks, deletes by number and keeps the other rows' edits, and leaving
 // with unsaved edits asks.
+#include "support/Fikstur.h"
 #include "EkranSurucusu.h"
 #include "KesintiVerisi.h"
 
@@ -238,12 +239,12 @@ namespace frmicragirisi_testleri {
 TEST_F(IcraGirisi, AFileAnotherUserAddedMeanwhileIsNeverLostWithoutAQuestion) {
   for (const Answer cevap : {Answer::No, Answer::Yes}) {
     SCOPED_TRACE(int(cevap));
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Icra WHERE Per_Sira_No = 1 AND Per_Icra_No > 3"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Icra WHERE Per_Sira_No = 1 AND Per_Icra_No > 3"));
     FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
     mvx::ui::test::FormDriver surucu(&f);
     {
       mvx::test::BaskaKullanici a(bordro());
-      a.db().execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
+      mvx::test::Fikstur(a.db()).execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
                                     "Per_secili, Per_Icra_Dairesi, Per_Toplam_Tutar) VALUES (1, 1, 4, ?, '1', "
                                     "'İZMİR 3. İCRA', 55000)"),
                      {Icra::kIcra});
@@ -383,7 +384,7 @@ TEST_F(IcraGirisi, ASaveOfAPersonWhoseRowIsGoneStoresNothingAndSaysSo) {
   hucreyeYaz(icra(f), 2, 3, QStringLiteral("ANKARA 9. İCRA"));
   {
     mvx::test::BaskaKullanici a(bordro());
-    a.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+    mvx::test::Fikstur(a.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   }
   answers().answer(Answer::No);
   surucu.click("CmdSave");

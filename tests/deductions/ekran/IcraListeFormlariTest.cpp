@@ -2,6 +2,7 @@
 // F7 previews the list of the ticked persons; over institutions the copies are kept (0 as 1) only
 // with the write right, the skipped institutions are named before the collected pages are shown;
 // a month change opens the list anew on the new month.
+#include "support/Fikstur.h"
 #include "EkranSurucusu.h"
 #include "KesintiVerisi.h"
 
@@ -100,7 +101,7 @@ TEST_F(IcraListeEkrani, WithoutTheWriteRightTheCopiesServeThisPrintOnly) {
   std::unique_ptr<rpt::Report> gosterilen;
   f.setOnizleyici([&](std::unique_ptr<rpt::Report> r, QWidget*) { gosterilen = std::move(r); });
   mvx::ui::test::FormDriver surucu(&f);
-  bordro().execute(QStringLiteral("UPDATE Personel_Icra SET Per_Taahhut_Tutari = 10"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Icra SET Per_Taahhut_Tutari = 10"));
   surucu.typeInto("txtNushaSayisi", "2");
   surucu.click("Yazdir");
   ASSERT_TRUE(gosterilen);

@@ -1,6 +1,7 @@
 // The chart selection as a user drives it: the persons and kinds listed, a kind unticked, the
 // persons sorted by a head, and one chart or one per kind printed.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -48,10 +49,10 @@ class EkDersCizelgeEkraniTest : public mvx::test::EkDersOrtami {
   void saatYaz(int no, const std::map<int, int>& turler) {
     int toplam = 0;
     for (const auto& [kodu, saat] : turler) {
-      bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
                                       "VALUES (1, ?, ?, '2025-01-02', ?)"),
                        {no, kodu, saat});
-      bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
                                       "VALUES (1, ?, ?, ?)"),
                        {no, kodu, saat});
       toplam += saat;

@@ -2,6 +2,7 @@
 // a real .xlsx, storing the ticked rows under the write right with a note of the rows not stored,
 // and leaving with rows read but not stored.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -41,8 +42,8 @@ class EkDersExcelEkraniTest : public mvx::test::EkDersOrtami {
     koduKullan(1, 1);
     koduKullan(1, 2);
     kisiYaz(1, 2, {{"Per_Ad", s("AHMET")}, {"Per_Soyad", s("YILMAZ")}});
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 9)"));
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (1, 1, 9)"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 9)"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (1, 1, 9)"));
     // Row 4 AHMET YILMAZ: GN 3 GC 2 in total; on 1 January GN 1, on 2 January GN 2 and GC 2 (two
     // groups a day).
     // Row 5 nobody of the month.

@@ -2,6 +2,7 @@
 // and the day frame, a calculation and its panel, corrections, cancellation, rights; and the
 // options screen.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -118,8 +119,8 @@ TEST_F(EkDersGirisEkraniTest, HoursOfAPersonWhoseNumberWentToAnotherAreNotStored
   ASSERT_EQ(liste.sheet().maxRows(), 2);
   {
     mvx::test::BaskaKullanici baska(bordro());
-    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
-    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
   }
   mvx::test::hucreyeYaz(liste, 1, 12, QStringLiteral("30"));
   answers().answer(Answer::No);
@@ -317,7 +318,7 @@ TEST_F(EkDersGirisEkraniTest, CalculatingTheTickedPersonsSaysHowManyWereCalculat
 
 TEST_F(EkDersGirisEkraniTest, CancellingTheTickedPersonsResultsCountsTheRowsDeleted) {
   EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 4)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 4)"));
   Frm_EkdersGirisi f(istek());
   FormDriver d(&f);
   f.personelIzgarasi()->sheet().setTicked(1, 1, true);

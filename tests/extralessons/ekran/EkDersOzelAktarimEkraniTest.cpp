@@ -2,6 +2,7 @@
 // count, the write right at "AKTAR", the tables set up again in the ticked institutions' databases
 // only, and the closing note per institution.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -35,8 +36,8 @@ class EkDersOzelAktarimEkraniTest : public mvx::test::EkDersOrtami {
   void SetUp() override {
     EkDersOrtami::SetUp();
     yilAy(2026, 1);
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, ' ATATÜRK LİSESİ '), "
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, ' ATATÜRK LİSESİ '), "
                                    "(2, 'GAZİ O''KULU'), (3, 'YENİ OKUL')"));
     QDir().mkpath(klasor() + QStringLiteral("/2/2026"));
     ASSERT_TRUE(kopyala(bordroYolu(), ikinciYol()));

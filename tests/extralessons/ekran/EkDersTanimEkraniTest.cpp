@@ -1,5 +1,6 @@
 // The weekly programme screen and the definitions screen as a user drives them.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -41,8 +42,8 @@ class EkDersTanimEkraniTest : public mvx::test::EkDersOrtami {
     koduKullan(3, 2);
     kisiYaz(1, 2, {{"Per_Ad", s("AYŞE")}, {"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(2025, 3, 12)}});
     kisiYaz(2, 2, {{"Per_Ad", s("BORA")}});
-    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')"));
   }
 };
 
@@ -80,7 +81,7 @@ TEST_F(EkDersTanimEkraniTest, WeeklyGridIsReadOnlyWithoutTheWriteRight) {
 }
 
 TEST_F(EkDersTanimEkraniTest, UntickingAKindInUseIsRefusedNamingTheInstitution) {
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (3, 1, 2, 4)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (3, 1, 2, 4)"));
   Frm_Ekders_Tanimlari f(istek(Frm_Ekders_Tanimlari::kAd));
   FormDriver d(&f);
   GridView& g = *f.izgara();

@@ -1,6 +1,7 @@
 // The bulk cancellation of day hours as a user drives it: the pattern of days and kinds, the
 // ticked persons, the question, and the closing note counting the results really deleted.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include "EkDersOrtami.h"
@@ -39,9 +40,9 @@ class EkDersTopluIptalEkraniTest : public mvx::test::EkDersOrtami {
     kisiYaz(3, 2);
     // Person 1: 3 hours of the day kind on 2 and 3 January, 2 on the 6th, 4 hours in the detail;
     // person 2 has a result and no day hours; person 3 nothing at all.
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
                                     "(1, 1, 1, '2025-01-02', 3), (1, 1, 1, '2025-01-03', 3), (1, 1, 1, '2025-01-06', 2)"));
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 4)"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 4)"));
     for (int no : {1, 2}) EkdersHesabiYaz(bordro(), 1, no, EkDersSonucu());
   }
 };

@@ -1,6 +1,7 @@
 // The screens the entry form opens for a person, driven offscreen: the relatives beyond one screen
 // of rows, the tax bases typed into the grid, and the personnel picker that returns its choice.
 
+#include "support/Fikstur.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST_F(DetayEkranlariTest, TheTaxBasesOfAPersonWhoseRowIsGoneAreNotSavedAndTheSc
   Form_Personel_Matrahlar form(haklar(), 1, nullptr);
   FormDriver f(&form);
   hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   answers().answer(Answer::No);
   EXPECT_FALSE(form.Kaydet());
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -190,8 +191,8 @@ TEST_F(DetayEkranlariTest, TheTaxBasesOfAPersonWhoseNumberWentToAnotherAreNotWri
   hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
   {
     mvx::test::BaskaKullanici baska(bordro());
-    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
-    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
   }
   answers().answer(Answer::No);
   EXPECT_FALSE(form.Kaydet());
@@ -220,7 +221,7 @@ class MatrahYenidenOkuma : public DetayEkranlariTest, public ::testing::WithPara
 
 TEST_P(MatrahYenidenOkuma, ReadAnewTheBasesAreHersWhereverSheIsAndNeverAnotherPersons) {
   const MatrahKaymasi& k = GetParam();
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 777 WHERE Per_Sira_No = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 777 WHERE Per_Sira_No = 1"));
   Form_Personel_Matrahlar form(haklar(), 1, nullptr);
   FormDriver f(&form);
   hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));

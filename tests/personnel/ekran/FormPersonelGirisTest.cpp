@@ -2,6 +2,7 @@
 // tables and the undone save, the ways of leaving a person with unsaved changes, the checks before a
 // save, the name change, the new person and the detail screens.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ class FormPersonelGirisTest : public personel_test::PersonelFixture {
 };
 
 TEST_F(FormPersonelGirisTest, ASaveWritesOnlyTheFormsColumnsAndKeepsValuesItsListsDoNotKnow) {
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
   ekle(doluKisi(1, 1));
   ekle(doluKisi(1, 2));
   const PersonelGenel once = *PersonelOku(bordro(), 1, 1);
@@ -158,7 +159,7 @@ TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasT
   FormDriver f(&form);
   ASSERT_EQ(form.AktifPersonelNo(), 1);
   f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
   ASSERT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")), 0);
 
   answers().answer(Answer::No);
@@ -184,7 +185,7 @@ TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasT
 // her number is now the next person's. The save writes nothing over his row and asks no "changed
 // by another user" question; it says her row is gone and whose the number is now.
 TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseNumberWentToAnotherWritesNothingOverHim) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000' || Per_Sira_No || '146' "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000' || Per_Sira_No || '146' "
                                   "WHERE Per_Sira_No = 2"));
   Form_Personel_Giris form(haklar());
   FormDriver f(&form);
@@ -192,8 +193,8 @@ TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseNumberWentToAnotherWritesNothin
   f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
   {
     mvx::test::BaskaKullanici baska(bordro());
-    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
-    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = Per_Sira_No - 1"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = Per_Sira_No - 1"));
   }
   answers().answer(Answer::No);
   EXPECT_FALSE(form.PersonelKayit());
@@ -246,7 +247,7 @@ TEST_P(AyrilisTest, LeavingAPersonWithChangesAsksFirst) {
     }
     EXPECT_EQ(baba(1), cevap == Answer::Yes ? QStringLiteral("HASAN") : QString());
     answers().clear();
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = NULL"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = NULL"));
     form->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
   }
 }
@@ -542,9 +543,9 @@ TEST_F(FormPersonelGirisTest, TheSumsTheGarnishmentEntryStoredAreNoChangeOfAnoth
   Ekranlar::Kaydet(QStringLiteral("FrmIcraGirisi"), [&](const EkranIstegi& istek) -> QWidget* {
     const QVariantMap& o = istek.ozellikler;
     if (!baskasininBabaAdi.isEmpty())
-      bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
                        {baskasininBabaAdi, o.value(kPersonelNoOzelligi), o.value(QStringLiteral("Ay"))});
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Icra = 150, Per_Icra_Top = 3000, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Icra = 150, Per_Icra_Top = 3000, "
                                     "Per_Icra_Odenen = 450, Per_Nafaka = 200 WHERE Per_Sira_No = ? AND Per_Ay = ?"),
                      {o.value(kPersonelNoOzelligi), o.value(QStringLiteral("Ay"))});
     QObject* acan = o.value(QStringLiteral("Degerlerin_Aktarilacagi_Form")).value<QObject*>();
@@ -634,7 +635,7 @@ TEST_F(FormPersonelGirisTest, AMonthChangeAsksFirstAndNeverSavesIntoAnotherMonth
   PersonelEkranlari::Kaydet();
   for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
     SCOPED_TRACE(int(cevap));
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = NULL"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = NULL"));
     ASSERT_TRUE(CalismaDonemi::AyDegistir(mvx::test::testDonemi(), 3));
     QWidget anaPencere;
     ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("Form_Personel_Giris"), {}, haklar(), false, &anaPencere),

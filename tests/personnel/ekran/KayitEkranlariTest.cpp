@@ -1,6 +1,7 @@
 // The new-personnel entry with its search in the other institutions' databases, and the service-
 // record form by key, driven offscreen.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -50,9 +51,9 @@ class KayitEkranlariTest : public personel_test::PersonelFixture {
 };
 
 TEST_F(KayitEkranlariTest, APersonFoundInAnotherInstitutionsEarlierYearIsCopiedUnderTheNextNumber) {
-  sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("DELETE FROM Okullar"));
   for (int n : {1, 2})
-    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {n, QStringLiteral("KURUM %1").arg(n)});
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {n, QStringLiteral("KURUM %1").arg(n)});
   {
     const QString klasor = yol(QStringLiteral("2/2025"));
     QDir().mkpath(klasor);

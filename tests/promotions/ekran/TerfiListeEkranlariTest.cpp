@@ -3,6 +3,7 @@
 // approval forms with their header boxes, file numbers and the empty month's message, and the
 // seniority pay list's choices.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -36,7 +37,7 @@ class TerfiListeEkranlariTest : public mvx::test::TerfiEkranVerisi {
     TerfiEkranVerisi::SetUp();
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
     // Three promoted teachers of March: Ayşe Kaya (1), Zeki Acar (2), Ali Zorlu (3).
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1"));
     ogretmen(2, "Zeki", "Acar", {{"Per_TerfiOldu", 1}});
     ogretmen(3, "Ali", "Zorlu", {{"Per_TerfiOldu", 1}});
     for (int no : {1, 2, 3})
@@ -184,7 +185,7 @@ TEST_F(TerfiListeEkranlariTest, TheStepListPrintsWhatTheHeaderBoxesHoldAndAnEmpt
   EXPECT_TRUE(gosterildi);
   EXPECT_TRUE(answers().messages().empty());
 
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Terfi_Bilgileri"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Terfi_Bilgileri"));
   TerfiOnayFormu bos(OnayBelgesi::DereceFormu, istek(QStringLiteral("frmDereceYukselmeOnayFormu")).haklar);
   FormDriver b(&bos);
   answers().answer(Answer::Ok);
@@ -215,7 +216,7 @@ TEST_F(TerfiListeEkranlariTest, TheStepFormPrintsTheFileNumberTypedIntoTheGrid) 
 TEST_F(TerfiListeEkranlariTest, TheSeniorityListTakesTheChosenDifferencePeriodsAndSortsByPlaceOfDuty) {
   satir(bordro(), QStringLiteral("Sabit_Fark_Bilgileri"), {{"Sb_Ay", 3}, {"Sb_Fark_Ay", 3}, {"Sb_Fark_Aciklama", "Ocak"}});
   satir(bordro(), QStringLiteral("Sabit_Fark_Bilgileri"), {{"Sb_Ay", 3}, {"Sb_Fark_Ay", 10}, {"Sb_Fark_Aciklama", "Şubat"}});
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Gorev_Yeri_Okul = 'MERKEZ'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Gorev_Yeri_Okul = 'MERKEZ'"));
   frmKidemListesi f(istek(Terfi::KidemListesi::kListeAdi).haklar);
   FormDriver d(&f);
   EXPECT_TRUE(f.Chk_Maas->isChecked());

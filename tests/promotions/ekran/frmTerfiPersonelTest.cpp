@@ -2,6 +2,7 @@
 // when a field is left, the seniority fallback, the calculation and the delete for the one person,
 // the next person of the opener's list.
 
+#include "support/Fikstur.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST_P(FrmTerfiPersonelNumaraKaymasi, AWriteForAPersonWhoseNumberMovedTouchesNob
   ASSERT_EQ(deger(bordro(), QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 2")).toString(),
             QStringLiteral("Deniz"));
   // Deniz Ak's results as corrected by hand: a calculation of his number would replace them.
-  bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 2"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 2"));
   const QString sonra = mvx::test::veritabaniDokumu(bordro());
   eylem(d);
   // Deniz Ak, number 2 now, keeps his results and marks; so does everyone else.
@@ -180,7 +181,7 @@ TEST_P(FrmTerfiPersonelNumaraKaymasi, AfterTheActionTheScreenShowsHimAtHisNumber
   auto f = kur();
   FormDriver d(f.get());
   baskasiIptalEder(1);
-  bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 2"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 2"));
   const Terfi::TerfiPlani deniz = *Terfi::PlanOku(bordro(), 2);
   eylem(d);
   EXPECT_EQ(f->perNo(), 1);

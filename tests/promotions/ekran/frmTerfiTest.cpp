@@ -2,6 +2,7 @@
 // the date rules, the run of the ticked persons, hand corrections saved, the delete and the
 // questions before edits are lost, and the screen opened anew on a month change.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -243,7 +244,7 @@ TEST_F(FrmTerfiNumaraKaymasi, TheRunOfATickedPersonWhoseNumberMovedTouchesNobody
   f->kisiler()->sheet().setTicked(2, frmTerfi::kSec, true);
   baskasiIptalEder();
   // Can Bey's results as corrected by hand: a run of his number would replace them.
-  bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 4"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 4"));
   const QString sonra = mvx::test::veritabaniDokumu(bordro());
   answers().answer(Answer::Ok);
   d.click("CmdHesaplat");
@@ -275,7 +276,7 @@ class FrmTerfiYenidenYukleme : public FrmTerfiNumaraKaymasi, public ::testing::W
 };
 
 TEST_P(FrmTerfiYenidenYukleme, AfterAnActionTheScreenFollowsItsPersonAndTheNextSaveIsHers) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 12 WHERE Per_Sira_No = 5"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 12 WHERE Per_Sira_No = 5"));
   auto f = ac();
   FormDriver d(f.get());
   f->kisiyiSec(2);
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Eylemler, FrmTerfiYenidenYukleme, ::testing::Values("pl
 // Zeynep Er (4) is the current person when another user cancels her: Can Bey is number 4 now. An
 // action that loads her again shows nobody and says so; nothing of Can Bey's is shown or written.
 TEST_F(FrmTerfiNumaraKaymasi, AfterAnActionAPersonWhoIsGoneIsShownAsNobodyAndNamed) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 12 WHERE Per_Sira_No = 5"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 12 WHERE Per_Sira_No = 5"));
   auto f = ac();
   FormDriver d(f.get());
   f->kisiyiSec(2);

@@ -100,7 +100,7 @@ TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   eskiSonuc(1, 2, "1");  // the year's earlier months are in the program: nothing to say of them
   HesapSonuclari::Duzeltme d;
   d.net = tl("123");
-  HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy, d);
+  HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 2, kAy, d);
   Form_Maas_Hesabi form(istek(Form_Maas_Hesabi::kAd));
   answers().answer(Answer::No);
   form.Cmd_Hesap_Click();
@@ -594,7 +594,7 @@ TEST_F(KurumEkranTesti, TheRunsOverInstitutionsAskOnceBeforeReplacingCorrectedRe
     SCOPED_TRACE(d.ad);
     HesapSonuclari::Duzeltme duzeltme;
     duzeltme.net = tl("123");
-    HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), 1, d.ay, duzeltme);
+    HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(a.BordroDb), 1, d.ay, duzeltme);
     const auto form = d.yap();
     FormDriver f(form.get());
     answers().answer(Answer::No);

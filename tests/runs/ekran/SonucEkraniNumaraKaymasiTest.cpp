@@ -5,6 +5,7 @@
 // Hasan Taş holds her number, shows nobody and names her. Nothing is ever shown or written of
 // the new holder of her number under her name.
 
+#include "support/Fikstur.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ class SonucEkraniNumaraKaymasi : public mvx::test::SonucVeritabani, public ::tes
         // read anew) while a third copy cancels.
         {
           mvx::test::BaskaKullanici baska(bordro());
-          baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 8 WHERE Per_Sira_No = 4 AND Per_Ay = 3"));
+          mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 8 WHERE Per_Sira_No = 4 AND Per_Ay = 3"));
         }
         f.GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
         d.typeInto("W_Per_Derece", "7");
@@ -199,7 +200,7 @@ TEST_F(SonucEkraniNumaraKaymasiHesap, TheRecalculationFollowsThePersonNeverTheNe
   FormDriver d(f.get());
   ASSERT_EQ(f->PerNo(), 4);
   baskasiIptalEder(2);
-  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Tutar = 1 WHERE Per_Sira_No = 4 AND Per_Ay = 3"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Tutar = 1 WHERE Per_Sira_No = 4 AND Per_Ay = 3"));
   f->Cmd_Hesap_Click();
   EXPECT_EQ(f->PerNo(), 3);
   EXPECT_TRUE(etiket(*f).startsWith("3-FATMA NUR")) << etiket(*f).toStdString();

@@ -2,6 +2,7 @@
 // and recalculation, the months and persons it steps through (asking before unsaved edits are
 // dropped), the personnel fields and the screens it opens by their registered names.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -377,13 +378,13 @@ TEST_F(SonucEkraniTest, TheFieldsSaveNeverRevertsAnotherUsersChangeSilently) {
   };
   for (const Durum& dd : durumlar) {
     SCOPED_TRACE(dd.ad);
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_KidemYili = 11, Per_Es_Durumu = 3, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_KidemYili = 11, Per_Es_Durumu = 3, "
                                     "Per_AileYardim = -1 WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
     auto f = ac();
     FormDriver d(f.get());
     {
       mvx::test::BaskaKullanici baska(bordro());
-      baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 7, Per_KidemYili = 25 WHERE "
+      mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 7, Per_KidemYili = 25 WHERE "
                                         "Per_Sira_No = 1 AND Per_Ay = 3"));
     }
     f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
@@ -416,7 +417,7 @@ TEST_F(SonucEkraniTest, AFieldsSaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasT
   d.typeInto("W_Per_Derece", "4");
   {
     mvx::test::BaskaKullanici baska(bordro());
-    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
+    mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
   }
   auto satirlar = [&] { return deger("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(); };
 
@@ -456,9 +457,9 @@ TEST_F(SonucEkraniTest, ARefusedSaveOfThePayDetailHasWrittenNothing) {
     d.typeInto("W_Per_Derece", "4");
     {
       mvx::test::BaskaKullanici baska(bordro());
-      baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
-      baska.db().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1"));
-      if (dd.numaraKaydi) baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+      mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+      mvx::test::Fikstur(baska.db()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1"));
+      if (dd.numaraKaydi) mvx::test::Fikstur(baska.db()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
     }
     answers().answer(Answer::No);
     EXPECT_FALSE(f->Cmd_Save_Click());
@@ -480,7 +481,7 @@ TEST_F(SonucEkraniTest, ARefusedSaveOfThePayDetailHasWrittenNothing) {
     answers().clear();
     f->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
     // The next round starts from the fixture's persons.
-    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel"));
     kisi(1, 3, 0, {{"Per_Ad", "AYŞE"}, {"Per_Soyad", "KAYA"}, {"Per_Gorev", "Öğretmen"}, {"Per_Derece", 3}, {"Per_Kademe", 2}});
     kisi(2, 3, 0, {{"Per_Ad", "MEHMET"}, {"Per_Soyad", "ÇELİK"}});
     sonuc(1, 3, {{"Per_Tutar", 1000.0}, {"Per_EkTutar", 250.0}});
@@ -513,7 +514,7 @@ TEST_F(SonucEkraniTest, APersonTheRunDidNotCalculateShowsTheRunsReason) {
 // The personnel entry form open on the person the results screen saves reads him again: its next
 // save asks no "another user" question and keeps what the results screen wrote.
 TEST_F(SonucEkraniTest, AnOpenPersonnelFormFollowsTheFieldsTheResultsScreenSaved) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Nufus_Cinsiyet = 'Kadın' WHERE Per_Sira_No = 1"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Nufus_Cinsiyet = 'Kadın' WHERE Per_Sira_No = 1"));
   Form_Personel_Giris personel({true, true, QStringLiteral("Form_Personel_Giris")});
   FormDriver p(&personel);
   ASSERT_EQ(personel.AktifPersonelNo(), 1);

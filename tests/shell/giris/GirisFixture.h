@@ -4,6 +4,7 @@
 // runs unless a test wants one) and no payroll database open. New payroll databases are made from
 // a small template of this fixture.
 
+#include "support/Fikstur.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,7 +56,7 @@ class GirisFixture : public ShellFixture {
   // Institutions 1..n of Okullar.
   void kurumlarYaz(const QStringList& adlar) {
     for (int i = 0; i < adlar.size(); ++i)
-      sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {i + 1, adlar.at(i)});
+      mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {i + 1, adlar.at(i)});
   }
   // "no:name" of every Okullar row, in number order.
   QStringList okullar() const {

@@ -1,6 +1,7 @@
 // The login: the name and password check with its messages and focus, the keys of the two text
 // boxes, the working period and currency names, versiyon.ini and the data check, and leaving.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -311,7 +312,7 @@ QStringList GirisVeriKontroluTest::hatalar_;
 
 TEST_F(GirisVeriKontroluTest, AMissingVersionFileForcesTheDataCheckAtTheFirstLogin) {
   QFile::remove(yol("versiyon.ini"));
-  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
   mvx::test::testDonemi().KurumNo = 7;  // the institution in force is kept through the check
   {
     frmLogin giris;
@@ -419,7 +420,7 @@ TEST_F(GirisVeriKontroluTest, TheCheckFindsTheInstalledTemplatesAndWarnsOfNothin
 // A step's note is shown as a note after the check; the login goes on and the version is kept.
 TEST_F(GirisVeriKontroluTest, ANoteOfTheCheckIsShownAsInformation) {
   QFile::remove(yol("versiyon.ini"));
-  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A')");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A')");
   // A payroll database whose special deductions carry no month: the check writes them into the
   // database's last month and tells the user.
   QDir().mkpath(yol("1/2020"));
@@ -427,7 +428,7 @@ TEST_F(GirisVeriKontroluTest, ANoteOfTheCheckIsShownAsInformation) {
   QFile::setPermissions(yol("1/2020/BORDRO.MDB"), QFile::ReadOwner | QFile::WriteOwner);
   {
     auto db = mvx::db::Database::open("eski", yol("1/2020/BORDRO.MDB"));
-    db.executeScript("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay) VALUES (1, 3);"
+    mvx::test::Fikstur(db).executeScript("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay) VALUES (1, 3);"
                      "DROP TABLE Personel_OzelKesinti;"
                      "CREATE TABLE Personel_OzelKesinti (Per_Sira_No LONG, Per_Ozel_Kes_No SHORT, "
                      "Per_OzelKesinti_Turu TEXT(50), Per_Tutar CURRENCY);"

@@ -1,6 +1,7 @@
 // The institution selection: the grid and search list, OK (saving the list, opening the payroll
 // database, the month-bound objects), the refusals, İptal and closing, and cancelling from the form.
 
+#include "support/Fikstur.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,7 +70,7 @@ TEST_F(KurumSecimTest, TheFirstInstitutionIsTypedIntoRowOne) {
 
 TEST_F(KurumSecimTest, TheGridShowsEveryInstitutionAtItsNumberWithEmptyRowsBelow) {
   kurumlarYaz({QStringLiteral("A"), QStringLiteral("B")});
-  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (4, ' D ', 3)");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (4, ' D ', 3)");
   Form_Kurum_Secim form;
   mvx::ui::test::FormDriver surucu(&form);
   const mvx::grid::Sheet& tablo = form.spOkul().sheet();

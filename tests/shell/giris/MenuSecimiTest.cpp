@@ -1,6 +1,7 @@
 // The menu style: the choice form and its file, the start form, the single running copy and the
 // order of the forms after a login.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -157,7 +158,7 @@ TEST(TekKopya, ASecondCopyIsToldAndRefused) {
 // selection for a first entry.
 TEST_F(MenuSecimiTest, TheFirstLoginAsksTheMenuStyleThenTheInstitution) {
   QFile::remove(durum().MenuSecimDosyasi);
-  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A')");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A')");
   QString secimKomutu;
   mvx::ui::test::ScopedModalHandler modal([&](QDialog& d) {
     FormDriver f(&d);
@@ -189,7 +190,7 @@ TEST_F(MenuSecimiTest, TheFirstLoginAsksTheMenuStyleThenTheInstitution) {
 
 // A change given up keeps the institution in force and opens its payroll database again.
 TEST_F(MenuSecimiTest, AChangeGivenUpReopensThePayrollDatabaseInForce) {
-  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
   mvx::test::testDonemi().KurumNo = 2;
   mvx::test::testDonemi().KurumAdi = QStringLiteral("B");
   ASSERT_TRUE(genelmodule::OpenBordroDb());

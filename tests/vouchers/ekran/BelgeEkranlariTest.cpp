@@ -1,6 +1,7 @@
 // The accounting-document screens as a user drives them: what each button and box does, what is
 // asked, what is saved and what is printed.
 
+#include "support/Fikstur.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -66,12 +67,12 @@ class BelgeEkranlariTest : public mvx::test::SablonluProgram {
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
   }
   void kisi(int no, int ucretli, const QString& ad) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
                                     "Per_BES_Sirketi) VALUES (?, ?, ?, 'KAYA', ?, 0)"),
                      {no, kAy, ad, ucretli});
   }
   void maas(int no, double gelir, double net) {
-    bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_GelirlerToplami, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_GelirlerToplami, "
                                     "Per_Net) VALUES (?, ?, ?, ?)"),
                      {no, kAy, gelir, net});
   }
@@ -269,7 +270,7 @@ TEST_F(BelgeEkranlariTest, TheTreasuryVoucherAdvancesTheTickedNetPay) {
 
 TEST_F(BelgeEkranlariTest, TheSpendingOrderCalculatesPrintsAndKeepsItsLayouts) {
   kisi(1, 2, QStringLiteral("ALİ"));
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, TahakkukToplami, GelirVergisi, "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, TahakkukToplami, GelirVergisi, "
                                   "NetTutar) VALUES (?, 1, 1000, 100, 900)"),
                    {kAy});
   std::unique_ptr<Frm_Harcama_Talimati> f(Frm_Harcama_Talimati::Ac(kYazabilir));

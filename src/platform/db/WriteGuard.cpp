@@ -1,0 +1,88 @@
+#include "platform/db/WriteGuard.h"
+
+#include <QMutex>
+
+#include "platform/db/Connection.h"
+
+namespace mvx::db {
+
+namespace {
+
+struct Provider {
+  QMutex mutex;
+  GuardProvider function;
+};
+
+Provider& provider() {
+  static Provider p;
+  return p;
+}
+
+QString kindsText(WorkKinds kinds) {
+  QStringList list;
+  for (int k = 0; k < kMaxWorkKinds; ++k)
+    if (kinds & workKind(k)) list << QString::number(k);
+  return list.isEmpty() ? QStringLiteral("none") : list.join(u',');
+}
+
+}  // namespace
+
+namespace detail {
+
+void applyGuardProvider(Connection& c, const Database& db, const QString& schema) {
+  GuardProvider f;
+  {
+    QMutexLocker lock(&provider().mutex);
+    f = provider().function;
+  }
+  if (!f) return;
+  for (const GuardedTable& t : f(db, schema)) c.addGuard(t.name, t.allowed);
+}
+
+}  // namespace detail
+
+void setGuardProvider(GuardProvider function) {
+  QMutexLocker lock(&provider().mutex);
+  provider().function = std::move(function);
+}
+
+void guardTables(const Database& db, const WriteGuard& tables) {
+  auto c = detail::connectionOf(db);
+  for (const GuardedTable& t : tables) c->addGuard(t.name, t.allowed);
+}
+
+bool isGuarded(const Database& db, const QString& table) {
+  auto c = detail::connectionOf(db);
+  return c->guardIndex(table.toUtf8().constData(), nullptr) >= 0;
+}
+
+WorkKinds workUnderWay(const Database& db) { return detail::connectionOf(db)->underWay; }
+
+UnguardedWrite::UnguardedWrite(QString file, QString statement, QString table, WorkKinds underWay)
+    : std::logic_error(QStringLiteral("write to the guarded table %1 outside work that may write it (work under "
+                                      "way: %2) on %3: %4")
+                           .arg(table, kindsText(underWay), file, statement)
+                           .toStdString()),
+      file_(std::move(file)),
+      statement_(std::move(statement)),
+      table_(std::move(table)),
+      underWay_(underWay) {}
+
+KindScope::KindScope(const Database& db, int kind) : db_(db), kind_(kind) {
+  if (kind < 0 || kind >= kMaxWorkKinds)
+    throw DbError(DbError::Kind::Usage, db.filePath(), {}, QStringLiteral("no such kind of work: %1").arg(kind));
+  auto c = detail::connectionOf(db_);
+  if (c->kindCounts[kind_]++ == 0) c->underWay |= workKind(kind_);
+}
+
+KindScope::~KindScope() {
+  try {
+    if (!db_.isOpen()) return;
+    auto c = detail::connectionOf(db_);
+    if (c->kindCounts[kind_] > 0 && --c->kindCounts[kind_] == 0) c->underWay &= ~workKind(kind_);
+  } catch (...) {
+    // The connection closed meanwhile: its counts went with it.
+  }
+}
+
+}  // namespace mvx::db
