@@ -78,10 +78,9 @@ KayitSonucu PersonelKaydet(const Donem& donem, PersonelGenel yeni, const Persone
                               Iban::GirisHatasi(QStringLiteral("Banka No (IBAN) 2"), yeni.Per_Banka_Hesap_No_1,
                                                 yuklenen.Per_Banka_Hesap_No_1)})
     if (!hata.isEmpty()) throw IsHatasi(hata, QStringLiteral("Form_Personel_Giris:PersonelKayit"));
-  // A changed IBAN is stored as an IBAN is kept: without blanks, in capitals.
-  for (auto [alan, eski] : {std::pair{&yeni.Per_Banka_Hesap_No, &yuklenen.Per_Banka_Hesap_No},
-                            std::pair{&yeni.Per_Banka_Hesap_No_1, &yuklenen.Per_Banka_Hesap_No_1}})
-    if (Iban::Sadelestir(*alan) != Iban::Sadelestir(*eski)) *alan = Iban::Sadelestir(*alan);
+  // An IBAN is stored in its one form, whatever was typed (PersonelYaz writes it so).
+  yeni.Per_Banka_Hesap_No = Iban::SaklananBicim(yeni.Per_Banka_Hesap_No);
+  yeni.Per_Banka_Hesap_No_1 = Iban::SaklananBicim(yeni.Per_Banka_Hesap_No_1);
   TuretilmisAlanlariHesapla(yeni);
   const QStringList sutunlar = FormSutunlari(yeni);
   using Satir = std::optional<PersonelGenel>;
@@ -188,8 +187,8 @@ PersonelGenel YeniPersonelSatiri(const Donem& donem, const YeniPersonelBilgisi& 
   k.Per_Kurulusa_Ilk_Giris_Tarihi = b.kurulusaGiris;
   k.Per_SozlesmeBitisTarihi = b.sozlesmeBitis;
   k.Per_Mebsis_No = b.mebsisNo;
-  k.Per_Banka_Hesap_No = Iban::Sadelestir(b.bankaHesapNo);
-  k.Per_Banka_Hesap_No_1 = Iban::Sadelestir(b.bankaHesapNo1);
+  k.Per_Banka_Hesap_No = Iban::SaklananBicim(b.bankaHesapNo);
+  k.Per_Banka_Hesap_No_1 = Iban::SaklananBicim(b.bankaHesapNo1);
   k.Per_DosyaNo = b.dosyaNo;
   k.Per_SaglikKarneNo = b.saglikKarneNo;
   k.Per_Emekli_Sicil_No = b.emekliSicilNo;
