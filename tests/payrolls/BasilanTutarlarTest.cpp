@@ -114,8 +114,8 @@ TEST_F(BasilanTutarlar, TheLedgerCountsEveryShareOnceAndItsRemaindersAreNeverNeg
 }
 
 // The yearly pension payroll prints the base the contributions were taken on: 27.486,86 of the
-// pension grade 7/1, whose 16 % are the 4.397,90 it prints for March (it printed 29.150,86, the
-// salary grade's amounts: 683,48 + 2.200 x 1,012556 = 2.227,62 + 22.722,79 + 202,51 + 3.847,71 ...).
+// pension grade 7/1, whose 16 % are the 4.397,90 it prints for March (it printed 27.456,49, a sum of
+// the salary grade's amounts on which nothing was taken).
 TEST_F(BasilanTutarlar, TheYearlyPensionPayrollPrintsTheBaseTheContributionsWereTakenOn) {
   YillikEmekli::YillikEmekliListesi l(durum().donem);
   l.personelYukle();
