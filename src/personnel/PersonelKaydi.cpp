@@ -156,8 +156,11 @@ PersonelGenel YeniPersonelSatiri(const Donem& donem, const YeniPersonelBilgisi& 
   k.Per_Ad = b.ad.trimmed();
   k.Per_Soyad = b.soyad.trimmed();
   k.Per_Gorev = b.gorev.trimmed();
-  k.Per_Derece = b.derece == 0 ? 1 : b.derece;
-  k.Per_Kademe = b.kademe == 0 ? 1 : b.kademe;
+  // A grade or step left 0 is saved as 1 for the kinds paid on a grade (civil servants, 0, 4 and 8,
+  // as the payslip tells them); the others have none and keep 0 (no "01/1" of a grade never held).
+  const bool dereceli = b.ucretli == 0 || b.ucretli == 4 || b.ucretli == 8;
+  k.Per_Derece = b.derece == 0 && dereceli ? 1 : b.derece;
+  k.Per_Kademe = b.kademe == 0 && dereceli ? 1 : b.kademe;
   k.Per_MedeniHal = b.medeniHal;
   k.Per_Med_Hal = b.medeniHal;
   k.Per_CocukSayisi_0_6 = b.cocuk0_6;
