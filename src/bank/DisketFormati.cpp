@@ -180,6 +180,7 @@ QString TutarYaz(const Para& tutar, int kurusIsareti) {
 
 QString ZiraatHesapNo(const QString& hesapNo, const QString& subeKodu) {
   const QString h = hesapNo.trimmed();
+  if (h.isEmpty()) return QString(19, u' ');
   if (h.size() < 16) return subeKodu + h.rightJustified(11, u'0') + QStringLiteral("0000");
   const QString son = h.right(16);
   return son.left(4) + QStringLiteral("000") + son.mid(4, 8) + son.right(4);

@@ -132,6 +132,7 @@ Para YazilanTutar(const Para& tutar, int kurusIsareti);
 // The Ziraat account (19 characters) of an account text: shorter than 16 characters, the branch
 // code, the account "0"-filled on the left to 11 and "0000"; else of its last 16 characters the
 // first four, "000", the middle eight and the last four (an IBAN gives its branch and account).
+// An empty account stays empty: 19 blanks, never an account of zeros at the branch.
 QString ZiraatHesapNo(const QString& hesapNo, const QString& subeKodu);
 
 // A value fitted to an item: cut (right-aligned keeps its last characters, left-aligned its first)

@@ -176,6 +176,13 @@ class Isleyici {
     return Sigdir(QString(), o);
   }
 
+  // An account, fitted to its item; an empty one stays empty (blanks over the item's width), never
+  // an account of the item's fill character ("0000...").
+  static void hesapEkle(QString& kayit, const QString& hesap, const Oge& o) {
+    if (!hesap.trimmed().isEmpty()) return SigdirEkle(kayit, hesap, o);
+    kayit.resize(kayit.size() + std::max(0, o.genislik), u' ');
+  }
+
   void kisiAlaniEkle(QString& kayit, const KisiOgesi& ko) {
     const Oge& o = ko.oge;
     static const DisketKisisi bos;
@@ -192,14 +199,14 @@ class Isleyici {
           kayit += ZiraatHesapNo(kisiden(k.hesapNo), denetle(is_.banka.subeKodu, u'P', 3, false));
           return;
         }
-        return SigdirEkle(kayit, kisiden(k.hesapNo), o);
+        return hesapEkle(kayit, kisiden(k.hesapNo), o);
       case 6: return sigmaliEkle(kayit, o, TutarYaz(k.odenecek, desen_.kurusIsareti), u'P', 6, true);
       case 7: return SigdirEkle(kayit, kisiden(k.emekliSicilNo), o);
       case 8: return SigdirEkle(kayit, kisiden(k.kurumSicilNo), o);
       case 9: return SigdirEkle(kayit, kisiden(k.tcKimlikNo), o);
       case 10: return sigmaliEkle(kayit, o, QString::number(kisi_ + 1), u'P', 10, true);
       case 11: return SigdirEkle(kayit, ay_, o);
-      case 12: return SigdirEkle(kayit, kisiden(k.hesapNo), o);
+      case 12: return hesapEkle(kayit, kisiden(k.hesapNo), o);
       default: return SigdirEkle(kayit, QStringView(), o);
     }
   }

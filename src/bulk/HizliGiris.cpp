@@ -73,7 +73,13 @@ QList<Satir> Listele(const Donem& donem, Tur tur, const Alan& alan) {
   return l;
 }
 
-KayitSonucu Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& degisiklikler) {
+KayitSonucu Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& girilenler) {
+  // An IBAN is taken as typed (in groups, in small letters) and kept in its one form.
+  const bool iban = alan.alan.startsWith(QLatin1StringView("Per_Banka_Hesap_No"));
+  QList<Degisiklik> degisiklikler = girilenler;
+  if (iban)
+    for (Degisiklik& d : degisiklikler)
+      if (!d.deger.isNull()) d.deger = Iban::SaklananBicim(d.deger.toString());
   // Every text is checked before anything is written.
   if (alan.uzunluk > 0)
     for (const Degisiklik& d : degisiklikler)
@@ -85,7 +91,7 @@ KayitSonucu Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>
                            .arg(d.deger.toString()),
                        kRutin);
   // An IBAN field takes only valid IBANs (or nothing).
-  if (alan.alan.startsWith(QLatin1StringView("Per_Banka_Hesap_No")))
+  if (iban)
     for (const Degisiklik& d : degisiklikler)
       if (const QString hata = Iban::GirisHatasi(alan.baslik, d.deger.toString()); !hata.isEmpty())
         throw IsHatasi(QStringLiteral("%1 numaralı personelin %2").arg(d.no).arg(hata), kRutin);

@@ -159,7 +159,10 @@ Sayfa KurumBilgileri(const Donem& donem) {
     mvx::db::Cursor c = donem.BordroDb.query(
         QStringLiteral("SELECT Sb_Taban_Aylik_Katsayi, Sb_Taban_Aylik_Gosterge FROM Sabit_Bilgiler WHERE Sb_Ay = ? LIMIT 1"), {m});
     Para deger;
-    if (c.next()) deger = ikiHane(MGenel::NullToCurrency(c.value(1)).mulRate(MGenel::NullToCurrency(c.value(0)).toDouble()));
+    // As the salary engine pays it: the indicator times the whole coefficient (never one cut to four
+    // decimals first), to the kuruş.
+    if (c.next())
+      deger = ikiHane(Para::fromDoubleBankers(MGenel::NullToCurrency(c.value(1)).toDouble() * c.value(0).toDouble()));
     k[QStringLiteral("fldTabanAylikGostergesi%1").arg(m)] = MGenel::FormatAmount(deger.toDouble());
     toplam += deger;
   }

@@ -38,7 +38,9 @@ QString tarihMetni(const QVariant& v) {
   const auto t = mvx::common::degerTarih(v);
   return t && t->isValid() ? t->toString(QStringLiteral("dd.MM.yyyy")) : kBosTarih;
 }
+// "03/3"; nothing for no grade (0), never "00/0".
 QString dereceKademe(int derece, int kademe) {
+  if (derece <= 0) return {};
   return QStringLiteral("%1/%2").arg(derece, 2, 10, QLatin1Char('0')).arg(kademe);
 }
 // A date box's text as a stored value: the date, or Null.

@@ -21,6 +21,30 @@ QString Sadelestir(const QString& metin) {
   return s;
 }
 
+namespace {
+// "TR" and 24 digits.
+bool ibanBiciminde(const QString& s) {
+  if (s.size() != kUzunluk || !s.startsWith(QLatin1StringView("TR"))) return false;
+  for (qsizetype i = 2; i < s.size(); ++i)
+    if (!rakamMi(s[i])) return false;
+  return true;
+}
+}  // namespace
+
+std::optional<Numara> Numara::Coz(const QString& metin, QString* neden) {
+  const QString n = Hatasi(metin);
+  if (neden) *neden = n;
+  if (!n.isEmpty()) return std::nullopt;
+  return Numara(Sadelestir(metin));
+}
+
+QString SaklananBicim(const QString& hesap) {
+  const QString s = Sadelestir(hesap);
+  return ibanBiciminde(s) ? s : hesap.trimmed();
+}
+
+bool SaklananBicimde(const QString& hesap) { return SaklananBicim(hesap) == hesap.trimmed(); }
+
 QString Hatasi(const QString& metin) {
   const QString s = Sadelestir(metin);
   if (s.isEmpty()) return QStringLiteral("IBAN boş");
@@ -42,6 +66,8 @@ QString Hatasi(const QString& metin) {
     }
   }
   if (kalan != 1) return QStringLiteral("IBAN'ın kontrol basamakları tutmuyor (yanlış yazılmış)");
+  // Character 10 follows the bank's code and is reserved: "0" in every Turkish IBAN.
+  if (s[9] != u'0') return QStringLiteral("IBAN'ın 10. karakteri (banka kodundan sonraki) 0 olmalı");
   return {};
 }
 
@@ -53,9 +79,8 @@ QString GirisHatasi(const QString& alanAdi, const QString& yeni, const QString& 
 }
 
 QString BankaKodu(const QString& iban) {
-  const QString s = Sadelestir(iban);
-  if (!Hatasi(s).isEmpty()) return {};
-  return s.mid(4, 5);
+  const std::optional<Numara> n = Numara::Coz(iban);
+  return n ? n->bankaKodu() : QString();
 }
 
 QString EftKodu(int bankaKodu) {

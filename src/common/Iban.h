@@ -5,14 +5,46 @@
 // A Turkish IBAN is "TR", two check digits and 22 digits (26 characters); the check digits are
 // those of ISO 13616 (the account part followed by the country letters as numbers and the check
 // digits gives 1 when divided by 97). Characters 5 to 9 are the 5-digit EFT code of the bank that
-// keeps the account.
+// keeps the account, character 10 is reserved and always "0".
 //
+// An IBAN has one form wherever it is kept, listed or written: "TR" and 24 digits, whatever was
+// typed ("tr05 0001 0001 2300 ..." is kept "TR050001000123..."). Every writer of a person's account
+// stores `SaklananBicim` of the text; the payroll database refuses any other form of an IBAN in
+// Personel_Genel (its triggers `genelmodule::kIbanEkleTetigi` and `kIbanDegistirTetigi`), so a
+// writer that skipped it fails loudly, and its check brings older values to that form.
+//
+//   const std::optional<Iban::Numara> n = Iban::Numara::Coz(metin, &neden);  // TR + 24 digits
 //   const QString neden = Iban::Hatasi(metin);          // empty: a valid TR IBAN
 //   const QString hesap = Iban::HesapHatasi(metin, banka.bankaKodu);  // empty: usable at that bank
 
 #include <QString>
+#include <optional>
 
 namespace Iban {
+
+// A valid Turkish IBAN, held in its one form ("TR" and 24 digits).
+class Numara {
+ public:
+  // The IBAN a typed or imported text is, blanks and letter case aside; nothing (and the reason,
+  // in Turkish, in `neden`) when the text is no valid Turkish IBAN.
+  static std::optional<Numara> Coz(const QString& metin, QString* neden = nullptr);
+
+  const QString& metin() const { return metin_; }
+  // The 5-digit EFT code of the bank that keeps the account (characters 5 to 9).
+  QString bankaKodu() const { return metin_.mid(4, 5); }
+  friend bool operator==(const Numara&, const Numara&) = default;
+
+ private:
+  explicit Numara(QString metin) : metin_(std::move(metin)) {}
+  QString metin_;
+};
+
+// The one stored form of an account text: a text that is "TR" and 24 digits once blanks and
+// letter case are set aside is kept so ("tr05 0001 ..." -> "TR050001..."), whether or not its
+// check digits hold; any other text (an older bank account number, nothing) is kept trimmed.
+QString SaklananBicim(const QString& hesap);
+// True when the text is in its stored form (SaklananBicim(hesap) == hesap, trimming aside).
+bool SaklananBicimde(const QString& hesap);
 
 // The text as an IBAN is stored: blanks removed, letters upper-cased ("tr12 0001 ..." ->
 // "TR120001...").
@@ -21,6 +53,7 @@ QString Sadelestir(const QString& metin);
 // Why the text is not a valid Turkish IBAN, in Turkish ("IBAN \"TR\" ile başlamalı", "IBAN 26
 // karakter olmalı (22 karakter girildi)", "IBAN'ın kontrol basamakları tutmuyor" ...); empty when it
 // is one. Blanks and letter case do not count. An empty text is not an IBAN.
+// The reserved character 10 must be "0".
 QString Hatasi(const QString& metin);
 
 // Why a typed or imported account text is refused, with the field's caption in front ("Banka No

@@ -28,6 +28,7 @@ QString karsilastirilacak(QString sql) {
 // The table a known trigger belongs on.
 QString tetikleyicininTablosu(const QString& ad) {
   if (ad == kYillikSabitSilTetigi || ad == kYillikSabitAyTetigi) return QStringLiteral("Sabit_Bilgiler");
+  if (ad == kIbanEkleTetigi || ad == kIbanDegistirTetigi) return QStringLiteral("Personel_Genel");
   if (ad.startsWith(kDuzeltmeOneki) && sonucTablosu(ad.mid(kDuzeltmeOneki.size()))) return ad.mid(kDuzeltmeOneki.size());
   return {};
 }
@@ -294,6 +295,23 @@ QString ProgramTetikleyicisi(const QString& ad, const QString& tablo) {
     return QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_AY AFTER UPDATE OF Sb_Ay ON %1 "
                           "BEGIN DELETE FROM MVX_YILLIK_SABIT WHERE Sb_Ay IN (OLD.Sb_Ay, NEW.Sb_Ay); END")
         .arg(tablo);
+  if (ad == kIbanEkleTetigi || ad == kIbanDegistirTetigi) {
+    // A value that is "TR" and 24 digits once its blanks go and its letters are capitals, but not
+    // already so (Iban::SaklananBicim); compared letter for letter, not by the column's collation.
+    auto bozuk = [](const char* alan) {
+      const QString v = QStringLiteral("NEW.") + QLatin1StringView(alan);
+      const QString sade = QStringLiteral("UPPER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(TRIM(%1), ' ', ''), "
+                                          "char(9), ''), char(10), ''), char(13), ''), char(160), ''))")
+                               .arg(v);
+      return QStringLiteral("(%1 GLOB 'TR%2' AND %3 COLLATE BINARY <> %1)").arg(sade, QStringLiteral("[0-9]").repeated(24), v);
+    };
+    const bool ekle = ad == kIbanEkleTetigi;
+    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 WHEN %4 OR %5 BEGIN SELECT "
+                          "RAISE(ABORT, 'Personel_Genel: IBAN boşluksuz ve büyük harfle (TR ve 24 rakam) "
+                          "saklanır'); END")
+        .arg(ad, ekle ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OF Per_Banka_Hesap_No, Per_Banka_Hesap_No_1"),
+             tablo, bozuk("Per_Banka_Hesap_No"), bozuk("Per_Banka_Hesap_No_1"));
+  }
   if (ad.startsWith(kDuzeltmeOneki) && sonucTablosu(ad.mid(kDuzeltmeOneki.size()))) {
     const QString sonuc = ad.mid(kDuzeltmeOneki.size());
     return QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1\" AFTER DELETE ON %2 BEGIN "

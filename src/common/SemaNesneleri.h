@@ -31,6 +31,11 @@ namespace genelmodule {
 // Sabit_Bilgiler goes or changes its month; a result row's correction marks go with the row.
 inline const QString kYillikSabitSilTetigi = QStringLiteral("MVX_YILLIK_SABIT_SIL");
 inline const QString kYillikSabitAyTetigi = QStringLiteral("MVX_YILLIK_SABIT_AY");
+// A person's account in Personel_Genel is stored in its one form (common/Iban.h): an insert or a
+// change of Per_Banka_Hesap_No or Per_Banka_Hesap_No_1 with an IBAN in another form (blanks, small
+// letters) is refused ("IBAN ... saklanır").
+inline const QString kIbanEkleTetigi = QStringLiteral("MVX_IBAN_EKLE");
+inline const QString kIbanDegistirTetigi = QStringLiteral("MVX_IBAN_DEGISTIR");
 // The correction-mark trigger of a result table (Personel_Aylik_Hesap, Personel_Kistel).
 QString DuzeltmeSilTetigi(const QString& sonucTablosu);
 

@@ -1,5 +1,7 @@
 #include "engine/Act_Gel_Ver_Mat.h"
 
+#include "common/Okuyucular.h"
+
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
@@ -54,7 +56,8 @@ bool Act_Gel_Ver_Mat::satirDoldur(int satir) {
   ctl(QStringLiteral("txt_Adi_Soyadi")).text = t.text(satir, 2);
   ctl(QStringLiteral("txt_Gorevi")).text = t.text(satir, 3);
   ctl(QStringLiteral("txt_Der_Kad")).text = t.text(satir, 4);
-  ctl(QStringLiteral("txt_Matrah")).text = t.text(satir, 5);
+  // The base as an amount is printed ("64.802,55"), whatever form the grid keeps it in.
+  ctl(QStringLiteral("txt_Matrah")).text = MGenel::FormatAmount(QVariant::fromValue(MGenel::NullToCurrency(t.text(satir, 5))));
   return true;
 }
 

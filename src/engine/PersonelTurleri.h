@@ -38,4 +38,10 @@ constexpr bool IssizlikPrimsizBelge(int belge) { return belge == 13 || belge == 
 // premium, whatever the month's rates: the kinds declared under document kind 13 or 2.
 constexpr bool IssizlikPrimsizTur(int tur) { return IssizlikPrimsizBelge(SgkBelgeTuru(tur)); }
 
+// True when the shares a result row keeps in Per_TazminatDevlet and Per_TazminatPersonel stand
+// apart in its totals: the contract and temporary staff insured with SGK (7, 10, 11), for whom they
+// are the unemployment shares. For every other kind they are the pension shares on the
+// compensation base, which the pension shares (Per_EmekliKesenekDevlet, ...Personel) already hold.
+constexpr bool TazminatPaylariAyri(int tur) { return tur == 7 || tur == 10 || tur == 11; }
+
 }  // namespace Hesaplama

@@ -1,6 +1,7 @@
 #include "engine/Toplamlar.h"
 
 #include "engine/AsgariGecim.h"
+#include "engine/PersonelTurleri.h"
 #include "engine/Icra.h"
 #include "engine/KesintiOrtak.h"
 #include "engine/KesintiSabitleri.h"
@@ -9,7 +10,7 @@
 namespace Hesaplama {
 
 namespace {
-bool sozlesmeliSgk(int tur) { return tur == 7 || tur == 10 || tur == 11; }
+bool sozlesmeliSgk(int tur) { return TazminatPaylariAyri(tur); }
 }  // namespace
 
 Para GelirlerToplamiHesapla(const KisiHesabi& h) {

@@ -1,5 +1,6 @@
 #include "exchange/WebKarsilastirma.h"
 
+#include "common/Iban.h"
 #include "common/Okuyucular.h"
 #include "exchange/WebVeriSetleri.h"
 #include "personnel/PersonelKodlamalari.h"
@@ -133,6 +134,14 @@ KF metinKalemi(const char* bd, const char* st) {
     return metinKarsilastir(b[QString::fromLatin1(bd)], s[QString::fromLatin1(st)]);
   };
 }
+// An account: the same IBAN in groups or small letters is no change.
+KF hesapKalemi(const char* bd, const char* st) {
+  return [=](const Satir& s, const Satir& b, const KodTablolari&) -> std::optional<Sonuc> {
+    const QString bdMetin = Iban::SaklananBicim(metin(b[QString::fromLatin1(bd)]));
+    const QString stMetin = Iban::SaklananBicim(metin(s[QString::fromLatin1(st)]));
+    return Sonuc{bdMetin != stMetin, bdMetin, stMetin};
+  };
+}
 KF sayiKalemi(const char* bd, const char* st) {
   return [=](const Satir& s, const Satir& b, const KodTablolari&) -> std::optional<Sonuc> {
     return sayiKarsilastir(b[QString::fromLatin1(bd)], s[QString::fromLatin1(st)]);
@@ -261,7 +270,7 @@ const QList<Kalem>& kalemler() {
       {"SSK sicil no değişmiş", Listede::Evet, metinKalemi("Per_SSK_Sicil_No", "SSKSicilNo")},
       {"Emekli sicil no değişmiş", Listede::Evet, metinKalemi("Per_Emekli_Sicil_No", "EmekliSicilNo")},
       {"Sendika sicil no değişmiş", Listede::Evet, metinKalemi("Per_Sendika_No", "SendikaNo")},
-      {"Banka Hesap no değişmiş", Listede::Evet, metinKalemi("Per_Banka_Hesap_No", "BankaHesapNo")},
+      {"Banka Hesap no değişmiş", Listede::Evet, hesapKalemi("Per_Banka_Hesap_No", "BankaHesapNo")},
       {"İlksandan Ayrılmış", Listede::Hayir,
        [](const Satir& s, const Satir& b, const KodTablolari&) -> std::optional<Sonuc> {
          return Sonuc{bayrak(b[QStringLiteral("Per_Ilksan_Varmi")]) && metin(s[QStringLiteral("IlksanNo")]).isEmpty(), {}, {}};

@@ -22,13 +22,13 @@ namespace YillikEmekli {
 namespace {
 
 // The result columns of the salary and partial-month rows the payroll reads.
-enum Maas { mDevlet, mGiris, mPersonel, mAskerlik, mSilah, mTutar, mTazminatMatrahi, mEkTutar, mTaban, mKidem };
+// The base is the one the contributions were taken on (the pension grade's indicators, not the
+// salary grade's amounts).
+enum Maas { mDevlet, mGiris, mPersonel, mAskerlik, mSilah, mMatrah };
 const QStringList& maasSutunlari() {
   static const QStringList l = {
       QStringLiteral("Per_EmekliKesenekDevlet"), QStringLiteral("Per_GirisArtisi"), QStringLiteral("Per_EmekliKesenekPersonel"),
-      QStringLiteral("Per_AskerlikBorcu"),       QStringLiteral("Per_SilahKesintisi"), QStringLiteral("Per_Tutar"),
-      QStringLiteral("Per_TazminatMatrahi_Devlet"), QStringLiteral("Per_EkTutar"), QStringLiteral("Per_TabanAylik"),
-      QStringLiteral("Per_KidemAylik")};
+      QStringLiteral("Per_AskerlikBorcu"),       QStringLiteral("Per_SilahKesintisi"), QStringLiteral("Per_Emekli_Matrah")};
   return l;
 }
 // The promotion columns: the personal and state contributions and the increase.
@@ -363,8 +363,7 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
         if (ks.maas)
           if (const Para* r = maasK.satir(m)) {
             if (m == bAy)
-              b.bilgi[3] = esas + MGenel::FormatAmount(QVariant::fromValue(r[mTutar] + r[mTazminatMatrahi] + r[mEkTutar] +
-                                                                           r[mTaban] + r[mKidem]));
+              b.bilgi[3] = esas + MGenel::FormatAmount(QVariant::fromValue(r[mMatrah]));
             ekle(r);
           }
         if (ks.kistel) ekle(kistelK.satir(m));

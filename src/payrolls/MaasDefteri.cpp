@@ -6,6 +6,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
+#include "engine/PersonelTurleri.h"
 #include "payrolls/ArMaasDefteri.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
@@ -30,7 +31,9 @@ const QList<Sutun>& GelirSutunlari() {
       s("fldGelirKidemAylik", "KIDEM AYLIK", {"Per_KidemAylik"}, {"Per_KidemTutar"}),
       s("fldGelirDevletceVerilen", "DEVLETÇE VERİLEN", {"Per_EmekliKesenekDevlet"}, {"Per_Emeklilik_20"},
         "EMEKLİ KESENEKLERİ KURUM KARŞILIĞI"),
-      s("fldGelirTaz26_", "TAZ. %26", {"Per_TazminatDevlet"}, {"Per_Taz_Yirmi"}),
+      // The compensation-base shares, listed only where the totals hold them apart from the pension
+      // shares (tazminatPayi): a promotion's Per_Taz_Yirmi is within its Per_Emeklilik_20.
+      s("fldGelirTaz26_", "TAZ. %26", {"Per_TazminatDevlet"}),
       s("fldGelirGirisArtis", "GİRİŞ %100 ARTIŞ", {"Per_GirisArtisi"}, {"Per_Artis_100_1"}),
       s("fldGelirYanOdeme", "YAN ÖDEME", {"Per_IsGuclugu"}, {"Per_Terfii_IsGuclugu"}),
       s("fldGelirIkinciGorevAyligi", "SENDİKA YARDIMI", {"Per_SendikaYardimi"}),
@@ -139,22 +142,34 @@ const QList<KisiAlani>& KisiAlanlari() {
 
 namespace {
 
-void ekle(Ay& ay, const QList<Sutun>& sutunlar, const SonucSatiri& satir, bool terfi) {
+// The columns of the shares on the compensation base ("TAZ. %26", "EMEKLİ TAZM." DEVLET and
+// KİŞİ). Only for the kinds whose totals count them apart (Hesaplama::TazminatPaylariAyri) are they
+// amounts of their own; for a civil servant they are part of "DEVLETÇE VERİLEN" and "%15 EMEK."
+// and are not listed a second time beside them.
+bool tazminatPayi(const QString& alan) {
+  return alan == QLatin1String("fldGelirTaz26_") || alan == QLatin1String("fldKesintiTasarrufYuzde2_") ||
+         alan == QLatin1String("fldKesintiTasarrufYuzde3_");
+}
+
+void ekle(Ay& ay, const QList<Sutun>& sutunlar, const SonucSatiri& satir, bool terfi, bool tazminatPaylari = false) {
   for (const Sutun& sutun : sutunlar) {
     const QStringList& kaynak = terfi ? sutun.terfi : sutun.maas;
-    if (!kaynak.isEmpty()) ay.tutarlar[sutun.alan] += satir.toplam(kaynak);
+    if (kaynak.isEmpty() || (!tazminatPaylari && tazminatPayi(sutun.alan))) continue;
+    ay.tutarlar[sutun.alan] += satir.toplam(kaynak);
   }
 }
 
-// A salary, partial-month or difference row: its income items and refund, its deductions.
-void maasEkle(Ay& ay, const SonucSatiri& satir) {
-  ekle(ay, GelirSutunlari(), satir, false);
+// A salary, partial-month or difference row of a person of kind `tur`: its income items and
+// refund, its deductions.
+void maasEkle(Ay& ay, const SonucSatiri& satir, int tur) {
+  const bool ayri = Hesaplama::TazminatPaylariAyri(tur);
+  ekle(ay, GelirSutunlari(), satir, false, ayri);
   const Para iade = satir.tutar(QStringLiteral("Per_VergiIadesi"));
   const Para iadeDamga = satir.tutar(QStringLiteral("Per_VergiIadesi_DamgaVergisi"));
   ay.tutarlar[QStringLiteral("fldVergiIadesiTutari")] += iade;
   ay.tutarlar[QStringLiteral("fldVergiIadesiDamgaVer")] += iadeDamga;
   ay.tutarlar[QStringLiteral("fldVergiIadesiNetOdenen")] += iade - iadeDamga;
-  ekle(ay, KesintiSutunlari(), satir, false);
+  ekle(ay, KesintiSutunlari(), satir, false, ayri);
 }
 
 void terfiEkle(Ay& ay, const SonucSatiri& satir) {
@@ -172,6 +187,9 @@ void kalanlariBul(Ay& ay) {
       if (s.alan == toplamAdi) break;
       if (s.alan != kalanAdi) basilan += ay.tutarlar.value(s.alan);
     }
+    // The columns are parts of the total, each counted once: what is left is never below zero
+    // (a negative remainder would be a share counted twice, which the ledger's signatures must
+    // never cover; the test of every kind of amount holds it).
     const Para k = ay.tutarlar.value(toplamAdi) - basilan;
     if (!k.isZero()) ay.tutarlar[kalanAdi] = k;
   };
@@ -194,11 +212,13 @@ Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& secenekler, co
   const mvx::db::Database& db = donem.BordroDb;
   Kisi kisi;
   kisi.no = kisiNo;
+  int tur = 0;  // the person's kind (Per_Ucretli) of the month
 
   adim(QStringLiteral("TABLO1_DOLDUR"), [&] {
     const std::optional<SonucSatiri> genel = SonucSatiriBul(
         db, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ? LIMIT 1"), {kisiNo, donem.Ay});
     if (genel) {
+      tur = int(genel->tutar(QStringLiteral("Per_Ucretli")).wholePart());
       for (const KisiAlani& a : KisiAlanlari())
         if (!a.sutun.isEmpty()) kisi.bilgiler.insert(a.alan, genel->metin(a.sutun));
       kisi.bilgiler.insert(QStringLiteral("fldGenelAdSoyad"),
@@ -249,13 +269,13 @@ Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& secenekler, co
       });
     adim(QStringLiteral("GelirTopla"), [&] {
       if (secenekler.kistel)
-        for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Kistel"), m)) maasEkle(ay, r);
+        for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Kistel"), m)) maasEkle(ay, r, tur);
       if (secenekler.maas)
-        for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Aylik_Hesap"), m)) maasEkle(ay, r);
+        for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Aylik_Hesap"), m)) maasEkle(ay, r, tur);
       if (secenekler.fark)
         for (int n : secenekler.farkNolari)
           if (farkAylari.value(n) == m)
-            for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Aylik_Hesap"), n + 12)) maasEkle(ay, r);
+            for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Aylik_Hesap"), n + 12)) maasEkle(ay, r, tur);
       if (secenekler.terfi)
         for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Terfii"), m)) terfiEkle(ay, r);
     });

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/Iban.h"
 #include "common/Okuyucular.h"
 
 namespace Personel {
@@ -274,6 +275,14 @@ std::optional<PersonelGenel> PersonelOku(const db::Database& db, int siraNo, int
 bool PersonelYaz(const db::Database& db, const PersonelGenel& kayit, const QStringList& sutunlar) {
   if (!GecerliAy(kayit.Per_Ay)) throw std::invalid_argument("Personel_Genel: month index outside 1..22");
   if (kayit.Per_Sira_No <= 0) throw std::invalid_argument("Personel_Genel: a person number is above 0");
+  // A person's accounts are kept in their one form (an IBAN as "TR" and 24 digits).
+  if (Iban::SaklananBicim(kayit.Per_Banka_Hesap_No) != kayit.Per_Banka_Hesap_No ||
+      Iban::SaklananBicim(kayit.Per_Banka_Hesap_No_1) != kayit.Per_Banka_Hesap_No_1) {
+    PersonelGenel k = kayit;
+    k.Per_Banka_Hesap_No = Iban::SaklananBicim(k.Per_Banka_Hesap_No);
+    k.Per_Banka_Hesap_No_1 = Iban::SaklananBicim(k.Per_Banka_Hesap_No_1);
+    return PersonelYaz(db, k, sutunlar);
+  }
   return PersonelBaglantisi().write(db, kayit, sutunlar,
                                     {{u"Per_Sira_No", kayit.Per_Sira_No}, {u"Per_Ay", kayit.Per_Ay}});
 }

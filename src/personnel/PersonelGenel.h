@@ -173,7 +173,9 @@ bool PersonelVarMi(const mvx::db::Database& db, int siraNo, int ay);
 std::optional<PersonelGenel> PersonelOku(const mvx::db::Database& db, int siraNo, int ay);
 // Writes the named columns of the record into its row (Per_Sira_No, Per_Ay), adding the row
 // when it is missing; the other columns keep their stored values. The derived columns are not
-// recomputed here (PersonelKodlamalari.h: TuretilmisAlanlariHesapla). True when the row was added.
+// recomputed here (PersonelKodlamalari.h: TuretilmisAlanlariHesapla). The two accounts are written
+// in their stored form (Iban::SaklananBicim: an IBAN as "TR" and 24 digits). True when the row was
+// added.
 bool PersonelYaz(const mvx::db::Database& db, const PersonelGenel& kayit, const QStringList& sutunlar);
 
 }  // namespace Personel

@@ -79,10 +79,9 @@ KayitSonucu PersonelKaydet(const Donem& donem, PersonelGenel yeni, const Persone
                               Iban::GirisHatasi(QStringLiteral("Banka No (IBAN) 2"), yeni.Per_Banka_Hesap_No_1,
                                                 yuklenen.Per_Banka_Hesap_No_1)})
     if (!hata.isEmpty()) throw IsHatasi(hata, QStringLiteral("Form_Personel_Giris:PersonelKayit"));
-  // A changed IBAN is stored as an IBAN is kept: without blanks, in capitals.
-  for (auto [alan, eski] : {std::pair{&yeni.Per_Banka_Hesap_No, &yuklenen.Per_Banka_Hesap_No},
-                            std::pair{&yeni.Per_Banka_Hesap_No_1, &yuklenen.Per_Banka_Hesap_No_1}})
-    if (Iban::Sadelestir(*alan) != Iban::Sadelestir(*eski)) *alan = Iban::Sadelestir(*alan);
+  // An IBAN is stored in its one form, whatever was typed (PersonelYaz writes it so).
+  yeni.Per_Banka_Hesap_No = Iban::SaklananBicim(yeni.Per_Banka_Hesap_No);
+  yeni.Per_Banka_Hesap_No_1 = Iban::SaklananBicim(yeni.Per_Banka_Hesap_No_1);
   TuretilmisAlanlariHesapla(yeni);
   const QStringList sutunlar = FormSutunlari(yeni);
   using Satir = std::optional<PersonelGenel>;
@@ -159,8 +158,11 @@ PersonelGenel YeniPersonelSatiri(const Donem& donem, const YeniPersonelBilgisi& 
   k.Per_Ad = b.ad.trimmed();
   k.Per_Soyad = b.soyad.trimmed();
   k.Per_Gorev = b.gorev.trimmed();
-  k.Per_Derece = b.derece == 0 ? 1 : b.derece;
-  k.Per_Kademe = b.kademe == 0 ? 1 : b.kademe;
+  // A grade or step left 0 is saved as 1 for the kinds paid on a grade (civil servants, 0, 4 and 8,
+  // as the payslip tells them); the others have none and keep 0 (no "01/1" of a grade never held).
+  const bool dereceli = b.ucretli == 0 || b.ucretli == 4 || b.ucretli == 8;
+  k.Per_Derece = b.derece == 0 && dereceli ? 1 : b.derece;
+  k.Per_Kademe = b.kademe == 0 && dereceli ? 1 : b.kademe;
   k.Per_MedeniHal = b.medeniHal;
   k.Per_Med_Hal = b.medeniHal;
   k.Per_CocukSayisi_0_6 = b.cocuk0_6;
@@ -190,8 +192,8 @@ PersonelGenel YeniPersonelSatiri(const Donem& donem, const YeniPersonelBilgisi& 
   k.Per_Kurulusa_Ilk_Giris_Tarihi = b.kurulusaGiris;
   k.Per_SozlesmeBitisTarihi = b.sozlesmeBitis;
   k.Per_Mebsis_No = b.mebsisNo;
-  k.Per_Banka_Hesap_No = Iban::Sadelestir(b.bankaHesapNo);
-  k.Per_Banka_Hesap_No_1 = Iban::Sadelestir(b.bankaHesapNo1);
+  k.Per_Banka_Hesap_No = Iban::SaklananBicim(b.bankaHesapNo);
+  k.Per_Banka_Hesap_No_1 = Iban::SaklananBicim(b.bankaHesapNo1);
   k.Per_DosyaNo = b.dosyaNo;
   k.Per_SaglikKarneNo = b.saglikKarneNo;
   k.Per_Emekli_Sicil_No = b.emekliSicilNo;

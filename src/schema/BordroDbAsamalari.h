@@ -70,6 +70,11 @@ void EngelliCocukAlanlari(KontrolBaglami& k, Yapi& y);
 // index and a note naming how many keys repeat.
 void KesintiTablolariAnahtarlari(KontrolBaglami& k, Yapi& y);
 
+// Last: a person's accounts in their one form (common/Iban.h: an IBAN typed in groups or small
+// letters becomes "TR" and 24 digits; another text stays), and the triggers that refuse any other
+// form of an IBAN in Personel_Genel from then on.
+void IbanBicimi(KontrolBaglami& k, Yapi& y);
+
 // What the report designer's run reads and no other step makes. First, so that the steps that
 // extend them find them: the two extra-lesson tables of the older layout (Personel_EkDers,
 // Personel_EkDers_AylikProgram) with the columns the run reads, empty, where missing. Last (after

@@ -142,6 +142,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_ADIM(RaporTasarimcisiAlanlari);
   MVX_ADIM(NafakaCercevesiAlanlari);
   MVX_ADIM(FazlaMesaiKisiIndeksi);
+  MVX_ADIM(IbanBicimi);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());

@@ -2,7 +2,9 @@
 
 #include "schema/BordroDbAsamalari.h"
 
+#include "common/Iban.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "platform/db/UnitOfWork.h"
 
 #include <QHash>
@@ -433,6 +435,31 @@ void PersonelBireyselEmeklilikAlanlari(KontrolBaglami& k, Yapi& y) {
 void EngelliCocukAlanlari(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
   y.alanlarEkle(kPersonelGenel, {tamsayi("Per_CocukSayisi_0_6_Engelli"), tamsayi("Per_CocukSayisi_7_18_Engelli")});
+  is.commit();
+}
+
+void IbanBicimi(KontrolBaglami& k, Yapi& y) {
+  const QStringList alanlar{QStringLiteral("Per_Banka_Hesap_No"), QStringLiteral("Per_Banka_Hesap_No_1")};
+  if (!y.tabloVar(kPersonelGenel)) return;
+  for (const QString& alan : alanlar)
+    if (!y.alanVar(kPersonelGenel, alan)) return;
+  db::UnitOfWork is(k.db);
+  for (const QString& alan : alanlar) {
+    const QString a = db::quoteIdentifier(alan);
+    QList<std::pair<QString, QString>> degisenler;
+    for (db::Cursor c = k.db.query(QStringLiteral("SELECT DISTINCT %1 FROM Personel_Genel WHERE %1 IS NOT NULL").arg(a));
+         c.next();) {
+      if (c.value(0).typeId() != QMetaType::QString) continue;
+      const QString eski = c.value(0).toString();
+      if (const QString yeni = Iban::SaklananBicim(eski); yeni != eski && yeni.startsWith(QLatin1StringView("TR")))
+        degisenler.append({eski, yeni});
+    }
+    for (const auto& [eski, yeni] : degisenler)
+      y.calistir(QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE %1 = ?").arg(a), {yeni, eski});
+  }
+  const QString tablo = db::quoteIdentifier(kPersonelGenel);
+  for (const QString& ad : {genelmodule::kIbanEkleTetigi, genelmodule::kIbanDegistirTetigi})
+    y.calistir(genelmodule::ProgramTetikleyicisi(ad, tablo));
   is.commit();
 }
 

@@ -31,6 +31,8 @@ TEST(Iban, TheFormAndTheCheckDigitsAreCheckedWithAReasonInTurkish) {
       {QStringLiteral("DE89370400440532013000"), QStringLiteral("\"TR\" ile başlamalı")},
       {QStringLiteral("240001000123000000222222"), QStringLiteral("\"TR\" ile başlamalı")},
       {QStringLiteral("TR24000100012300000022222X"), QStringLiteral("yalnız rakam")},
+      // Check digits that hold, but the reserved character 10 is "1".
+      {QStringLiteral("TR770001010123000000111111"), QStringLiteral("10. karakteri (banka kodundan sonraki) 0 olmalı")},
       {QString(), QStringLiteral("boş")},
   };
   for (const Durum& d : durumlar) {
@@ -92,6 +94,37 @@ TEST(Iban, AnEntryRefusesAChangedTextThatIsNoIbanAndKeepsTheStoredOne) {
             "Banka No (IBAN) 1: IBAN'ın kontrol basamakları tutmuyor (yanlış yazılmış) (\"TR250001000123000000222222\")");
   EXPECT_TRUE(Iban::GirisHatasi(QStringLiteral("X"), QStringLiteral("12345"), QStringLiteral("54321"))
                   .contains(QStringLiteral("\"TR\" ile başlamalı")));
+}
+
+// An IBAN has one form: "TR" and 24 digits, whatever was typed; any other text is kept trimmed.
+TEST(Iban, AnIbanIsKeptInItsOneForm) {
+  struct Durum {
+    QString yazilan, saklanan;
+  };
+  const Durum durumlar[] = {
+      {QStringLiteral("tr24 0001 0001 2300 0000 2222 22"), kZiraat},
+      {QStringLiteral(" TR24 0001 0001 2300 0000 2222 22 "), kZiraat},
+      {QStringLiteral("TR24\t0001000123000000222222"), kZiraat},
+      {kZiraat, kZiraat},
+      {QStringLiteral("tr25 0001 0001 2300 0000 2222 22"), QStringLiteral("TR250001000123000000222222")},  // a wrong one too
+      {QStringLiteral(" 12345 67 "), QStringLiteral("12345 67")},  // an older account number
+      {QStringLiteral("tr24 0001"), QStringLiteral("tr24 0001")},  // no IBAN: the entry refuses it
+      {QString(), QString()},
+  };
+  for (const Durum& d : durumlar) {
+    EXPECT_EQ(Iban::SaklananBicim(d.yazilan), d.saklanan) << d.yazilan.toStdString();
+    EXPECT_TRUE(Iban::SaklananBicimde(d.saklanan)) << d.saklanan.toStdString();
+  }
+  EXPECT_FALSE(Iban::SaklananBicimde(QStringLiteral("tr240001000123000000222222")));
+
+  QString neden;
+  const std::optional<Iban::Numara> n = Iban::Numara::Coz(QStringLiteral("tr24 0001 0001 2300 0000 2222 22"), &neden);
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n->metin(), kZiraat);
+  EXPECT_EQ(n->bankaKodu(), "00010");
+  EXPECT_TRUE(neden.isEmpty());
+  EXPECT_FALSE(Iban::Numara::Coz(QStringLiteral("TR770001010123000000111111"), &neden));
+  EXPECT_TRUE(neden.contains(QStringLiteral("10. karakteri"))) << neden.toStdString();
 }
 
 }  // namespace

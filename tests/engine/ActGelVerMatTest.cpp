@@ -75,4 +75,20 @@ TEST_F(ActGelVerMatTest, WithoutApprovalsTheSignatureBlocksPrintEmpty) {
     for (const QString& t : metinler(rapor.document(), QString::fromLatin1(ad))) EXPECT_EQ(t, "") << ad;
 }
 
+// The base list's grid keeps each base as the form's regional text without thousands points
+// ("64802,55", GelirVergisiMatrahi); the list prints it as an amount: "64.802,55".
+TEST_F(ActGelVerMatTest, TheBasePrintsWithThousandsPoints) {
+  izgara.setMaxRows(2);
+  izgara.setMaxCols(6);
+  const QString matrahlar[] = {QStringLiteral("64802,55"), QStringLiteral("1234567,8")};
+  for (int r = 1; r <= 2; ++r) {
+    izgara.setText(r, 1, QString::number(r));
+    izgara.setText(r, 5, matrahlar[r - 1]);
+    izgara.setText(r, 6, QStringLiteral("1"));
+  }
+  Act_Gel_Ver_Mat rapor(izgara, onaylar());
+  rapor.run();
+  EXPECT_EQ(metinler(rapor.document(), QStringLiteral("txt_Matrah")), (QStringList{"64.802,55", "1.234.567,80"}));
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ class YillikEmekliTesti : public ListelerTesti {
     maas(1, 3, {{"Per_EmekliKesenekDevlet", para("100.00")}, {"Per_EmekliKesenekPersonel", para("80.00")},
                 {"Per_SilahKesintisi", para("3.00")}, {"Per_Tutar", para("3000.00")},
                 {"Per_TazminatMatrahi_Devlet", para("500.00")}, {"Per_EkTutar", para("250.00")},
-                {"Per_KidemAylik", para("100.00")}});
+                {"Per_KidemAylik", para("100.00")}, {"Per_Emekli_Matrah", para("500.00")}});
     terfiEkle(1, {{"Per_Emeklilik_15", para("10.00")}, {"Per_Emeklilik_20", para("20.00")}, {"Per_Artis_100_1", para("5.00")}});
     maas(2, 1, {{"Per_GirisArtisi", para("7.50")}});
   }
@@ -80,7 +80,9 @@ TEST_F(YillikEmekliTesti, EveryMonthShowsItsSourcesAndTheTotalsAddUp) {
   EXPECT_TRUE(metinler(s, QStringLiteral("TxtKarsiliklar4")).isEmpty()) << "months after March print empty";
   EXPECT_EQ(metinler(s, QStringLiteral("TxtGirisArtis13")), (QStringList{"314,60", "7,50"}));
   EXPECT_EQ(metinler(s, QStringLiteral("TxtKarsiliklar13")), (QStringList{"397,00", "7,50"}));
-  EXPECT_EQ(s.text(QStringLiteral("Field5")), QStringLiteral("Emek.Kes.Esas Aylık Tutar: 3.850,00"));
+  // The base the contributions were taken on (20 % of it the state's 100, 16 % the person's 80), not
+  // the salary's parts.
+  EXPECT_EQ(s.text(QStringLiteral("Field5")), QStringLiteral("Emek.Kes.Esas Aylık Tutar: 500,00"));
   EXPECT_EQ(s.text(QStringLiteral("Field2")), QStringLiteral("Emekli Sicil No: 12345"));
   EXPECT_EQ(s.text(QStringLiteral("Field4")), QStringLiteral("Görev Ünvanı: Öğretmen     Hizmet Yılı: 12"));
   EXPECT_EQ(s.text(QStringLiteral("Field8")), QStringLiteral("Derece: 3  Kademe: 2  Ek Gösterge: 1600"));

@@ -235,6 +235,14 @@ TEST_F(OdenenDegerler, APersonWithoutAGradePrintsNone) {
   EXPECT_EQ(p.value("fldDereceKademeGosterge3"), QString());
   EXPECT_EQ(p.value("fldEmekliDereceKademeGosterge3"), QString());
   EXPECT_EQ(p.value("fldEkGosterge3"), QString());
+  // The transfer notice: neither the grade paid nor the plan's grade 0 prints ("00/0" it was).
+  bordrotest::satirEkle(bordro(), QStringLiteral("Personel_Terfi_Bilgileri"),
+                        {{"Per_Sira_No", 3}, {"Per_YDerece", 0}, {"Per_YKademe", 0}, {"Per_YEmekli_Derece", 0},
+                         {"Per_YEmekli_Kademe", 0}});
+  const NakilBildirimi::Kutular n = nakil(3);
+  for (const char* kutu : {"Txt_DereceKademe_Eski", "Txt_EDereceKademe_Eski", "Txt_DereceKademe_Yeni",
+                           "Txt_EDereceKademe_Yeni"})
+    EXPECT_EQ(n.value(QString::fromLatin1(kutu)), QString()) << kutu;
   const KisiselBordro::Kisi k = KisiselBordro::KisiOku(durum().donem, 3, {}, KisiselBordro::AyBilgisiOku(durum().donem));
   EXPECT_EQ(k.maasDereceKademe, QString());
   EXPECT_EQ(k.kidemYili, QString());

@@ -282,6 +282,31 @@ TEST_F(PersonelKaydiTest, ANewPersonGetsTheNextNumberAMonthRowAndAPromotionPlan)
   EXPECT_EQ(SonrakiPersonelNo(bordro()), 6);
 }
 
+// A 657-4/B clerk (kind 10) has no grade: a grade and step left 0 stay 0 in the record and the
+// promotion plan (they were saved as 1, and the transfer notice printed "01/1"); a civil servant's
+// 0 still becomes 1.
+TEST_F(PersonelKaydiTest, AKindWithoutAGradeKeepsNone) {
+  struct Durum {
+    int ucretli;
+    int derece;
+  };
+  for (const Durum& d : {Durum{10, 0}, Durum{2, 0}, Durum{7, 0}, Durum{0, 1}, Durum{4, 1}, Durum{8, 1}}) {
+    YeniPersonelBilgisi b;
+    b.ad = s("Ayşe");
+    b.soyad = s("Kaya");
+    b.cinsiyet = kKadin;
+    b.gorev = s("Memur");
+    b.ucretli = d.ucretli;
+    const int no = YeniPersonelKaydet(durum().donem, b);
+    const PersonelGenel k = *PersonelOku(bordro(), no, 1);
+    EXPECT_EQ(k.Per_Derece, d.derece) << d.ucretli;
+    EXPECT_EQ(k.Per_Kademe, d.derece) << d.ucretli;
+    const TerfiBilgileri t = *TerfiBilgileriOku(bordro(), no);
+    EXPECT_EQ(t.Per_YDerece, d.derece) << d.ucretli;
+    EXPECT_EQ(t.Per_YKademe, d.derece) << d.ucretli;
+  }
+}
+
 TEST_F(PersonelKaydiTest, ANewPersonNeedsNamesASexAndAGradeUpTo20) {
   YeniPersonelBilgisi b;
   b.ad = s("Ali");
