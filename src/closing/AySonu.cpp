@@ -202,8 +202,11 @@ KapanisRaporu AySonuAktar(const Donem& calisma, const AySonuIstegi& istek, mvx::
       });
       SabitAktarOzel_04_2006(b.db(), yil, hedef);
       EkdersKodVeDonemleriAktar(d, hedef);
-      PersonelBilgileriAktar(d, hedef, istek.haftaliktanSaat, ilerleme);
+      const QStringList saatsiz = PersonelBilgileriAktar(d, hedef, istek.haftaliktanSaat, ilerleme);
       is.commit();
+      for (const QString& n : saatsiz)
+        rapor.notlar << QStringLiteral("%1: %2 ayının ek ders saatleri haftalık programdan oluşturulmadı: %3")
+                            .arg(KurumMetni(k), Module_Ortak::AyAdiGetir(hedef).trimmed(), n);
     }
     // The month is kept from here on: the promotion coefficients are a note when they fail.
     try {

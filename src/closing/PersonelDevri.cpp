@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "closing/Kopyalama.h"
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "engine/AyDevri.h"
 #include "engine/ClsGenelParametreler.h"
@@ -280,7 +281,8 @@ void kisileriDolas(const Database& db, int ay, const std::function<void(const Sa
 
 }  // namespace
 
-void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::liste::ListeIlerleme& ilerleme) {
+QStringList PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::liste::ListeIlerleme& ilerleme) {
+  QStringList reddedilenler;
   const Database& db = d.BordroDb;
   const int ay = d.Ay;
   const QString adim = QStringLiteral("Personel Bilgileri Aktarılıyor");
@@ -292,7 +294,7 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
                    {{QStringLiteral("Per_Ay"), t}});
 
   const qint64 kisiler = kisiSayisi(db, ay);
-  if (kisiler == 0) return;
+  if (kisiler == 0) return reddedilenler;
 
   // The new month is made anew; garnishment files of a person the closing month no longer has
   // would be left there without their person.
@@ -321,8 +323,17 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
         ilerleme.kisi(adim, double(i + 1) / haftalikKisiler.size());
         Module_EkDers::EkDersKisisi kisi;
         kisi.PersonelNo = haftalikKisiler.at(i);
+        const QVariant ad = db.lookup(QStringLiteral("SELECT TRIM(COALESCE(Per_Ad, '') || ' ' || COALESCE(Per_Soyad, '')) "
+                                                     "FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No = ?"),
+                                      {ay, kisi.PersonelNo});
+        kisi.AdSoyad = QStringLiteral("%1 - %2").arg(kisi.PersonelNo).arg(ad.toString());
         Module_EkDers::HaftalikProgramiOku(db, t, kisi.PersonelNo, kayit);
-        Module_EkDers::HaftalikProgramdanSaatleriOlustur(db, kayit, kisi);
+        try {
+          Module_EkDers::HaftalikProgramdanSaatleriOlustur(db, kayit, kisi);
+        } catch (const IsHatasi& e) {
+          // Refused before anything of his was written.
+          reddedilenler << e.mesaj();
+        }
       }
     }
   }
@@ -364,6 +375,7 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
     genel.ekle(y);
   });
+  return reddedilenler;
 }
 
 }  // namespace Kapanis

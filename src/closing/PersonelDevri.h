@@ -74,9 +74,13 @@ bool YeniYilaTasinir(const QVariantMap& kaynak, const QDate& memurEsigi, const Q
 // kaynak.BordroDb become those of month `hedefAy` of the same database, the garnishment files
 // rolled forward and promotion plans applied. A closing month without personnel copies only the
 // special deductions. Runs in the caller's unit of work; throws on any failure and
-// IslemDurduruldu when `ilerleme` asks to stop.
-void PersonelBilgileriAktar(const Donem& kaynak, int hedefAy, bool haftaliktanSaat,
-                            mvx::liste::ListeIlerleme& ilerleme);
+// IslemDurduruldu when `ilerleme` asks to stop. The hours rebuilt from a weekly programme pass the
+// rule of a person's hours as every way in does (Module_EkDers::HaftalikProgramdanSaatleriOlustur);
+// nobody is there to say yes to hours above the weekly bound, so a person whose programme breaks
+// the rule or goes beyond that bound keeps his programme without hours of the new month, and is
+// named in the lines returned (empty when every programme was turned into hours).
+QStringList PersonelBilgileriAktar(const Donem& kaynak, int hedefAy, bool haftaliktanSaat,
+                                   mvx::liste::ListeIlerleme& ilerleme);
 
 // The year-end carry of one institution: the persons of December of kaynak.BordroDb (but those
 // rule 9 leaves out) become persons 1, 2, 3 ... of January of `yeniYilDb`, each with the rows of

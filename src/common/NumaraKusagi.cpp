@@ -184,6 +184,16 @@ Yukleme AyYukle(const db::Database& d, int ay) {
   return y;
 }
 
+Yukleme Kisinin(const Yukleme& liste, qint32 siraNo) {
+  Yukleme y{liste.kusak, {}};
+  for (const Kisi& k : liste.kisiler)
+    if (k.siraNo == siraNo) {
+      y.kisiler << k;
+      break;
+    }
+  return y;
+}
+
 QStringList Secilenler::gecilenMetinleri() const {
   QStringList l;
   for (const Kayan& k : gecilenler) l << k.metin();

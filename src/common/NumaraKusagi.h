@@ -103,6 +103,9 @@ Yukleme Kimlikle(QList<Cakisma::Kisi> kisiler);
 
 // Every person of month `ay` as he stands now, with the generation: a list screen's load.
 Yukleme AyYukle(const mvx::db::Database& bordroDb, int ay);
+// Of a list screen's load (AyYukle), the one person listed at `siraNo`: the load of a write of his
+// rows alone (a KisiBirimi). Nobody listed there: the generation alone.
+Yukleme Kisinin(const Yukleme& liste, qint32 siraNo);
 
 // A listed person who no longer holds his number.
 struct Kayan {

@@ -192,7 +192,32 @@ struct Sutun {
   bool bosOlamaz = false;
   bool varsayilanVar = false;
   QString varsayilan;  // the DEFAULT as the statement writes it; empty for none
+  QString siralama = QStringLiteral("BINARY");  // its collation as the statement gives it (none: BINARY)
 };
+
+// A name of the statement without its quotes.
+QString tirnaksiz(QString ad) {
+  if (ad.size() >= 2 && (ad.front() == u'"' || ad.front() == u'`' || ad.front() == u'[' || ad.front() == u'\''))
+    ad = ad.mid(1, ad.size() - 2);
+  return ad;
+}
+
+// The collations of a table's columns as its statement gives them, by the column's name without
+// case; a column without one is BINARY, as SQLite keeps it.
+QHash<QString, QString> sutunSiralamalari(const QString& sql) {
+  QHash<QString, QString> h;
+  const std::optional<TabloMetni> t = tabloMetni(sql);
+  if (!t) return h;
+  for (const QString& oge : t->ogeler) {
+    const QStringList w = sozcukler(oge);
+    if (w.isEmpty() || kisitSozcugu(w[0])) continue;
+    QString siralama = QStringLiteral("BINARY");
+    for (qsizetype i = 1; i + 1 < w.size(); ++i)
+      if (ayni(w[i], QLatin1StringView("COLLATE"))) siralama = tirnaksiz(w[i + 1]).toUpper();
+    h.insert(tirnaksiz(w[0]).toCaseFolded(), siralama);
+  }
+  return h;
+}
 
 // A constant DEFAULT by what it gives a row: a text without its quotes, a number by its value
 // ("0", "0.0", "'0'" and "(0)" are one value for the program's columns), NULL as no default.
@@ -232,8 +257,9 @@ struct Tablo {
 // The tables by their names without case.
 QHash<QString, Tablo> tablolar(const mvx::db::Database& db) {
   QHash<QString, Tablo> t;
+  QHash<QString, QHash<QString, QString>> siralamalar;  // by table, read once from its statement
   for (mvx::db::Cursor c = db.query(QStringLiteral(
-           "SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk FROM sqlite_master AS m, "
+           "SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk, m.sql FROM sqlite_master AS m, "
            "pragma_table_info(m.name) AS p WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
            "ORDER BY m.name, p.cid"));
        c.next();) {
@@ -252,6 +278,9 @@ QHash<QString, Tablo> tablolar(const mvx::db::Database& db) {
     s.bosOlamaz = c.value(3).toBool();
     s.varsayilanVar = !c.value(4).isNull();
     s.varsayilan = c.value(4).toString();
+    const QString tabloAnahtari = tablo.ad.toCaseFolded();
+    if (!siralamalar.contains(tabloAnahtari)) siralamalar.insert(tabloAnahtari, sutunSiralamalari(c.value(6).toString()));
+    s.siralama = siralamalar[tabloAnahtari].value(s.ad.toCaseFolded(), QStringLiteral("BINARY"));
     tablo.sira.insert(s.ad.toCaseFolded(), tablo.sutunlar.size());
     tablo.sutunlar << s;
   }
@@ -388,6 +417,13 @@ QString SemaFarki(const mvx::db::Database& db, const mvx::db::Database& sablon) 
                               "olması gereken %4)")
             .arg(olan.ad, c->ad, d.isEmpty() ? QStringLiteral("yok") : c->varsayilan.trimmed(),
                  o.isEmpty() ? QStringLiteral("yok") : s.varsayilan.trimmed());
+      // A text column sorts and matches names by its collation: without the program's (none at
+      // all is BINARY) a name would sort by code points and "i" / "İ" would not meet.
+      if (c->siralama != s.siralama)
+        return QStringLiteral("\"%1\" tablosunun \"%2\" sütununun sıralama kuralı programınkinden farklı (%3, olması "
+                              "gereken %4)")
+            .arg(olan.ad, c->ad, c->siralama == QLatin1String("BINARY") ? QStringLiteral("yok") : c->siralama,
+                 s.siralama == QLatin1String("BINARY") ? QStringLiteral("yok") : s.siralama);
     }
     for (const Sutun& c : olan.sutunlar)
       if (!olmasi.sutun(c.ad) && c.bosOlamaz && !c.varsayilanVar && c.tur != mvx::db::ColumnType::Counter)
@@ -406,12 +442,96 @@ QString SemaFarki(const mvx::db::Database& db, const mvx::db::Database& sablon) 
       olanlarinki << d.alanlar;
     }
     // The program's own keys (a person's one row a month) hold only while their unique indexes
-    // are there: one dropped, or made again plain under its name, lets a second row in.
+    // are there: one dropped, or made again plain under its name, lets a second row in. Rows that
+    // already share such a key are named: they are what the officer has to see to.
     for (const TekilDizin& d : olmasi.tekilDizinler)
-      if (d.kusur.isEmpty() && !olanlarinki.contains(d.alanlar))
+      if (d.kusur.isEmpty() && !olanlarinki.contains(d.alanlar)) {
+        QStringList alanlar;
+        for (const QString& a : d.alanlar) alanlar << a.section(u'/', 0, 0);
+        if (const QString ayni = YinelenenSatirlar(db, olan.ad, alanlar); !ayni.isEmpty()) return ayni;
         return QStringLiteral("\"%1\" tablosunda programın \"%2\" tekil dizini yok (ya da tekil değil)").arg(olan.ad, d.sqlAdi);
+      }
   }
   return {};
+}
+
+QString YinelenenSatirlar(const mvx::db::Database& db, const QString& tablo, const QStringList& alanlar) {
+  if (alanlar.isEmpty()) return {};
+  QHash<QString, QString> sutunlar;  // by name without case: as the table spells it
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tablo}); c.next();)
+    sutunlar.insert(c.value(0).toString().toCaseFolded(), c.value(0).toString());
+  QStringList anahtar;
+  for (const QString& a : alanlar) {
+    if (!sutunlar.contains(a.toCaseFolded())) return {};
+    anahtar << mvx::db::quoteIdentifier(sutunlar.value(a.toCaseFolded()));
+  }
+  const auto sutun = [&](std::initializer_list<const char*> adlar) {
+    for (const char* ad : adlar)
+      if (const QString s = sutunlar.value(QString::fromLatin1(ad).toCaseFolded()); !s.isEmpty() &&
+          alanlar.contains(s, Qt::CaseInsensitive))
+        return s;
+    return QString();
+  };
+  const QString no = sutun({"Per_Sira_No", "Per_Sira", "Per_No"}), ay = sutun({"Per_Ay"});
+  const bool kisi = !no.isEmpty();
+  const bool adli = sutunlar.contains(QStringLiteral("per_ad")) && sutunlar.contains(QStringLiteral("per_soyad"));
+  const bool genel = kisi && !ay.isEmpty() && !adli &&
+                     db.lookup(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
+                                              "'Personel_Genel' COLLATE NOCASE")).isValid();
+  QString ad = QStringLiteral("''");
+  if (adli) ad = QStringLiteral("MIN(TRIM(COALESCE(Per_Ad, '') || ' ' || COALESCE(Per_Soyad, '')))");
+  else if (genel)
+    ad = QStringLiteral("(SELECT TRIM(COALESCE(g.Per_Ad, '') || ' ' || COALESCE(g.Per_Soyad, '')) FROM Personel_Genel AS g "
+                        "WHERE g.Per_Sira_No = t.%1 AND g.Per_Ay = t.%2 LIMIT 1)")
+             .arg(mvx::db::quoteIdentifier(no), mvx::db::quoteIdentifier(ay));
+  QStringList satirlar;
+  qint64 toplam = 0;
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT COUNT(*), %1, %2 FROM %3 AS t GROUP BY %2 HAVING COUNT(*) > 1 "
+                                                   "ORDER BY %2")
+                                        .arg(ad, anahtar.join(QStringLiteral(", ")), mvx::db::quoteIdentifier(tablo)));
+       c.next();) {
+    if (++toplam > 5) continue;
+    const qint64 kez = c.value(0).toLongLong();
+    const QString kimin = c.value(1).toString().trimmed();
+    QStringList degerler;
+    QString kisiNo, kisiAy;
+    for (int i = 0; i < alanlar.size(); ++i) {
+      const QString alan = sutunlar.value(alanlar[i].toCaseFolded());
+      const QString deger = c.value(2 + i).isNull() ? QStringLiteral("boş") : c.value(2 + i).toString();
+      if (alan == no) kisiNo = deger;
+      else if (alan == ay) kisiAy = deger;
+      else degerler << QStringLiteral("%1 %2").arg(alan, deger);
+    }
+    QString satir;
+    if (kisi) {
+      satir = QStringLiteral("%1 numaralı personel").arg(kisiNo);
+      if (!kisiAy.isEmpty()) satir += QStringLiteral(", %1. ay").arg(kisiAy);
+    }
+    if (!degerler.isEmpty()) satir += (satir.isEmpty() ? QString() : QStringLiteral(", ")) + degerler.join(QStringLiteral(", "));
+    satir += QStringLiteral(": %1 satır").arg(kez);
+    if (!kimin.isEmpty()) satir += QStringLiteral(" (%1)").arg(kimin);
+    satirlar << satir;
+  }
+  if (satirlar.isEmpty()) return {};
+  QString metin = QStringLiteral("\"%1\" tablosunda aynı kaydın birden çok satırı var: %2")
+                      .arg(tablo, satirlar.join(QStringLiteral("; ")));
+  if (toplam > 5) metin += QStringLiteral(" ve %1 tane daha").arg(toplam - 5);
+  return metin;
+}
+
+QString YinelenenSatirlar(const mvx::db::Database& db, const QString& sqliteMesaji) {
+  static const QLatin1StringView onEk("UNIQUE constraint failed: ");
+  if (!sqliteMesaji.startsWith(onEk)) return {};
+  QString tablo;
+  QStringList alanlar;
+  for (const QString& parca : sqliteMesaji.mid(onEk.size()).split(QStringLiteral(", "))) {
+    const qsizetype nokta = parca.lastIndexOf(u'.');
+    if (nokta <= 0) return {};
+    if (!tablo.isEmpty() && tablo != parca.left(nokta)) return {};
+    tablo = parca.left(nokta);
+    alanlar << parca.mid(nokta + 1).trimmed();
+  }
+  return YinelenenSatirlar(db, tablo, alanlar);
 }
 
 QString SemaFarkiMesaji(const QString& dosya, const QString& fark) {

@@ -86,4 +86,14 @@ QString SemaFarki(const mvx::db::Database& db, const mvx::db::Database& sablon);
 // farklı: <difference>."
 QString SemaFarkiMesaji(const QString& dosya, const QString& fark);
 
+// The rows of table `tablo` that share the values of `alanlar` (what a unique index of the program
+// on them refuses: an older database may hold a person twice), named for the officer: a person by
+// number, month and name ("4 numaralı personelin MART satırı 2 kez: AD4 SOYAD4"), other rows by their
+// values; at most five, "ve N tane daha" after them. Empty when no rows are shared (or the table or
+// a field is not there).
+QString YinelenenSatirlar(const mvx::db::Database& db, const QString& tablo, const QStringList& alanlar);
+// The same, read from SQLite's refusal of a unique index ("UNIQUE constraint failed: T.a, T.b"):
+// empty when the text is no such refusal.
+QString YinelenenSatirlar(const mvx::db::Database& db, const QString& sqliteMesaji);
+
 }  // namespace genelmodule

@@ -56,12 +56,15 @@ class Jet : public VeriDosyasi {
     QDataStream& s = *r.stream;
     qint32 durum = -1, satirSayisi = -1;
     Tablo sonuc;
-    s >> durum >> sonuc.sutunlar >> satirSayisi;
-    if (s.status() != QDataStream::Ok || satirSayisi < 0) throw okunamadi();
+    s >> durum;
+    if (!liste(s, sonuc.sutunlar)) throw okunamadi();
+    s >> satirSayisi;
+    // Every count the answer gives is held to what the answer holds: a row takes at least its
+    // count, an item at least its type, so nothing is made room for that is not there.
+    if (s.status() != QDataStream::Ok || satirSayisi < 0 || !sigar(s, quint32(satirSayisi), 4)) throw okunamadi();
     for (qint32 i = 0; i < satirSayisi && s.status() == QDataStream::Ok; ++i) {
       QVariantList satir;
-      s >> satir;
-      if (satir.size() != sonuc.sutunlar.size()) throw okunamadi();
+      if (!liste(s, satir) || satir.size() != sonuc.sutunlar.size()) throw okunamadi();
       sonuc.satirlar.append(std::move(satir));
     }
     if (!r.ends(s)) throw okunamadi();
@@ -71,6 +74,23 @@ class Jet : public VeriDosyasi {
   }
 
  private:
+  static bool sigar(const QDataStream& s, quint32 n, qint64 enAz) {
+    return s.device() && qint64(n) * enAz <= s.device()->bytesAvailable();
+  }
+  // A list of the answer read item by item, its count held to what the answer holds.
+  template <class T>
+  static bool liste(QDataStream& s, QList<T>& l) {
+    quint32 n = 0;
+    s >> n;
+    if (s.status() != QDataStream::Ok || !sigar(s, n, 4)) return false;
+    l.clear();
+    for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+      T v;
+      s >> v;
+      l.append(std::move(v));
+    }
+    return s.status() == QDataStream::Ok;
+  }
   IsHatasi okunamadi() const {
     return IsHatasi(QStringLiteral("%1 dosyası okunamadı.").arg(QDir::toNativeSeparators(yol_)), kOgrenciRutini);
   }

@@ -2,11 +2,13 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QFileInfo>
 #include <cmath>
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersOrtak.h"
@@ -46,6 +48,7 @@ bool tamSaat(double d) { return d >= 0 && d <= kEnFazlaSaat && d == std::floor(d
 struct HucreSaati {
   double saat = 0;
   QString red;
+  bool eksi = false;  // a negative number of hours ("saat eksi olamaz")
 };
 HucreSaati saatDegeri(const mvx::xlsx::SheetCells& h, int satir, int kolon) {
   using mvx::xlsx::CellKind;
@@ -65,12 +68,14 @@ HucreSaati saatDegeri(const mvx::xlsx::SheetCells& h, int satir, int kolon) {
   }
   if (v.typeId() == QMetaType::Double) {
     const double d = v.toDouble();
+    if (std::isfinite(d) && d < 0) return {0, saatYazisi(d), true};
     if (!std::isfinite(d) || !tamSaat(d)) return {0, saatYazisi(d)};
     return {d, {}};
   }
   const QString metin = v.toString();
   if (metin.trimmed().isEmpty()) return {};
   const Module_EkDers::SaatMetni m = Module_EkDers::SaatMetniOku(metin);
+  if (m.saat && *m.saat < 0) return {0, QStringLiteral("\"%1\"").arg(metin.trimmed()), true};
   if (!m.saat || *m.saat < 0 || *m.saat > kEnFazlaSaat) return {0, QStringLiteral("\"%1\"").arg(metin.trimmed())};
   return {double(*m.saat), {}};
 }
@@ -211,7 +216,7 @@ std::pair<QString, QString> AdSoyadAyir(const QString& metin, QChar ayirici, boo
   return {t.left(konum).trimmed(), t.mid(konum + 1).trimmed()};
 }
 
-PersonelEslestirici::PersonelEslestirici(const Database& db, int ay) {
+PersonelEslestirici::PersonelEslestirici(const Database& db, int ay) : ay_(ay) {
   for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_TckimlikNo FROM Personel_Genel "
                                           "WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
                            {ay});
@@ -222,30 +227,32 @@ PersonelEslestirici::PersonelEslestirici(const Database& db, int ay) {
 
 PersonelEslestirici::Sonuc PersonelEslestirici::bul(const QString& ad, const QString& soyad,
                                                     const QString& tcKimlikNo) const {
-  const std::function<QString(const QString&)> adimlar[] = {
-      [](const QString& s) { return s; }, [](const QString& s) { return s.toUpper(); },
-      [](const QString& s) { return INFRA::UpperTr(s); }};
+  // One name in capitals, however it is written: every person of it is a namesake.
+  const auto ayniAd = [](const QString& a, const QString& b) {
+    return INFRA::UpperTr(a) == INFRA::UpperTr(b) || a.toUpper() == b.toUpper();
+  };
+  std::vector<const Kisi*> bulunan;
+  for (const Kisi& k : kisiler_)
+    if (ayniAd(k.Ad, ad) && ayniAd(k.Soyad, soyad)) bulunan.push_back(&k);
+  Sonuc r;
+  if (bulunan.empty()) return r;
   const QString tc = tcKimlikNo.trimmed();
-  for (const auto& f : adimlar) {
-    const QString a = f(ad), s = f(soyad);
-    std::vector<const Kisi*> bulunan;
-    for (const Kisi& k : kisiler_)
-      if (f(k.Ad) == a && f(k.Soyad) == s) bulunan.push_back(&k);
-    if (bulunan.empty()) continue;
-    Sonuc r;
-    if (!tc.isEmpty()) {
-      // The identity number decides: the one of that name who holds it, or nobody.
-      for (const Kisi* k : bulunan)
-        if (k->Tc == tc) r.No = k->No;
-      r.TcTutmuyor = r.No == 0;
-      return r;
-    }
-    if (bulunan.size() == 1) r.No = bulunan.front()->No;
-    else
-      for (const Kisi* k : bulunan) r.Adaslar << k->No;
-    return r;
+  const Kisi* secilen = nullptr;
+  if (!tc.isEmpty()) {
+    // The identity number decides among all of them: the one who holds it, or nobody.
+    for (const Kisi* k : bulunan)
+      if (k->Tc == tc) secilen = k;
+    r.TcTutmuyor = secilen == nullptr;
+  } else if (bulunan.size() == 1) {
+    secilen = bulunan.front();
+  } else {
+    for (const Kisi* k : bulunan) r.Adaslar << k->No;
   }
-  return {};
+  if (secilen) {
+    r.No = secilen->No;
+    r.Kisi = Cakisma::KisiYap(secilen->No, ay_, secilen->Tc, secilen->Ad, secilen->Soyad);
+  }
+  return r;
 }
 
 QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa) {
@@ -261,6 +268,9 @@ QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString
       return QStringLiteral("\"%1\" dosyasında \"%2\" çalışma sayfası yok.").arg(ad, sayfa);
     case ExcelOkumaSonucu::Durum::Sifreli:
       return QStringLiteral("\"%1\" şifreli çalışma kitabı: okunamaz. Şifresini kaldırıp yeniden kaydediniz.").arg(ad);
+    case ExcelOkumaSonucu::Durum::EskiBicim:
+      return QStringLiteral("\"%1\": Excel 5/95 biçimindeki çalışma kitabı okunamaz; lütfen .xlsx olarak kaydediniz.")
+          .arg(ad);
     case ExcelOkumaSonucu::Durum::GunBloguYok:
       return QStringLiteral("Gün bazında aktarım için \"Puantaj Başlangıç\" kolon numarasını giriniz ya da "
                             "\"Toplam Saatler Aktarılsın\" seçeneğini seçiniz.");
@@ -288,6 +298,7 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
     case mvx::xlsx::SheetReadStatus::Damaged: sonuc.durum = ExcelOkumaSonucu::Durum::Bozuk; return sonuc;
     case mvx::xlsx::SheetReadStatus::NoSheet: sonuc.durum = ExcelOkumaSonucu::Durum::SayfaYok; return sonuc;
     case mvx::xlsx::SheetReadStatus::Encrypted: sonuc.durum = ExcelOkumaSonucu::Durum::Sifreli; return sonuc;
+    case mvx::xlsx::SheetReadStatus::OldFormat: sonuc.durum = ExcelOkumaSonucu::Durum::EskiBicim; return sonuc;
   }
   const mvx::xlsx::SheetCells& h = kitap.cells;
   const PersonelEslestirici eslestirici(db, ay);
@@ -323,6 +334,7 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
       bulunan = eslestirici.bul(s.Adi, s.Soyadi, tc);
     }
     s.No = bulunan.No;
+    s.Kisi = bulunan.Kisi;
     QString eslesmeHatasi;
     if (!bulunan.Adaslar.isEmpty()) {
       QStringList nolar;
@@ -334,13 +346,13 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
     } else if (bulunan.TcTutmuyor) {
       eslesmeHatasi = QStringLiteral("%1: bu adda, T.C. kimlik numarası %2 olan personel yok.").arg(satirAdi(s), tc);
     }
-    QStringList bozuk;
+    QStringList bozuk, eksi;
     for (const ExcelGirisi& g : girisler) {
       if (g.ToplamKolonu <= 0) continue;
       const HucreSaati d = saatDegeri(h, r, g.ToplamKolonu);
       s.Toplamlar[std::size_t(g.Grup)] = d.saat;
       s.Toplam += d.saat;
-      if (g.Tur >= 0 && !d.red.isEmpty()) bozuk << QStringLiteral("%1 toplamı %2").arg(g.GrupKodu, d.red);
+      if (g.Tur >= 0 && !d.red.isEmpty()) (d.eksi ? eksi : bozuk) << QStringLiteral("%1 toplamı %2").arg(g.GrupKodu, d.red);
     }
     if (puantaj) {
       s.GunBazinda = true;
@@ -351,18 +363,22 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
           const HucreSaati d = saatDegeri(h, r, kolon++);
           s.Gunler.push_back(d.saat);
           if (g.Tur >= 0 && !d.red.isEmpty())
-            bozuk << QStringLiteral("%1 %2 %3").arg(k.Gunler[std::size_t(gun)].toString(QStringLiteral("dd.MM")), g.GrupKodu,
-                                                    d.red);
+            (d.eksi ? eksi : bozuk) << QStringLiteral("%1 %2 %3").arg(
+                k.Gunler[std::size_t(gun)].toString(QStringLiteral("dd.MM")), g.GrupKodu, d.red);
         }
     }
     if (!eslesmeHatasi.isEmpty()) {
       s.Hata = eslesmeHatasi;
       s.Secili = false;
-    } else if (!bozuk.isEmpty()) {
-      s.Hata = QStringLiteral("Excel satır %1 (%2 %3): saatler tam sayı olmalıdır (%4).")
+    } else if (!bozuk.isEmpty() || !eksi.isEmpty()) {
+      QStringList nedenler;
+      if (!eksi.isEmpty()) nedenler << QStringLiteral("saat eksi olamaz (%1)").arg(eksi.join(QStringLiteral(", ")));
+      if (!bozuk.isEmpty())
+        nedenler << QStringLiteral("saatler tam sayı olmalıdır (%1)").arg(bozuk.join(QStringLiteral(", ")));
+      s.Hata = QStringLiteral("Excel satır %1 (%2 %3): %4.")
                    .arg(r)
                    .arg(s.Adi, s.Soyadi)
-                   .arg(bozuk.join(QStringLiteral(", ")));
+                   .arg(nedenler.join(QStringLiteral("; ")));
       s.Secili = false;
     } else if (const QStringList asan = kuralIhlalleri(k, girisler, s); !asan.isEmpty()) {
       s.Hata = Module_EkDers::SaatKuraliMesaji(satirAdi(s), k, asan);
@@ -407,6 +423,22 @@ std::vector<ExcelSatiri> KisiyeGoreBirlestir(const std::vector<const ExcelSatiri
                  .arg(satirAdi(t), h.join(QStringLiteral(" ")));
   }
   return l;
+}
+
+KayitSecimi KayitSecimiYap(const std::vector<std::pair<const ExcelSatiri*, bool>>& satirlar) {
+  QSet<qint32> isaretliKisiler;
+  for (const auto& [s, isaretli] : satirlar)
+    if (isaretli && s->No != 0) isaretliKisiler.insert(s->No);
+  std::vector<const ExcelSatiri*> birlikte;
+  KayitSecimi secim;
+  for (const auto& [s, isaretli] : satirlar) {
+    if (isaretli || (s->No != 0 && !s->Hata.isEmpty() && isaretliKisiler.contains(s->No)))
+      birlikte.push_back(s);
+    else
+      secim.isaretsizler.push_back(s);
+  }
+  secim.kisiler = KisiyeGoreBirlestir(birlikte);
+  return secim;
 }
 
 qint64 ExcelSatirSaati(const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& s) {
@@ -483,8 +515,7 @@ void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDon
   for (EkDersDonemBilgisi* r : {&k, &once})
     for (EkDersTuru& t : r->Turler) t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
 
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
-  mvx::db::UnitOfWork is(db);
+  Numaralama::KisiBirimi is(db, Numaralama::Kimlikle({satir.Kisi}), rutin);
   QList<int> aylar{ay};
   if (ayri) aylar << ilkKisim;
   for (int a : aylar) {

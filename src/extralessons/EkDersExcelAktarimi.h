@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "extralessons/EkDersKaydi.h"
 #include "platform/db/Database.h"
@@ -83,9 +84,11 @@ bool HarfMi(QChar c);
 // before it; {first name, surname}, both empty when there is nothing to split.
 std::pair<QString, QString> AdSoyadAyir(const QString& metin, QChar ayirici, bool son);
 
-// The persons of a month by name: exactly, then upper-cased, then upper-cased the Turkish way; the
-// first step that finds anyone decides. A name that more persons of the month have matches none
-// of them (`adaslar` names their numbers) unless an identity number given picks one of them.
+// The persons of a month by name. Names equal in capitals (upper-cased the Turkish way, the
+// platform's folding, or plainly, for a name typed without the Turkish letters) are one name: its
+// persons are namesakes whatever their letter case. A name that more persons of the month have
+// matches none of them (`adaslar` names their numbers) unless an identity number given picks one
+// of them, among all of them.
 class PersonelEslestirici {
  public:
   PersonelEslestirici(const mvx::db::Database& db, int ay);
@@ -93,6 +96,7 @@ class PersonelEslestirici {
     qint32 No = 0;               // 0: nobody, or more than one
     QList<qint32> Adaslar;       // the persons of that name when more than one has it
     bool TcTutmuyor = false;     // an identity number given, held by none of the name
+    Cakisma::Kisi Kisi;          // the person matched as read (number, month, identity number, names)
   };
   Sonuc bul(const QString& ad, const QString& soyad, const QString& tcKimlikNo = {}) const;
 
@@ -102,6 +106,7 @@ class PersonelEslestirici {
     QString Ad, Soyad, Tc;
   };
   std::vector<Kisi> kisiler_;
+  int ay_;
 };
 
 // A row read from the workbook.
@@ -116,12 +121,16 @@ struct ExcelSatiri {
   bool GunBazinda = false;           // read day by day: stored day by day
   QString Hata;                      // why the row cannot be stored ("" when it can)
   QList<int> EkSatirlar;             // the person's further workbook rows added into this one
+  // The person matched, as read with the rows: the save writes his hours only while he still holds
+  // No (a Numaralama::KisiBirimi of him), never on whoever holds it after another copy's
+  // cancellation, transfer or restore.
+  Cakisma::Kisi Kisi;
 };
 // "Excel satır 4 (AYŞE DOĞ)", "Excel satır 4 ve 7 (AYŞE DOĞ)" for a person's rows together.
 QString ExcelSatirAdi(const ExcelSatiri& s);
 
 struct ExcelOkumaSonucu {
-  enum class Durum { Tamam, DosyaYok, Okunamadi, CokBuyuk, Bozuk, SayfaYok, GunBloguYok, Sifreli };
+  enum class Durum { Tamam, DosyaYok, Okunamadi, CokBuyuk, Bozuk, SayfaYok, GunBloguYok, Sifreli, EskiBicim };
   Durum durum = Durum::Tamam;
   std::vector<ExcelSatiri> satirlar;
 };
@@ -146,6 +155,17 @@ QStringList IsaretsizSatirNotlari(const std::vector<const ExcelSatiri*>& satirla
 // stored refuses them all, naming them. Rows without a person come back as they are, in order.
 std::vector<ExcelSatiri> KisiyeGoreBirlestir(const std::vector<const ExcelSatiri*>& satirlar);
 
+// The rows of one save (every row of the sheet, each with whether it is ticked) sorted: a person's
+// rows are judged together, so a row the reader refused (unticked with its reason) of a person who
+// has ticked rows goes with them, and refuses them all, naming every row of his. `kisiler`: what
+// to store (KisiyeGoreBirlestir; rows without a person as they are), `isaretsizler`: the other
+// unticked rows (IsaretsizSatirNotlari).
+struct KayitSecimi {
+  std::vector<ExcelSatiri> kisiler;
+  std::vector<const ExcelSatiri*> isaretsizler;
+};
+KayitSecimi KayitSecimiYap(const std::vector<std::pair<const ExcelSatiri*, bool>>& satirlar);
+
 // The hours a row stores over the kinds of the month (read day by day, its days'): what the weekly
 // bound (EkDersSaatKurali.h, HaftalikSiniriAsiyor) is asked about before the save.
 qint64 ExcelSatirSaati(const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& s);
@@ -156,7 +176,8 @@ qint64 ExcelSatirSaati(const std::vector<ExcelGirisi>& girisler, const ExcelSati
 // part). The row is stored in the way it was read, whatever the screen's choice is now. One unit
 // of work. A row that cannot be stored (no person, a reason, days that do not add up to the
 // totals, a difference period) throws IsHatasi with its message and leaves the person's hours as
-// they were.
+// they were. The row's person (ExcelSatiri::Kisi) is checked inside that unit of work: his number
+// is no longer his, Numaralama::NumaraKaydi naming him, nothing written.
 void ExcelSatiriniKaydet(const mvx::db::Database& db, const Donem& donem, const EkDersDonemBilgisi& k,
                          const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir);
 

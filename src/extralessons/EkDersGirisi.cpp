@@ -365,7 +365,8 @@ QString GunlukSaatlerHatasi(const EkDersDonemBilgisi& k, const PersonelSatiri& s
   return asan.isEmpty() ? QString() : SaatKuraliMesaji(satir.AdSoyad, k, asan);
 }
 
-void SatirSaatleriniKaydet(const Database& db, EkDersDonemBilgisi k, const PersonelSatiri& satir) {
+void SatirSaatleriniKaydet(const Database& db, const Numaralama::Yukleme& yukleme, EkDersDonemBilgisi k,
+                           const PersonelSatiri& satir) {
   if (const QString hata = SatirSaatleriHatasi(k, satir); !hata.isEmpty())
     throw IsHatasi(hata, QStringLiteral("SatirSaatleriniKaydet"));
   std::vector<int> saatler = satir.Saatler;
@@ -376,10 +377,13 @@ void SatirSaatleriniKaydet(const Database& db, EkDersDonemBilgisi k, const Perso
     k.Turler[i].SaatToplami = std::max(saatler[i], 0);
     k.Turler[i].UcretToplami = Yuvarla(k.Turler[i].SaatUcreti * k.Turler[i].SaatToplami);
   }
+  Numaralama::KisiBirimi is(db, yukleme, QStringLiteral("SatirSaatleriniKaydet"));
   EkdersDetaylariYaz(db, k, satir.No);
+  is.commit();
 }
 
-void GunlukSaatleriKaydet(const Database& db, EkDersDonemBilgisi& k, const PersonelSatiri& satir) {
+void GunlukSaatleriKaydet(const Database& db, const Numaralama::Yukleme& yukleme, EkDersDonemBilgisi& k,
+                          const PersonelSatiri& satir) {
   if (const QString hata = GunlukSaatlerHatasi(k, satir); !hata.isEmpty())
     throw IsHatasi(hata, QStringLiteral("GunlukSaatleriKaydet"));
   if (destekUygulanir(k, satir)) EgitimeDestekSaatleriniDagit(k);
@@ -389,8 +393,7 @@ void GunlukSaatleriKaydet(const Database& db, EkDersDonemBilgisi& k, const Perso
     for (int h : t.GunSaatleri) t.SaatToplami += std::max(h, 0);
     t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
   }
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
-  mvx::db::UnitOfWork is(db);
+  Numaralama::KisiBirimi is(db, yukleme, QStringLiteral("GunlukSaatleriKaydet"));
   EkdersSaatleriYaz(db, k, satir.No);
   EkdersDetaylariYaz(db, k, satir.No);
   is.commit();
@@ -518,8 +521,8 @@ void PanelUcretleriniDoldur(const EkDersDonemBilgisi& k, const std::vector<Para>
   d.insert(QStringLiteral("TXT_UCRET_TOPLAMI_2"), dyk);
 }
 
-bool DuzeltmeleriKaydet(const Database& db, const EkDersDonemBilgisi& k, qint32 no, QHash<QString, Para> d,
-                        const std::vector<Para>& ucretler) {
+bool DuzeltmeleriKaydet(const Database& db, const Numaralama::Yukleme& yukleme, const EkDersDonemBilgisi& k,
+                        qint32 no, QHash<QString, Para> d, const std::vector<Para>& ucretler) {
   const bool ayri = k.EkDersAyriAyriYuvarla == 1;
   if (ayri) PanelUcretleriniDoldur(k, ucretler, d);
   PanelToplamlariniGuncelle(d);
@@ -536,8 +539,7 @@ bool DuzeltmeleriKaydet(const Database& db, const EkDersDonemBilgisi& k, qint32 
   }
   p.add(k.Ay);
   p.add(no);
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
-  mvx::db::UnitOfWork is(db);
+  Numaralama::KisiBirimi is(db, yukleme, QStringLiteral("EKDERS_HESAP_KAYDET"));
   const qint64 n = db.execute(
       QStringLiteral("UPDATE Ekders_Hesaplari SET %1 WHERE Per_Ay = ? AND Per_Sira_No = ?").arg(atamalar.join(u',')), p);
   if (n == 0) return false;
@@ -550,20 +552,21 @@ bool DuzeltmeleriKaydet(const Database& db, const EkDersDonemBilgisi& k, qint32 
   return true;
 }
 
-int SonuclariIptalEt(const Database& db, int sonucAyi, const QList<qint32>& kisiler, bool saatlerle) {
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
-  int silinen = 0;
-  for (qint32 no : kisiler) {
-    mvx::db::UnitOfWork is(db);
-    silinen += int(db.execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?"),
-                              {sonucAyi, no}));
+IptalSonucu SonuclariIptalEt(const Database& db, const Numaralama::Yukleme& yukleme, int sonucAyi,
+                             const QList<qint32>& kisiler, bool saatlerle) {
+  IptalSonucu sonuc;
+  Numaralama::KisiBirimi is(db, yukleme, kisiler, QStringLiteral("CMD_EKDERS_IPTAL_ET"));
+  for (qint32 no : is.secilenler().numaralar) {
+    sonuc.silinen += int(db.execute(
+        QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?"), {sonucAyi, no}));
     if (saatlerle) {
       EkdersDetaylariSil(db, sonucAyi, no);
       EkdersSaatleriSil(db, sonucAyi, no);
     }
-    is.commit();
   }
-  return silinen;
+  is.commit();
+  sonuc.gecilenler = is.secilenler().gecilenMetinleri();
+  return sonuc;
 }
 
 std::vector<PersonelSatiri> TopluIptalKisileri(const Database& db, int ay) {
@@ -581,16 +584,16 @@ std::vector<PersonelSatiri> TopluIptalKisileri(const Database& db, int ay) {
   return l;
 }
 
-int GunlukSaatleriTopluIptal(const Database& db, const EkDersDonemBilgisi& k, const QList<qint32>& kisiler,
-                             const std::vector<std::vector<bool>>& desen) {
+IptalSonucu GunlukSaatleriTopluIptal(const Database& db, const Numaralama::Yukleme& yukleme,
+                                     const EkDersDonemBilgisi& k, const QList<qint32>& kisiler,
+                                     const std::vector<std::vector<bool>>& desen) {
   bool herhangi = false;
   for (const auto& tur : desen)
     for (bool b : tur) herhangi = herhangi || b;
-  if (!herhangi) return 0;
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
-  int silinen = 0;
-  for (qint32 no : kisiler) {
-    mvx::db::UnitOfWork is(db);
+  IptalSonucu sonuc;
+  if (!herhangi) return sonuc;
+  Numaralama::KisiBirimi is(db, yukleme, kisiler, QStringLiteral("GunlukSaatleriTopluIptal"));
+  for (qint32 no : is.secilenler().numaralar) {
     for (std::size_t i = 0; i < k.Turler.size() && i < desen.size(); ++i) {
       const int kodu = k.Turler[i].Kodu;
       int toplam = 0;
@@ -610,17 +613,55 @@ int GunlukSaatleriTopluIptal(const Database& db, const EkDersDonemBilgisi& k, co
                                   "WHERE Per_Ay = ? AND Per_Sira_No = ? AND Kodu = ?"),
                    {toplam, k.Ay, no, kodu});
     }
-    silinen += int(db.execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?"),
-                              {k.Ay, no}));
-    is.commit();
+    sonuc.silinen += int(db.execute(
+        QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?"), {k.Ay, no}));
   }
-  return silinen;
+  is.commit();
+  sonuc.gecilenler = is.secilenler().gecilenMetinleri();
+  return sonuc;
 }
 
-int HaftalikSatirKaydet(const Database& db, int aktifAy, qint32 no, int kodu, const std::array<int, 7>& saatler) {
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
-  mvx::db::UnitOfWork is(db);
-  HaftalikSaatleriSil(db, aktifAy, no, kodu);
+namespace {
+
+int haftalikSatirlariSil(const Database& db, int aktifAy, qint32 no, int kodu = 0) {
+  if (kodu > 0)
+    return int(db.execute(QStringLiteral("DELETE FROM Ekders_Haftalik WHERE Per_Ay = ? AND Per_Sira_No = ? AND Kodu = ?"),
+                          {aktifAy, no, kodu}));
+  return int(db.execute(QStringLiteral("DELETE FROM Ekders_Haftalik WHERE Per_Ay = ? AND Per_Sira_No = ?"),
+                        {aktifAy, no}));
+}
+
+QString listelenenAdi(const Numaralama::Yukleme& yukleme, qint32 no) {
+  for (const Cakisma::Kisi& k : yukleme.kisiler)
+    if (k.siraNo == no && !k.adSoyad().isEmpty()) return k.adSoyad();
+  return QStringLiteral("%1 numaralı personel").arg(no);
+}
+
+}  // namespace
+
+int HaftalikSatirKaydet(const Database& db, const Numaralama::Yukleme& yukleme, int aktifAy, qint32 no, int kodu,
+                        const std::array<int, 7>& saatler) {
+  const QString rutin = QStringLiteral("EkdersSatiriKaydet");
+  const QString kim = listelenenAdi(yukleme, no);
+  QStringList eksiler;
+  for (std::size_t g = 0; g < saatler.size(); ++g)
+    if (saatler[g] < 0) eksiler << QString::number(saatler[g]);
+  if (!eksiler.isEmpty())
+    throw IsHatasi(QStringLiteral("%1: saat eksi olamaz (%2).").arg(kim, eksiler.join(QStringLiteral(", "))), rutin);
+  Numaralama::KisiBirimi is(db, yukleme, rutin);
+  // A weekday holds at most a day's hours over all his kinds: the other kinds as stored, this one as given.
+  std::array<qint64, 7> gunler{};
+  for (std::size_t g = 0; g < saatler.size(); ++g) gunler[g] = saatler[g];
+  for (Cursor c = db.query(QStringLiteral("SELECT Gun_Sira, SUM(SaatToplami) FROM Ekders_Haftalik WHERE Per_Ay = ? AND "
+                                          "Per_Sira_No = ? AND Kodu <> ? GROUP BY Gun_Sira"),
+                           {aktifAy, no, kodu});
+       c.next();) {
+    const int gun = TamSayi(c.value(0));
+    if (gun >= 1 && gun <= 7) gunler[std::size_t(gun - 1)] += std::max(TamSayi(c.value(1)), 0);
+  }
+  if (const QStringList asan = HaftaGunuIhlalleri(gunler); !asan.isEmpty())
+    throw IsHatasi(HaftaGunuMesaji(kim, asan), rutin);
+  haftalikSatirlariSil(db, aktifAy, no, kodu);
   for (int gun = 1; gun <= 7; ++gun) {
     const int saat = saatler[std::size_t(gun - 1)];
     if (saat > 0)
@@ -634,13 +675,51 @@ int HaftalikSatirKaydet(const Database& db, int aktifAy, qint32 no, int kodu, co
                            {aktifAy, no}));
 }
 
-int HaftalikSaatleriSil(const Database& db, int aktifAy, qint32 no, int kodu) {
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
-  if (kodu > 0)
-    return int(db.execute(QStringLiteral("DELETE FROM Ekders_Haftalik WHERE Per_Ay = ? AND Per_Sira_No = ? AND Kodu = ?"),
-                          {aktifAy, no, kodu}));
-  return int(db.execute(QStringLiteral("DELETE FROM Ekders_Haftalik WHERE Per_Ay = ? AND Per_Sira_No = ?"),
-                        {aktifAy, no}));
+IptalSonucu HaftalikSaatleriIptalEt(const Database& db, const Numaralama::Yukleme& yukleme, int aktifAy,
+                                    const QList<qint32>& kisiler) {
+  IptalSonucu sonuc;
+  Numaralama::KisiBirimi is(db, yukleme, kisiler, QStringLiteral("HaftalikSaatleriSil"));
+  for (qint32 no : is.secilenler().numaralar) sonuc.silinen += haftalikSatirlariSil(db, aktifAy, no);
+  is.commit();
+  sonuc.gecilenler = is.secilenler().gecilenMetinleri();
+  return sonuc;
+}
+
+QHash<qint32, qint64> HaftalikSiniriAsanProgramlar(const Database& db, int aktifAy, const EkDersDonemBilgisi& kurulum,
+                                                   const std::vector<EkDersKisisi>& kisiler) {
+  QHash<qint32, qint64> asanlar;
+  for (const EkDersKisisi& kisi : kisiler) {
+    EkDersDonemBilgisi k = kurulum;
+    HaftalikProgramiOku(db, aktifAy, kisi.PersonelNo, k);
+    if (const SaatYargisi y = HaftalikProgramiYargila(k, kisi); y.ihlaller.isEmpty() && y.haftalikAsiyor)
+      asanlar.insert(kisi.PersonelNo, y.toplam);
+  }
+  return asanlar;
+}
+
+HaftalikAktarimSonucu HaftalikProgramlariAktar(const Database& db, const Numaralama::Yukleme& yukleme, int aktifAy,
+                                               const EkDersDonemBilgisi& kurulum,
+                                               const std::vector<EkDersKisisi>& kisiler,
+                                               const QHash<qint32, qint64>& onaylananlar) {
+  QList<qint32> nolar;
+  for (const EkDersKisisi& k : kisiler) nolar << k.PersonelNo;
+  HaftalikAktarimSonucu sonuc;
+  Numaralama::KisiBirimi is(db, yukleme, nolar, QStringLiteral("HaftalikProgramdanSaatleriOlustur"));
+  for (const EkDersKisisi& kisi : kisiler) {
+    if (!is.yazilacak(kisi.PersonelNo)) continue;
+    EkDersDonemBilgisi k = kurulum;
+    HaftalikProgramiOku(db, aktifAy, kisi.PersonelNo, k);
+    try {
+      HaftalikProgramdanSaatleriOlustur(db, k, kisi, onaylananlar.value(kisi.PersonelNo, -1));
+      ++sonuc.aktarilan;
+    } catch (const IsHatasi& e) {
+      // Refused before anything of his was written: the others go on.
+      sonuc.reddedilenler << e.mesaj();
+    }
+  }
+  is.commit();
+  sonuc.gecilenler = is.secilenler().gecilenMetinleri();
+  return sonuc;
 }
 
 }  // namespace Module_EkDers

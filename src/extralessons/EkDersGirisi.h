@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Donem.h"
+#include "common/NumaraKusagi.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersSgk.h"
 #include "platform/db/Database.h"
@@ -115,15 +116,22 @@ QString GunlukSaatlerHatasi(const EkDersDonemBilgisi& k, const PersonelSatiri& s
 // HaftalikSiniriAsiyor) is asked about before the screen stores it.
 qint64 SatirinGirilenSaati(const EkDersDonemBilgisi& k, const PersonelSatiri& satir);
 qint64 GunlukGirilenSaat(const EkDersDonemBilgisi& k, const PersonelSatiri& satir);
+// The writers of one person's hours and result below run in a Numaralama::KisiBirimi of `yukleme`,
+// the person as the screen's list loaded him (Numaralama::Kisinin of its AyYukle): when his number
+// is no longer his (another copy cancelled, moved or restored), they throw Numaralama::NumaraKaydi
+// naming him, nothing written.
+//
 // Stores a list row's hours by kind (hours as totals): the person's detail rows of result month
 // k.Ay, with his rates (the support kind's hours worked out first when support applies). Hours
 // the month cannot hold (EkDersSaatKurali.h) throw IsHatasi with the reason, nothing written.
-void SatirSaatleriniKaydet(const mvx::db::Database& db, EkDersDonemBilgisi k, const PersonelSatiri& satir);
+void SatirSaatleriniKaydet(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme, EkDersDonemBilgisi k,
+                           const PersonelSatiri& satir);
 // Stores the day grid: the support hours distributed when support applies, each kind's hours the
 // sum of its days, the day rows and the detail rows, in one unit of work. `k` gets the sums. A
 // day or a month holding more hours than it can (EkDersSaatKurali.h) throws IsHatasi with the
 // reason, nothing written.
-void GunlukSaatleriKaydet(const mvx::db::Database& db, EkDersDonemBilgisi& k, const PersonelSatiri& satir);
+void GunlukSaatleriKaydet(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme, EkDersDonemBilgisi& k,
+                          const PersonelSatiri& satir);
 
 // ---- The results panel ----------------------------------------------------------------------------
 
@@ -145,33 +153,70 @@ void PanelUcretleriniDoldur(const EkDersDonemBilgisi& k, const std::vector<Para>
 // EKDERS_HESAP_KAYDET: the stored boxes into the person's result row of `sonucAyi` (the totals
 // recomputed first), and with separate rounding each kind's pay into its detail row, in one unit
 // of work. False when the person has no result row (nothing is written).
-bool DuzeltmeleriKaydet(const mvx::db::Database& db, const EkDersDonemBilgisi& k, qint32 personelNo,
+bool DuzeltmeleriKaydet(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme, const EkDersDonemBilgisi& k,
+                        qint32 personelNo,
                         QHash<QString, Para> d, const std::vector<Para>& ucretler);
 
 // ---- Cancellations ------------------------------------------------------------------------------
 
+// What a cancellation over ticked rows did: the rows it deleted (results, or weekly rows), and the
+// ticked persons it passed over because their numbers are no longer theirs (Numaralama::Kayan's
+// wording: "4 - FATMA NUR: şimdi 3 numarada").
+struct IptalSonucu {
+  int silinen = 0;
+  QStringList gecilenler;
+};
+
+// The cancellations and the weekly programme's transfer act on the ticked rows of a list, in a
+// list-form Numaralama::KisiBirimi of `yukleme` (the list's AyYukle): only the persons still at
+// their numbers; the others are named as passed over.
+//
 // CMD_EKDERS_IPTAL_ET: each person's result row of `sonucAyi`, with `saatlerle` also his detail
-// and day rows, one unit of work per person. Returns the result rows deleted.
-int SonuclariIptalEt(const mvx::db::Database& db, int sonucAyi, const QList<qint32>& kisiler, bool saatlerle);
+// and day rows, in one unit of work. `silinen`: the result rows deleted.
+IptalSonucu SonuclariIptalEt(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme, int sonucAyi,
+                             const QList<qint32>& kisiler, bool saatlerle);
 
 // The bulk cancellation's persons: every person of month `ay` (number, name, duty) in number order.
 std::vector<PersonelSatiri> TopluIptalKisileri(const mvx::db::Database& db, int ay);
 
 // frmEkDersSaatleriTopluIptali: the ticked days (`desen[kind][day]`) of the ticked persons' day
 // hours of result month k.Ay: the day rows go, each kind's detail hours fall by what went (not
-// below 0), and the person's result row goes when any day is ticked; one unit of work per person.
-// Returns the result rows deleted.
-int GunlukSaatleriTopluIptal(const mvx::db::Database& db, const EkDersDonemBilgisi& k, const QList<qint32>& kisiler,
-                             const std::vector<std::vector<bool>>& desen);
+// below 0), and the person's result row goes when any day is ticked; one unit of work.
+// `silinen`: the result rows deleted.
+IptalSonucu GunlukSaatleriTopluIptal(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme,
+                                     const EkDersDonemBilgisi& k, const QList<qint32>& kisiler,
+                                     const std::vector<std::vector<bool>>& desen);
 
 // ---- The weekly programme -----------------------------------------------------------------------
 
 // EkdersSatiriKaydet: the person's weekly hours of one kind (Monday .. Sunday) of working month
-// `aktifAy`, replacing the kind's rows. Returns the person's weekly hours over every kind.
-int HaftalikSatirKaydet(const mvx::db::Database& db, int aktifAy, qint32 personelNo, int kodu,
-                        const std::array<int, 7>& saatler);
-// HaftalikSaatleriSil: the person's weekly rows of the month, of one kind (`kodu` > 0) or all.
-// Returns the rows deleted.
-int HaftalikSaatleriSil(const mvx::db::Database& db, int aktifAy, qint32 personelNo, int kodu = 0);
+// `aktifAy`, replacing the kind's rows, in a KisiBirimi of `yukleme` (the person as listed). A
+// weekday holding more than a day can over all his kinds (EkDersSaatKurali.h, HaftaGunuIhlalleri)
+// or a negative number of hours throws IsHatasi naming him, nothing written. Returns the person's
+// weekly hours over every kind.
+int HaftalikSatirKaydet(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme, int aktifAy,
+                        qint32 personelNo, int kodu, const std::array<int, 7>& saatler);
+// HAFTALIK SAATLERİ İPTAL ET: the ticked persons' weekly rows of the month. `silinen`: rows deleted.
+IptalSonucu HaftalikSaatleriIptalEt(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme, int aktifAy,
+                                    const QList<qint32>& kisiler);
+
+// HAFTALIK PROGRAMI AYLIK PROGRAMA AKTAR, for the ticked persons `kisiler` (numbers, names, entry
+// and leaving dates as listed): each one's weekly programme of `aktifAy` into the days of
+// `kurulum`'s period (HaftalikProgramdanSaatleriOlustur: the rule of a person's hours, the weekly
+// bound passed only for the hours the officer said yes to, `onaylananlar` number -> total).
+struct HaftalikAktarimSonucu {
+  int aktarilan = 0;
+  QStringList reddedilenler;  // the persons whose hours were not stored, with the reason
+  QStringList gecilenler;     // the persons whose numbers are no longer theirs
+};
+HaftalikAktarimSonucu HaftalikProgramlariAktar(const mvx::db::Database& db, const Numaralama::Yukleme& yukleme,
+                                               int aktifAy, const EkDersDonemBilgisi& kurulum,
+                                               const std::vector<EkDersKisisi>& kisiler,
+                                               const QHash<qint32, qint64>& onaylananlar);
+// The question before the transfer: the ticked persons whose weekly programmes go beyond the weekly
+// bound over the period's days (number -> total), read as the transfer reads them.
+QHash<qint32, qint64> HaftalikSiniriAsanProgramlar(const mvx::db::Database& db, int aktifAy,
+                                                   const EkDersDonemBilgisi& kurulum,
+                                                   const std::vector<EkDersKisisi>& kisiler);
 
 }  // namespace Module_EkDers

@@ -1,5 +1,6 @@
 #include "extralessons/EkDersKisi.h"
 
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersOrtak.h"
 #include "extralessons/EkDersSonuclari.h"
@@ -97,9 +98,20 @@ void HaftalikProgramdanGunleriDoldur(EkDersDonemBilgisi& k, const EkDersKisisi& 
   }
 }
 
-void HaftalikProgramdanSaatleriOlustur(const Database& db, EkDersDonemBilgisi& k, const EkDersKisisi& kisi) {
+QString KisiAdi(const EkDersKisisi& kisi) {
+  const QString ad = kisi.AdSoyad.simplified();
+  return ad.isEmpty() ? QStringLiteral("%1 numaralı personel").arg(kisi.PersonelNo) : ad;
+}
+
+SaatYargisi HaftalikProgramiYargila(EkDersDonemBilgisi& k, const EkDersKisisi& kisi) {
   HaftalikProgramdanGunleriDoldur(k, kisi);
-  const Numaralama::YazmaTuru denetimsiz(db, Numaralama::Birim::Denetimsiz);  // not yet through the check
+  return GunSaatleriniYargila(k);
+}
+
+void HaftalikProgramdanSaatleriOlustur(const Database& db, EkDersDonemBilgisi& k, const EkDersKisisi& kisi,
+                                       qint64 onaylanan) {
+  if (const QString red = SaatRetMetni(KisiAdi(kisi), k, HaftalikProgramiYargila(k, kisi), onaylanan); !red.isEmpty())
+    throw IsHatasi(red, QStringLiteral("HaftalikProgramdanSaatleriOlustur"));
   mvx::db::UnitOfWork is(db);
   EkdersHesabiSil(db, k.Ay, kisi.PersonelNo);
   EkdersSaatleriYaz(db, k, kisi.PersonelNo);

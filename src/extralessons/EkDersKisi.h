@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersSaatKurali.h"
 #include "platform/db/Database.h"
 #include "platform/money/Para.h"
 
@@ -39,10 +40,19 @@ int HaftalikProgramiOku(const mvx::db::Database& db, int aktifAy, qint32 persone
 // entry and leaving dates (yyyymmdd; empty: no bound) gets the kind's hours of its weekday, the
 // other days 0; a kind's hours are the sum over its days.
 void HaftalikProgramdanGunleriDoldur(EkDersDonemBilgisi& kayit, const EkDersKisisi& kisi);
+// The weekly programme already read, turned into the days (HaftalikProgramdanGunleriDoldur) and
+// judged by the rule of a person's hours (EkDersSaatKurali.h): the one judgement of this way in,
+// on the screen before its question and in the store.
+SaatYargisi HaftalikProgramiYargila(EkDersDonemBilgisi& kayit, const EkDersKisisi& kisi);
 // The same, stored: the person's rows of result month kayit.Ay are deleted from Ekders_Hesaplari,
 // Ekders_Detaylari and Ekders_Saatleri and the new day and kind rows written, in one unit of work.
+// Days the rule refuses, or hours above the weekly bound the officer did not say yes to
+// (`onaylanan`: the total he was asked about, -1 none), throw IsHatasi naming the person
+// (kisi.AdSoyad, else his number), nothing written.
 void HaftalikProgramdanSaatleriOlustur(const mvx::db::Database& db, EkDersDonemBilgisi& kayit,
-                                       const EkDersKisisi& kisi);
+                                       const EkDersKisisi& kisi, qint64 onaylanan = -1);
+// How a person is named in the refusals of his hours: "AD SOYAD", else "4 numaralı personel".
+QString KisiAdi(const EkDersKisisi& kisi);
 
 // True when the person has day rows (Ekders_Saatleri) of result month `sonucAyi`.
 bool GunlukSaatVarMi(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);

@@ -64,6 +64,53 @@ QStringList GunSaatleriIhlalleri(const EkDersDonemBilgisi& k, int haric) {
   return SaatKuraliIhlalleri(k, gunler, toplam);
 }
 
+SaatYargisi SaatleriYargila(const EkDersDonemBilgisi& k, const std::vector<qint64>& gunler, qint64 toplam) {
+  SaatYargisi y;
+  y.ihlaller = SaatKuraliIhlalleri(k, gunler, toplam);
+  y.toplam = toplam;
+  y.haftalikAsiyor = HaftalikSiniriAsiyor(k, toplam);
+  return y;
+}
+
+SaatYargisi GunSaatleriniYargila(const EkDersDonemBilgisi& k, int haric) {
+  qint64 toplam = 0;
+  for (std::size_t i = 0; i < k.Turler.size(); ++i)
+    if (int(i) != haric)
+      for (int h : k.Turler[i].GunSaatleri) toplam += std::max(h, 0);
+  SaatYargisi y;
+  y.ihlaller = GunSaatleriIhlalleri(k, haric);
+  y.toplam = toplam;
+  y.haftalikAsiyor = HaftalikSiniriAsiyor(k, toplam);
+  return y;
+}
+
+QString HaftalikSinirRetMetni(const QString& kim) {
+  return QStringLiteral("%1: haftada %2 saati aşan saatler onaylanmadı, kaydedilmedi.")
+      .arg(kim.trimmed())
+      .arg(kHaftalikSaatSiniri);
+}
+
+QString SaatRetMetni(const QString& kim, const EkDersDonemBilgisi& k, const SaatYargisi& y, qint64 onaylanan) {
+  if (!y.ihlaller.isEmpty()) return SaatKuraliMesaji(kim, k, y.ihlaller);
+  if (y.haftalikAsiyor && onaylanan != y.toplam) return HaftalikSinirRetMetni(kim);
+  return {};
+}
+
+QStringList HaftaGunuIhlalleri(const std::array<qint64, 7>& gunler) {
+  static const char* const adlar[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
+  QStringList l;
+  for (std::size_t g = 0; g < gunler.size(); ++g)
+    if (GunSaatiAsiyor(gunler[g])) l << QStringLiteral("%1 %2 saat").arg(QString::fromUtf8(adlar[g])).arg(gunler[g]);
+  return l;
+}
+
+QString HaftaGunuMesaji(const QString& kim, const QStringList& ihlaller) {
+  return QStringLiteral("%1: bir günde en çok %2 saat ek ders olabilir (%3).")
+      .arg(kim.trimmed())
+      .arg(kBirGununSaati)
+      .arg(ihlaller.join(QStringLiteral(", ")));
+}
+
 SaatMetni SaatMetniOku(const QString& metin) {
   SaatMetni s;
   const QString t = metin.trimmed();

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,32 @@ QString HaftalikSinirSorusu(int gunSayisi, const QStringList& satirlar);
 // A person's hours by kind and day (kinds in the set-up's order, as EkDersTuru::GunSaatleri),
 // `haric` a kind left out (-1 none): the breaches as above, the totals taken from the days.
 QStringList GunSaatleriIhlalleri(const EkDersDonemBilgisi& k, int haric = -1);
+
+// The one judgement of a person's hours on every way they come in: the breaches of the rule, the
+// hours of the month over all kinds, and whether they go beyond the weekly bound. Hours judged so
+// are stored only when `saklanabilir`: the rule holds, and the weekly bound holds or the officer
+// said yes to exactly these hours (`onaylanan`, the total he was asked about; -1 not asked).
+struct SaatYargisi {
+  QStringList ihlaller;
+  qint64 toplam = 0;
+  bool haftalikAsiyor = false;
+  bool saklanabilir(qint64 onaylanan) const { return ihlaller.isEmpty() && (!haftalikAsiyor || onaylanan == toplam); }
+};
+SaatYargisi SaatleriYargila(const EkDersDonemBilgisi& k, const std::vector<qint64>& gunler, qint64 toplam);
+// The same of the day hours `k` holds by kind (as GunSaatleriIhlalleri).
+SaatYargisi GunSaatleriniYargila(const EkDersDonemBilgisi& k, int haric = -1);
+// Why hours judged `y` are not stored (SaatKuraliMesaji, or the weekly bound's refusal when the
+// officer did not say yes to them); empty when they may be.
+QString SaatRetMetni(const QString& kim, const EkDersDonemBilgisi& k, const SaatYargisi& y, qint64 onaylanan);
+// "<kim>: haftada 40 saati aşan saatler onaylanmadı, kaydedilmedi."
+QString HaftalikSinirRetMetni(const QString& kim);
+
+// The weekly programme holds a person's hours by weekday: over all kinds, a weekday holds at most
+// kBirGununSaati hours as any day does. `gunler` Monday .. Sunday; one line per weekday above it
+// ("Pazartesi 30 saat"), empty when they hold.
+QStringList HaftaGunuIhlalleri(const std::array<qint64, 7>& gunler);
+// "<kim>: bir günde en çok 24 saat ek ders olabilir (Pazartesi 30 saat)."
+QString HaftaGunuMesaji(const QString& kim, const QStringList& ihlaller);
 
 // An hours value written as a text: a whole number of hours (blanks around it, "." or "," as the
 // decimal mark with zeros only after it); otherwise nothing and why ("boş", "sayı değil", "tam saat

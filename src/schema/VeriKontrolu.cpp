@@ -3,6 +3,7 @@
 #include "common/VeritabaniAc.h"
 
 #include "common/Durum.h"
+#include "common/SemaNesneleri.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/io/FileSystem.h"
@@ -112,6 +113,18 @@ bool Adim(KontrolBaglami& k, const QString& yer, const std::function<void()>& ad
   try {
     adim();
     return true;
+  } catch (const mvx::db::DbError& e) {
+    // An older database holding a person twice where a step makes the program's key unique: the
+    // rows are named, not SQLite's refusal.
+    QString ayni;
+    if (e.kind() == mvx::db::DbError::Kind::Constraint) {
+      try {
+        ayni = genelmodule::YinelenenSatirlar(k.db, e.sqliteMessage());
+      } catch (const std::exception&) {
+        // named as SQLite said it
+      }
+    }
+    k.rapor << QStringLiteral("%1: %2").arg(yer, ayni.isEmpty() ? hataMetni(e) : ayni);
   } catch (const std::exception& e) {
     k.rapor << QStringLiteral("%1: %2").arg(yer, hataMetni(e));
   } catch (...) {

@@ -30,6 +30,8 @@
 #include "declarations/TopluPersonel.h"
 #include "deductions/EmekliKesintileri.h"
 #include "deductions/OzelKesintiler.h"
+#include "extralessons/EkDersExcelAktarimi.h"
+#include "extralessons/EkDersGirisi.h"
 #include "personnel/Akrabalar.h"
 #include "payments/EgitimOdenegi.h"
 #include "payments/FazlaMesai.h"
@@ -74,6 +76,35 @@ Personel::Akraba akraba(const QString& ad) {
   a.Per_HastaSAdi = QStringLiteral("YAKIN");
   a.Per_Yakinligi = Personel::kCocugu;
   return a;
+}
+
+// The extra-lesson month of March: one kind (code 1, the fixture's rows), the period's days.
+Module_EkDers::EkDersDonemBilgisi ekDersAyi(int yil) {
+  Module_EkDers::EkDersDonemBilgisi k;
+  k.Ay = 3;
+  k.GunSayisi = 31;
+  k.TurSayisi = 1;
+  k.DonemBaslangici = QDate(yil, 3, 1);
+  k.DonemBitisi = QDate(yil, 3, 31);
+  for (int g = 1; g <= 31; ++g) {
+    k.Gunler.push_back(QDate(yil, 3, g));
+    k.HaftaGunleri.push_back(quint8(QDate(yil, 3, g).dayOfWeek()));
+  }
+  Module_EkDers::EkDersTuru t;
+  t.Kodu = 1;
+  t.Tanimi = QStringLiteral("GÜNDÜZ");
+  t.GunSaatleri.assign(31, 0);
+  k.Turler.push_back(t);
+  return k;
+}
+
+// The extra-lesson entry list's row of person 4 as listed, with `saat` hours of the kind.
+Module_EkDers::PersonelSatiri ekDersSatiri(int saat) {
+  Module_EkDers::PersonelSatiri p;
+  p.No = 4;
+  p.AdSoyad = QStringLiteral("AD4 SOYAD4");
+  p.Saatler = {saat};
+  return p;
 }
 
 const Yazar kYazarlar[] = {
@@ -255,6 +286,93 @@ const Yazar kYazarlar[] = {
        const Terfi::TerfiDurumu t = *Terfi::PersonelTerfiYukle(ay, d.BordroDb, 4, QStringLiteral("AD4 SOYAD4"));
        return [d, ay, t] {
          Terfi::SonuclariKaydet(ay, d, t, QList<Terfi::TerfiSonucu>(1));
+         return QString();
+       };
+     }},
+    {"EkDersHesabiIptali",
+     [](const Donem& d) -> Kayit {
+       // "EK DERS HESABINI İPTAL ET" with the hours, the fourth row ticked.
+       const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
+       return [d, y] { return Module_EkDers::SonuclariIptalEt(d.BordroDb, y, 3, {4}, true).gecilenler.join(u'\n'); };
+     }},
+    {"EkDersListeSaatleri",
+     [](const Donem& d) -> Kayit {
+       const Numaralama::Yukleme y = Numaralama::Kisinin(Numaralama::AyYukle(d.BordroDb, 3), 4);
+       return [d, y] {
+         Module_EkDers::SatirSaatleriniKaydet(d.BordroDb, y, ekDersAyi(d.yil()), ekDersSatiri(7));
+         return QString();
+       };
+     }},
+    {"EkDersGunlukSaatleri",
+     [](const Donem& d) -> Kayit {
+       const Numaralama::Yukleme y = Numaralama::Kisinin(Numaralama::AyYukle(d.BordroDb, 3), 4);
+       return [d, y] {
+         Module_EkDers::EkDersDonemBilgisi k = ekDersAyi(d.yil());
+         k.Turler[0].GunSaatleri[2] = 6;
+         Module_EkDers::GunlukSaatleriKaydet(d.BordroDb, y, k, ekDersSatiri(0));
+         return QString();
+       };
+     }},
+    {"EkDersDuzeltmeleri",
+     [](const Donem& d) -> Kayit {
+       const Numaralama::Yukleme y = Numaralama::Kisinin(Numaralama::AyYukle(d.BordroDb, 3), 4);
+       return [d, y] {
+         QHash<QString, Para> kutular = Module_EkDers::PanelDegerleri(Module_EkDers::EkDersSonucu());
+         kutular[QStringLiteral("TXT_UCRET_TOPLAMI_1")] = Para(4321);
+         Module_EkDers::DuzeltmeleriKaydet(d.BordroDb, y, ekDersAyi(d.yil()), 4, kutular, {});
+         return QString();
+       };
+     }},
+    {"EkDersGunBazindaIptal",
+     [](const Donem& d) -> Kayit {
+       // "EK DERS SAATLERİNİN GÜN BAZINDA İPTALİ" of 5 March, the fourth person ticked.
+       const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
+       return [d, y] {
+         std::vector<std::vector<bool>> desen(1, std::vector<bool>(31, false));
+         desen[0][4] = true;
+         return Module_EkDers::GunlukSaatleriTopluIptal(d.BordroDb, y, ekDersAyi(d.yil()), {4}, desen).gecilenler.join(u'\n');
+       };
+     }},
+    {"HaftalikProgramSatiri",
+     [](const Donem& d) -> Kayit {
+       const Numaralama::Yukleme y = Numaralama::Kisinin(Numaralama::AyYukle(d.BordroDb, 3), 4);
+       return [d, y] {
+         Module_EkDers::HaftalikSatirKaydet(d.BordroDb, y, 3, 4, 1, {3, 0, 0, 0, 0, 0, 0});
+         return QString();
+       };
+     }},
+    {"HaftalikSaatlerIptali",
+     [](const Donem& d) -> Kayit {
+       const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
+       return [d, y] { return Module_EkDers::HaftalikSaatleriIptalEt(d.BordroDb, y, 3, {4}).gecilenler.join(u'\n'); };
+     }},
+    {"HaftalikProgramAktarimi",
+     [](const Donem& d) -> Kayit {
+       // "HAFTALIK PROGRAMI AYLIK PROGRAMA AKTAR", the fourth row ticked.
+       const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
+       return [d, y] {
+         Module_EkDers::EkDersKisisi kisi;
+         kisi.PersonelNo = 4;
+         kisi.AdSoyad = QStringLiteral("AD4 SOYAD4");
+         return Module_EkDers::HaftalikProgramlariAktar(d.BordroDb, y, 3, ekDersAyi(d.yil()), {kisi}, {}).gecilenler.join(u'\n');
+       };
+     }},
+    {"EkDersExcelKaydi",
+     [](const Donem& d) -> Kayit {
+       // The workbook's row of AD4, matched when it was read, stored at "Kaydet".
+       Module_EkDers::ExcelSatiri satir;
+       satir.ExcelSatirNo = 4;
+       satir.Adi = QStringLiteral("AD4");
+       satir.Soyadi = QStringLiteral("SOYAD4");
+       const Module_EkDers::PersonelEslestirici::Sonuc bulunan =
+           Module_EkDers::PersonelEslestirici(d.BordroDb, 3).bul(satir.Adi, satir.Soyadi);
+       satir.No = bulunan.No;
+       satir.Kisi = bulunan.Kisi;
+       satir.Toplamlar = {5, 0, 0};
+       satir.Toplam = 5;
+       return [d, satir] {
+         const std::vector<Module_EkDers::ExcelGirisi> girisler{{0, 0, QStringLiteral("GN"), 4, 5}};
+         Module_EkDers::ExcelSatiriniKaydet(d.BordroDb, d, ekDersAyi(d.yil()), girisler, satir);
          return QString();
        };
      }},

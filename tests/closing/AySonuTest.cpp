@@ -300,6 +300,31 @@ TEST_F(AySonuTest, TheWeeklyProgrammeRebuildsTheNextMonthsHours) {
             12);
 }
 
+// The month-end turns weekly programmes into hours through the one rule of a person's hours too:
+// nobody is there to say yes to hours above the weekly bound, so such a person keeps his programme
+// without hours of the new month and is named; the others get theirs.
+TEST_F(AySonuTest, AWeeklyProgrammeTheRuleRefusesGivesNoHoursAndIsNamed) {
+  tabloyaSatirEkle(bordro(), "Ekders_Kodlari", {{"Ay", 1}, {"Kodu", 1}});
+  if (!sabit().lookup("SELECT 1 FROM Ekders_Tanimlari WHERE Yil = '2026' AND Ay = 1 AND Kodu = 1").isValid())
+    tabloyaSatirEkle(sabit(), "Ekders_Tanimlari",
+                     {{"Yil", "2026"}, {"Ay", 1}, {"Kodu", 1}, {"Sira", 1}, {"Tanimi", "GÜNDÜZ"}, {"Tipi", "P"}, {"Degeri", 140}});
+  // AYŞE KAYA: 24 hours every day, 672 in February's 28 days (160 at 40 a week).
+  for (int gun = 1; gun <= 7; ++gun)
+    tabloyaSatirEkle(bordro(), "Ekders_Haftalik",
+                     {{"Per_Sira_No", 4}, {"Per_Ay", 1}, {"Kodu", 1}, {"Gun_Sira", gun}, {"SaatToplami", 24}});
+  mvx::liste::KayitliIlerleme ilerleme;
+  const KapanisRaporu r = calistir(1, {{1, "BİRİNCİ OKUL"}}, ilerleme, true);
+  EXPECT_EQ(r.aktarilan.size(), 1);
+  EXPECT_EQ(r.notlar, QStringList({QStringLiteral("1-BİRİNCİ OKUL: ŞUBAT ayının ek ders saatleri haftalık programdan "
+                                                  "oluşturulmadı: 4 - AYŞE KAYA: haftada 40 saati aşan saatler "
+                                                  "onaylanmadı, kaydedilmedi.")}));
+  EXPECT_EQ(bordro().lookup("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Ay = 2 AND Per_Sira_No = 4").toInt(), 0);
+  EXPECT_EQ(bordro().lookup("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 2 AND Per_Sira_No = 4").toInt(), 0);
+  EXPECT_EQ(bordro().lookup("SELECT SUM(SaatToplami) FROM Ekders_Haftalik WHERE Per_Ay = 2 AND Per_Sira_No = 4").toInt(), 168)
+      << "his programme is carried";
+  EXPECT_EQ(bordro().lookup("SELECT SUM(SaatToplami) FROM Ekders_Saatleri WHERE Per_Ay = 2 AND Per_Sira_No = 1").toInt(), 12);
+}
+
 TEST(AySonu2006, TheFixedCorrectionsTouchOnlyAprilAndMayOf2006) {
   // Shown through the statements' effect on a bare table.
   QTemporaryDir klasor;

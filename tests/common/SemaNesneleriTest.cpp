@@ -227,10 +227,28 @@ TEST_F(SemaNesneleri, ADifferenceFromTheProgramsSchemaIsNamed) {
        QStringList{sablonTablolari[0], QStringLiteral("CREATE INDEX \"Sonuc.Anahtar\" ON Sonuc (Per_Sira_No, Per_Ay)")} +
            sablonTablolari.mid(2),
        QStringLiteral("\"Sonuc\" tablosunda programın \"Sonuc.Anahtar\" tekil dizini yok (ya da tekil değil)")},
+      {"the program's key missing where an older database holds a person twice",
+       QStringList{sablonTablolari[0],
+                   QStringLiteral("INSERT INTO Sonuc (Per_Sira_No, Per_Ay, Per_Net) VALUES (4, 3, 1), (4, 3, 2), (5, 3, 1)"),
+                   QStringLiteral("CREATE TABLE Personel_Genel (Per_Sira_No LONG, Per_Ay SHORT, Per_Ad TEXT(20) COLLATE TR, "
+                                  "Per_Soyad TEXT(20) COLLATE TR)"),
+                   QStringLiteral("INSERT INTO Personel_Genel VALUES (4, 3, 'AYŞE', 'DOĞ')")} +
+           sablonTablolari.mid(2),
+       QStringLiteral("\"Sonuc\" tablosunda aynı kaydın birden çok satırı var: 4 numaralı personel, 3. ay: 2 satır "
+                      "(AYŞE DOĞ)")},
       {"columns and indexes that change no row",
        sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30) "
                                "COLLATE TR, Per_Ek BLOB, Per_Not TEXT(20) COLLATE TR, Per_Onay YESNO NOT NULL DEFAULT 0)")) +
            QStringList{QStringLiteral("CREATE INDEX Net ON Sonuc (Per_Net)")},
+       {}},
+      {"a name column without a collation",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30), "
+                               "Per_Ek BLOB)")),
+       QStringLiteral("\"Sonuc\" tablosunun \"Per_Ad\" sütununun sıralama kuralı programınkinden farklı (yok, olması "
+                      "gereken TR)")},
+      {"a name column in the program's collation, quoted",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, \"Per_Ad\" TEXT(30) "
+                               "collate tr, Per_Ek BLOB)")),
        {}},
       {"an amount kept as text",
        sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net TEXT(20) COLLATE TR, "
@@ -280,6 +298,16 @@ TEST_F(SemaNesneleri, ADifferenceFromTheProgramsSchemaIsNamed) {
     for (const QString& sql : d.sql) fark.execute(sql);
     EXPECT_EQ(genelmodule::SemaFarki(fark, sablon), d.fark);
     Database::close(baglanti);
+  }
+  // A step that makes such a key unique is refused by SQLite: its text names the rows the same way.
+  {
+    const Database iki = Database::open(QStringLiteral("iki"), yol(QStringLiteral("iki.mdb")), mvx::db::OpenMode::Create);
+    iki.execute(QStringLiteral("CREATE TABLE Kod (Kod TEXT(10) COLLATE TR, Ad TEXT(40) COLLATE TR)"));
+    iki.execute(QStringLiteral("INSERT INTO Kod VALUES ('A1', 'X'), ('A1', 'Y'), ('B', 'Z')"));
+    EXPECT_EQ(genelmodule::YinelenenSatirlar(iki, QStringLiteral("UNIQUE constraint failed: Kod.Kod")),
+              QStringLiteral("\"Kod\" tablosunda aynı kaydın birden çok satırı var: Kod A1: 2 satır"));
+    EXPECT_EQ(genelmodule::YinelenenSatirlar(iki, QStringLiteral("no such table: X")), QString());
+    Database::close(QStringLiteral("iki"));
   }
   EXPECT_EQ(genelmodule::SemaFarkiMesaji(dosya, QStringLiteral("X")),
             QDir::toNativeSeparators(dosya) + QStringLiteral(" programın oluşturduğu yapıdan farklı: X."));

@@ -95,9 +95,42 @@ TEST(OgrenciJetDosyasi, IsReadByTheReaderProgramInAProcessOfItsOwn) {
       << QVariantList{1.0};
   }));
   EXPECT_EQ(okunamadiMesaji(mdb), beklenen);
+  // An answer whose counts claim more than it holds is a file that cannot be read: nothing is made
+  // room for that is not there.
+  okuyucuYaz(cevap([](QDataStream& s) { s << qint32(mdbreader::MdbStatus::Ok) << quint32(0xFFFFFFF0u); }));
+  EXPECT_EQ(okunamadiMesaji(mdb), beklenen);
+  okuyucuYaz(cevap([](QDataStream& s) {
+    s << qint32(mdbreader::MdbStatus::Ok) << QStringList{QStringLiteral("sira")} << qint32(0x7FFFFFF0);
+  }));
+  EXPECT_EQ(okunamadiMesaji(mdb), beklenen);
+  okuyucuYaz(cevap([](QDataStream& s) {
+    s << qint32(mdbreader::MdbStatus::Ok) << QStringList{QStringLiteral("sira")} << qint32(1) << quint32(0xFFFFFFF0u);
+  }));
+  EXPECT_EQ(okunamadiMesaji(mdb), beklenen);
   // No reader at all.
   mvx::io::setHelperProgram(QString::fromLatin1(mdbreader::kProgramName), d.filePath(QStringLiteral("yok")));
   EXPECT_EQ(okunamadiMesaji(mdb), beklenen);
+}
+
+// A helper's answer is bound by size as well as by time: one that writes more than the bound
+// (after a good opening) is stopped and failed, never kept whole in this program's memory.
+TEST(YardimciProgram, AnAnswerAboveTheBoundIsFailed) {
+  QTemporaryDir d;
+  const QString program = d.filePath(QStringLiteral("cok-yazan"));
+  const QByteArray acilis = cevap([](QDataStream&) {}).left(4);
+  yaz(d.filePath(QStringLiteral("acilis")), acilis);
+  yaz(program, "#!/bin/sh\ncat \"" + QFile::encodeName(d.filePath(QStringLiteral("acilis"))) +
+                   "\"\nhead -c $1 /dev/zero\n");
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString ad = QStringLiteral("mvx_test_cok_yazan");
+  mvx::io::setHelperProgram(ad, program);
+  EXPECT_EQ(mvx::io::runHelper(ad, {QStringLiteral("1000")}, mdbreader::kMdbReaderMagic, 30000, 100'000).status,
+            mvx::io::HelperStatus::Ok);
+  const mvx::io::HelperRun cok =
+      mvx::io::runHelper(ad, {QStringLiteral("5000000")}, mdbreader::kMdbReaderMagic, 30000, 100'000);
+  EXPECT_EQ(cok.status, mvx::io::HelperStatus::Failed);
+  EXPECT_LE(cok.output.size(), 100'000);
+  mvx::io::setHelperProgram(ad, {});
 }
 
 }  // namespace

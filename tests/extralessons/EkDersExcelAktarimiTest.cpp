@@ -592,6 +592,49 @@ TEST_F(EkDersExcelTest, ANameTwoPersonsShareMatchesNeitherUnlessTheIdentityNumbe
   EXPECT_EQ(sayi(bordro(), saatSql, {2}), 0);
 }
 
+// An Excel 5/95 workbook is refused by name (the reader does not read it: WorkbookReaderTest).
+TEST(EkDersExcelOkumaHatasi, AnExcel95WorkbookIsNamedWithTheWayOn) {
+  EXPECT_EQ(OkumaHatasi(ExcelOkumaSonucu::Durum::EskiBicim, QStringLiteral("/a/kbs.xls"), QStringLiteral("Worksheet1")),
+            s("\"kbs.xls\": Excel 5/95 biçimindeki çalışma kitabı okunamaz; lütfen .xlsx olarak kaydediniz."));
+}
+
+// Names equal in Turkish capitals are one name: "AYŞE DOĞ" and "Ayşe Doğ" are namesakes, so the
+// name alone matches neither, and the identity number chooses among both.
+TEST_F(EkDersExcelTest, NamesakesInAnyLetterCaseAreToldApartOnlyByTheIdentityNumber) {
+  kisiYaz(5, 2, {{"Per_Ad", s("Ayşe")}, {"Per_Soyad", s("Doğ")}});
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), gruplar());
+  mvx::xlsx::Workbook kitap;
+  mvx::xlsx::Worksheet& w = kitap.sheet();
+  w = mvx::xlsx::Worksheet(QStringLiteral("Worksheet1"));
+  const struct {
+    const char* ad;
+    const char* tc;  // "" none
+  } satirlar[] = {{"AYŞE DOĞ", ""}, {"ayşe doğ", ""}, {"AYŞE DOĞ", "10000000005"}, {"Ayşe Doğ", "10000000002"},
+                  {"zeynep çelik", ""}, {"ZEYNEP ÇELİK", ""}, {"Zeynep Çelik", "10000000004"}};
+  for (int i = 0; i < int(std::size(satirlar)); ++i) {
+    w.setText(4 + i, 1, s(satirlar[i].ad));
+    if (*satirlar[i].tc) w.setText(4 + i, 2, QString::fromLatin1(satirlar[i].tc));
+    w.setNumber(4 + i, 4, 1);
+  }
+  ASSERT_TRUE(kitap.save(kitapYolu()));
+  ExcelKolonAyarlari a;
+  ASSERT_FALSE(KolonAyarlariniOku({"Worksheet1", "4", "1", "1", "7", "2"}, a));
+  const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, kurulum(), a, girisler, false, kitapYolu());
+  ASSERT_EQ(r.satirlar.size(), std::size(satirlar));
+  const QString adaslar = s(": aynı adda 2 personel var: 2, 5; hangisi olduğu belli değil.");
+  EXPECT_EQ(r.satirlar[0].No, 0);
+  EXPECT_EQ(r.satirlar[0].Hata, s("Excel satır 4 (AYŞE DOĞ)") + adaslar);
+  EXPECT_EQ(r.satirlar[1].No, 0);
+  EXPECT_EQ(r.satirlar[1].Hata, s("Excel satır 5 (ayşe doğ)") + adaslar);
+  EXPECT_EQ(r.satirlar[2].No, 5) << "the identity number chooses among all of them";
+  EXPECT_TRUE(r.satirlar[2].Hata.isEmpty());
+  EXPECT_EQ(r.satirlar[3].No, 2);
+  EXPECT_EQ(r.satirlar[4].No, 4) << "one person of the name in any case";
+  EXPECT_EQ(r.satirlar[5].No, 4);
+  EXPECT_EQ(r.satirlar[6].No, 4);
+  EXPECT_EQ(r.satirlar[2].Kisi.tcKimlikNo, QStringLiteral("10000000005")) << "the row carries its person as read";
+}
+
 // A person the workbook lists twice (once per course) is paid both rows' hours, stored once; rows
 // that together break the rule of a person's hours are refused together, naming both, and his
 // earlier hours stay.

@@ -37,6 +37,12 @@ class EkDersGirisiTest : public mvx::test::EkDersOrtami {
   std::vector<PersonelSatiri> liste(const PersonelFiltresi& f = {}, ListeTuru tur = ListeTuru::Giris) const {
     return PersonelleriListele(durum().donem, kurulum(), sgk(), f, tur);
   }
+  // What the screens write with: the month's persons as the list loaded them (and of them the
+  // person at `no`, for a write of his rows alone).
+  Numaralama::Yukleme ayinYuklemesi(qint32 no = 0) const {
+    const Numaralama::Yukleme ay = Numaralama::AyYukle(bordro(), durum().AktifAy);
+    return no > 0 ? Numaralama::Kisinin(ay, no) : ay;
+  }
   static QList<qint32> nolar(const std::vector<PersonelSatiri>& l) {
     QList<qint32> n;
     for (const auto& p : l) n << p.No;
@@ -198,7 +204,7 @@ TEST_F(EkDersGirisiTest, StoringHoursFromTheListAndTheDayGrid) {
   kisiYaz(1, 2);
   PersonelSatiri p = liste()[0];
   p.Saatler = {10, 2, 0};
-  SatirSaatleriniKaydet(bordro(), kurulum(), p);
+  SatirSaatleriniKaydet(bordro(), ayinYuklemesi(1), kurulum(), p);
   // The support kind: 12 face-to-face hours over 5.
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Kodu = 3")), 2);
   // 10 x 141.7578 = 1,417.578.
@@ -209,7 +215,7 @@ TEST_F(EkDersGirisiTest, StoringHoursFromTheListAndTheDayGrid) {
   for (auto& t : k.Turler) t.GunSaatleri.assign(k.Gunler.size(), 0);
   k.Turler[0].GunSaatleri[3] = 5;
   k.Turler[0].GunSaatleri[4] = 2;
-  GunlukSaatleriKaydet(bordro(), k, p);
+  GunlukSaatleriKaydet(bordro(), ayinYuklemesi(1), k, p);
   EXPECT_EQ(k.Turler[0].SaatToplami, 7);
   EXPECT_EQ(k.Turler[2].SaatToplami, 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 3);
@@ -235,14 +241,14 @@ TEST_F(EkDersGirisiTest, PanelTotalsAndCorrectionsStoredRecomputed) {
   EXPECT_EQ(d.value("TXT_NET_ELE_GECEN"), tl("1333.61"));
 
   const EkDersDonemBilgisi k = kurulum();
-  EXPECT_FALSE(DuzeltmeleriKaydet(bordro(), k, 1, d, {})) << "no result row: nothing written";
+  EXPECT_FALSE(DuzeltmeleriKaydet(bordro(), ayinYuklemesi(1), k, 1, d, {})) << "no result row: nothing written";
   EkDersSonucu r;
   r.SaatToplami = 10;
   r.SakatlikIndirimi = tl("7");
   EkdersHesabiYaz(bordro(), 3, 1, r);
   d[QStringLiteral("TXT_NET_ELE_GECEN")] = tl("1");
   d[QStringLiteral("TXT_SAKATLIK_INDIRIMI")] = tl("99");  // not a stored box
-  EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), k, 1, d, {}));
+  EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), ayinYuklemesi(1), k, 1, d, {}));
   const auto s2 = EkdersHesabiOku(bordro(), 3, 1);
   ASSERT_TRUE(s2);
   EXPECT_EQ(s2->UcretToplami, tl("1500"));
@@ -263,7 +269,7 @@ TEST_F(EkDersGirisiTest, CorrectionsWithSeparateRoundingTakeThePayGrid) {
                                   "VALUES (3, 1, 1, 5, 700), (3, 1, 2, 1, 300)"));
   QHash<QString, Para> d = PanelDegerleri(EkDersSonucu());
   d[QStringLiteral("TXT_UCRET_TOPLAMI_1")] = tl("5");  // the boxes are locked: the grid decides
-  EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), k, 1, d, {tl("650"), tl("350"), Para()}));
+  EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), ayinYuklemesi(1), k, 1, d, {tl("650"), tl("350"), Para()}));
   const auto r = EkdersHesabiOku(bordro(), 3, 1);
   EXPECT_EQ(r->UcretToplami, tl("1000"));
   EXPECT_EQ(r->UcretToplami_DYK, tl("350"));
@@ -274,9 +280,9 @@ TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
   for (int no : {1, 2}) EkdersHesabiYaz(bordro(), 3, no, EkDersSonucu());
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
                                   "(3, 1, 1, 4), (3, 3, 1, 2)"));
-  EXPECT_EQ(SonuclariIptalEt(bordro(), 3, {1, 3}, false), 1) << "person 3 had no result";
+  EXPECT_EQ(SonuclariIptalEt(bordro(), ayinYuklemesi(), 3, {1, 3}, false).silinen, 1) << "person 3 had no result";
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 2);
-  EXPECT_EQ(SonuclariIptalEt(bordro(), 3, {2, 3}, true), 1);
+  EXPECT_EQ(SonuclariIptalEt(bordro(), ayinYuklemesi(), 3, {2, 3}, true).silinen, 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 1);
 
   // Bulk cancel of 3 and 4 March of kind 1: 6 hours off a kind holding 4 leaves 0.
@@ -285,10 +291,10 @@ TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
                                   "(3, 1, 1, '2025-03-03', 3), (3, 1, 1, '2025-03-04', 3), (3, 1, 1, '2025-03-05', 2)"));
   EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
   std::vector<std::vector<bool>> desen(3, std::vector<bool>(31, false));
-  EXPECT_EQ(GunlukSaatleriTopluIptal(bordro(), k, {1, 5}, desen), 0) << "nothing ticked: nothing changes";
+  EXPECT_EQ(GunlukSaatleriTopluIptal(bordro(), ayinYuklemesi(), k, {1, 5}, desen).silinen, 0) << "nothing ticked: nothing changes";
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 1);
   desen[0][2] = desen[0][3] = true;
-  EXPECT_EQ(GunlukSaatleriTopluIptal(bordro(), k, {1, 5}, desen), 1);
+  EXPECT_EQ(GunlukSaatleriTopluIptal(bordro(), ayinYuklemesi(), k, {1, 5}, desen).silinen, 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Sira_No = 1")), 0);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 0);
@@ -296,12 +302,12 @@ TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
 
 TEST_F(EkDersGirisiTest, WeeklyRowsAndTheirList) {
   kisiYaz(1, 2);
-  EXPECT_EQ(HaftalikSatirKaydet(bordro(), 3, 1, 1, {0, 0, 0, 0, 0, 0, 4}), 4);
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 1, {0, 0, 0, 0, 0, 0, 4}), 4);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT Gun_Sira FROM Ekders_Haftalik")), 7) << "Sunday";
-  EXPECT_EQ(HaftalikSatirKaydet(bordro(), 3, 1, 2, {2, 0, 0, 0, 0, 0, 0}), 6);
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 2, {2, 0, 0, 0, 0, 0, 0}), 6);
   EXPECT_EQ(liste({}, ListeTuru::Haftalik)[0].HaftalikSaat, 6);
-  EXPECT_EQ(HaftalikSatirKaydet(bordro(), 3, 1, 1, {}), 2) << "a cleared row has no rows";
-  EXPECT_EQ(HaftalikSaatleriSil(bordro(), 3, 1), 1);
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 1, {}), 2) << "a cleared row has no rows";
+  EXPECT_EQ(HaftalikSaatleriIptalEt(bordro(), ayinYuklemesi(), 3, {1}).silinen, 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Haftalik")), 0);
 }
 
@@ -313,7 +319,7 @@ TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIs
   kisiYaz(1, 2);
   PersonelSatiri p = liste()[0];
   p.Saatler = {10, 2, 0};
-  SatirSaatleriniKaydet(bordro(), kurulum(), p);
+  SatirSaatleriniKaydet(bordro(), ayinYuklemesi(1), kurulum(), p);
   const auto saat = [&](int kodu) {
     return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Kodu = ?"), {kodu});
   };
@@ -340,7 +346,7 @@ TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIs
     for (const auto& [gun, tur, h] : d.gunler) k.Turler[std::size_t(tur)].GunSaatleri[std::size_t(gun)] = h;
     if (*d.neden) {
       try {
-        GunlukSaatleriKaydet(bordro(), k, p);
+        GunlukSaatleriKaydet(bordro(), ayinYuklemesi(1), k, p);
         ADD_FAILURE() << "stored";
       } catch (const IsHatasi& e) {
         EXPECT_EQ(e.mesaj(), onEk + s(d.neden) + QStringLiteral(")."));
@@ -349,11 +355,11 @@ TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIs
       EXPECT_EQ(saat(1), 10);
       EXPECT_EQ(saat(2), 2);
     } else {
-      GunlukSaatleriKaydet(bordro(), k, p);
+      GunlukSaatleriKaydet(bordro(), ayinYuklemesi(1), k, p);
       EXPECT_EQ(saat(1), d.gunler.empty() ? 744 : 20);
       // Back to the list's hours.
       EkdersSaatleriSil(bordro(), 3, 1);
-      SatirSaatleriniKaydet(bordro(), kurulum(), p);
+      SatirSaatleriniKaydet(bordro(), ayinYuklemesi(1), kurulum(), p);
     }
   }
 
@@ -361,14 +367,14 @@ TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIs
   PersonelSatiri fazla = p;
   fazla.Saatler = {700, 45, 0};
   try {
-    SatirSaatleriniKaydet(bordro(), kurulum(), fazla);
+    SatirSaatleriniKaydet(bordro(), ayinYuklemesi(1), kurulum(), fazla);
     ADD_FAILURE() << "stored";
   } catch (const IsHatasi& e) {
     EXPECT_EQ(e.mesaj(), onEk + s("ay toplamı 745 saat)."));
   }
   EXPECT_EQ(saat(1), 10);
   fazla.Saatler = {700, 44, 0};
-  SatirSaatleriniKaydet(bordro(), kurulum(), fazla);
+  SatirSaatleriniKaydet(bordro(), ayinYuklemesi(1), kurulum(), fazla);
   EXPECT_EQ(saat(1), 700);
 
   // A negative number of hours is refused, never stored as 0 in place of the person's hours.
@@ -377,7 +383,7 @@ TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIs
   const QString eksiNeden = p.AdSoyad + s(": saat eksi olamaz (") + k0.Turler[0].Tanimi.trimmed() + s(" -5).");
   EXPECT_EQ(SatirSaatleriHatasi(k0, eksi), eksiNeden);
   try {
-    SatirSaatleriniKaydet(bordro(), kurulum(), eksi);
+    SatirSaatleriniKaydet(bordro(), ayinYuklemesi(1), kurulum(), eksi);
     ADD_FAILURE() << "stored";
   } catch (const IsHatasi& e) {
     EXPECT_EQ(e.mesaj(), eksiNeden);
@@ -388,8 +394,103 @@ TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIs
   k.Turler[0].GunSaatleri[3] = -4;
   EXPECT_EQ(GunlukSaatlerHatasi(k, p), p.AdSoyad + s(": saat eksi olamaz (04.03 ") + k0.Turler[0].Tanimi.trimmed() +
                                            s(" -4)."));
-  EXPECT_THROW(GunlukSaatleriKaydet(bordro(), k, p), IsHatasi);
+  EXPECT_THROW(GunlukSaatleriKaydet(bordro(), ayinYuklemesi(1), k, p), IsHatasi);
   EXPECT_EQ(saat(1), 700);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+
+// The weekly programme is a way in like the others and passes the one rule of a person's hours:
+// at its grid a weekday holds at most 24 hours over all his kinds; turned into the month's days
+// (the screen's transfer, the month-end) the days hold at most 24 hours, the month what its days
+// hold, and hours above the weekly bound are stored only for the total the officer said yes to.
+class HaftalikProgramKurali : public EkDersGirisiTest {
+ protected:
+  void SetUp() override {
+    EkDersGirisiTest::SetUp();
+    kisiYaz(1, 2);
+  }
+  std::vector<EkDersKisisi> ilkKisi() const {
+    EkDersKisisi k;
+    k.PersonelNo = 1;
+    k.AdSoyad = QStringLiteral("AD1 SOYAD1");
+    return {k};
+  }
+  void programYaz(int kodu, int gunSaati) const {
+    for (int gun = 1; gun <= 7; ++gun)
+      bordro().execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
+                                      "VALUES (3, 1, ?, ?, ?)"),
+                       {kodu, gun, gunSaati});
+  }
+  qint64 gunSatirlari() const { return sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")); }
+  qint64 saatler() const {
+    return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 3"));
+  }
+};
+
+TEST_F(HaftalikProgramKurali, AWeekdayOfTheGridHoldsADaysHoursOverAllKinds) {
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 1, {20, 0, 0, 0, 0, 0, 0}), 20);
+  try {
+    HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 2, {5, 0, 0, 0, 0, 0, 30});
+    ADD_FAILURE() << "stored";
+  } catch (const IsHatasi& e) {
+    EXPECT_EQ(e.mesaj(), s("AD1 SOYAD1: bir günde en çok 24 saat ek ders olabilir (Pazartesi 25 saat, Pazar 30 saat)."));
+  }
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SUM(SaatToplami) FROM Ekders_Haftalik")), 20) << "nothing of it stored";
+  EXPECT_THROW(HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 2, {-2, 0, 0, 0, 0, 0, 0}), IsHatasi);
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 2, {4, 0, 0, 0, 0, 0, 0}), 24);
+  // The kind's own row replaced is counted once.
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), ayinYuklemesi(1), 3, 1, 1, {19, 0, 0, 0, 0, 0, 0}), 23);
+}
+
+TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWordAllow) {
+  const EkDersDonemBilgisi k = kurulum();
+  ASSERT_EQ(k.GunSayisi, 31);
+  const struct {
+    const char* durum;
+    std::vector<std::pair<int, int>> program;  // {kind code, hours each day of the week}
+    qint64 soru;                               // the total the question names; 0: no question
+    bool evet;                                 // the officer's word
+    const char* red;                           // "" stored
+    qint64 saklanan;
+  } durumlar[] = {
+      {"6 hours every day: 186 above the 177 a week allows", {{1, 6}}, 186, false,
+       "AD1 SOYAD1: haftada 40 saati aşan saatler onaylanmadı, kaydedilmedi.", 0},
+      {"the same, said yes to", {{1, 6}}, 186, true, "", 186},
+      {"24 every day in two kinds: 744", {{1, 12}, {2, 12}}, 744, true, "", 744},
+      {"99 a day in two kinds: 198 a day", {{1, 99}, {2, 99}}, 0, true,
+       "AD1 SOYAD1: bir günde en çok 24, bu dönemde en çok 744 saat ek ders olabilir (01.03 günü 198 saat", 0},
+      {"5 hours every day", {{1, 5}}, 0, false, "", 155},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    bordro().execute(QStringLiteral("DELETE FROM Ekders_Haftalik"));
+    for (const char* t : {"Ekders_Saatleri", "Ekders_Detaylari"}) bordro().execute(QStringLiteral("DELETE FROM %1").arg(t));
+    for (const auto& [kodu, saat] : d.program) programYaz(kodu, saat);
+    const QHash<qint32, qint64> soru = HaftalikSiniriAsanProgramlar(bordro(), 3, k, ilkKisi());
+    EXPECT_EQ(soru.value(1, 0), d.soru);
+    const HaftalikAktarimSonucu r =
+        HaftalikProgramlariAktar(bordro(), ayinYuklemesi(), 3, k, ilkKisi(), d.evet ? soru : QHash<qint32, qint64>());
+    if (*d.red) {
+      EXPECT_EQ(r.aktarilan, 0);
+      ASSERT_EQ(r.reddedilenler.size(), 1);
+      EXPECT_TRUE(r.reddedilenler.front().startsWith(s(d.red))) << r.reddedilenler.front().toStdString();
+      EXPECT_EQ(gunSatirlari(), 0) << "nothing of his stored";
+    } else {
+      EXPECT_EQ(r.aktarilan, 1);
+      EXPECT_TRUE(r.reddedilenler.isEmpty());
+    }
+    EXPECT_EQ(saatler(), d.saklanan);
+  }
+  // A yes to other hours than the programme holds now is no yes.
+  bordro().execute(QStringLiteral("DELETE FROM Ekders_Haftalik"));
+  programYaz(1, 7);
+  EXPECT_EQ(HaftalikProgramlariAktar(bordro(), ayinYuklemesi(), 3, k, ilkKisi(), {{1, 186}}).aktarilan, 0);
 }
 
 }  // namespace

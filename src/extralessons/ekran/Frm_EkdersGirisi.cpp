@@ -632,6 +632,7 @@ void Frm_EkdersGirisi::PERSONELLERI_GOSTER() {
   mvx::ui::BusyCursor bekle;
   const bool y = yukleniyor_;
   yukleniyor_ = true;
+  yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().AktifAy);
   const std::vector<PersonelSatiri> l =
       PersonelleriListele(durum().donem, kurulum_, sgk_, suzgec_->filtre(), ListeTuru::Giris);
   Sheet& s = SPR_PERSONEL->sheet();
@@ -734,7 +735,7 @@ bool Frm_EkdersGirisi::PersonelSatiriniKaydet(int r) {
     onaylananlar_.insert(p.No, girilen);
   }
   const bool ok = komutlar_.calistir(QStringLiteral("PersonelSatiriniKaydet"), [&] {
-    SatirSaatleriniKaydet(durum().BordroDb, kurulum_, p);
+    SatirSaatleriniKaydet(durum().BordroDb, Numaralama::Kisinin(yukleme_, p.No), kurulum_, p);
     EkDersDonemBilgisi k = kurulum_;
     EKDERS_HESAPLARI_DOLDUR(durum().BordroDb, k, p.No, 0);
     p.Saatler.clear();
@@ -864,7 +865,10 @@ bool Frm_EkdersGirisi::GunlukSaatleriKaydet() {
     gunOnaylanan_ = girilen;
   }
   const bool ok = komutlar_.calistir(QStringLiteral("GunlukSaatleriKaydet"),
-                                     [&] { Module_EkDers::GunlukSaatleriKaydet(durum().BordroDb, k, gunKisisi_); });
+                                     [&] {
+                                       Module_EkDers::GunlukSaatleriKaydet(
+                                           durum().BordroDb, Numaralama::Kisinin(yukleme_, gunKisisi_.No), k, gunKisisi_);
+                                     });
   if (!ok) return false;
   gunDegisti_ = false;
   // The person's list row follows.
@@ -993,7 +997,8 @@ void Frm_EkdersGirisi::CMD_HESAP_KAYDET_Click() {
   bool yazildi = false;
   if (!kisiHalaListedeki(gunKisisi_)) return;
   if (!komutlar_.calistir(QStringLiteral("EKDERS_HESAP_KAYDET"), [&] {
-        yazildi = DuzeltmeleriKaydet(durum().BordroDb, kurulum_, gunKisisi_.No, d, ucretSutunu());
+        yazildi = DuzeltmeleriKaydet(durum().BordroDb, Numaralama::Kisinin(yukleme_, gunKisisi_.No), kurulum_,
+                                     gunKisisi_.No, d, ucretSutunu());
       }))
     return;
   if (!yazildi) {
@@ -1102,7 +1107,7 @@ void Frm_EkdersGirisi::CMD_SAAT_TOPLAMI_Click() {
     EkDersDonemBilgisi k = kurulum_;
     if (!komutlar_.calistir(QStringLiteral("CMD_SAAT_TOPLAMI"), [&] {
           EKDERS_HESAPLARI_DOLDUR(db, k, p.No, 0);
-          Module_EkDers::GunlukSaatleriKaydet(db, k, p);
+          Module_EkDers::GunlukSaatleriKaydet(db, Numaralama::Kisinin(yukleme_, p.No), k, p);
           EkdersHesapla(durum().donem, *h, p.kisi(), k);
         }))
       return;
@@ -1142,13 +1147,19 @@ void Frm_EkdersGirisi::CMD_EKDERS_IPTAL_ET_Click() {
   const Sheet& s = SPR_PERSONEL->sheet();
   for (int r = 1; r <= s.maxRows(); ++r)
     if (s.isTicked(r, kSec)) kisiler << qint32(s.text(r, kNo).toLongLong());
-  int silinen = 0;
+  IptalSonucu sonuc;
   if (!komutlar_.calistir(QStringLiteral("CMD_EKDERS_IPTAL_ET"),
-                          [&] { silinen = SonuclariIptalEt(durum().BordroDb, kurulum_.Ay, kisiler, saatler); }))
+                          [&] { sonuc = SonuclariIptalEt(durum().BordroDb, yukleme_, kurulum_.Ay, kisiler, saatler); }))
     return;
   if (!kisiler.isEmpty()) komutlar_.calistir(QStringLiteral("EkranHazirla"), [this] { EkranHazirla(); });
-  mvx::ui::info(QStringLiteral("Hesap İptal İşlemi Tamamlandı !\nSilinen Hesap Sayısı: %1").arg(silinen),
-                QStringLiteral("Bilgi"), this);
+  const QString metin = QStringLiteral("Hesap İptal İşlemi Tamamlandı !\nSilinen Hesap Sayısı: %1").arg(sonuc.silinen);
+  if (sonuc.gecilenler.isEmpty())
+    mvx::ui::info(metin, QStringLiteral("Bilgi"), this);
+  else
+    mvx::ui::warning(metin + QStringLiteral("\n\nPersonel numaraları başka bir kullanıcının işlemiyle değiştiği için "
+                                            "geçilenler:\n") +
+                         sonuc.gecilenler.join(u'\n'),
+                     QStringLiteral("UYARI"), this);
 }
 
 // ---- Lists and exit --------------------------------------------------------------------------------

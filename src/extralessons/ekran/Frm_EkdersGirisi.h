@@ -114,6 +114,9 @@ class Frm_EkdersGirisi : public QDialog {
   bool gunDegisti_ = false;
   bool gunReddedildi_ = false;  // the day hours as they stand were refused (and the user told so)
   Module_EkDers::PersonelSatiri gunKisisi_;
+  // The month's persons as loaded with the list (read before it): every write of a person's hours
+  // or result, and the cancellation, act on them, never on whoever holds their numbers now.
+  Numaralama::Yukleme yukleme_;
   QSet<qint32> degisenler_;  // persons whose list hours are not stored yet
   QSet<qint32> reddedilenler_;  // persons whose list hours, as they stand, were refused (and the user told so)
   // The hours beyond the weekly bound the officer said to store: by person from the list, and the

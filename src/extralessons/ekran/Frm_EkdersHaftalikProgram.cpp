@@ -81,7 +81,7 @@ Frm_EkdersHaftalikProgram::Frm_EkdersHaftalikProgram(const EkranIstegi& istek, Q
                                         "Per şembe", "Cuma", "Cumar tesi", "Pazar"};
   for (int c = 1; c <= kPazartesi + 6; ++c) e.setText(0, c, QString::fromUtf8(dersBasliklari[c - 1]));
   e.setLocked(CellRange::columns(kKodu, kTopSaat), true);
-  e.setFormat(CellRange::columns(kPazartesi, kPazartesi + 6), CellFormat::integer(0, 99));
+  e.setFormat(CellRange::columns(kPazartesi, kPazartesi + 6), CellFormat::integer(0, kBirGununSaati));
   const bool yazma = istek_.haklar.yazma;
   SPR_EK_DERSLER->setOperationMode(yazma ? GridView::OperationMode::Normal : GridView::OperationMode::ReadOnly);
 
@@ -138,6 +138,7 @@ void Frm_EkdersHaftalikProgram::PERSONELLERI_GOSTER() {
   mvx::ui::BusyCursor bekle;
   const bool y = yukleniyor_;
   yukleniyor_ = true;
+  yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().AktifAy);
   const std::vector<PersonelSatiri> l =
       PersonelleriListele(durum().donem, kurulum_, sgk_, suzgec_->filtre(), ListeTuru::Haftalik);
   Sheet& s = SPR_PERSONEL->sheet();
@@ -169,7 +170,27 @@ EkDersKisisi Frm_EkdersHaftalikProgram::kisi(int r) const {
   k.PersonelNo = qint32(s.text(r, kNo).toLongLong());
   k.CikisTarihi = GosterilenGunMetni(s.text(r, kCikis));
   k.GirisTarihi = GosterilenGunMetni(s.text(r, kGiris));
+  k.AdSoyad = s.text(r, kAdSoyad);
   return k;
+}
+
+QList<qint32> Frm_EkdersHaftalikProgram::isaretliler() const {
+  QList<qint32> l;
+  const Sheet& s = SPR_PERSONEL->sheet();
+  for (int r = 1; r <= s.maxRows(); ++r)
+    if (s.isTicked(r, kSec)) l << qint32(s.text(r, kNo).toLongLong());
+  return l;
+}
+
+void Frm_EkdersHaftalikProgram::sonucuSoyle(const QString& ozet, const QStringList& reddedilenler,
+                                            const QStringList& gecilenler) {
+  QString metin = ozet;
+  if (!reddedilenler.isEmpty()) metin += QStringLiteral("\n\nAktarılmayanlar:\n") + reddedilenler.join(u'\n');
+  if (!gecilenler.isEmpty())
+    metin += QStringLiteral("\n\nPersonel numaraları başka bir kullanıcının işlemiyle değiştiği için geçilenler:\n") +
+             gecilenler.join(u'\n');
+  // Done whole, the screen says nothing, as before.
+  if (!reddedilenler.isEmpty() || !gecilenler.isEmpty()) mvx::ui::warning(metin, QStringLiteral("UYARI"), this);
 }
 
 void Frm_EkdersHaftalikProgram::PersonelProgramiGoster() {
@@ -178,6 +199,7 @@ void Frm_EkdersHaftalikProgram::PersonelProgramiGoster() {
   yukleniyor_ = true;
   Sheet& e = SPR_EK_DERSLER->sheet();
   gosterilen_ = r > 0 ? kisi(r).PersonelNo : 0;
+  reddedilen_.reset();
   SSTab_ADI_SOYADI->setTabText(0, r > 0 ? SPR_PERSONEL->sheet().text(r, kAdSoyad) : QString());
   komutlar_.calistir(QStringLiteral("PersonelProgramiGoster"), [&] {
     if (gosterilen_ > 0) HaftalikProgramiOku(durum().BordroDb, durum().AktifAy, gosterilen_, kurulum_);
@@ -206,14 +228,20 @@ bool Frm_EkdersHaftalikProgram::EkdersSatiriKaydet(int r) {
   }
   const std::array<int, 7>& kayitli = kurulum_.Turler[std::size_t(r - 1)].HaftalikSaatler;
   if (saatler == kayitli) return true;
+  // Told once for the hours as they stand (leaving a cell and leaving the grid both store).
+  if (reddedilen_ && reddedilen_->first == r && reddedilen_->second == saatler) return false;
   if (!davranis_->requireWriteRight()) return false;
   int haftalik = 0;
   const bool ok = komutlar_.calistir(QStringLiteral("EkdersSatiriKaydet"), [&] {
-    haftalik = HaftalikSatirKaydet(durum().BordroDb, durum().AktifAy, gosterilen_,
-                                   kurulum_.Turler[std::size_t(r - 1)].Kodu, saatler);
+    haftalik = HaftalikSatirKaydet(durum().BordroDb, Numaralama::Kisinin(yukleme_, gosterilen_), durum().AktifAy,
+                                   gosterilen_, kurulum_.Turler[std::size_t(r - 1)].Kodu, saatler);
     kurulum_.Turler[std::size_t(r - 1)].HaftalikSaatler = saatler;
-  });
-  if (!ok) return false;
+  }, Komut::HataDavranisi::Uyari);
+  if (!ok) {
+    reddedilen_.emplace(r, saatler);
+    return false;
+  }
+  reddedilen_.reset();
   const bool y = yukleniyor_;
   yukleniyor_ = true;
   e.setText(r, kTopSaat, haftalikBos(toplam));
@@ -238,20 +266,39 @@ void Frm_EkdersHaftalikProgram::CMD_AYLIK_PROGRAMA_AKTAR_Click() {
   soru.defaultAnswer = mvx::ui::Answer::No;
   if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) return;
   if (!davranis_->requireWriteRight() || durum().AktifAy > 12) return;
-  mvx::ui::BusyCursor bekle;
   const Sheet& s = SPR_PERSONEL->sheet();
-  for (int r = 1; r <= s.maxRows(); ++r) {
-    if (!s.isTicked(r, kSec)) continue;
-    SPR_PERSONEL->setActiveCell(r, kAdSoyad);
-    PersonelProgramiGoster();
-    const EkDersKisisi k = kisi(r);
-    if (!komutlar_.calistir(QStringLiteral("HaftalikProgramdanSaatleriOlustur"), [&] {
-          EkDersDonemBilgisi kayit = kurulum_;
-          HaftalikProgramiOku(durum().BordroDb, durum().AktifAy, k.PersonelNo, kayit);
-          HaftalikProgramdanSaatleriOlustur(durum().BordroDb, kayit, k);
-        }))
-      return;
+  std::vector<EkDersKisisi> kisiler;
+  for (int r = 1; r <= s.maxRows(); ++r)
+    if (s.isTicked(r, kSec)) kisiler.push_back(kisi(r));
+  if (kisiler.empty()) return;
+  // Hours beyond the weekly bound are transferred only when the officer says so, asked once
+  // naming every such person; "Hayır" leaves their hours as they were, and names them.
+  QHash<qint32, qint64> asanlar;
+  if (!komutlar_.calistir(QStringLiteral("HaftalikSiniriAsanProgramlar"), [&] {
+        asanlar = HaftalikSiniriAsanProgramlar(durum().BordroDb, durum().AktifAy, kurulum_, kisiler);
+      }))
+    return;
+  QHash<qint32, qint64> onaylananlar;
+  if (!asanlar.isEmpty()) {
+    QStringList satirlar;
+    for (const EkDersKisisi& k : kisiler)
+      if (asanlar.contains(k.PersonelNo)) satirlar << HaftalikSinirSatiri(k.AdSoyad, asanlar.value(k.PersonelNo));
+    mvx::ui::MessageRequest sinir;
+    sinir.text = HaftalikSinirSorusu(kurulum_, satirlar);
+    sinir.title = QStringLiteral("UYARI");
+    sinir.icon = mvx::ui::Icon::Question;
+    sinir.buttons = mvx::ui::Buttons::YesNo;
+    sinir.defaultAnswer = mvx::ui::Answer::No;
+    if (mvx::ui::showMessage(sinir, this) == mvx::ui::Answer::Yes) onaylananlar = asanlar;
   }
+  mvx::ui::BusyCursor bekle;
+  HaftalikAktarimSonucu sonuc;
+  if (!komutlar_.calistir(QStringLiteral("HaftalikProgramdanSaatleriOlustur"), [&] {
+        sonuc = HaftalikProgramlariAktar(durum().BordroDb, yukleme_, durum().AktifAy, kurulum_, kisiler, onaylananlar);
+      }, Komut::HataDavranisi::Uyari))
+    return;
+  sonucuSoyle(QStringLiteral("%1 personelin haftalık programı aylık programa aktarıldı.").arg(sonuc.aktarilan),
+              sonuc.reddedilenler, sonuc.gecilenler);
 }
 
 void Frm_EkdersHaftalikProgram::CMD_EKDERS_IPTAL_ET_Click() {
@@ -265,14 +312,14 @@ void Frm_EkdersHaftalikProgram::CMD_EKDERS_IPTAL_ET_Click() {
   soru.defaultAnswer = mvx::ui::Answer::No;
   if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) return;
   if (!davranis_->requireWriteRight()) return;
-  mvx::ui::BusyCursor bekle;
-  const Sheet& s = SPR_PERSONEL->sheet();
-  for (int r = 1; r <= s.maxRows(); ++r) {
-    if (!s.isTicked(r, kSec)) continue;
-    const qint32 no = qint32(s.text(r, kNo).toLongLong());
-    if (!komutlar_.calistir(QStringLiteral("HaftalikSaatleriSil"),
-                            [&] { HaftalikSaatleriSil(durum().BordroDb, durum().AktifAy, no); }))
-      break;
+  IptalSonucu sonuc;
+  {
+    mvx::ui::BusyCursor bekle;
+    if (!komutlar_.calistir(QStringLiteral("HaftalikSaatleriSil"), [&] {
+          sonuc = HaftalikSaatleriIptalEt(durum().BordroDb, yukleme_, durum().AktifAy, isaretliler());
+        }, Komut::HataDavranisi::Uyari))
+      return;
+    komutlar_.calistir(QStringLiteral("PERSONELLERI_GOSTER"), [this] { PERSONELLERI_GOSTER(); });
   }
-  komutlar_.calistir(QStringLiteral("PERSONELLERI_GOSTER"), [this] { PERSONELLERI_GOSTER(); });
+  if (!sonuc.gecilenler.isEmpty()) sonucuSoyle(QStringLiteral("Haftalık saatler iptal edildi."), {}, sonuc.gecilenler);
 }

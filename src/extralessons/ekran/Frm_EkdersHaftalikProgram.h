@@ -5,6 +5,8 @@
 // Every change needs the write right; without it the grids are read-only.
 
 #include <QDialog>
+#include <array>
+#include <optional>
 
 #include "common/ekran/Komut.h"
 #include "extralessons/EkDersGirisi.h"
@@ -45,6 +47,8 @@ class Frm_EkdersHaftalikProgram : public QDialog {
   void PersonelProgramiGoster();
   bool EkdersSatiriKaydet(int satir);
   Module_EkDers::EkDersKisisi kisi(int satir) const;
+  QList<qint32> isaretliler() const;
+  void sonucuSoyle(const QString& ozet, const QStringList& reddedilenler, const QStringList& gecilenler);
 
   EkranIstegi istek_;
   Komutlar komutlar_;
@@ -53,6 +57,11 @@ class Frm_EkdersHaftalikProgram : public QDialog {
   Module_EkDers::SgkDonemi sgk_;
   bool yukleniyor_ = false;
   qint32 gosterilen_ = 0;
+  // The list's persons as loaded, read before the list: every write acts on them, never on whoever
+  // holds their numbers now.
+  Numaralama::Yukleme yukleme_;
+  // A kind's row refused as typed (its row and hours): told once.
+  std::optional<std::pair<int, std::array<int, 7>>> reddedilen_;
   QTabWidget* SSTab_AY_ADI;
   QTabWidget* SSTab_ADI_SOYADI;
   EkDersEkrani::KisiSuzgeci* suzgec_;

@@ -336,27 +336,27 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
   const int toplam = d.maxRows();
   int kaydedilen = 0;
   QStringList notlar;
-  std::vector<const ExcelSatiri*> isaretsizler, isaretliler;
+  std::vector<const ExcelSatiri*> isaretsizler;
   {
     mvx::ui::BusyCursor bekle;
+    std::vector<std::pair<const ExcelSatiri*, bool>> tumu;
     for (int r = 1; r <= toplam; ++r) {
       bool ok = false;
       const std::size_t i = std::size_t(d.text(r, indeksSutunu()).toInt(&ok));
       if (!ok || i >= satirlar_.size()) continue;
       const ExcelSatiri& s = satirlar_[i];
-      // A row not ticked is named too, with the reason the reader unticked it for.
-      if (!d.isTicked(r, kSec)) {
-        isaretsizler.push_back(&s);
-        continue;
-      }
-      if (s.No == 0) {
+      if (d.isTicked(r, kSec) && s.No == 0) {
         notlar << (s.Hata.isEmpty() ? QStringLiteral("%1: personel bulunamadı.").arg(ExcelSatirAdi(s)) : s.Hata);
         continue;
       }
-      isaretliler.push_back(&s);
+      tumu.emplace_back(&s, d.isTicked(r, kSec));
     }
-    // A person listed more than once has his rows stored together, counted once.
-    std::vector<ExcelSatiri> kisiler = KisiyeGoreBirlestir(isaretliler);
+    // A person listed more than once has his rows stored together, counted once; a row of his the
+    // reader refused refuses them all. A row not ticked is named too, with the reason the reader
+    // unticked it for.
+    KayitSecimi secim = KayitSecimiYap(tumu);
+    isaretsizler = std::move(secim.isaretsizler);
+    std::vector<ExcelSatiri> kisiler = std::move(secim.kisiler);
     // Hours beyond the weekly bound are stored only when the officer says so, asked once naming
     // every such person; "Hayır" leaves them unstored and named.
     QStringList asanlar;
@@ -371,9 +371,7 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
       if (cevap != mvx::ui::Answer::Yes)
         for (ExcelSatiri& s : kisiler)
           if (s.Hata.isEmpty() && HaftalikSiniriAsiyor(kurulum_, ExcelSatirSaati(girisler_, s)))
-            s.Hata = QStringLiteral("%1: haftada %2 saati aşan saatler onaylanmadı, kaydedilmedi.")
-                         .arg(ExcelSatirAdi(s))
-                         .arg(kHaftalikSaatSiniri);
+            s.Hata = HaftalikSinirRetMetni(ExcelSatirAdi(s));
     }
     int sira = 0;
     for (const ExcelSatiri& s : kisiler) {

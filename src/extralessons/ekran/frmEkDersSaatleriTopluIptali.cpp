@@ -144,6 +144,7 @@ frmEkDersSaatleriTopluIptali::~frmEkDersSaatleriTopluIptali() {
 }
 
 void frmEkDersSaatleriTopluIptali::PersonelleriListele() {
+  yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().AktifAy);
   const std::vector<PersonelSatiri> l = TopluIptalKisileri(durum().BordroDb, durum().AktifAy);
   Sheet& p = *kisiler_;
   Sheet::UpdateBatch toplu(p);
@@ -172,6 +173,7 @@ void frmEkDersSaatleriTopluIptali::cmdIptal_Click() {
   const Sheet& p = *kisiler_;
   const QList<int> satirlar = secim_->isaretliSatirlar();
   int silinen = 0;
+  QStringList gecilenler;
   fraIlerleme->show();
   PicPersonelStatus->drawProgress(0, true);
   for (int k = 0; k < satirlar.size(); ++k) {
@@ -181,11 +183,20 @@ void frmEkDersSaatleriTopluIptali::cmdIptal_Click() {
     PicPersonelStatus->drawProgress(double(k + 1) / satirlar.size());
     // A person whose rows cannot be changed keeps them all; the others go on.
     komutlar_.calistir(QStringLiteral("cmdIptal_Click"),
-                       [&] { silinen += GunlukSaatleriTopluIptal(durum().BordroDb, kurulum_, {no}, desen); });
+                       [&] {
+                         const IptalSonucu s = GunlukSaatleriTopluIptal(durum().BordroDb, yukleme_, kurulum_, {no}, desen);
+                         silinen += s.silinen;
+                         gecilenler << s.gecilenler;
+                       });
   }
   lblPersonelIsmi->clear();
   PicPersonelStatus->drawProgress(0, true);
   fraIlerleme->hide();
-  mvx::ui::showMessage({QStringLiteral("Hesap İptal İşlemi Tamamlandı !\nSilinen Hesap Sayısı: %1").arg(silinen),
-                        QStringLiteral("Bilgi"), mvx::ui::Icon::Information, mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok});
+  QString metin = QStringLiteral("Hesap İptal İşlemi Tamamlandı !\nSilinen Hesap Sayısı: %1").arg(silinen);
+  if (!gecilenler.isEmpty())
+    metin += QStringLiteral("\n\nPersonel numaraları başka bir kullanıcının işlemiyle değiştiği için geçilenler:\n") +
+             gecilenler.join(u'\n');
+  mvx::ui::showMessage({metin, gecilenler.isEmpty() ? QStringLiteral("Bilgi") : QStringLiteral("UYARI"),
+                        gecilenler.isEmpty() ? mvx::ui::Icon::Information : mvx::ui::Icon::Warning,
+                        mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok});
 }

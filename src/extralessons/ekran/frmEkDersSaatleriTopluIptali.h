@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/ListeSecimi.h"
+#include "common/NumaraKusagi.h"
 #include "common/ekran/Komut.h"
 #include "extralessons/EkDersKaydi.h"
 #include "shell/EkranKaydi.h"
@@ -46,6 +47,7 @@ class frmEkDersSaatleriTopluIptali : public QDialog {
   Komutlar komutlar_;
   mvx::ui::FormBehavior* davranis_;
   Module_EkDers::EkDersDonemBilgisi kurulum_;
+  Numaralama::Yukleme yukleme_;  // the list's persons as loaded, read before it
   std::unique_ptr<mvx::grid::Sheet> kisiler_;
   std::unique_ptr<mvx::liste::ListeSecimi> secim_;
   mvx::grid::GridView* vspEkDers;

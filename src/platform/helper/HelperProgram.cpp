@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 
 namespace mvx::io {
@@ -54,7 +56,7 @@ bool HelperRun::ends(QDataStream& s) const {
   return s.status() == QDataStream::Ok && end == magic && s.atEnd();
 }
 
-HelperRun runHelper(const QString& name, const QStringList& arguments, quint32 magic, int limitMs) {
+HelperRun runHelper(const QString& name, const QStringList& arguments, quint32 magic, int limitMs, qint64 maxOutput) {
   HelperRun r;
   r.magic = magic;
   const QString program = helperProgram(name);
@@ -72,13 +74,35 @@ HelperRun runHelper(const QString& name, const QStringList& arguments, quint32 m
     r.status = HelperStatus::NotStarted;
     return r;
   }
-  if (!p.waitForFinished(limitMs)) {
+  // The answer is read as it comes, so that it is bound by size as well as by time.
+  const auto stop = [&p] {
     p.kill();
     p.waitForFinished(-1);
+  };
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (p.state() != QProcess::NotRunning) {
+    const qint64 left = qint64(limitMs) - elapsed.elapsed();
+    if (left <= 0) {
+      stop();
+      return r;
+    }
+    // Nothing to read while it runs (its output closed): waits a little rather than spinning.
+    if (!p.waitForReadyRead(int(std::min<qint64>(left, 1000))) && p.state() != QProcess::NotRunning)
+      p.waitForFinished(int(std::min<qint64>(left, 100)));
+    r.output += p.readAllStandardOutput();
+    if (r.output.size() > maxOutput) {
+      stop();
+      r.output.clear();
+      return r;
+    }
+  }
+  r.output += p.readAllStandardOutput();
+  if (r.output.size() > maxOutput) {
+    r.output.clear();
     return r;
   }
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return r;
-  r.output = p.readAllStandardOutput();
   r.stream = std::make_unique<QDataStream>(r.output);
   r.stream->setVersion(kHelperStreamVersion);
   quint32 start = 0;

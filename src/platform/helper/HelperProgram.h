@@ -50,9 +50,15 @@ struct HelperRun {
   bool ends(QDataStream& s) const;
 };
 
-// Runs helper `name` with `arguments`: no input, its errors dropped, at most `limitMs` ms. Ok when
-// it exits 0 and its output begins with `magic`.
-HelperRun runHelper(const QString& name, const QStringList& arguments, quint32 magic, int limitMs);
+// The most a helper's answer may hold: a helper that writes more (a file that makes its library
+// loop over rows, say) is stopped and failed, never kept in this program's memory.
+inline constexpr qint64 kHelperOutputLimit = qint64(256) * 1024 * 1024;
+
+// Runs helper `name` with `arguments`: no input, its errors dropped, at most `limitMs` ms and
+// `maxOutput` bytes of answer (read as it comes). Ok when it exits 0 and its output begins with
+// `magic`.
+HelperRun runHelper(const QString& name, const QStringList& arguments, quint32 magic, int limitMs,
+                    qint64 maxOutput = kHelperOutputLimit);
 
 // A helper's writing side: the stream on its standard output, opened with `magic`; `finish` closes
 // it with the magic again and tells whether all of it was written.

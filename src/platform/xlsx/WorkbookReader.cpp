@@ -290,7 +290,7 @@ SheetReadResult readXls(const QString& path, const QString& sheetName) {
   qint32 status = -1, count = -1;
   QStringList names;
   s >> status >> names >> count;
-  if (s.status() != QDataStream::Ok || status < 0 || status > qint32(SheetReadStatus::Encrypted) || count < 0) return r;
+  if (s.status() != QDataStream::Ok || status < 0 || status > qint32(SheetReadStatus::OldFormat) || count < 0) return r;
   SheetCells cells;
   for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
     qint32 row = 0, col = 0, kind = -1;

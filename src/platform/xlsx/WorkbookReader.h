@@ -48,7 +48,8 @@ enum class SheetReadStatus {
   TooLarge,    // the file, or a part of it once inflated, exceeds the limit
   Damaged,     // a workbook whose parts cannot be read
   NoSheet,     // no sheet of that name (or number)
-  Encrypted    // an encrypted workbook (.xls with a FILEPASS record): not read
+  Encrypted,   // an encrypted workbook (.xls with a FILEPASS record): not read
+  OldFormat    // an .xls older than BIFF8 (Excel 5/95 and before): not read
 };
 
 struct SheetReadResult {

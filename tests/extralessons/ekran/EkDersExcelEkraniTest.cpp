@@ -303,6 +303,34 @@ TEST_F(EkDersExcelEkraniTest, EveryRowNotStoredIsNamedWithItsReason) {
   EXPECT_EQ(saat(1), 9) << "the earlier hours stay";
 }
 
+// A person's rows are judged together: GN 10 on one row and GN -4 on another refuse both (the
+// reader unticks the second), named together, and his earlier 9 hours stay; a negative total says so.
+TEST_F(EkDersExcelEkraniTest, APersonsRowTheReaderRefusedRefusesHisOtherRows) {
+  kitapYaz({
+      {4, s("AHMET YILMAZ"), {{4, 10}}},
+      {5, s("AHMET YILMAZ"), {{4, -4}}},
+  });
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+  FormDriver d(&f);
+  karsilik(f, 1, s("01-Gündüz"));
+  f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
+  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
+  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
+  ASSERT_EQ(g.maxRows(), 2);
+  EXPECT_TRUE(g.isTicked(1, 1));
+  EXPECT_FALSE(g.isTicked(2, 1));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("0 kişinin ek ders saatleri kaydedildi.\n\nKaydedilmeyenler:\nExcel satır 4 ve 5 (AHMET YILMAZ): aynı "
+              "kişinin satırları birlikte kaydedilir; biri kaydedilemiyor: Excel satır 5 (AHMET YILMAZ): saat eksi "
+              "olamaz (GN toplamı -4)."));
+  EXPECT_EQ(saat(1), 9) << "his earlier hours stay";
+}
+
 TEST_F(EkDersExcelEkraniTest, WithoutTheWriteRightNothingIsStoredAndLeavingUnstoredRowsAsks) {
   Frm_Excel_Ekders_Aktarimi f(excelIstegi(false));
   FormDriver d(&f);

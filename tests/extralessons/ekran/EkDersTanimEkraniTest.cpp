@@ -71,6 +71,51 @@ TEST_F(EkDersTanimEkraniTest, WeeklyRowsAreStoredAsTheyAreLeftAndTransferredToTh
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 6) << "the month's days stay";
 }
 
+// The weekly programme passes the one rule of a person's hours: at its grid a weekday holds 24
+// hours over all his kinds (refused with a word, once, nothing of it stored); its transfer asks
+// about hours above the weekly bound naming the person, and "Hayır" stores nothing of his.
+TEST_F(EkDersTanimEkraniTest, TheWeeklyGridAndItsTransferHoldTheRuleOfAPersonsHours) {
+  Frm_EkdersHaftalikProgram f(istek(Frm_EkdersHaftalikProgram::kAd));
+  FormDriver d(&f);
+  GridView& dersler = *f.dersIzgarasi();
+  const QString kind2 = QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Haftalik WHERE Kodu = 2");
+  mvx::test::hucreyeYaz(dersler, 1, 4, QStringLiteral("20"));
+  mvx::test::hucreyeYaz(dersler, 2, 4, QStringLiteral("5"));
+  answers().answer(Answer::Ok);
+  dersler.setActiveCell(1, 5);
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("AYŞE SOYAD1: bir günde en çok 24 saat ek ders olabilir (Pazartesi 25 saat)."));
+  EXPECT_EQ(sayi(bordro(), kind2), 0);
+  const std::size_t soylenen = answers().messages().size();
+  dersler.setActiveCell(2, 5);
+  dersler.setActiveCell(1, 5);
+  EXPECT_EQ(answers().messages().size(), soylenen) << "told once for the same hours";
+  mvx::test::hucreyeYaz(dersler, 2, 4, QStringLiteral("4"));
+  dersler.setActiveCell(1, 5);
+  EXPECT_EQ(sayi(bordro(), kind2), 4);
+
+  // BORA: 6 hours every day, 186 in March's 31 days, above the 177 of 40 a week.
+  for (int gun = 1; gun <= 7; ++gun)
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
+                                    "VALUES (3, 2, 1, ?, 6)"),
+                     {gun});
+  f.personelIzgarasi()->sheet().setTicked(2, 1, true);
+  const QString saat = QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Sira_No = 2");
+  answers().answer(Answer::Yes).answer(Answer::No).answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_AYLIK_PROGRAMA_AKTAR"));
+  const auto& m = answers().messages();
+  ASSERT_GE(m.size(), 3u);
+  EXPECT_EQ(m[m.size() - 2].request.text,
+            s("Haftada en çok 40 saat ek ders olabilir; bu dönemde (31 gün) en çok 177 saat. Şu kişilerin saatleri bunu "
+              "aşıyor:\nBORA SOYAD2: 186 saat\n\nSaatler doğru mu? Yine de kaydedilsin mi?"));
+  EXPECT_EQ(m.back().request.text, s("0 personelin haftalık programı aylık programa aktarıldı.\n\nAktarılmayanlar:\n"
+                                     "BORA SOYAD2: haftada 40 saati aşan saatler onaylanmadı, kaydedilmedi."));
+  EXPECT_EQ(sayi(bordro(), saat), 0);
+  answers().answer(Answer::Yes).answer(Answer::Yes);
+  d.click(QStringLiteral("CMD_AYLIK_PROGRAMA_AKTAR"));
+  EXPECT_EQ(sayi(bordro(), saat), 186);
+}
+
 TEST_F(EkDersTanimEkraniTest, WeeklyGridIsReadOnlyWithoutTheWriteRight) {
   Frm_EkdersHaftalikProgram f(istek(Frm_EkdersHaftalikProgram::kAd, false));
   FormDriver d(&f);

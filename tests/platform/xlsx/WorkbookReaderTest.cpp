@@ -268,7 +268,7 @@ TEST_F(XlsxOkuyucuTest, AnXlsCellKeepsItsKindAndAFormulaItsStoredValue) {
 
 // A small workbook stream lives in the compound file's mini stream: the same sheet, its stream cut
 // after its end, put in a compound file of its own (FAT, directory, mini FAT, mini stream).
-QByteArray miniKitap(const QByteArray& akis) {
+QByteArray miniKitap(const QByteArray& akis, const QString& akisAdi = QStringLiteral("Workbook")) {
   constexpr int kSektor = 512;
   const qsizetype mini = (akis.size() + 63) / 64 * 64;  // the mini stream: whole mini sectors
   const int miniSektor = int(mini / 64), sektor = int((mini + kSektor - 1) / kSektor);
@@ -311,7 +311,7 @@ QByteArray miniKitap(const QByteArray& akis) {
     u32(dizin, at + 120, boy);
   };
   giris(0, QStringLiteral("Root Entry"), 5, 3, quint32(mini), 1);
-  giris(1, QStringLiteral("Workbook"), 2, 0, quint32(akis.size()), 0xFFFFFFFF);
+  giris(1, akisAdi, 2, 0, quint32(akis.size()), 0xFFFFFFFF);
   for (int n = 2; n < 4; ++n) {
     u32(dizin, 128 * n + 68, 0xFFFFFFFF);
     u32(dizin, 128 * n + 72, 0xFFFFFFFF);
@@ -348,6 +348,45 @@ TEST_F(XlsxOkuyucuTest, ASmallXlsInTheMiniStreamIsReadWithItsKinds) {
   yaz(QStringLiteral("mini-dongu.xls"), dongu);
   EXPECT_EQ(readSheet(yol(QStringLiteral("mini-dongu.xls")), QStringLiteral("Worksheet1")).status,
             SheetReadStatus::Damaged);
+}
+
+// An Excel 5/95 workbook (BIFF5: a "Book" stream whose BOF says 0x0500, 8-bit texts) is refused by
+// name, never handed to libfreexl, which would read its #N/A and TRUE as 1 hour, its formula totals
+// as nothing, and make room for the 65 535 x 256 cells its DIMENSIONS claims. The fixture: one
+// sheet "Worksheet1" with "AHMET YILMAZ" in A4, #N/A in D4, TRUE in E4, a formula total of 6 in F4.
+QByteArray biff5Kitabi() {
+  auto u16 = [](quint16 v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); };
+  auto u32 = [&](quint32 v) { return u16(quint16(v & 0xFFFF)) + u16(quint16(v >> 16)); };
+  auto bof = [&](quint16 tur) { return kayit(0x0809, u16(0x0500) + u16(tur) + u16(0x0DBB) + u16(0x07CC)); };
+  auto metin8 = [](const QByteArray& t) { return QByteArray(1, char(t.size())) + t; };
+  QByteArray sayfa = bof(0x0010);
+  sayfa += kayit(0x0200, u16(0) + u16(0xFFFF) + u16(0) + u16(0x0100) + u16(0));  // DIMENSIONS: 65 535 x 256
+  sayfa += kayit(0x0204, hucreBasi(3, 0) + u16(12) + QByteArray("AHMET YILMAZ"));  // LABEL, 8-bit
+  sayfa += boolErr(3, 3, 0x2A, true);
+  sayfa += boolErr(3, 4, 1, false);
+  sayfa += formul(3, 5, sayiDegeri(6));
+  sayfa += kayit(0x000A, {});
+  QByteArray kitap = bof(0x0005) + kayit(0x0042, u16(1254));  // CODEPAGE
+  const qsizetype sayfaKaydiBoyu = kayit(0x0085, u32(0) + u16(0) + metin8("Worksheet1")).size();
+  const quint32 sayfaBasi = quint32(kitap.size() + sayfaKaydiBoyu + 4);
+  kitap += kayit(0x0085, u32(sayfaBasi) + u16(0) + metin8("Worksheet1")) + kayit(0x000A, {});
+  return miniKitap(kitap + sayfa, QStringLiteral("Book"));
+}
+
+TEST_F(XlsxOkuyucuTest, AnExcel95WorkbookIsRefusedByNameNeverRead) {
+  const QByteArray dosya = biff5Kitabi();
+  const std::optional<xlsreader::XlsLayout> l = xlsreader::readXlsLayout(dosya);
+  ASSERT_TRUE(l);
+  EXPECT_FALSE(l->biff8);
+  EXPECT_TRUE(l->oldFormat);
+  yaz(QStringLiteral("excel95.xls"), dosya);
+  const SheetReadResult r = readSheet(yol(QStringLiteral("excel95.xls")), QStringLiteral("Worksheet1"));
+  EXPECT_EQ(r.status, SheetReadStatus::OldFormat);
+  EXPECT_TRUE(r.cells.isEmpty());
+  // A BIFF8 workbook is no old one.
+  const std::optional<xlsreader::XlsLayout> yeni = xlsreader::readXlsLayout(ekdersXls());
+  ASSERT_TRUE(yeni);
+  EXPECT_FALSE(yeni->oldFormat);
 }
 
 // A compound file or workbook stream that does not hold together is a damaged file: found by the

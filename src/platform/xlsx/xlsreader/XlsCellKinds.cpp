@@ -406,10 +406,12 @@ std::optional<XlsLayout> readXlsLayout(const QByteArray& file) {
   l.streamChunk = stream->chunk;
   const std::optional<Record> bof = recordAt(l.stream, 0);
   if (!bof || bof->type != kBof || bof->size < 4) {
-    // No BIFF5/BIFF8 workbook globals: an older kind, left to libfreexl.
+    // No BIFF5/BIFF8 workbook globals: an older kind, refused.
+    l.oldFormat = true;
     return l;
   }
-  const bool biff8 = le16(l.stream, bof->body) == 0x0600;  // BIFF5's sheets are not walked
+  const bool biff8 = le16(l.stream, bof->body) == 0x0600;  // BIFF5's sheets are not walked: refused
+  l.oldFormat = !biff8;
   qsizetype at = bof->body + bof->size;
   for (;;) {
     const std::optional<Record> r = recordAt(l.stream, at);

@@ -20,8 +20,10 @@
 //     FORMULA cell (its stored number or text as a plain cell, a stored boolean or error value as
 //     above, none at all as a formula without a value).
 //
-// Older workbooks (BIFF5 and before) are not walked: `biff8` is false and libfreexl's reading
-// stands. An encrypted workbook (of any of them) is refused by the reader, never read.
+// Older workbooks (BIFF5, Excel 5/95, and before) are not walked: `oldFormat` is set and the reader
+// refuses them, never handing them to libfreexl (which would read their booleans and error values
+// as 1 and pass their formulas over, and whose BIFF5 path is where damaged files over-read). An
+// encrypted workbook (of any of them) is refused by the reader, never read.
 
 #include <QByteArray>
 #include <QVariant>
@@ -38,6 +40,7 @@ struct XlsLayout {
   QByteArray stream;                 // the workbook stream
   bool biff8 = false;                // a BIFF8 workbook whose sheets are walked
   bool encrypted = false;            // a FILEPASS record in the globals: refused, never read
+  bool oldFormat = false;            // older than BIFF8 (Excel 5/95 and before): refused, never read
   qint64 sharedTexts = -1;           // the texts of the shared-text table (checked), -1 none
   std::vector<quint32> sheetOffsets; // where each sheet's BOF is, in the sheets' order
   std::vector<QString> sheetNames;   // each sheet's name, in the same order

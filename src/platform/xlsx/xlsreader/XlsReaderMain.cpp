@@ -30,7 +30,7 @@
 namespace {
 
 // The values of SheetReadStatus.
-enum Status : qint32 { Ok = 0, Unreadable = 1, TooLarge = 2, Damaged = 3, NoSheet = 4, Encrypted = 5 };
+enum Status : qint32 { Ok = 0, Unreadable = 1, TooLarge = 2, Damaged = 3, NoSheet = 4, Encrypted = 5, OldFormat = 6 };
 
 using mvx::xlsx::xlsreader::CellKindCode;
 
@@ -60,6 +60,12 @@ Result read(const QString& path, const QString& sheetName) {
   // an error value as 1 hour, without the kinds this reader gives them.
   if (layout->encrypted) {
     r.status = Encrypted;
+    return r;
+  }
+  // An Excel 5/95 workbook (or older) is refused: its sheets are not walked by this reader, so
+  // libfreexl alone would read a boolean or an error value as 1 and a formula total as nothing.
+  if (layout->oldFormat) {
+    r.status = OldFormat;
     return r;
   }
   // Where the pass lowered a sheet's DIMENSIONS to its cells, libfreexl reads a copy with the
