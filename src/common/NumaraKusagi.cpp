@@ -85,8 +85,6 @@ db::WriteGuard SabitKorumasi() {
            tur(Birim::Kurum) | tur(Birim::Sema) | tur(Birim::GeriYukleme) | tur(Birim::TestFiksturu)}};
 }
 
-void YazmaDenetimiKaldir() { db::setGuardProvider({}); }
-
 void YazmaDenetimiKur() {
   {
     db::setGuardProvider([](const db::Database& d, const QString& sema) -> db::WriteGuard {

@@ -83,10 +83,7 @@ class YazmaTuru {
 // write each. Registered with the database layer for every connection opened (once per program).
 mvx::db::WriteGuard BordroKorumasi();
 mvx::db::WriteGuard SabitKorumasi();
-// Registers them for every connection opened from now on; YazmaDenetimiKaldir takes them off again
-// (connections already open keep their guard).
 void YazmaDenetimiKur();
-void YazmaDenetimiKaldir();
 
 // ---- persons ------------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 
 #include "common/Durum.h"
 #include "common/NumaraKusagi.h"
+#include "platform/db/WriteGuard.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "runs/HesapSonuclari.h"
@@ -40,7 +41,7 @@ class TopluOrtami : public SablonluProgram {
 
   void TearDown() override {
     SablonluProgram::TearDown();
-    Numaralama::YazmaDenetimiKaldir();
+    mvx::db::setGuardProvider({});  // other tests are not guarded
   }
 
   QString kurumKlasoru(int kurum) const { return QStringLiteral("%1/%2/%3").arg(klasor()).arg(kurum).arg(kYil); }

@@ -32,7 +32,7 @@ class YazmaTurleri : public mvx::test::ProgramFixture {
   }
   void TearDown() override {
     ProgramFixture::TearDown();
-    Numaralama::YazmaDenetimiKaldir();
+    mvx::db::setGuardProvider({});  // other tests are not guarded
   }
   const db::Database& bordro() const { return mvx::test::testDonemi().BordroDb; }
   const db::Database& sabit() const { return mvx::test::testDonemi().SabitDb; }
