@@ -86,7 +86,7 @@ db::WriteGuard SabitKorumasi() {
 }
 
 void YazmaDenetimiKur() {
-  static const bool kuruldu = [] {
+  {
     db::setGuardProvider([](const db::Database& d, const QString& sema) -> db::WriteGuard {
       const QString ad = QFileInfo(dosyasi(d, sema)).completeBaseName();
       if (ad.compare(QLatin1String("BORDRO"), Qt::CaseInsensitive) == 0 ||
@@ -97,9 +97,7 @@ void YazmaDenetimiKur() {
         return SabitKorumasi();
       return {};
     });
-    return true;
-  }();
-  Q_UNUSED(kuruldu);
+  }
 }
 
 // ---- the generation -----------------------------------------------------------------------------

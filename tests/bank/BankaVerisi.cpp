@@ -36,7 +36,7 @@ void BankaFixture::kisiEkle(const Kisi& k, int ay) {
 
 void BankaFixture::sonucEkle(qint32 no, int ay, const Para& net, const Para& vergiIadesi, const Para& damga,
                              const QString& tablo) {
-  hedef().execute(QStringLiteral("INSERT INTO %1 (Per_Sira_No, Per_Ay, Per_Net, Per_VergiIadesi, "
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("INSERT INTO %1 (Per_Sira_No, Per_Ay, Per_Net, Per_VergiIadesi, "
                                   "Per_VergiIadesi_DamgaVergisi) VALUES (?, ?, ?, ?, ?)")
                        .arg(tablo),
                    {no, ay, v(net), v(vergiIadesi), v(damga)});

@@ -93,7 +93,7 @@ TEST_F(KurumOdemesiTest, EachKindAddsItsOwnSums) {
 
 TEST_F(KurumOdemesiTest, AnInstitutionWithOnlyAnAllowanceIsListedOnlyWithTheAllowance) {
   for (const char* tablo : {"Personel_Aylik_Hesap", "Personel_Kistel", "Personel_Terfii", "Ekders_Hesaplari"})
-    bordro().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
   ekDersEkle(1, 1, Para(), tl(8));
   EXPECT_FALSE(satir({.maas = false, .ekDers = true}).has_value());
   const auto s = satir({.maas = false, .ekDers = true, .agi = true});

@@ -405,7 +405,7 @@ const Yazar kYazarlar[] = {
        return [d, y] {
          HesapSonuclari::Duzeltme duzeltme;
          duzeltme.net = Para(4321);
-         HesapSonuclari::DuzeltmeleriKaydet(d, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(d.BordroDb), y, 4, 3, duzeltme, true);
+         HesapSonuclari::DuzeltmeleriKaydet(d, QStringLiteral("Personel_Aylik_Hesap"), y, 4, 3, duzeltme, true);
          return QString();
        };
      }},

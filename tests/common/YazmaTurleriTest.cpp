@@ -17,6 +17,7 @@ namespace db = mvx::db;
 class YazmaTurleri : public mvx::test::ProgramFixture {
  protected:
   void SetUp() override {
+    Numaralama::YazmaDenetimiKur();
     ProgramFixture::SetUp();
     const Numaralama::YazmaTuru sema(bordro(), Birim::Sema);
     bordro().executeScript(QStringLiteral(
@@ -28,6 +29,10 @@ class YazmaTurleri : public mvx::test::ProgramFixture {
     const Numaralama::YazmaTuru sabitSema(sabit(), Birim::Sema);
     sabit().executeScript(QStringLiteral("CREATE TABLE Okullar (OkulNo INTEGER, OkulAdi TEXT); "
                                          "INSERT INTO Okullar VALUES (1, 'BİRİNCİ OKUL')"));
+  }
+  void TearDown() override {
+    ProgramFixture::TearDown();
+    mvx::db::setGuardProvider({});  // other tests are not guarded
   }
   const db::Database& bordro() const { return mvx::test::testDonemi().BordroDb; }
   const db::Database& sabit() const { return mvx::test::testDonemi().SabitDb; }

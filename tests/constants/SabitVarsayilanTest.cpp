@@ -2,6 +2,7 @@
 // change, the tabbed window's variant leaves the social-security minimum wage, and a template
 // without the month's rows changes nothing.
 
+#include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -38,7 +39,7 @@ class SabitVarsayilanTest : public SabitFixture {
     // The cases below give the program folder's template the months they need themselves.
     for (const char* t : {"Sabit_Bilgiler", "Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Emekli_Tazminat_Oranlari",
                           "Sabit_Lojman_Tazminatlari"})
-      bordroSablonu_.execute(s("DELETE FROM %1").arg(QLatin1String(t)));
+      mvx::test::Fikstur(bordroSablonu_).execute(s("DELETE FROM %1").arg(QLatin1String(t)));
   }
   void TearDown() override {
     db::Database::close(s("bordroSablonu"));
@@ -194,7 +195,7 @@ class SevkedilenSablonAyTest : public SevkedilenSablonTest, public ::testing::Wi
 TEST_P(SevkedilenSablonAyTest, DefaultsFillTheMonthWithItsYearsFigures) {
   const AyDurumu& d = GetParam();
   for (const char* t : {"Sabit_Bilgiler", "Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Emekli_Tazminat_Oranlari"})
-    bordro().execute(s("DELETE FROM %1 WHERE Sb_Ay = ?").arg(QLatin1String(t)), {d.ay});
+    mvx::test::Fikstur(bordro()).execute(s("DELETE FROM %1 WHERE Sb_Ay = ?").arg(QLatin1String(t)), {d.ay});
 
   const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), d.yil, d.ay, true);
   ASSERT_TRUE(r.yuklendi) << r.aciklama.toStdString();

@@ -129,7 +129,7 @@ TEST_F(BesKisileriTesti, TheBulkSaveWritesTheTickedPersonsOfTheMonthOnlyAndAllOr
   // removes it.
   const KayitSonucu sonuc = Kaydet(durum().donem, {{1, 5, {}, "ALİ AK"}, {2, 0, {}, "VELİ BAŞ"}, {9, 5, {}, "CAN ER"}});
   EXPECT_EQ(sonuc.yazilan, 2);
-  EXPECT_EQ(sonuc.yazilamayanlar, QStringList{"9 - CAN ER"});
+  EXPECT_EQ(sonuc.yazilamayanlar, QStringList{"9 - CAN ER: bu ayda artık kayıtlı değil"});
   EXPECT_EQ(bes(1), "5");
   EXPECT_EQ(bes(2), "0");
   EXPECT_EQ(bes(1, 2), "2") << "other months keep their company";

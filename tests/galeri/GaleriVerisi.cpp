@@ -168,7 +168,7 @@ constexpr Gorev kGorevler[] = {
 void ekle(const mvx::db::Database& db, const QString& tablo, const QStringList& sutunlar, const QVariantList& degerler) {
   QStringList yerler;
   for (qsizetype i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')),
+  mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')),
              mvx::db::Params::fromList(degerler));
 }
 

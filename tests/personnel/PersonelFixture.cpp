@@ -1,3 +1,4 @@
+#include "support/Fikstur.h"
 #include "PersonelFixture.h"
 
 #include "platform/db/Schema.h"
@@ -63,7 +64,10 @@ PersonelGenel PersonelFixture::kisi(int siraNo, int ay, const QString& ad, const
   return k;
 }
 
-void PersonelFixture::ekle(const PersonelGenel& k) const { Personel::PersonelYaz(bordro(), k, Personel::TumSutunlar()); }
+void PersonelFixture::ekle(const PersonelGenel& k) const {
+  mvx::test::FiksturKapsami fikstur(bordro());
+  Personel::PersonelYaz(bordro(), k, Personel::TumSutunlar());
+}
 
 QStringList PersonelFixture::satirDokumu(const db::Database& d, int siraNo, int ay) {
   QStringList s;

@@ -340,7 +340,7 @@ TEST_F(YillikSabitTest, FailingDataSetWritesNothingAndIsRetried) {
 
 TEST_F(YillikSabitTest, ColumnsAreAddedAndZeroFilledOnce) {
   for (const char* t : {"Personel_Aylik_Hesap", "Personel_Kistel"})
-    db.execute(QStringLiteral("INSERT INTO %1 (Per_Ay, Per_Sira_No) VALUES (3, 7)").arg(QLatin1String(t)));
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO %1 (Per_Ay, Per_Sira_No) VALUES (3, 7)").arg(QLatin1String(t)));
   mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Ay, Per_Sira_No) VALUES (3, 7)"));
   k.yil = 2030;
   Sema::YENI_ALANLARI_BORDRO(k);

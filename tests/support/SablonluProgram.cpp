@@ -1,3 +1,4 @@
+#include "support/Fikstur.h"
 #include "support/SablonluProgram.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ bool SablonluProgram::bordroKopyala(const QString& hedef) {
 void SablonluProgram::sablonAylariniBosalt(const db::Database& db) {
   for (const char* tablo : {"Sabit_Bilgiler", "Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Emekli_Tazminat_Oranlari",
                             "Sabit_Tazminat_Isimleri", "Sabit_Gosterge_EkGosterge"})
-    db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
+    mvx::test::Fikstur(db).execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
 }
 
 QString SablonluProgram::bordroYolu() const {

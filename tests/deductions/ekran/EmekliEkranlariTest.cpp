@@ -2,6 +2,7 @@
 // transfer and the delete ask and need the write right, the person's view steps with the personnel
 // form, every person's view fills its three grids, and the list prints the month's contributions.
 
+#include "support/Fikstur.h"
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -157,10 +158,10 @@ TEST_P(EmekliKisiKaymasi, ThePersonsViewReadAgainIsHersWhereverSheIsAndNeverAnot
   for (const char* tablo : {"Personel_Genel", "Personel_Aylik_Hesap"}) {
     const QString t = QString::fromLatin1(tablo);
     if (k.ayseNo)
-      durum().BordroDb.execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = ? WHERE Per_Sira_No = 1").arg(t), {k.ayseNo});
+      mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = ? WHERE Per_Sira_No = 1").arg(t), {k.ayseNo});
     else
-      durum().BordroDb.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Sira_No = 1").arg(t));
-    durum().BordroDb.execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = 1 WHERE Per_Sira_No = 2").arg(t));
+      mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("DELETE FROM %1 WHERE Per_Sira_No = 1").arg(t));
+    mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = 1 WHERE Per_Sira_No = 2").arg(t));
   }
   if (!k.ayseNo) answers().answer(Answer::Ok);
   d.click(QStringLiteral("Chk_Normal_Maas"));

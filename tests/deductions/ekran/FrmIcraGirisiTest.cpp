@@ -410,8 +410,8 @@ TEST_F(IcraGirisi, ASaveOfAPersonWhoseNumberWentToAnotherStoresNothingUnderIt) {
   {
     mvx::test::BaskaKullanici a(bordro());
     for (const char* tablo : {"Personel_Genel", "Personel_Icra"}) {
-      a.db().execute(QStringLiteral("DELETE FROM %1 WHERE Per_Sira_No = 1").arg(QLatin1String(tablo)));
-      a.db().execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = 1 WHERE Per_Sira_No = 2").arg(QLatin1String(tablo)));
+      mvx::test::Fikstur(a.db()).execute(QStringLiteral("DELETE FROM %1 WHERE Per_Sira_No = 1").arg(QLatin1String(tablo)));
+      mvx::test::Fikstur(a.db()).execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = 1 WHERE Per_Sira_No = 2").arg(QLatin1String(tablo)));
     }
   }
   answers().answer(Answer::No);

@@ -514,8 +514,8 @@ TEST_F(KurumEkranTesti, TheDeletionOverInstitutionsAsksWithTheCountAndDeletesThe
   const QString isaretle = QStringLiteral(
       "UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 1, Per_SonTerfiTuru = 'K', "
       "Per_SonFiiliDerece = 2, Per_SonKidemYili = 5 WHERE Per_Sira_No = 1");
-  bordro().execute(isaretle);
-  a_.execute(isaretle);
+  mvx::test::Fikstur(bordro()).execute(isaretle);
+  mvx::test::Fikstur(a_).execute(isaretle);
   frmKrmNormalMaas form(istek(frmKrmNormalMaas::kAd));
   answers().answer(Answer::Yes).answer(Answer::Ok);
   form.cmdHesapSil_Click();
