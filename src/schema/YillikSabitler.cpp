@@ -176,7 +176,10 @@ void KATSAYILARI_YUKLE(KontrolBaglami& k) {
   if (!YillikSabitleriUygula(k.db, k.yil).isEmpty())
     k.bildir(100, QStringLiteral("%1 yılının katsayıları, asgari ücret ve sınır değerleri yazıldı.").arg(k.yil));
   // The year's extra-lesson kinds of the shared database, with the year's increases.
-  if (k.sabitDb.isOpen() && !(k.sabitDb == k.db)) EkDersLisansustuOranlariniDuzelt(k.sabitDb, k.yil);
+  if (k.sabitDb.isOpen() && !(k.sabitDb == k.db)) {
+    EkDersLisansustuOranlariniDuzelt(k.sabitDb, k.yil);
+    EkDersArtisTabaniniDuzelt(k.sabitDb, k.yil);
+  }
 }
 
 // ---- the yearly constants, month by month -----------------------------------------------------
@@ -605,6 +608,35 @@ bool EkDersLisansustuOranlariniDuzelt(const mvx::db::Database& sabitDb, int yil)
   };
   duzelt("Master_Orani", kEskiMasterOrani, oranlar->first);
   duzelt("Doktora_Orani", kEskiDoktoraOrani, oranlar->second);
+  BirKezKaydet(sabitDb, anahtar);
+  is.commit();
+  return true;
+}
+
+bool EkDersArtisTabaniniDuzelt(const mvx::db::Database& sabitDb, int yil) {
+  const QString tablo = QStringLiteral("Ekders_Tanimlari");
+  for (const char* sutun : {"Doktora_Orani", "Master_Orani", "Degeri", "Tipi", "Kbs_Kodu"})
+    if (!mvx::db::columnExists(sabitDb, tablo, QString::fromLatin1(sutun))) return false;
+  const auto oranlar = EkDersLisansustuOranlari(yil);
+  if (!oranlar) return false;
+  const QString anahtar = QStringLiteral("EkDersArtisTabani%1.1").arg(yil);
+  if (BirKezYapildi(sabitDb, anahtar)) return false;
+  UnitOfWork is(sabitDb);
+  // The standard "%25 Fazla" kinds (125 % of the plain lesson) and courses (200 %), holding the
+  // year's increases as a plain lesson's: the increase is the plain lesson's, so their rates on
+  // their own value are the year's divided by 1,25 and 2.
+  const struct {
+    const char* kodlar;
+    double deger1, deger2, kat;
+  } turler[] = {{"('103', '104')", 175, 187.5, 1.25}, {"('116', '117')", 280, 300, 2}};
+  for (const auto& t : turler)
+    sabitDb.execute(QStringLiteral("UPDATE Ekders_Tanimlari SET Master_Orani = ?, Doktora_Orani = ? WHERE Yil = ? AND "
+                                   "Tipi = 'P' AND TRIM(Kbs_Kodu) IN %1 AND (ABS(Degeri - ?) < 0.00005 OR "
+                                   "ABS(Degeri - ?) < 0.00005) AND ABS(Master_Orani - ?) < 0.00005 AND "
+                                   "ABS(Doktora_Orani - ?) < 0.00005")
+                        .arg(QLatin1String(t.kodlar)),
+                    {std::round(oranlar->first / t.kat * 10000) / 10000, std::round(oranlar->second / t.kat * 10000) / 10000,
+                     yil, t.deger1, t.deger2, oranlar->first, oranlar->second});
   BirKezKaydet(sabitDb, anahtar);
   is.commit();
   return true;

@@ -107,4 +107,11 @@ std::optional<std::pair<double, double>> EkDersLisansustuOranlari(int yil);
 // (a rate typed afterwards stays); a rate other than those stays. Returns true when it ran.
 bool EkDersLisansustuOranlariniDuzelt(const mvx::db::Database& sabitDb, int yil);
 
+// The standard "%25 Fazla" kinds and courses of year `yil` in the shared database (public spending
+// codes 103, 104 and 116, 117 at their standard values) that hold the year's increases as a plain
+// lesson takes them get them on the plain lesson instead: the year's divided by 1,25 and 2 on their
+// own value (7 % of the plain lesson is 3,5 % of a course's double value). Once per year; a rate
+// typed otherwise stays. Returns true when it ran.
+bool EkDersArtisTabaniniDuzelt(const mvx::db::Database& sabitDb, int yil);
+
 }  // namespace Sema

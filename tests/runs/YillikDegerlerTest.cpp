@@ -169,6 +169,25 @@ TEST_F(YillikDegerler, AContractPersonWithoutTheMonthsContractAmountIsRefusedByN
   EXPECT_EQ(sonuc("Per_Sozlesme_Tutari", 2, kAy), tl("40000"));
 }
 
+// A 657-4/B person's SGK shares are each their own rate of the base, rounded alone. On 40.000,22
+// (2026: state 12 % old age, 7,5 % health, 2,25 % short term): 4.800,0264 -> 4.800,03; 3.000,0165
+// -> 3.000,02; 900,00495 -> 900,01; the person's 9 % 3.600,0198 -> 3.600,02 and 5 % 2.000,011 ->
+// 2.000,01. Taken as the rest of one 21,75 % amount (8.700,05) the old-age share was 4.800,02.
+TEST_F(YillikDegerler, AContractPersonsSgkSharesAreEachRoundedAlone) {
+  yeniVeritabani(2026);
+  kisi(2, 10, {}, 1);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 40000.22 WHERE Sb_Ay = 1"));
+  const MaasHesabi::HesapRaporu r = hesapla(1, {2});
+  ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+  ASSERT_EQ(r.yazilan, 1) << MaasHesabi::RaporMetni(r).toStdString();
+  ASSERT_EQ(sonuc("Per_Emekli_Matrah", 2, 1), tl("40000.22"));
+  EXPECT_EQ(sonuc("Per_YaslilikPrimiDevlet", 2, 1), tl("4800.03"));
+  EXPECT_EQ(sonuc("Per_SaglikPrimiDevlet", 2, 1), tl("3000.02"));
+  EXPECT_EQ(sonuc("Per_KisaVadeliDevlet", 2, 1), tl("900.01"));
+  EXPECT_EQ(sonuc("Per_YaslilikPrimiKisi", 2, 1), tl("3600.02"));
+  EXPECT_EQ(sonuc("Per_SaglikPrimiKisi", 2, 1), tl("2000.01"));
+}
+
 // The first month of a half-year: the run's report names the 657-4/B contract amount that came
 // into January unchanged from December of the year before, while every other figure is the new
 // year's; a month that is no first month, and an amount typed anew, are not named.
@@ -204,28 +223,36 @@ TEST_F(YillikDegerler, TheJanuaryRunNamesTheContractAmountCarriedUnchangedFromDe
 // January 2024; in January and February 2024 a member of a union above the threshold is paid 707 x
 // the coefficient, the others 250 x it; from March (the Constitutional Court's annulment, RG
 // 05.03.2024) to July 250 x the coefficient for every member, from August 2024 707 x it. A union's
-// own indicator, typed on its definition, still holds in every payment month. Hand-worked from the
-// year's coefficients.
+// own indicator, typed on its definition, still holds in every payment month, and the run names a
+// member paid so where it differs from the month's figure. Hand-worked from the year's
+// coefficients.
 TEST_F(YillikDegerler, AUnionMemberIsPaidTheUnionPaymentOfItsPeriod) {
   const struct {
     int yil, ay;
     bool barajUstu;
     double kendi;  // the union's own indicator (0: none)
     const char* beklenen;
+    const char* not_;  // the run's note of a union's own figure differing from the month's (none: not named)
   } durumlar[] = {
-      {2024, 1, true, 0, "537.94"},   // 707 x 0,760871 = 537,9358
-      {2024, 2, true, 0, "537.94"},
-      {2024, 2, false, 0, "190.22"},  // 250 x 0,760871 = 190,2178
-      {2024, 3, true, 0, "190.22"},   // annulled: 250 for everyone
-      {2024, 7, true, 0, "226.95"},   // 250 x 0,907796 = 226,949
-      {2024, 8, true, 0, "641.81"},   // 707 x 0,907796 = 641,8118
-      {2024, 8, false, 0, "641.81"},
-      {2024, 2, true, 300, "228.26"},  // the union's own: 300 x 0,760871 = 228,2613
-      {2025, 8, false, 0, "827.34"},  // 707 x 1,170211 = 827,339
-      {2026, 2, false, 0, "981.22"},  // 707 x 1,387871 = 981,2248
+      {2024, 1, true, 0, "537.94", nullptr},   // 707 x 0,760871 = 537,9358
+      {2024, 2, true, 0, "537.94", nullptr},
+      {2024, 2, false, 0, "190.22", nullptr},  // 250 x 0,760871 = 190,2178
+      {2024, 3, true, 0, "190.22", nullptr},   // annulled: 250 for everyone
+      {2024, 7, true, 0, "226.95", nullptr},   // 250 x 0,907796 = 226,949
+      {2024, 8, true, 0, "641.81", nullptr},   // 707 x 0,907796 = 641,8118
+      {2024, 8, false, 0, "641.81", nullptr},
+      // The union's own: 300 x 0,760871 = 228,2613, where the month pays it 707.
+      {2024, 2, true, 300, "228.26", "EĞİTİM SEN, sendikanın göstergesi 300, ayın göstergesi 707"},
+      // 707 typed: 707 x 0,760871 = 537,94 in March 2024, where 250 x it = 190,22 is due.
+      {2024, 3, false, 707, "537.94", "EĞİTİM SEN, sendikanın göstergesi 707, ayın göstergesi 250"},
+      // 250 typed (the 2025 data note's advice): 250 x 1,387871 = 346,97 where 981,22 is due.
+      {2026, 1, false, 250, "346.97", "EĞİTİM SEN, sendikanın göstergesi 250, ayın göstergesi 707"},
+      {2026, 1, false, 707, "981.22", nullptr},  // the same as the month's: nothing to name
+      {2025, 8, false, 0, "827.34", nullptr},  // 707 x 1,170211 = 827,339
+      {2026, 2, false, 0, "981.22", nullptr},  // 707 x 1,387871 = 981,2248
   };
   for (const auto& d : durumlar) {
-    SCOPED_TRACE(QStringLiteral("%1-%2 %3").arg(d.yil).arg(d.ay).arg(d.barajUstu).toStdString());
+    SCOPED_TRACE(QStringLiteral("%1-%2 %3 %4").arg(d.yil).arg(d.ay).arg(d.barajUstu).arg(d.kendi).toStdString());
     sabit().execute(QStringLiteral("DELETE FROM Sendika_Bilgileri"));
     satir(sabit(), QStringLiteral("Sendika_Bilgileri"),
           {{"Sendika_Kodu", 1}, {"Sendika_Adi", QStringLiteral("EĞİTİM SEN")}, {"BarajUstu", d.barajUstu},
@@ -236,6 +263,13 @@ TEST_F(YillikDegerler, AUnionMemberIsPaidTheUnionPaymentOfItsPeriod) {
     ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
     ASSERT_EQ(r.yazilan, 1) << MaasHesabi::RaporMetni(r).toStdString();
     EXPECT_EQ(sonuc("Per_SendikaYardimi", 1, d.ay), tl(d.beklenen));
+    const QString rapor = MaasHesabi::RaporMetni(r);
+    if (d.not_) {
+      ASSERT_EQ(r.kendiSendikaGostergesiOlanlar.size(), 1) << rapor.toStdString();
+      EXPECT_TRUE(rapor.contains(QStringLiteral("1 - AD1 SOYAD1: ") + QString::fromUtf8(d.not_))) << rapor.toStdString();
+    } else {
+      EXPECT_TRUE(r.kendiSendikaGostergesiOlanlar.isEmpty()) << rapor.toStdString();
+    }
   }
 }
 
