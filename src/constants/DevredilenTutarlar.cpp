@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include "common/Metinler.h"
@@ -9,6 +10,7 @@
 #include "common/VeritabaniAc.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "constants/SabitTablolari.h"
 #include "constants/YillikDegerler.h"
 #include "schema/YillikSabitler.h"
 
@@ -37,6 +39,11 @@ const KatsayisizTutar kKatsayisizTutarlar[] = {
     {"Sb_TayinKuvvetli", "Tayın Bedeli 02 - Kuvvetli"},
     {"Sb_TayinHemsire", "Tayın Bedeli 03 - Hemşire"},
     {"Sb_TayinZayif", "Tayın Bedeli 04 - Zayıf"},
+    // Indicators and rates a year's figures fix that no coefficient moves either.
+    {"Sb_IlaveOdeme_Gostergesi", "İlave Ödeme Göstergesi"},
+    {"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)"},
+    {"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı"},
+    {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı"},
 };
 // clang-format on
 
@@ -76,6 +83,61 @@ std::optional<double> resmiDeger(const QList<std::pair<QString, double>>& resmi,
   return std::nullopt;
 }
 
+// The constants a year after the files starts from (Sema::BaslangicDegerleri), as a month row.
+SabitBilgileri devredilenYil(int yil, int ay) {
+  SabitBilgileri k;
+  try {
+    for (const auto& [ad, deger] : Sema::BaslangicDegerleri(yil, ay))
+      if (const SabitAlani* alan = SabitAlaniBul(ad)) AlanDegeriAta(k, *alan, deger);
+  } catch (const std::exception&) {
+  }
+  return k;
+}
+
+// The brackets of December of the year before, from that year's database; empty when it cannot be
+// read.
+std::vector<GelirVergisiDilimi> gecenYilinAralikDilimleri(const DevirKaynagi& k) {
+  try {
+    const std::optional<QString> yol = genelmodule::BordroDbBul(k.programYolu, k.kurumNo, k.yil - 1);
+    if (!yol) return {};
+    const mvx::db::ScopedDatabase gecen(
+        QStringLiteral("OncekiYilDilimleri-%1").arg(quintptr(QThread::currentThreadId())), *yol,
+        mvx::db::OpenMode::ReadOnly);
+    return GelirVergisiDilimleriOku(gecen.db(), 12);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool ayniDilimler(std::vector<GelirVergisiDilimi> a, std::vector<GelirVergisiDilimi> b) {
+  const auto sira = [](const GelirVergisiDilimi& x, const GelirVergisiDilimi& y) { return x.Sb_Baslangic < y.Sb_Baslangic; };
+  std::sort(a.begin(), a.end(), sira);
+  std::sort(b.begin(), b.end(), sira);
+  return a == b;
+}
+
+// True when January's brackets (not none) stand as December of the year before left them or as the
+// brackets of the year the database started from.
+bool dilimlerDevredildi(const DevirKaynagi& k) {
+  std::vector<GelirVergisiDilimi> ocak;
+  try {
+    ocak = GelirVergisiDilimleriOku(k.bordroDb, 1);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (ocak.empty()) return false;  // refused as empty
+  std::vector<GelirVergisiDilimi> baslangic;
+  try {
+    for (const auto& d : Sema::BaslangicDilimleri(k.yil))
+      baslangic.push_back(
+          {Para::fromDoubleBankers(d[0]), Para::fromDoubleBankers(d[1]), Para::fromDoubleBankers(d[2])});
+  } catch (const std::exception&) {
+  }
+  if (!baslangic.empty() && ayniDilimler(ocak, baslangic)) return true;
+  const std::vector<GelirVergisiDilimi> aralik = gecenYilinAralikDilimleri(k);
+  return !aralik.empty() && ayniDilimler(ocak, aralik);
+}
+
 }  // namespace
 
 std::span<const KatsayisizTutar> KatsayisizTutarlar() { return kKatsayisizTutarlar; }
@@ -98,8 +160,8 @@ QList<DevredilenTutar> DegismedenDevredilenler(const SabitBilgileri& kayit, cons
 std::optional<SabitBilgileri> OncekiYariYilinSonAyi(const mvx::db::Database& bordroDb, const QString& programYolu,
                                                     int kurumNo, int yil, int ay) {
   try {
-    if (ay == 7) return SabitBilgileriOku(bordroDb, 6);
-    if (ay != 1) return std::nullopt;
+    if (ay >= 7 && ay <= 12) return SabitBilgileriOku(bordroDb, 6);
+    if (ay < 1 || ay > 6) return std::nullopt;
     const std::optional<QString> yol = genelmodule::BordroDbBul(programYolu, kurumNo, yil - 1);
     if (!yol) return std::nullopt;
     // A name of the calling thread's own: runs over institutions read on several threads at once.
@@ -118,8 +180,19 @@ QList<DevredilenTutar> OnaylanacakTutarlar(const DevirKaynagi& k, const SabitBil
   if (!YariYilinIlkAyi(ay)) return l;
   if (kayit.Sb_GorevTutar657 && gorevTutariVar(k.sabitDb, k.gorevGrubu))
     l.append({kGorevSozlesmeTutarlariAdi, std::nullopt});
+  const auto ekle = [&](const QList<DevredilenTutar>& yeni) {
+    for (const DevredilenTutar& t : yeni)
+      if (!l.contains(t)) l.append(t);
+  };
   if (const std::optional<SabitBilgileri> onceki = OncekiYariYilinSonAyi(k.bordroDb, k.programYolu, k.kurumNo, k.yil, ay))
-    l.append(DegismedenDevredilenler(kayit, *onceki, k.yil, ay));
+    ekle(DegismedenDevredilenler(kayit, *onceki, k.yil, ay));
+  // A year the program holds no figures of started from the last year's (a database made from the
+  // template): what still stands as those figures is carried too, whether or not the year before
+  // is at hand.
+  if (k.yil > Sema::SonSabitYili()) ekle(DegismedenDevredilenler(kayit, devredilenYil(k.yil, ay), k.yil, ay));
+  // The income-tax brackets of a new tax year the program holds none of, standing as the year
+  // before left them (the year-end) or as the year the database started from.
+  if (ay == 1 && !Sema::DilimleriVar(k.yil) && dilimlerDevredildi(k)) l.append({kGelirVergisiDilimleriAdi, std::nullopt});
   return l;
 }
 
@@ -143,101 +216,121 @@ QString DevredilenTutarMesaji(int ay, const QList<DevredilenTutar>& tutarlar) {
 
 namespace {
 
-const QString kKatsayiOnayTablosu = QStringLiteral("MVX_KATSAYI_ONAYI");
-const char* const kKatsayilar[] = {"Sb_Maas_Katsayisi", "Sb_Gucluk_Katsayisi", "Sb_Taban_Aylik_Katsayi"};
-
 // Coefficients carry six decimals; a stored double may differ from the typed one in the last bits.
 bool ayni(double a, double b) { return std::abs(a - b) < 0.0000005; }
 
-double katsayi(const SabitBilgileri& kayit, const char* sutun) {
-  const SabitAlani* alan = SabitAlaniBul(QString::fromLatin1(sutun));
+double katsayi(const SabitBilgileri& kayit, const QString& sutun) {
+  const SabitAlani* alan = SabitAlaniBul(sutun);
   return alan ? AlanDegeri(kayit, *alan).toDouble() : 0;
 }
 
-// The coefficients confirmed for month `ay`, by column; empty without a confirmation.
-QHash<QString, double> onaylananlar(const mvx::db::Database& db, int ay) {
-  QHash<QString, double> l;
-  if (!db.isOpen() || !mvx::db::tableExists(db, kKatsayiOnayTablosu)) return l;
-  mvx::db::Cursor c = db.query(QStringLiteral("SELECT Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi, Sb_Taban_Aylik_Katsayi "
-                                              "FROM MVX_KATSAYI_ONAYI WHERE Sb_Ay = ?"),
-                               {ay});
-  if (!c.next()) return l;
-  for (int i = 0; i < 3; ++i)
-    if (!c.isNull(i)) l.insert(QString::fromLatin1(kKatsayilar[i]), c.value(i).toDouble());
+// A coefficient the program ships for a half-year.
+struct BilinenKatsayi {
+  int yil, ilkAy;  // ilkAy 1 or 7
+  QString sutun;
+  double deger;
+};
+
+// Every coefficient of every half-year the data files hold, read once (the files do not change
+// while the program runs); none when they cannot be read.
+const QList<BilinenKatsayi>& bilinenKatsayilar() {
+  static const QList<BilinenKatsayi> l = [] {
+    QList<BilinenKatsayi> b;
+    try {
+      for (int yil = 2006; yil <= Sema::SonSabitYili(); ++yil)
+        for (int ilkAy : {1, 7})
+          for (const auto& [ad, deger] : Sema::YillikSabitDegerleri(yil, ilkAy))
+            if (Sema::KatsayiSutunlari().contains(ad, Qt::CaseInsensitive)) b.append({yil, ilkAy, ad, deger});
+    } catch (const std::exception&) {
+      b.clear();
+    }
+    return b;
+  }();
   return l;
 }
 
+int yariBasi(int ay) { return ay <= 6 ? 1 : 7; }
+
 }  // namespace
 
+QString YariYilAdi(int yil, int ay) {
+  return (ay <= 6 ? QStringLiteral("Ocak–Haziran %1") : QStringLiteral("Temmuz–Aralık %1")).arg(yil);
+}
+
 QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit,
-                                                        const SabitBilgileri& onceki, int yil, int ay) {
+                                                        const std::optional<SabitBilgileri>& onceki, int yil,
+                                                        int ay) {
   QList<DevredilenKatsayi> l;
-  if (!YariYilinIlkAyi(ay)) return l;
-  const QList<std::pair<QString, double>> resmi = resmiDegerler(yil, ay);
-  const QHash<QString, double> onay = onaylananlar(bordroDb, ay);
-  for (const char* sutun : kKatsayilar) {
+  if (ay < 1 || ay > 12) return l;
+  const QList<BilinenKatsayi>& bilinen = bilinenKatsayilar();
+  const QList<std::pair<QString, double>> onay = Sema::YariYilinKatsayiOnaylari(bordroDb, ay);
+  for (const QString& sutun : Sema::KatsayiSutunlari()) {
     const double bu = katsayi(kayit, sutun);
-    if (bu == 0 || !ayni(bu, katsayi(onceki, sutun))) continue;
-    if (const std::optional<double> r = resmiDeger(resmi, sutun); r && ayni(*r, bu)) continue;
-    const auto o = onay.constFind(QString::fromLatin1(sutun));
-    if (o != onay.constEnd() && ayni(*o, bu)) continue;
-    const YillikSutun* y = YillikSutunBul(QString::fromLatin1(sutun));
-    l.append({QString::fromLatin1(sutun), y ? QString::fromUtf8(y->ad) : QString::fromLatin1(sutun), bu});
+    if (bu == 0) continue;  // an empty one is refused as empty
+    const auto sutunun = [&](const QString& s) { return s.compare(sutun, Qt::CaseInsensitive) == 0; };
+    // Shipped for the month's half-year.
+    bool kendi = false;
+    for (const BilinenKatsayi& b : bilinen)
+      kendi = kendi || (b.yil == yil && b.ilkAy == yariBasi(ay) && sutunun(b.sutun) && ayni(b.deger, bu));
+    if (kendi) continue;
+    // Confirmed (or written on purpose) for a month of the half-year.
+    bool onayli = false;
+    for (const auto& [s, d] : onay) onayli = onayli || (sutunun(s) && ayni(d, bu));
+    if (onayli) continue;
+    // Carried: the figure of another half-year (the latest one that had it), or the value the last
+    // month of the half-year before held. A value that is none of these was typed for the month.
+    QString donemi;
+    for (const BilinenKatsayi& b : bilinen)
+      if (sutunun(b.sutun) && ayni(b.deger, bu) && !(b.yil == yil && b.ilkAy == yariBasi(ay)))
+        donemi = YariYilAdi(b.yil, b.ilkAy);
+    const bool oncekiGibi = onceki && ayni(katsayi(*onceki, sutun), bu);
+    if (donemi.isEmpty() && !oncekiGibi) continue;
+    const YillikSutun* y = YillikSutunBul(sutun);
+    l.append({sutun, y ? QString::fromUtf8(y->ad) : sutun, bu, donemi});
   }
   return l;
 }
 
 QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay) {
-  if (!YariYilinIlkAyi(ay)) return {};
+  if (ay < 1 || ay > 12) return {};
   const std::optional<SabitBilgileri> onceki = OncekiYariYilinSonAyi(k.bordroDb, k.programYolu, k.kurumNo, k.yil, ay);
-  if (!onceki) return {};
   try {
-    return DegismedenDevredilenKatsayilar(k.bordroDb, kayit, *onceki, k.yil, ay);
+    return DegismedenDevredilenKatsayilar(k.bordroDb, kayit, onceki, k.yil, ay);
   } catch (const std::exception&) {
     // A confirmation that cannot be read confirms nothing.
-    return DegismedenDevredilenKatsayilar({}, kayit, *onceki, k.yil, ay);
+    return DegismedenDevredilenKatsayilar({}, kayit, onceki, k.yil, ay);
   }
 }
 
 void KatsayilariOnayla(const mvx::db::Database& db, const SabitBilgileri& kayit, int ay) {
-  mvx::db::UnitOfWork is(db);
-  if (!mvx::db::tableExists(db, kKatsayiOnayTablosu)) {
-    const mvx::db::IndexDef anahtar = mvx::db::primaryKey({"Sb_Ay"});
-    mvx::db::createTable(db, {kKatsayiOnayTablosu,
-                              {{QStringLiteral("Sb_Ay"), mvx::db::ColumnType::Short},
-                               {QStringLiteral("Sb_Maas_Katsayisi"), mvx::db::ColumnType::Double},
-                               {QStringLiteral("Sb_Gucluk_Katsayisi"), mvx::db::ColumnType::Double},
-                               {QStringLiteral("Sb_Taban_Aylik_Katsayi"), mvx::db::ColumnType::Double}},
-                              {anahtar}});
-  }
-  db.execute(QStringLiteral("INSERT INTO MVX_KATSAYI_ONAYI (Sb_Ay, Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi, "
-                            "Sb_Taban_Aylik_Katsayi) VALUES (?, ?, ?, ?) ON CONFLICT (Sb_Ay) DO UPDATE SET "
-                            "Sb_Maas_Katsayisi = excluded.Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi = "
-                            "excluded.Sb_Gucluk_Katsayisi, Sb_Taban_Aylik_Katsayi = excluded.Sb_Taban_Aylik_Katsayi"),
-             {ay, katsayi(kayit, kKatsayilar[0]), katsayi(kayit, kKatsayilar[1]), katsayi(kayit, kKatsayilar[2])});
-  is.commit();
+  QList<std::pair<QString, double>> l;
+  for (const QString& sutun : Sema::KatsayiSutunlari()) l.append({sutun, katsayi(kayit, sutun)});
+  Sema::KatsayiOnayiYaz(db, ay, l);
 }
 
 QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar) {
   QStringList adlar;
   for (const DevredilenKatsayi& k : katsayilar)
-    adlar << QStringLiteral("%1 (%2)").arg(k.ad, QString::number(k.deger, 'f', 6).replace(u'.', u','));
+    adlar << QStringLiteral("%1 (%2; %3)")
+                 .arg(k.ad, QString::number(k.deger, 'f', 6).replace(u'.', u','),
+                      k.donemi.isEmpty() ? QStringLiteral("önceki yarıyılın değeri")
+                                         : QStringLiteral("%1 katsayısı").arg(k.donemi));
   return adlar.join(QStringLiteral(", "));
 }
 
-QString DevredilenKatsayiMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar) {
+QString DevredilenKatsayiMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar) {
   if (katsayilar.isEmpty()) return {};
-  return QStringLiteral("%1 ayının şu katsayıları önceki yarıyıldan değişmeden gelmiştir ve programdaki bu yarıyıl "
-                        "değerleri değildir: %2. Yeni yarıyılın katsayılarını giriniz ya da bu değerleri "
-                        "\"Katsayıları Onayla\" ile onaylayınız; bu yapılmadan ayın maaş hesabı yapılamaz.")
-      .arg(Module_Ortak::AyAdiGetir(ay), DevredilenKatsayiListesi(katsayilar));
+  return QStringLiteral("%1 ayı %2 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: %3. Yarıyılın "
+                        "katsayılarını giriniz ya da bu değerleri \"Katsayıları Onayla\" ile bu yarıyıl için "
+                        "onaylayınız; bu yapılmadan ayın maaş hesabı yapılamaz.")
+      .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar));
 }
 
-QString DevredilenKatsayiRedMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar) {
-  return QStringLiteral("%1 ayı yeni yarıyılın ilk ayıdır; şu katsayılar önceki yarıyıldan değişmeden gelmiştir: %2. "
-                        "Yeni yarıyılın katsayıları girilmeden ya da bu değerler Sabit Bilgiler ekranında "
-                        "onaylanmadan maaş hesabı yapılamaz.")
-      .arg(Module_Ortak::AyAdiGetir(ay), DevredilenKatsayiListesi(katsayilar));
+QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar) {
+  return QStringLiteral("%1 ayı %2 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: %3. Yarıyılın "
+                        "katsayıları girilmeden ya da bu değerler Sabit Bilgiler ekranında onaylanmadan maaş hesabı "
+                        "yapılamaz.")
+      .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar));
 }
 
 }  // namespace Sabitler

@@ -45,11 +45,11 @@ inline const QString kGorevSozlesmeTutarlariAdi =
 QList<DevredilenTutar> DegismedenDevredilenler(const SabitBilgileri& kayit, const SabitBilgileri& onceki, int yil,
                                                int ay);
 
-// The last month of the half-year before month `ay` (1 or 7) of year `yil`: June of `bordroDb`,
-// or December of the year before, read from that year's payroll database of institution
-// `kurumNo` under `programYolu` (opened read-only for the read, on the calling thread).
-// std::nullopt for another month, when there is no such database or row, or when it cannot be
-// read.
+// The last month of the half-year before month `ay` (1..12) of year `yil`: June of `bordroDb` for
+// July to December, or December of the year before for January to June, read from that year's
+// payroll database of institution `kurumNo` under `programYolu` (opened read-only for the read, on
+// the calling thread). std::nullopt for a difference period, when there is no such database or
+// row, or when it cannot be read.
 std::optional<SabitBilgileri> OncekiYariYilinSonAyi(const mvx::db::Database& bordroDb, const QString& programYolu,
                                                     int kurumNo, int yil, int ay);
 
@@ -74,43 +74,50 @@ QList<DevredilenTutar> OnaylanacakTutarlar(const DevirKaynagi& kaynak, const Sab
 // One sentence naming them with their amounts; empty for none.
 QString DevredilenTutarMesaji(int ay, const QList<DevredilenTutar>& tutarlar);
 
-// ---- coefficients carried into a new half-year ----------------------------------------------------
-// The coefficients rise every half-year. When the month-end or the year-end copies the last month
-// of a half-year into the first month of the next and the program holds no figures of the new
-// half-year, the first month keeps the old coefficients: a run would pay everyone at them. Such
-// coefficients (not 0, equal to those of the last month of the half-year before, and not the
-// figures the program ships for this half-year) are named on the constants screen, and the salary
-// run refuses the month until the officer types the new ones or confirms these there. A
-// confirmation holds the coefficients confirmed for that month (table MVX_KATSAYI_ONAYI of the
-// payroll database, one row a month); it holds while the month's coefficients are those.
+// ---- coefficients of their half-year ---------------------------------------------------------------
+// The coefficients rise every half-year. A month's coefficients belong to the half-year they were
+// shipped, typed or confirmed for; whichever way a month was made (the month-end, the year-end, a
+// database made in the middle of the year, a copy of another month, a database of a year the
+// program holds no figures of), a month holding the coefficients of another half-year would pay
+// everyone at them. In every month 1..12 such coefficients are named on the constants screen, and
+// the salary run refuses the month naming them, until the officer types the half-year's ones or
+// confirms these there. A confirmation (Sema::KatsayiOnayiYaz) holds for the half-year of its
+// month while the coefficients are the confirmed ones.
 
 struct DevredilenKatsayi {
-  QString sutun;  // Sabit_Bilgiler column
-  QString ad;     // its name, as the constants screen captions it
+  QString sutun;   // Sabit_Bilgiler column
+  QString ad;      // its name, as the constants screen captions it
   double deger = 0;
+  QString donemi;  // the half-year whose figure it is ("Ocak–Haziran 2026"); empty: the half-year before's value
   bool operator==(const DevredilenKatsayi&) const = default;
 };
 
-// The coefficients of `kayit`, month `ay` of year `yil`, that stand as in `onceki` (the last month
-// of the half-year before), are not 0, are not the figures the program ships for the month's
-// half-year and are not confirmed for the month in `bordroDb`; in the order salary, hardship, base
-// salary. Empty unless `ay` is 1 or 7.
+// "Ocak–Haziran 2026" for months 1..6 of 2026, "Temmuz–Aralık 2026" for 7..12.
+QString YariYilAdi(int yil, int ay);
+
+// The coefficients of `kayit`, month `ay` (1..12) of year `yil`, that are not of the month's
+// half-year: not 0, not the figures the program ships for the half-year, not confirmed for a month
+// of the half-year in `bordroDb`, and carried: a figure the program ships for another half-year,
+// or the value of `onceki` (the last month of the half-year before). A value that is none of these
+// was typed for the month and is not named. In the order salary, hardship, base salary; empty for
+// a difference period.
 QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit,
-                                                        const SabitBilgileri& onceki, int yil, int ay);
+                                                        const std::optional<SabitBilgileri>& onceki, int yil, int ay);
 
 // The same against the last month of the half-year before read from `kaynak`
-// (OncekiYariYilinSonAyi); nothing when that month cannot be found. Throws nothing.
+// (OncekiYariYilinSonAyi; without it only the shipped figures tell a carried value). Throws nothing.
 QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& kaynak, const SabitBilgileri& kayit, int ay);
 
-// Records that the officer confirmed the coefficients of `kayit` for month `ay` (replacing an
-// earlier confirmation of the month). Throws mvx::db::DbError.
+// Records that the officer confirmed the coefficients of `kayit` for month `ay`, and so for its
+// half-year (replacing an earlier confirmation of the month). Throws mvx::db::DbError.
 void KatsayilariOnayla(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit, int ay);
 
-// The coefficients with their values, "Maaş Katsayısı (1,387871), ...".
+// The coefficients with their values and half-years, "Maaş Katsayısı (1,387871; Ocak–Haziran 2026
+// katsayısı), ...".
 QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar);
 // The constants screen's sentence; empty for none.
-QString DevredilenKatsayiMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar);
+QString DevredilenKatsayiMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar);
 // The salary run's refusal.
-QString DevredilenKatsayiRedMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar);
+QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar);
 
 }  // namespace Sabitler

@@ -259,6 +259,13 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
     is.commit();
     sonuc.yuklendi = true;
     sonuc.bilgi = bosYillikDegerNotu(bordroDb, yil, ay);
+    if (yil > Sema::SonSabitYili()) {
+      if (!sonuc.bilgi.isEmpty()) sonuc.bilgi.prepend(u'\n');
+      sonuc.bilgi.prepend(QStringLiteral("%1 yılının resmi değerleri programda yok; boş yıllık değerler %2 yılının "
+                                         "son değerleriyle dolduruldu. Bunları resmi kaynaklardan kontrol ediniz.")
+                              .arg(yil)
+                              .arg(Sema::SonSabitYili()));
+    }
   } catch (const db::DbError& e) {
     sonuc.aciklama = e.userMessage();
     return sonuc;

@@ -1,6 +1,7 @@
 #include "constants/YillikDegerler.h"
 
 #include "common/Metinler.h"
+#include "schema/YillikSabitler.h"
 
 namespace Sabitler {
 
@@ -8,40 +9,40 @@ namespace {
 
 // clang-format off
 const YillikSutun kYillikSutunlar[] = {
-    {"Sb_Maas_Katsayisi", "Maaş Katsayısı", true},
-    {"Sb_Gucluk_Katsayisi", "İş Güçlüğü Katsayısı", true},
-    {"Sb_Taban_Aylik_Katsayi", "Taban Aylık Katsayı", true},
+    {"Sb_Maas_Katsayisi", "Maaş Katsayısı", Gerek::Her},
+    {"Sb_Gucluk_Katsayisi", "İş Güçlüğü Katsayısı", Gerek::Her},
+    {"Sb_Taban_Aylik_Katsayi", "Taban Aylık Katsayı", Gerek::Her},
     {"Sb_Engelli_Cocuk_Yardim_orani", "Engelli Çocuk Yardım Oranı"},
     {"Sb_SendikaYardimi", "Sendika Yardımı Göstergesi"},
-    {"Sb_Sakatlik_Indirimi1", "Sakatlık İndirimi 1. Derece"},
-    {"Sb_Sakatlik_Indirimi2", "Sakatlık İndirimi 2. Derece"},
-    {"Sb_Sakatlik_Indirimi3", "Sakatlık İndirimi 3. Derece"},
+    {"Sb_Sakatlik_Indirimi1", "Sakatlık İndirimi 1. Derece", Gerek::YilVerirse},
+    {"Sb_Sakatlik_Indirimi2", "Sakatlık İndirimi 2. Derece", Gerek::YilVerirse},
+    {"Sb_Sakatlik_Indirimi3", "Sakatlık İndirimi 3. Derece", Gerek::YilVerirse},
     {"Sb_YabanciDil_Gostergesi1", "Yabancı Dil Göstergesi A1"},
     {"Sb_YabanciDil_Gostergesi2", "Yabancı Dil Göstergesi B"},
     {"Sb_YabanciDil_Gostergesi3", "Yabancı Dil Göstergesi C"},
     {"Sb_YabanciDil_Gostergesi4", "Yabancı Dil Göstergesi DA"},
-    {"Sb_Tayin", "Tayın Bedeli 01 - Normal"},
-    {"Sb_TayinKuvvetli", "Tayın Bedeli 02 - Kuvvetli"},
-    {"Sb_TayinHemsire", "Tayın Bedeli 03 - Hemşire"},
-    {"Sb_TayinZayif", "Tayın Bedeli 04 - Zayıf"},
+    {"Sb_Tayin", "Tayın Bedeli 01 - Normal", Gerek::Hayir, true},
+    {"Sb_TayinKuvvetli", "Tayın Bedeli 02 - Kuvvetli", Gerek::Hayir, true},
+    {"Sb_TayinHemsire", "Tayın Bedeli 03 - Hemşire", Gerek::Hayir, true},
+    {"Sb_TayinZayif", "Tayın Bedeli 04 - Zayıf", Gerek::Hayir, true},
     {"Sb_YabanciDil_GostergesiA2", "Yabancı Dil Göstergesi A2"},
     {"Sb_YabanciDil_GostergesiDB", "Yabancı Dil Göstergesi DB"},
     {"Sb_YabanciDil_GostergesiDC", "Yabancı Dil Göstergesi DC"},
-    {"Sb_SSK_Tavan_BirGun", "Bir Günlük SSK Tavanı"},
-    {"Sb_SSK_Taban_BirGun", "Bir Günlük SSK Tabanı"},
+    {"Sb_SSK_Tavan_BirGun", "Bir Günlük SSK Tavanı", Gerek::YilVerirse},
+    {"Sb_SSK_Taban_BirGun", "Bir Günlük SSK Tabanı", Gerek::YilVerirse},
     {"Sb_SozlesmeTutari4B", "657-4/B Sözleşme Tutarı"},
-    {"Sb_AdliyeTavani", "Kıstas Aylık Tutarı"},
-    {"Sb_AdliyeVergiTavani", "Vergi Kıstas Tutarı"},
-    {"Sb_SozlesmeliGeciciGosterge1", "Sözleşmeli (Geçici) Gösterge İlköğretim"},
-    {"Sb_SozlesmeliGeciciGosterge2", "Sözleşmeli (Geçici) Gösterge Lise"},
-    {"Sb_SozlesmeliGeciciGosterge3", "Sözleşmeli (Geçici) Gösterge Yükseköğrenim"},
-    {"Sb_AsgariUcretBrutTutar", "Brüt Asgari Ücret"},
-    {"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)"},
-    {"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı"},
+    {"Sb_AdliyeTavani", "Kıstas Aylık Tutarı", Gerek::Hayir, true},
+    {"Sb_AdliyeVergiTavani", "Vergi Kıstas Tutarı", Gerek::Hayir, true},
+    {"Sb_SozlesmeliGeciciGosterge1", "Sözleşmeli (Geçici) Gösterge İlköğretim", Gerek::Hayir, true},
+    {"Sb_SozlesmeliGeciciGosterge2", "Sözleşmeli (Geçici) Gösterge Lise", Gerek::Hayir, true},
+    {"Sb_SozlesmeliGeciciGosterge3", "Sözleşmeli (Geçici) Gösterge Yükseköğrenim", Gerek::Hayir, true},
+    {"Sb_AsgariUcretBrutTutar", "Brüt Asgari Ücret", Gerek::YilVerirse},
+    {"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)", Gerek::YilVerirse},
+    {"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı", Gerek::YilVerirse},
     {"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
-    {"Sb_SGKAsgariUcret", "Net Asgari Ücret"},
-    {"Sb_IlaveOdeme_Gostergesi", "İlave Ödeme Göstergesi"},
-    {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı"},
+    {"Sb_SGKAsgariUcret", "Net Asgari Ücret", Gerek::YilVerirse},
+    {"Sb_IlaveOdeme_Gostergesi", "İlave Ödeme Göstergesi", Gerek::YilVerirse},
+    {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı", Gerek::YilVerirse},
     {"Sb_MasterOrani1", "1. Ek Ders Yüksek Lisans Artış Oranı"},
     {"Sb_MasterOrani2", "2. Ek Ders Yüksek Lisans Artış Oranı"},
     {"Sb_MasterOrani3", "3. Ek Ders Yüksek Lisans Artış Oranı"},
@@ -76,11 +77,23 @@ QList<const YillikSutun*> BosYillikSutunlar(const SabitBilgileri& kayit) {
   return l;
 }
 
-QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int ay, bool dilimVar) {
+QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int yil, int ay, bool dilimVar) {
   QStringList l;
-  if (ay >= 1 && ay <= 12)
+  if (ay >= 1 && ay <= 12) {
+    QList<std::pair<QString, double>> yilin;
+    try {
+      yilin = Sema::BaslangicDegerleri(yil, ay);
+    } catch (const std::exception&) {
+      // Data files that cannot be read name only the coefficients.
+    }
+    const auto yilVerir = [&](const char* sutun) {
+      for (const auto& [ad, deger] : yilin)
+        if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0) return deger != 0;
+      return false;
+    };
     for (const YillikSutun* y : BosYillikSutunlar(kayit))
-      if (y->hesapIcinGerekli) l << QString::fromUtf8(y->ad);
+      if (y->gerek == Gerek::Her || (y->gerek == Gerek::YilVerirse && yilVerir(y->sutun))) l << QString::fromUtf8(y->ad);
+  }
   if (!dilimVar) l << kGelirVergisiDilimleriAdi;
   return l;
 }

@@ -6,8 +6,9 @@
 // default loader never takes them from the template. data/README.md lists both kinds; the data
 // file of the templates' months (data/bordro/Sabit_Bilgiler.csv) marks each column the same way.
 //
-// An empty yearly value (Null or 0) is shown on the constants screen; a month whose coefficients
-// or income-tax brackets are empty is refused by the salary run before anyone is calculated.
+// An empty yearly value (Null or 0) is shown on the constants screen (but those no year's figures
+// give); a month whose coefficients, income-tax brackets or other values every run reads are empty
+// is refused by the salary run before anyone is calculated (HesabiEngelleyenBoslar).
 
 #include <QList>
 #include <QString>
@@ -20,10 +21,20 @@
 
 namespace Sabitler {
 
+// Whether a month may be calculated with the value empty.
+enum class Gerek {
+  Hayir,       // yes: a person who needs it is refused by name, or nobody needs it
+  Her,         // never (the coefficients)
+  YilVerirse,  // not while the year's figures (or those it started from) give the half-year one:
+               // the minimum wage, the SGK floor and ceiling, the additional-payment indicator,
+               // the state's shares and the disability deductions every run reads
+};
+
 struct YillikSutun {
   const char* sutun;  // Sabit_Bilgiler column, as the record spells it
   const char* ad;     // Turkish name, as the constants screen captions it
-  bool hesapIcinGerekli = false;  // a month without it cannot be calculated (the coefficients)
+  Gerek gerek = Gerek::Hayir;
+  bool herYilBos = false;  // no year's figures give it (rations, judges' benchmarks, 4/C indicators)
 };
 
 // Every yearly column, in the order of the default columns (those the default loader does not
@@ -39,11 +50,12 @@ QList<const YillikSutun*> BosYillikSutunlar(const SabitBilgileri& kayit);
 // The name a message gives the month's income-tax brackets.
 inline const QString kGelirVergisiDilimleriAdi = QStringLiteral("Gelir Vergisi Dilimleri");
 
-// What a salary run of month `ay` cannot do without and the month lacks: the names of the empty
-// coefficients of a calendar month (a difference period's coefficients are those its set-up was
-// given, where 0 may stand for an unchanged one), followed by kGelirVergisiDilimleriAdi when the
-// month has no bracket. Empty when the month can be calculated.
-QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int ay, bool dilimVar);
+// What a salary run of month `ay` of year `yil` cannot do without and the month lacks: the names
+// of the empty values of a calendar month that a run needs (Gerek::Her, and Gerek::YilVerirse when
+// Sema::BaslangicDegerleri gives the month one; a difference period's coefficients are those its
+// set-up was given, where 0 may stand for an unchanged one), followed by kGelirVergisiDilimleriAdi
+// when the month has no bracket. Empty when the month can be calculated.
+QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int yil, int ay, bool dilimVar);
 
 // The refusal of a run of month `ay` that lacks `eksikler` (HesabiEngelleyenBoslar), naming them.
 QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler);

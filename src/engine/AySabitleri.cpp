@@ -125,16 +125,17 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   }
   if (!v.SabitVar)
     throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), rutin);
-  // The yearly values without which nobody can be paid: the coefficients and the brackets.
-  const QStringList bos = Sabitler::HesabiEngelleyenBoslar(v.Sabit, ay, !v.Vergi.VergiDilimleriYok);
+  // The yearly values without which nobody can be paid right: the coefficients, the brackets and
+  // the values of the year's figures every run reads.
+  const QStringList bos = Sabitler::HesabiEngelleyenBoslar(v.Sabit, donem.yil(), ay, !v.Vergi.VergiDilimleriYok);
   if (!bos.isEmpty()) throw IsHatasi(Sabitler::EksikYillikDegerMesaji(ay, bos), rutin);
-  // The first month of a half-year holding the coefficients of the half-year before, neither the
-  // program's figures of this half-year nor confirmed by the officer: everyone would be paid at
-  // the old ones.
-  if (Sabitler::YariYilinIlkAyi(ay)) {
+  // A month holding the coefficients of another half-year, neither the program's figures of its
+  // own half-year nor typed nor confirmed for it: everyone would be paid at them. Every month, so
+  // that no way of making a month (a database made in December, a copy, the year-end) skips it.
+  if (ay >= 1 && ay <= 12) {
     const QList<Sabitler::DevredilenKatsayi> eski = Sabitler::OnaylanacakKatsayilar(
         {donem.BordroDb, donem.SabitDb, 1, donem.ProgramYolu, donem.KurumNo, donem.yil()}, v.Sabit, ay);
-    if (!eski.isEmpty()) throw IsHatasi(Sabitler::DevredilenKatsayiRedMesaji(ay, eski), rutin);
+    if (!eski.isEmpty()) throw IsHatasi(Sabitler::DevredilenKatsayiRedMesaji(donem.yil(), ay, eski), rutin);
   }
   // A garnishment fraction that reads as none would take no garnishment from anyone.
   if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);

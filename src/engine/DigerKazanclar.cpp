@@ -55,6 +55,41 @@ bool SendikaYardimiOdenirMi(const HesapBaglami& b, qint32 kisiNo) {
   return !(c.next() && MGenel::NullToTrimmedString(c.value(0)) == QLatin1String("0"));
 }
 
+namespace {
+
+// The month's union-payment indicator of a member of union `anahtar` in pay month `ay`: the
+// month's Sb_SendikaYardimi, which for a member of a union above the threshold is the month's
+// figure for those members where the law paid them another one (January and February 2024).
+Para aylikSendikaGostergesi(const KisiHesabi& h, const HesapBaglami& b, int ay, const QString& anahtar) {
+  const KazancVerileri& k = b.ay.Kazanc;
+  Para puan = MGenel::NullToCurrency(
+      ayDegeri(h, b, ay, QStringLiteral("Sb_SendikaYardimi"), b.ay.Sabit.Sb_SendikaYardimi.toDouble()));
+  if (k.BarajUstuSendikalar.contains(anahtar)) puan = k.BarajUstuSendikaYardimi.value(ay, puan);
+  return puan;
+}
+
+// Whether pay month `ay` pays the union payment (from the year the payment is an indicator).
+bool odemeAyi(const HesapBaglami& b, int ay) {
+  const QString aylar = b.ay.Sabit.Sb_SendikaYardimiAylari.trimmed();
+  return ay >= 1 && ay <= aylar.size() && aylar.at(ay - 1) == u'1';
+}
+
+}  // namespace
+
+std::optional<SendikaGostergeFarki> KendiSendikaGostergesi(const KisiHesabi& h, const HesapBaglami& b) {
+  const QString sendika = h.Personel.Per_Sendika_Adi.trimmed();
+  if (sendika.isEmpty() || CalismaYili(b) < kSendikaYardimiPuanIlkYil || !b.ayarlar.dahil(KazancSatiri::SendikaYardimi))
+    return std::nullopt;
+  const int ay = h.EsasAy;
+  if (!odemeAyi(b, ay) || h.Sonuc.Per_SendikaYardimi.isZero()) return std::nullopt;
+  const QString anahtar = INFRA::UpperTr(sendika);
+  const Para kendi = b.ay.Kazanc.SendikaYardimlari.value(anahtar);
+  if (kendi.isZero()) return std::nullopt;
+  const Para ayin = aylikSendikaGostergesi(h, b, ay, anahtar);
+  if (kendi == ayin) return std::nullopt;
+  return SendikaGostergeFarki{sendika, kendi, ayin};
+}
+
 Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   const QString sendika = h.Personel.Per_Sendika_Adi.trimmed();
   if (sendika.isEmpty()) return Para();
@@ -64,18 +99,14 @@ Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   if (CalismaYili(b) < kSendikaYardimiPuanIlkYil) {
     v = s.Sb_SendikaYardimi.toDouble();
   } else {
-    const QString aylar = s.Sb_SendikaYardimiAylari.trimmed();
-    if (ay < 1 || ay > aylar.size() || aylar.at(ay - 1) != u'1') return Para();
-    // The union's own indicator, typed on its definition, holds in every payment month; else the
-    // month's, which for a member of a union above the threshold is the month's figure for those
-    // members where the law paid them another one (January and February 2024).
+    if (!odemeAyi(b, ay)) return Para();
+    // The union's own indicator, typed on its definition, holds in every payment month (the run
+    // names a member it paid so when it differs from the month's: KendiSendikaGostergesi); else
+    // the month's.
     const QString anahtar = INFRA::UpperTr(sendika);
     const KazancVerileri& k = b.ay.Kazanc;
     Para puan = k.SendikaYardimlari.value(anahtar);
-    if (puan.isZero()) {
-      puan = MGenel::NullToCurrency(ayDegeri(h, b, ay, QStringLiteral("Sb_SendikaYardimi"), s.Sb_SendikaYardimi.toDouble()));
-      if (k.BarajUstuSendikalar.contains(anahtar)) puan = k.BarajUstuSendikaYardimi.value(ay, puan);
-    }
+    if (puan.isZero()) puan = aylikSendikaGostergesi(h, b, ay, anahtar);
     // A payment month without an indicator would pay the member nothing without a word.
     if (puan <= Para() && b.ayarlar.dahil(KazancSatiri::SendikaYardimi))
       throw IsHatasi(Sabitler::SendikaYardimiEksikMesaji(h.HesapPersonelNo, ay),

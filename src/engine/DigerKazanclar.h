@@ -7,6 +7,9 @@
 #include "engine/KisiHesabi.h"
 #include "platform/money/Para.h"
 
+#include <QString>
+#include <optional>
+
 namespace Hesaplama {
 
 Para EkOdemeHesapla(const KisiHesabi& h, const HesapBaglami& b);         // Per_EkOdemeTutari
@@ -16,6 +19,14 @@ Para EkOdemeHesapla(const KisiHesabi& h, const HesapBaglami& b);         // Per_
 // has no duty at all.
 bool EkOdemeOraniEksik(const KisiHesabi& h, const HesapBaglami& b);
 Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b);  // Per_SendikaYardimi
+// A member paid the union payment at his union's own indicator (typed on the union's definition)
+// where it differs from the month's figure: the union, its indicator and the month's. The run names
+// such a member. std::nullopt for anyone else (no union payment paid, none of its own, or the same).
+struct SendikaGostergeFarki {
+  QString sendika;
+  Para kendi, ayin;
+};
+std::optional<SendikaGostergeFarki> KendiSendikaGostergesi(const KisiHesabi& h, const HesapBaglami& b);
 Para TayinBedeliHesapla(KisiHesabi& h, const HesapBaglami& b);           // Per_TayinBedeli
 Para LojmanTazminatiHesapla(const KisiHesabi& h, const HesapBaglami& b); // Per_LojmanTazminati
 Para MakamTazminatiHesapla(const KisiHesabi& h, const HesapBaglami& b);  // Per_MakamTazminati

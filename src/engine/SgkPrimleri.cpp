@@ -79,21 +79,23 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
     if (h.Tur == HesapTuru::Normal && r.Per_SskGun > 29 && B < asgari) {
       // A full month below the gross minimum wage: the state pays its own shares on the base and
       // both sides' on the shortfall. Each of its shares is one amount over the two, rounded once
-      // (7,5 % x 23.839,40 + 12,5 % x 2.166,10 = 2.058,72, not 1.787,96 + 270,76 rounded apart).
+      // (7,5 % x 23.839,40 + 12,5 % x 2.166,10 = 2.058,72, not 1.787,96 + 270,76 rounded apart),
+      // and each share alone.
       const Para eksik = asgari - B;
       const auto tutar = [&](double oranMatrah, double oranEksik) {
         return Yuvarla(h, (oranMatrah * B.toDouble() + oranEksik * eksik.toDouble()) / 100);
       };
-      const Para toplam = tutar(yaslilikDev + saglikDev + kisaVadeli,
-                                yaslilikDev + yaslilikKisi + saglikDev + saglikKisi + kisaVadeli);
       r.Per_SaglikPrimiDevlet = tutar(saglikDev, saglikDev + saglikKisi);
       r.Per_KisaVadeliDevlet = tutar(kisaVadeli, kisaVadeli);
-      r.Per_YaslilikPrimiDevlet = toplam - r.Per_SaglikPrimiDevlet - r.Per_KisaVadeliDevlet;
+      r.Per_YaslilikPrimiDevlet = tutar(yaslilikDev, yaslilikDev + yaslilikKisi);
       // The premium base declared is the minimum wage; the person's own base stays his pay.
       r.Per_Emekli_Matrah = asgari;
     } else {
-      birlikte(B, {r.Per_YaslilikPrimiDevlet, yaslilikDev},
-               {{r.Per_SaglikPrimiDevlet, saglikDev}, {r.Per_KisaVadeliDevlet, kisaVadeli}});
+      // The state's shares each at its own rate, rounded alone: its old-age share taken as the
+      // rest of one 21,75 % amount stood a kuruş off 12 % of the base.
+      r.Per_YaslilikPrimiDevlet = pay(yaslilikDev, B);
+      r.Per_SaglikPrimiDevlet = pay(saglikDev, B);
+      r.Per_KisaVadeliDevlet = pay(kisaVadeli, B);
     }
   }
   // What the person's own shares were taken on: the private pension is taken on it too.

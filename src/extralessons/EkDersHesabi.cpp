@@ -216,6 +216,21 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     EkdersHesabiSil(db, sonucAyi, kisi.PersonelNo);
 
     SaatUcretleriniHesapla(k, p->Ogrenim);
+    // A part-time temporary teacher is paid the month's contract amount and hourly wage, which no
+    // official figure gives: empty, they would pay 0,00 without a word.
+    if (tur == 9 && k.saatToplami() > 0) {
+      QStringList bos;
+      if (h.Sabit.Sb_KismiZamanliTutari <= Para()) bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Sözleşme Tutarı");
+      if (h.Sabit.Sb_KismiZamanliSaatUcreti <= Para())
+        bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Saat Ücreti");
+      if (!bos.isEmpty())
+        throw IsHatasi(QStringLiteral("%1 numaralı kısmi zamanlı geçici öğreticinin ücreti hesaplanamaz: ayın sabit "
+                                      "bilgilerinde %2 boş. Sabit Bilgiler ekranının Diğer Katsayılar sayfasından "
+                                      "giriniz.")
+                           .arg(kisi.PersonelNo)
+                           .arg(bos.join(QStringLiteral(", "))),
+                       kRutin);
+    }
     EkDersSonucu r;
     r.PersonelTuru = tur;
     UcretHesapla(h.Sabit, tur, k, r);

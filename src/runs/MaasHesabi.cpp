@@ -297,7 +297,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
       if (terfiOlabilir) kisiIs.emplace(bordro);
       TerfiUygulamasi terfi;
       if (terfiOlabilir) terfi = OtomatikKidemTerfisi(b, kisi.no, istek.ay, istek.terfiHesaplayici.get());
-      std::optional<KisiNotu> not_, ekOdemeNotu, isGucluguNotu, ayrilmaNotu, matrahNotu;
+      std::optional<KisiNotu> not_, ekOdemeNotu, isGucluguNotu, ayrilmaNotu, matrahNotu, sendikaNotu;
       if (uygunluk == Uygunluk::Uygun) {
         const KisiHesabi h = normal ? NormalMaasHesapla(b, istek.ay, kisi.no, terfi)
                                     : KistelFarkMaasHesapla(b, istek.ay, kisi.no, istek.odenecekGun, istek.ayinGunu,
@@ -310,6 +310,11 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
             isGucluguNotu = KisiNotu{kisi.no, kisi.ad,
                                      h.Personel.Per_Gorev.trimmed() % QLatin1String(", ") %
                                          QString::number(h.Personel.Per_Derece) % QLatin1String(". derece")};
+          if (const auto fark = Hesaplama::KendiSendikaGostergesi(h, b))
+            sendikaNotu = KisiNotu{kisi.no, kisi.ad,
+                                   QStringLiteral("%1, sendikanın göstergesi %2, ayın göstergesi %3")
+                                       .arg(fark->sendika, fark->kendi.toRegionalText(0, true),
+                                            fark->ayin.toRegionalText(0, true))};
           if (normal && OdemeDonemindeAyrildi(durum, yil, istek.ay))
             ayrilmaNotu = KisiNotu{kisi.no, kisi.ad, durum.islemTarihi.toString(QStringLiteral("dd.MM.yyyy"))};
           if (oncekiAylarYok && h.Sonuc.Per_aylikgvmatrahi > Para() &&
@@ -332,6 +337,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
         if (isGucluguNotu) rapor.isGucluguPuansizlar << *isGucluguNotu;
         if (ayrilmaNotu) rapor.odemeDonemindeAyrilanlar << *ayrilmaNotu;
         if (matrahNotu) rapor.oncekiMatrahiOlmayanlar << *matrahNotu;
+        if (sendikaNotu) rapor.kendiSendikaGostergesiOlanlar << *sendikaNotu;
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
@@ -431,6 +437,10 @@ QString RaporMetni(const HesapRaporu& r) {
                          "başlatıldı. Önceki aylarda ödenen matrahı Personel Bilgi Girişi ekranının \"Vergi "
                          "Matrahı\" düğmesinde Ek Matrah ( + ) olarak giriniz, sonra hesabı tekrarlayınız:")
               .arg(r.oncekiAylariOlmayanAy));
+  kisiler(r.kendiSendikaGostergesiOlanlar,
+          QStringLiteral("Aşağıdaki personelin sendika yardımı, sendikasının Sendika Bilgileri ekranında girilmiş kendi "
+                         "göstergesiyle ödendi; bu gösterge ayın sendika yardımı göstergesinden farklıdır. Ayın "
+                         "göstergesi ödenecekse sendikanın göstergesini siliniz, sonra hesabı tekrarlayınız:"));
   if (!r.devredilenTutarlar.isEmpty()) satirlar << r.devredilenTutarlar;
   if (r.kidemTerfisiAcik)
     satirlar << QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi);

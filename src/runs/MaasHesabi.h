@@ -123,6 +123,9 @@ struct HesapRaporu {
   // months, and the month's name.
   QList<KisiNotu> oncekiMatrahiOlmayanlar;
   QString oncekiAylariOlmayanAy;
+  // Members paid the union payment at their union's own indicator where it differs from the
+  // month's (metin: the union and both indicators).
+  QList<KisiNotu> kendiSendikaGostergesiOlanlar;
   bool durduruldu = false;
   bool kidemTerfisiAcik = false;     // the month's automatic seniority promotion is on
   int kidemTerfisiSayisi = 0;        // seniority promotions done in this run

@@ -177,10 +177,11 @@ void EkDersVeSozlesmeliAlanlari(KontrolBaglami& k) {
   // Older versions added the hour limit as Integer and retyped it to Currency; a missing field
   // is added as Currency at once.
   if (Ekle(db, "Sb_KismiZamanliSaatSiniri", ColumnType::Currency)) {
-    // (B) part-time teacher values.
-    Yaz(db, kSabit, {{"Sb_KismiZamanliTutari", 58.30},
-                     {"Sb_KismiZamanliSaatUcreti", 9.7166},
-                     {"Sb_KismiZamanliSaatSiniri", 6}});
+    // The part-time teachers' hour limit. Their contract amount and hourly wage are left empty: no
+    // current official figure of them is known (the 58,30 and 9,7166 earlier versions wrote are
+    // long outdated), so the officer types them and the calculation refuses such a person until
+    // then.
+    Yaz(db, kSabit, {{"Sb_KismiZamanliSaatSiniri", 6}});
   } else {
     BoyutuDegilseTipDegistir(db, kSabit, QStringLiteral("Sb_KismiZamanliSaatSiniri"), 8,
                              ColumnType::Currency);

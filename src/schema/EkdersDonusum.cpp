@@ -437,12 +437,17 @@ void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, in
                                 .arg(set.dosya).arg(s.satirNo).arg(s.alanlar.value(c)));
     return d;
   };
-  // A kind that takes the increases takes the year's figures where the yearly data give them.
+  // A kind that takes the increases takes the year's figures where the yearly data give them, in
+  // the proportion the set writes them to the figures it is written for (7 % and 20 %: a kind
+  // whose value is twice the plain lesson's holds half of them, the increase being the plain
+  // lesson's).
   const std::optional<std::pair<double, double>> yilinOranlari = EkDersLisansustuOranlari(yil);
+  constexpr double kSetinMasterOrani = 7, kSetinDoktoraOrani = 20;
   const auto oran = [&](const CsvTablo::Satir& s, int c, bool master) {
     const double setin = sayi(s, c);
     if (setin == 0 || !yilinOranlari) return setin;
-    return master ? yilinOranlari->first : yilinOranlari->second;
+    const double yilin = master ? yilinOranlari->first : yilinOranlari->second;
+    return std::round(yilin * setin / (master ? kSetinMasterOrani : kSetinDoktoraOrani) * 10000) / 10000;
   };
   QList<int> kodlar;
   {

@@ -13,8 +13,11 @@
 #include "common/SemaNesneleri.h"
 #include "platform/db/UnitOfWork.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace Sema {
 
@@ -67,6 +70,7 @@ constexpr double kEskiMasterOrani = 5, kEskiDoktoraOrani = 15;
 const QString kAsgariIstisnaAnahtari = QStringLiteral("AsgariIstisnaDuzelt");
 const QString kBekliyor = QStringLiteral("Bekliyor");
 const QString kIsaretTablosu = QStringLiteral("MVX_YILLIK_SABIT");
+const QString kKatsayiOnayTablosu = QStringLiteral("MVX_KATSAYI_ONAYI");
 
 // Adds a Currency column; `sifirla`: a new column starts at 0 in every existing row.
 bool ParaAlani(const mvx::db::Database& db, const QString& tablo, const QString& alan, bool sifirla = true) {
@@ -172,7 +176,10 @@ void KATSAYILARI_YUKLE(KontrolBaglami& k) {
   if (!YillikSabitleriUygula(k.db, k.yil).isEmpty())
     k.bildir(100, QStringLiteral("%1 yılının katsayıları, asgari ücret ve sınır değerleri yazıldı.").arg(k.yil));
   // The year's extra-lesson kinds of the shared database, with the year's increases.
-  if (k.sabitDb.isOpen() && !(k.sabitDb == k.db)) EkDersLisansustuOranlariniDuzelt(k.sabitDb, k.yil);
+  if (k.sabitDb.isOpen() && !(k.sabitDb == k.db)) {
+    EkDersLisansustuOranlariniDuzelt(k.sabitDb, k.yil);
+    EkDersArtisTabaniniDuzelt(k.sabitDb, k.yil);
+  }
 }
 
 // ---- the yearly constants, month by month -----------------------------------------------------
@@ -247,6 +254,27 @@ YilVerisi yilVerisi(int yil) {
   return v;
 }
 
+// What a database of a year after the last one the files hold starts from: the last year's
+// figures, each column at the value of its last half-year (the coefficients of a half-year the
+// files leave empty at the half before), for both halves; and its brackets. Empty for any other
+// year.
+YilVerisi devredilenYilVerisi(int yil) {
+  YilVerisi v;
+  if (yil <= kSonSabitYili) return v;
+  v = yilVerisi(kSonSabitYili);
+  for (YilVerisi::Deger& d : v.degerler) {
+    if (d.ikinci) {
+      d.ilk = d.ikinci;
+      d.ilkMetin = d.ikinciMetin;
+    } else {
+      d.ikinci = d.ilk;
+      d.ikinciMetin = d.ilkMetin;
+    }
+    d.ikinciBasi = 7;
+  }
+  return v;
+}
+
 QString isaretDegeri(int yil) { return QStringLiteral("%1.%2").arg(yil).arg(kYillikVeriSurumu); }
 
 // The month rows of Sabit_Bilgiler, ascending.
@@ -314,8 +342,11 @@ void eskiVarsayilanlariDuzelt(const mvx::db::Database& db, const QList<int>& ayl
 }
 
 // Writes the data set of `yil` into the months `aylar` (rows that exist), in the caller's unit of
-// work.
-void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, const QList<int>& aylar) {
+// work. `yalnizBoslar`: a carried data set (a year the files do not hold) fills only the columns a
+// month holds empty (Null or 0) and the brackets of a month without any, so that nothing the
+// year-end carried or the officer typed is replaced.
+void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, const QList<int>& aylar,
+               bool yalnizBoslar = false) {
   eskiSablonKatsayilariniBosalt(db, yil, aylar);
   eskiVarsayilanlariDuzelt(db, aylar);
   // Every column named by the file is checked against the table before it goes into SQL; one the
@@ -342,7 +373,12 @@ void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, cons
     for (const Sutun& s : sutunlar) {
       const std::optional<double>& deger = s.deger->deger(ay);
       if (!deger) continue;
-      atamalar << s.ad + QStringLiteral(" = ?");
+      if (!yalnizBoslar)
+        atamalar << s.ad + QStringLiteral(" = ?");
+      else if (s.metin)
+        atamalar << QStringLiteral("%1 = CASE WHEN COALESCE(TRIM(%1), '') = '' THEN ? ELSE %1 END").arg(s.ad);
+      else
+        atamalar << QStringLiteral("%1 = CASE WHEN COALESCE(%1, 0) = 0 THEN ? ELSE %1 END").arg(s.ad);
       if (s.metin)
         p.add(s.deger->metin(ay));
       else
@@ -362,6 +398,8 @@ void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, cons
                                              "VALUES (?, ?, ?, ?)").arg(t);
   for (int ay : aylar) {
     if (ay < 1 || ay > 12) continue;
+    if (yalnizBoslar && db.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE Sb_Ay = ? LIMIT 1").arg(t), {ay}).isValid())
+      continue;
     db.execute(QStringLiteral("DELETE FROM %1 WHERE Sb_Ay = ?").arg(t), {ay});
     int n = 0;
     for (const YilVerisi::Dilim& d : veri.dilimler) {
@@ -393,7 +431,7 @@ QList<int> bekleyenAylar(const mvx::db::Database& db, int yil) {
 
 bool YillikSabitlerYerinde(const mvx::db::Database& db, int yil) {
   // The tests of YillikSabitleriUygula below, in its order, without its writes.
-  if (yil < kIlkSabitYili || yil > kSonSabitYili) return true;
+  if (yil < kIlkSabitYili) return true;
   if (!mvx::db::tableExists(db, kSabit)) return true;
   if (!mvx::db::tableExists(db, kIsaretTablosu)) {
     if (BirKezYapildi(db, QStringLiteral("YillikSabitler%1.%2").arg(yil).arg(kYillikVeriSurumu))) return false;
@@ -406,7 +444,7 @@ bool YillikSabitlerYerinde(const mvx::db::Database& db, int yil) {
 }
 
 QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil) {
-  if (yil < kIlkSabitYili || yil > kSonSabitYili) return {};
+  if (yil < kIlkSabitYili) return {};
   if (!mvx::db::tableExists(db, kSabit)) return {};  // no month rows to write into
   // A database the earlier whole-database mark of this data set recorded as done: its rows of
   // that time had the values; they are marked, so that what the user typed since stays.
@@ -429,25 +467,27 @@ QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil) {
   // Read without a write lock first: a database whose rows all have the values (the usual case
   // at every opening) is left at once.
   if (bekleyenAylar(db, yil).isEmpty()) return {};
-  const YilVerisi veri = yilVerisi(yil);
+  const bool devir = yil > kSonSabitYili;
+  const YilVerisi veri = devir ? devredilenYilVerisi(yil) : yilVerisi(yil);
   if (veri.degerler.isEmpty() && veri.dilimler.isEmpty()) return {};
   UnitOfWork is(db);
   const QList<int> aylar = bekleyenAylar(db, yil);  // again, inside the unit of work
   if (aylar.isEmpty()) return {};
-  aylaraYaz(db, yil, veri, aylar);
+  aylaraYaz(db, yil, veri, aylar, devir);
   isaretle(db, yil, aylar);
   is.commit();
   return aylar;
 }
 
 bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay, const QStringList& haric) {
-  if (yil < kIlkSabitYili || yil > kSonSabitYili) return false;
+  if (yil < kIlkSabitYili) return false;
   if (!aySatirlari(db).contains(ay)) return false;
-  YilVerisi veri = yilVerisi(yil);
+  const bool devir = yil > kSonSabitYili;
+  YilVerisi veri = devir ? devredilenYilVerisi(yil) : yilVerisi(yil);
   veri.degerler.removeIf([&](const YilVerisi::Deger& d) { return haric.contains(d.alan, Qt::CaseInsensitive); });
   if (veri.degerler.isEmpty() && veri.dilimler.isEmpty()) return false;
   UnitOfWork is(db);
-  aylaraYaz(db, yil, veri, {ay});
+  aylaraYaz(db, yil, veri, {ay}, devir);
   isaretle(db, yil, {ay});
   is.commit();
   return true;
@@ -457,7 +497,76 @@ void YillikSabitleriIsaretsizYaz(const mvx::db::Database& db, int yil, const QLi
   const YilVerisi veri = yilVerisi(yil);
   UnitOfWork is(db);
   aylaraYaz(db, yil, veri, aylar);
+  // The coefficients were written for these months on purpose: they are confirmed for them.
+  for (int ay : aylar) {
+    if (ay < 1 || ay > 12) continue;
+    QList<std::pair<QString, double>> katsayilar;
+    for (const YilVerisi::Deger& d : veri.degerler)
+      if (d.deger(ay) && KatsayiSutunlari().contains(d.alan, Qt::CaseInsensitive)) katsayilar.append({d.alan, *d.deger(ay)});
+    KatsayiOnayiYaz(db, ay, katsayilar);
+  }
   is.commit();
+}
+
+const QStringList& KatsayiSutunlari() {
+  static const QStringList l{QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_Gucluk_Katsayisi"),
+                             QStringLiteral("Sb_Taban_Aylik_Katsayi")};
+  return l;
+}
+
+void KatsayiOnayiYaz(const mvx::db::Database& db, int ay, const QList<std::pair<QString, double>>& katsayilar) {
+  if (katsayilar.isEmpty()) return;
+  UnitOfWork is(db);
+  if (!mvx::db::tableExists(db, kKatsayiOnayTablosu)) {
+    const mvx::db::IndexDef anahtar = mvx::db::primaryKey({"Sb_Ay"});
+    QList<mvx::db::ColumnDef> sutunlar{{QStringLiteral("Sb_Ay"), ColumnType::Short}};
+    for (const QString& k : KatsayiSutunlari()) sutunlar.append({k, ColumnType::Double});
+    mvx::db::createTable(db, {kKatsayiOnayTablosu, sutunlar, {anahtar}});
+  }
+  db.execute(QStringLiteral("INSERT INTO MVX_KATSAYI_ONAYI (Sb_Ay) VALUES (?) ON CONFLICT (Sb_Ay) DO NOTHING"), {ay});
+  for (const auto& [sutun, deger] : katsayilar) {
+    // The column's name as the table spells it: never a name from outside into SQL.
+    const auto it = std::find_if(KatsayiSutunlari().cbegin(), KatsayiSutunlari().cend(),
+                                 [&](const QString& k) { return k.compare(sutun, Qt::CaseInsensitive) == 0; });
+    if (it == KatsayiSutunlari().cend()) throw std::invalid_argument("not a coefficient column");
+    db.execute(QStringLiteral("UPDATE MVX_KATSAYI_ONAYI SET %1 = ? WHERE Sb_Ay = ?").arg(*it), {deger, ay});
+  }
+  is.commit();
+}
+
+QList<std::pair<QString, double>> YariYilinKatsayiOnaylari(const mvx::db::Database& db, int ay) {
+  QList<std::pair<QString, double>> l;
+  if (ay < 1 || ay > 12 || !db.isOpen() || !mvx::db::tableExists(db, kKatsayiOnayTablosu)) return l;
+  const int ilk = ay <= 6 ? 1 : 7;
+  mvx::db::Cursor c = db.query(QStringLiteral("SELECT %1 FROM MVX_KATSAYI_ONAYI WHERE Sb_Ay BETWEEN ? AND ?")
+                                   .arg(KatsayiSutunlari().join(QStringLiteral(", "))),
+                               {ilk, ilk + 5});
+  while (c.next())
+    for (int i = 0; i < KatsayiSutunlari().size(); ++i)
+      if (!c.isNull(i)) l.append({KatsayiSutunlari()[i], c.value(i).toDouble()});
+  return l;
+}
+
+int SonSabitYili() { return kSonSabitYili; }
+
+QList<std::pair<QString, double>> BaslangicDegerleri(int yil, int ay) {
+  if (yil <= kSonSabitYili) return YillikSabitDegerleri(yil, ay);
+  QList<std::pair<QString, double>> l;
+  for (const YilVerisi::Deger& d : devredilenYilVerisi(yil).degerler)
+    if (d.deger(ay)) l.append({d.alan, *d.deger(ay)});
+  return l;
+}
+
+QList<std::array<double, 3>> BaslangicDilimleri(int yil) {
+  QList<std::array<double, 3>> l;
+  if (yil < kIlkSabitYili) return l;
+  for (const YilVerisi::Dilim& d : yilVerisi(std::min(yil, kSonSabitYili)).dilimler)
+    l.append({d.baslangic, d.bitis, d.yuzde});
+  return l;
+}
+
+bool DilimleriVar(int yil) {
+  return yil >= kIlkSabitYili && yil <= kSonSabitYili && !yilVerisi(yil).dilimler.isEmpty();
 }
 
 QList<int> YillikSabitAlanAylar(const mvx::db::Database& db, int yil) { return isaretliAylar(db, yil); }
@@ -499,6 +608,35 @@ bool EkDersLisansustuOranlariniDuzelt(const mvx::db::Database& sabitDb, int yil)
   };
   duzelt("Master_Orani", kEskiMasterOrani, oranlar->first);
   duzelt("Doktora_Orani", kEskiDoktoraOrani, oranlar->second);
+  BirKezKaydet(sabitDb, anahtar);
+  is.commit();
+  return true;
+}
+
+bool EkDersArtisTabaniniDuzelt(const mvx::db::Database& sabitDb, int yil) {
+  const QString tablo = QStringLiteral("Ekders_Tanimlari");
+  for (const char* sutun : {"Doktora_Orani", "Master_Orani", "Degeri", "Tipi", "Kbs_Kodu"})
+    if (!mvx::db::columnExists(sabitDb, tablo, QString::fromLatin1(sutun))) return false;
+  const auto oranlar = EkDersLisansustuOranlari(yil);
+  if (!oranlar) return false;
+  const QString anahtar = QStringLiteral("EkDersArtisTabani%1.1").arg(yil);
+  if (BirKezYapildi(sabitDb, anahtar)) return false;
+  UnitOfWork is(sabitDb);
+  // The standard "%25 Fazla" kinds (125 % of the plain lesson) and courses (200 %), holding the
+  // year's increases as a plain lesson's: the increase is the plain lesson's, so their rates on
+  // their own value are the year's divided by 1,25 and 2.
+  const struct {
+    const char* kodlar;
+    double deger1, deger2, kat;
+  } turler[] = {{"('103', '104')", 175, 187.5, 1.25}, {"('116', '117')", 280, 300, 2}};
+  for (const auto& t : turler)
+    sabitDb.execute(QStringLiteral("UPDATE Ekders_Tanimlari SET Master_Orani = ?, Doktora_Orani = ? WHERE Yil = ? AND "
+                                   "Tipi = 'P' AND TRIM(Kbs_Kodu) IN %1 AND (ABS(Degeri - ?) < 0.00005 OR "
+                                   "ABS(Degeri - ?) < 0.00005) AND ABS(Master_Orani - ?) < 0.00005 AND "
+                                   "ABS(Doktora_Orani - ?) < 0.00005")
+                        .arg(QLatin1String(t.kodlar)),
+                    {std::round(oranlar->first / t.kat * 10000) / 10000, std::round(oranlar->second / t.kat * 10000) / 10000,
+                     yil, t.deger1, t.deger2, oranlar->first, oranlar->second});
   BirKezKaydet(sabitDb, anahtar);
   is.commit();
   return true;

@@ -361,8 +361,9 @@ TEST_F(AySonuTest, JulyFilledWithJunesCoefficientsIsRefusedUntilTheyAreConfirmed
   d.Ay = 7;
   const auto hazirla = [&] { return Hesaplama::HesabaHazirla(d, 7); };
   EXPECT_EQ(hatasi(hazirla),
-            "TEMMUZ ayı yeni yarıyılın ilk ayıdır; şu katsayılar önceki yarıyıldan değişmeden gelmiştir: Maaş Katsayısı "
-            "(1,387871), İş Güçlüğü Katsayısı (0,440141), Taban Aylık Katsayı (22,722793). Yeni yarıyılın katsayıları "
+            "TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: Maaş "
+            "Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı), İş Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 "
+            "katsayısı), Taban Aylık Katsayı (22,722793; Ocak–Haziran 2026 katsayısı). Yarıyılın katsayıları "
             "girilmeden ya da bu değerler Sabit Bilgiler ekranında onaylanmadan maaş hesabı yapılamaz.");
 
   Sabitler::KatsayilariOnayla(bordro(), Sabitler::SabitBilgileriOku(bordro(), 7).value(), 7);

@@ -2,7 +2,7 @@
 // stands as the last month of the half-year before left it is named as a value to confirm, the
 // 657-4/B contract amount first; a changed amount, an empty one, the official figure of the
 // half-year and any other month are not. January compares with December of the year before, read
-// from that year's payroll database.
+// from that year's payroll database. Coefficients of another half-year are named in any month.
 
 #include <gtest/gtest.h>
 
@@ -145,16 +145,18 @@ QStringList adlar(const QList<DevredilenKatsayi>& l) {
   return a;
 }
 
-// The coefficients of the first month of a half-year that stand as the half-year before left
-// them are named, unless they are the figures the program ships for the new half-year (2014 kept
-// its coefficients in July) or typed anew; an empty one is refused as empty, not named here.
+// The coefficients of any month that stand as the half-year before left them, or are the figures
+// the program ships for another half-year, are named, unless they are the figures it ships for the
+// month's own half-year (2014 kept its coefficients in July) or typed anew; an empty one is refused
+// as empty, not named here.
 TEST(DevredilenKatsayilar, AreNamedUnlessShippedForTheHalfYearOrTypedAnew) {
   const SabitBilgileri haziran2026 = katsayilar(1.387871, 0.440141, 22.722793);
   const QStringList ucu = {QStringLiteral("Maaş Katsayısı"), QStringLiteral("İş Güçlüğü Katsayısı"),
                            QStringLiteral("Taban Aylık Katsayı")};
   const struct {
     const char* ne;
-    SabitBilgileri bu, onceki;
+    SabitBilgileri bu;
+    std::optional<SabitBilgileri> onceki;
     int yil, ay;
     QStringList beklenen;
   } durumlar[] = {
@@ -166,20 +168,29 @@ TEST(DevredilenKatsayilar, AreNamedUnlessShippedForTheHalfYearOrTypedAnew) {
        katsayilar(0.076998, 0.024416, 1.205274), 2014, 7, {}},
       {"January 2026 holds its own year's figures", haziran2026, haziran2026, 2026, 1, {}},
       {"an empty one", katsayilar(0, 0, 0), katsayilar(0, 0, 0), 2026, 7, {}},
-      {"another month", haziran2026, haziran2026, 2026, 8, {}},
+      // A database made in December: January's constants copied into every month up to it.
+      {"December 2026 holding January's", haziran2026, katsayilar(0, 0, 0), 2026, 12, ucu},
+      {"August 2026 as June left it", haziran2026, haziran2026, 2026, 8, ucu},
+      {"a month of 2026's first half", haziran2026, katsayilar(1.170211, 0.371113, 18.316014), 2026, 4, {}},
+      // The 2025 second half's figures in March 2026, with no month before to compare.
+      {"another half-year's figures", katsayilar(1.170211, 0.371113, 18.316014), std::nullopt, 2026, 3, ucu},
+      {"typed for August", katsayilar(1.45, 0.47, 24), haziran2026, 2026, 8, {}},
+      {"a difference period", haziran2026, haziran2026, 2026, 14, {}},
   };
   for (const auto& d : durumlar)
     EXPECT_EQ(adlar(DegismedenDevredilenKatsayilar({}, d.bu, d.onceki, d.yil, d.ay)), d.beklenen) << d.ne;
 }
 
-// A confirmation holds for its month and for the values confirmed: July confirmed leaves January
-// named, and a July changed after the confirmation (the month-end run again from another June) is
-// named again.
-TEST_F(DevredilenTutarlarVeritabani, AConfirmationHoldsForItsMonthAndItsValues) {
+// A confirmation holds for its month's half-year and for the values confirmed: July confirmed
+// holds for December too and leaves January named, and a July changed after the confirmation (the
+// month-end run again from another June) is named again.
+TEST_F(DevredilenTutarlarVeritabani, AConfirmationHoldsForItsHalfYearAndItsValues) {
   const SabitBilgileri haziran = katsayilar(1.387871, 0.440141, 22.722793);
   ASSERT_EQ(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2026, 7).size(), 3);
+  ASSERT_EQ(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2026, 12).size(), 3);
   KatsayilariOnayla(bordro(), haziran, 7);
   EXPECT_TRUE(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2026, 7).isEmpty());
+  EXPECT_TRUE(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2026, 12).isEmpty());
   EXPECT_EQ(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2027, 1).size(), 3);
   const SabitBilgileri baska = katsayilar(1.4, 0.45, 23);
   EXPECT_EQ(DegismedenDevredilenKatsayilar(bordro(), baska, baska, 2026, 7).size(), 3);

@@ -98,7 +98,7 @@ TEST_F(SabitVarsayilanTest, ATemplateWithoutTheMonthsRowsRefusesAndChangesNothin
 
 // A year the program has no figures of: the standing default columns come from the template, the
 // yearly ones and the brackets are emptied (never the template's), and the note names them.
-constexpr int kRakamsizYil = 2030;
+constexpr int kRakamsizYil = 2005;
 
 TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
   sablonAyiDoldur(3);
@@ -116,7 +116,7 @@ TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
     const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kRakamsizYil, 3, !sgkFormu);
     EXPECT_TRUE(r.yuklendi) << r.aciklama.toStdString();
     EXPECT_TRUE(r.sozlesmeBantlariYuklendi) << r.aciklama.toStdString();
-    EXPECT_TRUE(r.bilgi.startsWith(s("2030 yılının programdaki resmi değerleri MART ayının şu yıllık değerlerini "
+    EXPECT_TRUE(r.bilgi.startsWith(s("2005 yılının programdaki resmi değerleri MART ayının şu yıllık değerlerini "
                                      "vermiyor; boş bırakıldı: Maaş Katsayısı, İş Güçlüğü Katsayısı, ")))
         << r.bilgi.toStdString();
     EXPECT_TRUE(r.bilgi.contains(s(", Gelir Vergisi Dilimleri. Bunları resmi kaynaklardan giriniz.")))
@@ -233,8 +233,10 @@ INSTANTIATE_TEST_SUITE_P(Aylar, SevkedilenSablonAyTest,
                                            AyDurumu{2026, 1, 1.387871, 190000, 33030},
                                            // the July 2026 coefficients are not known: empty
                                            AyDurumu{2026, 12, 0, 190000, 33030},
-                                           // a year without official figures: none of another year's
-                                           AyDurumu{2030, 5, 0, 0, 0}));
+                                           // a year after the official figures: the last year's, carried
+                                           AyDurumu{2030, 5, 1.387871, 190000, 33030},
+                                           // a year before them: none of another year's
+                                           AyDurumu{2005, 5, 0, 0, 0}));
 
 // An older template that still carries one year's figures in its months gives none of them.
 TEST_F(SevkedilenSablonTest, AnOlderTemplatesYearlyValuesAreNeverTaken) {
@@ -248,7 +250,7 @@ TEST_F(SevkedilenSablonTest, AnOlderTemplatesYearlyValuesAreNeverTaken) {
                      "VALUES (5, 1, 0, 158000, 15)"));
   }
   db::Database::close(s("eskiSablon"));
-  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), 2030, 5, true);
+  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), 2005, 5, true);
   ASSERT_TRUE(r.yuklendi) << r.aciklama.toStdString();
   const auto k = SabitBilgileriOku(bordro(), 5);
   ASSERT_TRUE(k);

@@ -107,16 +107,16 @@ INSTANTIATE_TEST_SUITE_P(Matrahlar, KisiPaylariTest,
                            return ad;
                          });
 
-TEST(SgkPrimleri, TheStatesSharesAddUpToTheirCombinedShare) {
-  // The state's old-age 11 %, health 7.5 % and short-term 2 % of 30000.50 are one figure at
-  // 20.5 %: 6150.1025 -> 6150.10; health 2250.0375 -> 2250.04, short-term 600.01, old-age the
-  // rest 3300.05, where on its own 3300.055 -> 3300.06 would make 6150.11.
+TEST(SgkPrimleri, TheStatesSharesAreEachRoundedAlone) {
+  // The state's old-age 11 %, health 7.5 % and short-term 2 % of 30000.50, each at its own rate:
+  // 3300.055 -> 3300.06, 2250.0375 -> 2250.04, 600.01. As the rest of one 20.5 % figure
+  // (6150.1025 -> 6150.10) the old-age share was 3300.05, a kuruş off its 11 %.
   KazancOrtami o;
   KisiHesabi h = Kisi(10);
   h.Sonuc.Per_SskGun = 30;
   h.Sonuc.Per_Sozlesme_Tutari = tl("30000.50");
   SgkPrimleriHesapla(h, o.b());
-  EXPECT_EQ(h.Sonuc.Per_YaslilikPrimiDevlet, tl("3300.05"));
+  EXPECT_EQ(h.Sonuc.Per_YaslilikPrimiDevlet, tl("3300.06"));
   EXPECT_EQ(h.Sonuc.Per_SaglikPrimiDevlet, tl("2250.04"));
   EXPECT_EQ(h.Sonuc.Per_KisaVadeliDevlet, tl("600.01"));
 }
@@ -157,11 +157,11 @@ TEST(SgkPrimleri, TheStatePaysBothSidesOnTheShortfallToTheMinimumWage) {
 TEST(SgkPrimleri, OnAToppedUpMonthEachOfTheStatesSharesIsOneAmountRoundedOnce) {
   // November 2025: pay 23839.40, the shortfall to the gross minimum wage 26005.50 is 2166.10;
   // short-term 2.25 %. The state's shares over the pay at its rates and the shortfall at both
-  // sides', each one amount rounded once:
+  // sides', each one amount rounded once, and each share alone:
   //   health      7.5 % x 23839.40 + 12.5 % x 2166.10 = 1787.955 + 270.7625 = 2058.7175 -> 2058.72
   //   short-term  2.25 % x 26005.50 = 585.12375 -> 585.12 (apart: 536.39 + 48.74 = 585.13)
-  //   in all      20.75 % x 23839.40 + 34.75 % x 2166.10 = 4946.6755 + 752.71975 = 5699.39525 -> 5699.40
-  //   old-age     the rest, 5699.40 - 2058.72 - 585.12 = 3055.56
+  //   old-age     11 % x 23839.40 + 20 % x 2166.10 = 2622.334 + 433.22 = 3055.554 -> 3055.55
+  //               (as the rest of one 20.75 % / 34.75 % figure, 5699.40, it was 3055.56)
   // The person's on the pay alone: 14 % = 3337.516 -> 3337.52, health 5 % 1191.97, old-age 2145.55.
   SgkOrtami o;
   o.ay.Sabit.Sb_SGKKisaVadeliDevlet = 2.25f;
@@ -170,7 +170,7 @@ TEST(SgkPrimleri, OnAToppedUpMonthEachOfTheStatesSharesIsOneAmountRoundedOnce) {
   const HesapSonucu& r = o.h.Sonuc;
   EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("2058.72"));
   EXPECT_EQ(r.Per_KisaVadeliDevlet, tl("585.12"));
-  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3055.56"));
+  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3055.55"));
   EXPECT_EQ(r.Per_SaglikPrimiKisi, tl("1191.97"));
   EXPECT_EQ(r.Per_YaslilikPrimiKisi, tl("2145.55"));
   EXPECT_EQ(r.Per_Emekli_Matrah, tl("26005.50"));

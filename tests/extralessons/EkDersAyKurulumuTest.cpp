@@ -163,6 +163,17 @@ TEST(EkDersSaatUcreti, OfficialFiguresOf2025ByEducation) {
         << d.puan << " " << d.katsayi << " " << d.ogrenim;
 }
 
+// The standard course kind "Kurs Gündüz" (280 points, the doubled plain lesson) holds the
+// increase on its own value, 7 / 2 = 3,5 %: 280 x 1,387871 x 1,035 = 289,8 x 1,387871 =
+// 402,2050158 -> 402,2050 an hour in January 2026, as the DYK kind (2 x 140 + 7 % x 140) x 1,387871
+// is paid; 7 % on the doubled value paid 280 x 1,07 x 1,387871 = 415,8062.
+TEST(EkDersSaatUcreti, ACoursePaysTheMastersIncreaseOfThePlainLessonAsTheDykKindDoes) {
+  EXPECT_EQ(SaatUcreti(tur("P", "280", 0, "3.5", "10"), 1.387871, QStringLiteral("M")), tl("402.2050"));
+  EXPECT_EQ(SaatUcreti(tur("P", "140", 1, "7", "20"), 1.387871, QStringLiteral("M")), tl("402.2050"));
+  // The doctorate: 280 x 1,10 = 308 = 2 x 140 + 20 % x 140 points; 308 x 1,387871 = 427,464268.
+  EXPECT_EQ(SaatUcreti(tur("P", "280", 0, "3.5", "10"), 1.387871, QStringLiteral("D")), tl("427.4643"));
+}
+
 TEST(EkDersSaatUcreti, CourseKindsDoubleTheirPointsButNotTheIncrease) {
   // DYK 140 points, master 10 %: (280 + 14) x 1.012556 = 297.691464.
   EXPECT_EQ(SaatUcreti(tur("P", "140", 1, "10"), 1.012556, QStringLiteral("M")), tl("297.6915"));

@@ -408,6 +408,25 @@ TEST_F(EkDersHesabiTest, RunIsRefusedBeforeTheFirstPersonForAMonthItCannotCalcul
   EXPECT_NO_THROW(EkDersHesabinaHazirla(durum().donem, memur));
 }
 
+// A part-time temporary teacher is paid the month's contract amount and hourly wage, which no
+// official figure gives (none ship): with either empty he is refused by name, not paid 0,00; once
+// typed, 12 hours at a 6-hour limit are two blocks: 2 x 1.000,00 = 2.000,00.
+TEST_F(EkDersHesabiTest, APartTimeTeacherIsRefusedByNameUntilTheMonthsAmountsAreTyped) {
+  bordro().execute(s("UPDATE Sabit_Bilgiler SET Sb_KismiZamanliSaatSiniri = 6, Sb_KismiZamanliTutari = NULL, "
+                      "Sb_KismiZamanliSaatUcreti = NULL WHERE Sb_Ay = 1"));
+  kisiYaz(1, 9);
+  try {
+    hesapla(kisi(1, 9), {{1, 12}});
+    ADD_FAILURE() << "paid without the contract amount";
+  } catch (const IsHatasi& e) {
+    EXPECT_EQ(HataMetni(e), s("1 numaralı kısmi zamanlı geçici öğreticinin ücreti hesaplanamaz: ayın sabit bilgilerinde "
+                              "Kısmi Zamanlı Geçici Öğretici Sözleşme Tutarı, Kısmi Zamanlı Geçici Öğretici Saat Ücreti "
+                              "boş. Sabit Bilgiler ekranının Diğer Katsayılar sayfasından giriniz."));
+  }
+  bordro().execute(s("UPDATE Sabit_Bilgiler SET Sb_KismiZamanliTutari = 1000, Sb_KismiZamanliSaatUcreti = 166.6667"));
+  EXPECT_EQ(hesapla(kisi(1, 9), {{1, 12}}).UcretToplami, tl("2000"));
+}
+
 TEST_F(EkDersHesabiTest, GarnishmentIsTakenOnTheNetUnderTheMonthsFraction) {
   secenekler({6});
   kisiYaz(1, 2);

@@ -138,7 +138,9 @@ TEST_F(BordroAdimTest, OldLayoutReachesCurrentLayoutWithDefaults) {
       {"Sb_EkDersAdi4", 3, QStringLiteral("Program Dışı Gündüz")},
       {"Sb_EkDersAdi6", 3, QStringLiteral("Program Dışı H.Sonu")},
       {"Sb_SozlesmeliGeciciGosterge3", 1, 19000},
-      {"Sb_KismiZamanliSaatUcreti", 2, 9.7166},
+      // No current figure of the part-time teachers' amounts is known: none is written.
+      {"Sb_KismiZamanliSaatUcreti", 2, QVariant()},
+      {"Sb_KismiZamanliTutari", 2, QVariant()},
       {"Sb_KismiZamanliSaatSiniri", 2, 6.0},
       {"Sb_SSKEskiHesaplama", 9, 1},
       {"Sb_SSKEskiHesaplama", 10, QVariant()},

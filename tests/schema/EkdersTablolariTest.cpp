@@ -3,6 +3,7 @@
 #include "support/Fikstur.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
+#include "schema/YillikSabitler.h"
 
 #include "platform/db/Schema.h"
 #include "platform/io/IniFile.h"
@@ -279,6 +280,45 @@ TEST_F(EkdersTest, StandardSetReplacesTheMonthAndListsItsCodes) {
   Sema::StandartEkDersYukle(klasor(), sabit, kYil, 3, true);
   EXPECT_DOUBLE_EQ(sabit.lookup(QStringLiteral("SELECT Degeri FROM Ekders_Tanimlari WHERE Ay = 3 AND Kodu = 4")).toDouble(),
                    187.5);
+}
+
+// The master's and doctorate increases are the plain lesson's: a "%25 Fazla" kind (125 %) and a
+// course (200 %) hold them on their own value, in the year's proportion. 2026 (7 % / 20 %): 7 / 1,25
+// = 5,6 and 20 / 1,25 = 16; 7 / 2 = 3,5 and 20 / 2 = 10, so a course pays 280 x 1,035 = 289,8 = 2 x
+// 140 + 7 % x 140 points, as the DYK kind does. 2021 (5 % / 15 %): 4 / 12 and 2,5 / 7,5. The plain
+// kinds keep the year's.
+TEST_F(EkdersTest, TheIncreaseOfACourseOrAnIncreasedKindIsThePlainLessons) {
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  sabit.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG)"));
+  const auto oranlar = [&](int yil, int kodu) {
+    mvx::db::Cursor c = sabit.query(QStringLiteral("SELECT Master_Orani, Doktora_Orani FROM Ekders_Tanimlari WHERE "
+                                                   "Yil = ? AND Ay = 1 AND Kodu = ?"),
+                                    {yil, kodu});
+    EXPECT_TRUE(c.next());
+    return std::pair{c.value(0).toDouble(), c.value(1).toDouble()};
+  };
+  Sema::StandartEkDersYukle(klasor(), sabit, 2026, 1, true);
+  Sema::StandartEkDersYukle(klasor(), sabit, 2021, 1, true);
+  const struct {
+    int yil, kodu;
+    std::pair<double, double> beklenen;
+  } durumlar[] = {{2026, 1, {7, 20}},    {2026, 3, {5.6, 16}},  {2026, 4, {5.6, 16}}, {2026, 9, {3.5, 10}},
+                  {2026, 10, {3.5, 10}}, {2026, 11, {0, 0}},    {2021, 1, {5, 15}},   {2021, 4, {4, 12}},
+                  {2021, 9, {2.5, 7.5}}};
+  for (const auto& d : durumlar) EXPECT_EQ(oranlar(d.yil, d.kodu), d.beklenen) << d.yil << " / " << d.kodu;
+
+  // A shared database whose kinds were loaded before: the courses and "%25 Fazla" kinds still holding
+  // the year's plain rates take them on the plain lesson, once; a rate typed otherwise stays.
+  sabit.execute(QStringLiteral("UPDATE Ekders_Tanimlari SET Master_Orani = 7, Doktora_Orani = 20 WHERE Yil = 2026 AND "
+                               "Kodu IN (3, 9)"));
+  sabit.execute(QStringLiteral("UPDATE Ekders_Tanimlari SET Master_Orani = 6, Doktora_Orani = 20 WHERE Yil = 2026 AND "
+                               "Kodu = 10"));
+  EXPECT_TRUE(Sema::EkDersArtisTabaniniDuzelt(sabit, 2026));
+  EXPECT_EQ(oranlar(2026, 3), (std::pair{5.6, 16.0}));
+  EXPECT_EQ(oranlar(2026, 9), (std::pair{3.5, 10.0}));
+  EXPECT_EQ(oranlar(2026, 10), (std::pair{6.0, 20.0})) << "typed otherwise";
+  EXPECT_EQ(oranlar(2026, 1), (std::pair{7.0, 20.0}));
+  EXPECT_FALSE(Sema::EkDersArtisTabaniniDuzelt(sabit, 2026)) << "once";
 }
 
 TEST_F(EkdersTest, SharedTableIndexWritesTheGridSettings) {

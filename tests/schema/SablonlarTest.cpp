@@ -312,8 +312,9 @@ TEST_F(Sablonlar, ADatabaseMadeFromTheTemplateTakesItsYearsConstantsWhenOpened) 
 }
 
 // A database of a year takes the yearly values of that year only: where the year's figures give
-// none (the additional payment of early 2023, the July 2026 coefficients, any value of a year the
-// program has no figures of), the value stays empty; the standing values are the template's.
+// none (the additional payment of early 2023, the July 2026 coefficients, any value of a year
+// before the data files), the value stays empty; a year after the files starts from the last
+// one's; the standing values are the template's.
 struct YilDegeri {
   int yil, ay;
   const char* alan;
@@ -351,8 +352,12 @@ INSTANTIATE_TEST_SUITE_P(
                       YilDegeri{2026, 4, "Sb_SGKYaslilikPrimiDevlet", 12}, YilDegeri{2026, 5, "Sb_Sakatlik_Indirimi1", 12000},
                       YilDegeri{2026, 10, "Sb_YabanciDil_GostergesiDC", 350}, YilDegeri{2026, 10, "Sb_IlaveOdeme_Gostergesi", 15965},
                       YilDegeri{2026, 11, "Sb_Aile_Yardimi", 2273},
-                      YilDegeri{2027, 1, "Sb_Maas_Katsayisi", 0}, YilDegeri{2027, 8, "Sb_AsgariUcretBrutTutar", 0},
-                      YilDegeri{2027, 8, "Sb_IlaveOdeme_Gostergesi", 0}, YilDegeri{2027, 2, "Sb_Aile_Yardimi", 2273}));
+                      // A year after the files starts from the last one's figures, each at its last
+                      // half-year's value (the coefficients at January 2026's): carried, not the year's.
+                      YilDegeri{2027, 1, "Sb_Maas_Katsayisi", 1.387871}, YilDegeri{2027, 8, "Sb_AsgariUcretBrutTutar", 33030},
+                      YilDegeri{2027, 8, "Sb_IlaveOdeme_Gostergesi", 15965}, YilDegeri{2027, 2, "Sb_Aile_Yardimi", 2273},
+                      YilDegeri{2027, 3, "Sb_YaslilikPrimiDevlet", 12}, YilDegeri{2027, 12, "Sb_Sakatlik_Indirimi2", 7000},
+                      YilDegeri{2005, 3, "Sb_Maas_Katsayisi", 0}));
 
 // The union-payment months of a database are its year's: January, April, July and October until
 // 2023, every month from 2024, and every month in a year the data files do not hold (the law).
@@ -369,10 +374,11 @@ TEST_F(Sablonlar, ADatabaseTakesItsYearsUnionPaymentMonths) {
   }
 }
 
-// Each year's income-tax brackets in its months 1..12; a year without them has none.
+// Each year's income-tax brackets in its months 1..12; a year after the files starts from the last
+// one's, a year before them has none.
 TEST_F(Sablonlar, ADatabaseTakesItsOwnYearsBracketsOnly) {
   ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
-  for (const auto& [yil, ilkDilim] : {std::pair{2023, 70000.0}, {2025, 158000.0}, {2026, 190000.0}, {2027, 0.0}}) {
+  for (const auto& [yil, ilkDilim] : {std::pair{2023, 70000.0}, {2025, 158000.0}, {2026, 190000.0}, {2027, 190000.0}, {2005, 0.0}}) {
     const Database db = sablondan(yil);
     ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, yil, 1, klasor(), {}).basarili());
     EXPECT_EQ(db.lookup(s("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri")).toInt(), ilkDilim > 0 ? 60 : 0) << yil;
@@ -446,7 +452,8 @@ TEST_F(Sablonlar, APayrollDatabaseIsCurrentOnlyWhenItsOpeningCheckWouldChangeNot
     ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {}).basarili());
     EXPECT_TRUE(Sema::BordroDbGuncel(db, 2024)) << "the check put it right";
   }
-  EXPECT_TRUE(Sema::BordroDbGuncel(db, 2030)) << "a year without constants has nothing to wait for";
+  EXPECT_TRUE(Sema::BordroDbGuncel(db, 2005)) << "a year before the data files has nothing to wait for";
+  EXPECT_FALSE(Sema::BordroDbGuncel(db, 2030)) << "a year after them waits for the carried figures";
   Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
   EXPECT_FALSE(Sema::BordroDbGuncel(db, 2024)) << "an older version";
   db.execute(s("DROP TABLE MVX_SEMA"));

@@ -134,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SabitDurumu{2026, "SB_maas_katsayisi", 3, 1.387871},
                       // no July 2026 coefficient: the database's own stays
                       SabitDurumu{2026, "SB_maas_katsayisi", 9, 0.5},
-                      SabitDurumu{2027, "Sb_AsgariUcretBrutTutar", 1, QVariant()}));
+                      // A year after the files starts from the last one's figures, carried.
+                      SabitDurumu{2027, "Sb_AsgariUcretBrutTutar", 1, 33030.0},
+                      // ... filling only what the month holds empty: its own coefficient stays
+                      SabitDurumu{2027, "SB_maas_katsayisi", 9, 0.5},
+                      // A year before the files receives nothing.
+                      SabitDurumu{2005, "Sb_AsgariUcretBrutTutar", 1, QVariant()}));
 
 TEST_F(YillikSabitTest, BracketsOfMonthsOneToTwelveAreRewrittenDifferencePeriodsKept) {
   Sema::YENI_ALANLARI_BORDRO(k);
@@ -342,7 +347,7 @@ TEST_F(YillikSabitTest, ColumnsAreAddedAndZeroFilledOnce) {
   for (const char* t : {"Personel_Aylik_Hesap", "Personel_Kistel"})
     mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO %1 (Per_Ay, Per_Sira_No) VALUES (3, 7)").arg(QLatin1String(t)));
   mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Ay, Per_Sira_No) VALUES (3, 7)"));
-  k.yil = 2030;
+  k.yil = 2005;  // a year before the data files: no yearly value is written
   Sema::YENI_ALANLARI_BORDRO(k);
   ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
   struct Alan {

@@ -1038,8 +1038,10 @@ void Form_Sabit::bosYillikDegerleriGoster() {
     } catch (const mvx::db::DbError&) {
       // Unreadable brackets are the grid's to report.
     }
-    engelleyen = Sabitler::HesabiEngelleyenBoslar(satir, ay_, dilimVar);
+    engelleyen = Sabitler::HesabiEngelleyenBoslar(satir, durum().donem.yil(), ay_, dilimVar);
+    // The values no year's figures give stay empty in every month: not listed.
     bos = Sabitler::BosYillikSutunlar(satir);
+    bos.removeIf([](const Sabitler::YillikSutun* y) { return y->herYilBos; });
     for (const Sabitler::YillikSutun* y : bos)
       if (!engelleyen.contains(QString::fromUtf8(y->ad))) diger << QString::fromUtf8(y->ad);
     // The first month of a half-year: the amounts no coefficient moved, as the half-year before
@@ -1048,7 +1050,8 @@ void Form_Sabit::bosYillikDegerleriGoster() {
     const Sabitler::DevirKaynagi kaynak{d.BordroDb, d.SabitDb, SabitTanimlar::GorevGrubuNo(d.GorevGrubu),
                                         d.ProgramYolu, d.KurumNo, d.yil()};
     devredilen = Sabitler::DevredilenTutarMesaji(ay_, Sabitler::OnaylanacakTutarlar(kaynak, satir, ay_));
-    // The coefficients the half-year before left, which the run refuses: named first.
+    // The coefficients of another half-year, which the run refuses: named first, with the
+    // half-year they belong to.
     devredilenKatsayilar_ = Sabitler::OnaylanacakKatsayilar(kaynak, satir, ay_);
   }
   cmdKatsayiOnayla_->setVisible(!devredilenKatsayilar_.isEmpty() && haklar_.yazma);
@@ -1064,7 +1067,8 @@ void Form_Sabit::bosYillikDegerleriGoster() {
     w->setPalette(p);
   }
   QStringList satirlar;
-  if (!devredilenKatsayilar_.isEmpty()) satirlar << Sabitler::DevredilenKatsayiMesaji(ay_, devredilenKatsayilar_);
+  if (!devredilenKatsayilar_.isEmpty())
+    satirlar << Sabitler::DevredilenKatsayiMesaji(durum().donem.yil(), ay_, devredilenKatsayilar_);
   if (!engelleyen.isEmpty())
     satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
   if (!diger.isEmpty()) satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
@@ -1090,9 +1094,11 @@ void Form_Sabit::katsayilariOnayla() {
   if (!yazmaHakkiVar()) return;
   const QString ayAdi = Module_Ortak::AyAdiGetir(ay_).trimmed();
   const Answer cevap = mvx::ui::showMessage(
-      {QStringLiteral("%1 ayının şu katsayıları önceki yarıyıldakilerle aynıdır: %2.\n\nBu katsayılar %1 ayı için "
-                      "doğru mu? Onaylarsanız %1 ayının maaş hesabı bu katsayılarla yapılır.")
-           .arg(ayAdi, Sabitler::DevredilenKatsayiListesi(devredilenKatsayilar_)),
+      {QStringLiteral("%1 ayının şu katsayıları %3 yarıyılının değerleri değildir: %2.\n\nBu katsayılar %3 "
+                      "yarıyılı için doğru mu? Onaylarsanız bu yarıyılın bu katsayıları taşıyan aylarının maaş "
+                      "hesabı bu katsayılarla yapılır.")
+           .arg(ayAdi, Sabitler::DevredilenKatsayiListesi(devredilenKatsayilar_),
+                Sabitler::YariYilAdi(durum().donem.yil(), ay_)),
        QStringLiteral("Katsayıları Onayla"), Icon::Question, Buttons::YesNo, Answer::No},
       this);
   if (cevap != Answer::Yes) return;

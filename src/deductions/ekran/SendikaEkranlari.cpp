@@ -17,6 +17,7 @@
 
 #include "common/Durum.h"
 #include "common/Hata.h"
+#include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
@@ -45,6 +46,24 @@ std::optional<Para> tutarOku(const QLineEdit* k) {
 }
 
 QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
+
+// What the box of the union's own union-payment indicator replaces: the working month's figure.
+QString ayinSendikaGostergesiMetni() {
+  const Durum& d = durum();
+  QVariant v;
+  try {
+    if (d.BordroDb.isOpen())
+      v = d.BordroDb.lookup(QStringLiteral("SELECT Sb_SendikaYardimi FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {d.AktifAy});
+  } catch (const std::exception&) {
+  }
+  const Para ayin = MGenel::NullToCurrency(v);
+  const QString ay = Module_Ortak::AyAdiGetir(d.AktifAy).trimmed();
+  const QString gosterge =
+      ayin.isZero() ? QStringLiteral("boş") : ayin.toRegionalText(ayin.tenThousandths() % 10000 == 0 ? 0 : 2, true);
+  return QStringLiteral("%1 ayının göstergesi: %2. Buraya girilen gösterge her ödeme ayında ayın göstergesinin "
+                        "yerine ödenir; ayınki ödenecekse boş bırakınız.")
+      .arg(ay, gosterge);
+}
 
 }  // namespace
 
@@ -98,6 +117,14 @@ frmSendikaBilgileriTanimlama::frmSendikaBilgileriTanimlama(const EkranHaklari& h
       Label2_2_ = new QLabel(QStringLiteral("(BİNDE)"), FraInfo_);
       Label2_2_->setObjectName(QStringLiteral("Label2_2"));
       alanlar->addWidget(Label2_2_, satir, 2);
+    }
+    if (i == 10) {
+      // The union's own indicator replaces the month's in every payment month: the month's figure
+      // is shown beside it.
+      auto* ayin = new QLabel(ayinSendikaGostergesiMetni(), FraInfo_);
+      ayin->setObjectName(QStringLiteral("lblAyinSendikaYardimi"));
+      ayin->setWordWrap(true);
+      alanlar->addWidget(ayin, satir, 2, 1, 2);
     }
     ++satir;
   }

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,7 +295,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
         d.reject();  // a database made after January offers the duty defaults: left alone
       } else if (d.objectName() == QLatin1String("frmLogin")) {
         f.get<QComboBox>(QStringLiteral("cmbCalismaAyi")).setCurrentIndex(ilkAy_ - 1);  // OCAK unless set
-        f.get<QComboBox>(QStringLiteral("cmbCalismaYili")).setCurrentText(QStringLiteral("2025"));
+        f.get<QComboBox>(QStringLiteral("cmbCalismaYili")).setCurrentText(QString::number(ilkYil_));
         f.typeInto(QStringLiteral("txtUserName"), QStringLiteral("nuvex"));
         f.typeInto(QStringLiteral("txtPassword"), QStringLiteral("zomef"));
         f.click(QStringLiteral("cmdOK"));
@@ -650,13 +651,14 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
 
   Para sonuc(const char* sutun, int kisi) const {
     return MGenel::NullToCurrency(durum().BordroDb.lookup(
-        QStringLiteral("SELECT %1 FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = 1").arg(QLatin1String(sutun)),
-        {kisi}));
+        QStringLiteral("SELECT %1 FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(QLatin1String(sutun)),
+        {kisi, ilkAy_}));
   }
 
   std::unique_ptr<anaform> pencere_;
   std::vector<Belge> belgeler_;
   int ilkAy_ = 1;  // the month of the first login
+  int ilkYil_ = 2025;  // and its year
 };
 
 TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
@@ -880,6 +882,63 @@ TEST_F(IlkGunAkisi, AFirstMonthInNovemberTakesNovembersExemption) {
     const Para istisna = oku("Per_AsgariVergiIstisnasi_GV");
     EXPECT_EQ(istisna, std::min(tl("4420.93"), vergi)) << kisi;
     if (kisi == 2) EXPECT_EQ(istisna, tl("4420.93")) << "the contract person owes more than the exemption";
+  }
+}
+
+// A new program folder in December 2026, the program holding no coefficients of July-December
+// 2026: the database made at the first login copies January's constants into every month up to
+// December, so December holds January-June 2026's coefficients. The run refuses the month naming
+// them and their half-year; the constants screen names them the same way and offers their
+// confirmation; typed there, the month is paid at them.
+TEST_F(IlkGunAkisi, ANewFolderInDecember2026IsNotPaidAtTheFirstHalfsCoefficients) {
+  ilkAy_ = 12;
+  ilkYil_ = 2026;
+  ASSERT_NO_FATAL_FAILURE(ilkGiris());
+  ASSERT_EQ(durum().AktifAy, 12);
+  ASSERT_TRUE(durum().BordroDb.filePath().endsWith(QStringLiteral("/1/2026/BORDRO.MDB")));
+  adimBitti();
+  ASSERT_NO_FATAL_FAILURE(gorevTanimla());
+  ASSERT_NO_FATAL_FAILURE(sendikaTanimla());
+  ASSERT_NO_FATAL_FAILURE(kisileriGir());
+  adimBitti();
+  const QString red = QStringLiteral(
+      "ARALIK ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: Maaş Katsayısı "
+      "(1,387871; Ocak–Haziran 2026 katsayısı), İş Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban "
+      "Aylık Katsayı (22,722793; Ocak–Haziran 2026 katsayısı).");
+  {
+    const QString rapor = maasHesapla();
+    EXPECT_TRUE(rapor.contains(red)) << rapor.toStdString();
+    EXPECT_FALSE(rapor.contains(QStringLiteral("Hesap tamamlandı"))) << rapor.toStdString();
+    EXPECT_EQ(durum().BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Personel_Aylik_Hesap")).toInt(), 0);
+    adimBitti();
+  }
+  {
+    QPointer sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
+    ASSERT_TRUE(sabitler);
+    FormDriver f(sabitler);
+    const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
+    EXPECT_TRUE(not_.text().startsWith(red)) << not_.text().toStdString();
+    EXPECT_TRUE(f.get<QPushButton>(QStringLiteral("cmdKatsayilariOnayla")).isVisibleTo(sabitler));
+    // The July-December 2026 coefficients typed by the officer.
+    f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("1,5"));
+    f.typeInto(QStringLiteral("w_Isgucluk_katsayisi"), QStringLiteral("0,47"));
+    f.typeInto(QStringLiteral("w_taban_aylik_katsayi"), QStringLiteral("24"));
+    f.key(Qt::Key_Tab);
+    answers().answer(Answer::Ok);  // the note on recalculating the month
+    f.key(Qt::Key_F2);
+    EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyılındadır"))) << not_.text().toStdString();
+    EXPECT_FALSE(f.get<QPushButton>(QStringLiteral("cmdKatsayilariOnayla")).isVisibleTo(sabitler));
+    f.click(QStringLiteral("Command1"));
+    EXPECT_TRUE(kapandi(sabitler));
+    adimBitti();
+  }
+  {
+    const QString rapor = maasHesapla();
+    EXPECT_TRUE(rapor.startsWith(QStringLiteral("Hesap tamamlandı: 2 personelin hesabı yapıldı"))) << rapor.toStdString();
+    // Base salary 1000 x 24 = 24.000,00; additional payment 15965 x 1,5 = 23.947,50.
+    EXPECT_EQ(sonuc("Per_TabanAylik", 1), tl("24000"));
+    EXPECT_EQ(sonuc("Per_IlaveOdeme", 1), tl("23947.50"));
+    adimBitti();
   }
 }
 

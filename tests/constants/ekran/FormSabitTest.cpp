@@ -485,11 +485,12 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   const auto zemin = [](const QWidget& w) { return w.palette().color(QPalette::Base); };
   Form_Sabit form(haklar(true));
   FormDriver f(&form);
-  // March of the fixture: the 2025 figures, without the values no year gives.
+  // March of the fixture: the 2025 figures. The values no year's figures give (rations, judges'
+  // benchmarks, 4/C indicators) stay empty in every month and are not listed.
   const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
   EXPECT_TRUE(not_.isVisibleTo(&form));
-  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Boş yıllık değerler: Tayın Bedeli 01 - Normal, "))) << not_.text().toStdString();
-  EXPECT_TRUE(not_.text().contains(QStringLiteral("657-4/B Sözleşme Tutarı")));
+  EXPECT_EQ(not_.text(), QStringLiteral("Boş yıllık değerler: 657-4/B Sözleşme Tutarı. Boş alanlar renkli gösterilmiştir."));
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("TxtTayinBedelleri_0"))), renk);
   EXPECT_FALSE(not_.text().contains(QStringLiteral("Maaş Katsayısı")));
   EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
@@ -546,8 +547,9 @@ TEST_F(FormSabitTest, TheFirstMonthOfAHalfYearNamesTheAmountsCarriedUnchanged) {
 }
 
 // A July that holds June's coefficients (the month-end copied them; the program has no figures of
-// the new half-year) names them first, as what stops the run, and offers their confirmation; a
-// confirmation asked and refused keeps nothing, one given is kept for July and the note goes.
+// the new half-year) names them first with their half-year, as what stops the run, and offers
+// their confirmation; a confirmation asked and refused keeps nothing, one given is kept for July's
+// half-year and the note goes.
 TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfirmed) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
                                   "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay IN (6, 7)"));
@@ -558,9 +560,11 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   EXPECT_FALSE(onay.isVisibleTo(&form));
 
   f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
-  const QString devir = QStringLiteral("TEMMUZ ayının şu katsayıları önceki yarıyıldan değişmeden gelmiştir ve "
-                                       "programdaki bu yarıyıl değerleri değildir: Maaş Katsayısı (1,387871), İş "
-                                       "Güçlüğü Katsayısı (0,440141), Taban Aylık Katsayı (22,722793).");
+  const QString devir = QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu yarıyılın "
+                                       "değerleri değildir: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı), İş "
+                                       "Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban Aylık Katsayı "
+                                       "(22,722793; Ocak–Haziran 2026 katsayısı). Yarıyılın katsayılarını giriniz ya da "
+                                       "bu değerleri \"Katsayıları Onayla\" ile bu yarıyıl için onaylayınız;");
   EXPECT_TRUE(not_.text().startsWith(devir)) << not_.text().toStdString();
   EXPECT_TRUE(onay.isVisibleTo(&form));
 
@@ -568,13 +572,20 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   f.click(QStringLiteral("cmdKatsayilariOnayla"));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
-      QStringLiteral("TEMMUZ ayının şu katsayıları önceki yarıyıldakilerle aynıdır: Maaş Katsayısı (1,387871)")));
+      QStringLiteral("TEMMUZ ayının şu katsayıları Temmuz–Aralık 2026 yarıyılının değerleri değildir: Maaş "
+                     "Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı)")));
   EXPECT_TRUE(not_.text().startsWith(devir));
-  EXPECT_FALSE(db::tableExists(bordro(), QStringLiteral("MVX_KATSAYI_ONAYI")));
+  const auto onaylanan = [&] {
+    return bordro()
+        .lookup(QStringLiteral("SELECT COUNT(*) FROM MVX_KATSAYI_ONAYI WHERE ABS(Sb_Maas_Katsayisi - 1.387871) < 0.0000005"))
+        .toInt();
+  };
+  EXPECT_EQ(onaylanan(), 0);
 
   answers().answer(Answer::Yes);
   f.click(QStringLiteral("cmdKatsayilariOnayla"));
-  EXPECT_FALSE(not_.text().contains(QStringLiteral("katsayıları önceki yarıyıldan"))) << not_.text().toStdString();
+  EXPECT_EQ(onaylanan(), 1);
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyılındadır"))) << not_.text().toStdString();
   EXPECT_FALSE(onay.isVisibleTo(&form));
   EXPECT_TRUE(Sabitler::OnaylanacakKatsayilar({bordro(), sabit(), 1, klasor(), 1, kYil}, satir(7), 7).isEmpty());
 
@@ -582,7 +593,12 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   Form_Sabit ikinci(haklar(true));
   FormDriver f2(&ikinci);
   f2.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
-  EXPECT_FALSE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler")).text().contains(QStringLiteral("katsayıları önceki")));
+  EXPECT_FALSE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler")).text().contains(QStringLiteral("yarıyılındadır")));
+  // ... and for the rest of the half-year: December holding the same is not named.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
+                                  "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay = 12"));
+  f2.get<QAction>(QStringLiteral("Mnu_Ay_12")).trigger();
+  EXPECT_FALSE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler")).text().contains(QStringLiteral("yarıyılındadır")));
 }
 
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {

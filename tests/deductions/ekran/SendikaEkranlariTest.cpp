@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "deductions/ekran/SendikaEkranlari.h"
 #include "platform/report/Report.h"
@@ -54,6 +55,20 @@ TEST_F(SendikaEkrani, AnEmptyTableIsFilledFromThePersonnelAndTheDisagreementsAre
   EXPECT_EQ(f.vaSendika()->sheet().maxRows(), 1);
   EXPECT_EQ(f.vaSendika()->sheet().text(1, 2), "EĞİTİM-SEN");
   EXPECT_FALSE(f.FraInfo()->isEnabled());
+}
+
+// A union's own union-payment indicator replaces the month's in every payment month: the screen
+// says beside its box what the working month's figure is.
+TEST_F(SendikaEkrani, TheUnionsOwnIndicatorShowsTheMonthsFigureBesideIt) {
+  sendikaEkle(3, "EĞİTİM-SEN");
+  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SendikaYardimi = 707 WHERE Sb_Ay = ?"),
+                           {durum().AktifAy});
+  frmSendikaBilgileriTanimlama f(kesinti_test::yazabilir(QStringLiteral("frmSendikaBilgileriTanimlama")));
+  mvx::ui::test::FormDriver surucu(&f);
+  const QLabel& ayin = surucu.get<QLabel>(QStringLiteral("lblAyinSendikaYardimi"));
+  EXPECT_EQ(ayin.text(), QStringLiteral("%1 ayının göstergesi: 707. Buraya girilen gösterge her ödeme ayında ayın "
+                                        "göstergesinin yerine ödenir; ayınki ödenecekse boş bırakınız.")
+                             .arg(Module_Ortak::AyAdiGetir(durum().AktifAy).trimmed()));
 }
 
 TEST_F(SendikaEkrani, ACodeIsCheckedOnEnterANewOneIsSavedAndAnotherCodeClearsTheFields) {
