@@ -36,7 +36,7 @@ struct YaziTabani {
 
 // Documents under 6 points, by layout name.
 inline const YaziTabani kYaziTabanlari[] = {
-    {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 4},
+    {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 5},
     {"ArGenelMaasBordrosuIcmalA4", 5, "A4 payroll summary: twenty-one columns of an institution's seven-digit sums cannot be held at 6 pt on A4"},
 };
 
