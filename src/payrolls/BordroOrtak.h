@@ -87,7 +87,8 @@ SonAyGostergeleri SonAyinGostergeleri(const mvx::db::Database& bordroDb, const S
 // Whether the calculation wrote its indicators into a result row (GostergeSatiri passes over a
 // row without them).
 bool GostergesiVar(const SonucSatiri& hesap);
-// GostergeSatiri for every person of the month at once (one query per table and month).
+// GostergeSatiri for every person of the month at once (one query per table and month); each row
+// holds what Gostergeler reads (the person's number and the grades and indicators), no more.
 QHash<qint32, SonucSatiri> GostergeSatirlari(const mvx::db::Database& bordroDb, int ay, bool maas, bool kistel,
                                              const QList<int>& farkAylari = {});
 // The month's personnel rows (Personel_Genel of `ay`) by person, as Gostergeler reads them.
@@ -109,6 +110,9 @@ struct OdenenCocukSayilari {
 OdenenCocukSayilari OdenenCocuklar(const Donem& donem, qint32 kisiNo, int ay);
 // The same for every person of the month's personnel rows.
 QHash<qint32, OdenenCocukSayilari> OdenenCocuklar(const Donem& donem, int ay);
+// The same for the personnel rows of month `ay` given (KayitSatirlari, or some of them), read once
+// by the caller.
+QHash<qint32, OdenenCocukSayilari> OdenenCocuklar(const Donem& donem, int ay, const QHash<qint32, SonucSatiri>& kayitlar);
 
 // Prepares the person grid of a list: no rows, the columns with their headers, every column
 // read-only but the tick column, the columns of figures right-aligned.
