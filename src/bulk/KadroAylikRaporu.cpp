@@ -219,9 +219,7 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
   std::vector<Ay> aylarinVerisi(size_t(donem.Ay) + 1);
   for (int m = 1; m <= donem.Ay; ++m) {
     Ay& a = aylarinVerisi[size_t(m)];
-    const QHash<qint32, SonucSatiri> hepsi = Bordrolar::KayitSatirlari(db, m);
-    for (auto it = hepsi.cbegin(); it != hepsi.cend(); ++it)
-      if (kisiKumesi.contains(it.key())) a.kayitlar.insert(it.key(), it.value());
+    a.kayitlar = Bordrolar::KayitSatirlari(db, m, kisiKumesi);
     QList<int> ayinFarklari;
     for (const auto& [endeks, ay] : farklar)
       if (ay == m) ayinFarklari << endeks;

@@ -256,6 +256,22 @@ QHash<qint32, SonucSatiri> KayitSatirlari(const Database& bordroDb, int ay) {
   return kisiSatirlari(bordroDb, QStringLiteral("Personel_Genel"), ay);
 }
 
+QHash<qint32, SonucSatiri> KayitSatirlari(const Database& bordroDb, int ay, const QSet<qint32>& kisiler) {
+  QHash<qint32, SonucSatiri> m;
+  m.reserve(kisiler.size());
+  std::shared_ptr<const SonucSatiri::Sutunlar> yerler;
+  mvx::db::Cursor c = bordroDb.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  const int noSutunu = c.columnIndex(QStringLiteral("Per_Sira_No"));
+  while (c.next()) {
+    // The number as SonucSatiri reads it (a missing column is 0).
+    const qint32 no = noSutunu < 0 ? 0 : qint32(MGenel::NullToCurrency(c.value(noSutunu)).wholePart());
+    if (!kisiler.contains(no) || m.contains(no)) continue;
+    if (!yerler) yerler = SonucSatiri::sutunlariOku(c);
+    m.insert(no, SonucSatiri(c, yerler));
+  }
+  return m;
+}
+
 namespace {
 
 struct CocukKurali {

@@ -4,6 +4,7 @@
 // cumulative income-tax base of the year.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -93,6 +94,8 @@ QHash<qint32, SonucSatiri> GostergeSatirlari(const mvx::db::Database& bordroDb, 
                                              const QList<int>& farkAylari = {});
 // The month's personnel rows (Personel_Genel of `ay`) by person, as Gostergeler reads them.
 QHash<qint32, SonucSatiri> KayitSatirlari(const mvx::db::Database& bordroDb, int ay);
+// The same for the persons in `kisiler` alone: the other rows are passed over, not read.
+QHash<qint32, SonucSatiri> KayitSatirlari(const mvx::db::Database& bordroDb, int ay, const QSet<qint32>& kisiler);
 
 // The children the child allowance of month `ay` (a month index; a difference period's children
 // are those of its calendar month) pays the person for, by age group, as the salary counts them:
