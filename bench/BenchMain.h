@@ -9,8 +9,17 @@
 // that measured nothing, ends the program with exit code 1; the times themselves never do.
 // With MVX_BENCH_OZETSIZ set the summary printed after the runs is left out: a profile of one
 // measure (--benchmark_filter) then holds that measure alone.
+//
+// Every figure the summary prints against a goal is also given to `hedef` (the line's name, the
+// figure, the goal). With MVX_BENCH_HEDEFLER naming a file, the program appends one line per goal
+// to it at its end: program, line, goal, figure, "within" or "over", separated by tabs;
+// scripts/bench prints them as one table after every program has run. A figure over its goal
+// never changes the program's own exit code (the suite runs the programs at their small size,
+// whose times mean nothing).
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -92,6 +101,49 @@ struct OrtancaSure {
   }
 };
 
+// Which way a goal bounds its figure: a ratio at most the goal ("<= 2x"), or a factor at least
+// it (">= 100x slower").
+enum class Yon { EnFazla, EnAz };
+
+struct Hedef {
+  QString satir;
+  double figur = 0, sinir = 0;
+  Yon yon = Yon::EnFazla;
+  bool icinde() const { return yon == Yon::EnFazla ? figur <= sinir : figur >= sinir; }
+  QString metin() const {
+    return (yon == Yon::EnFazla ? QStringLiteral("<= ") : QStringLiteral(">= ")) + QString::number(sinir) + u'x';
+  }
+};
+
+inline std::vector<Hedef>& hedefler() {
+  static std::vector<Hedef> h;
+  return h;
+}
+
+// A figure of the summary against its goal, for the table of scripts/bench.
+inline void hedef(const QString& satir, double figur, double sinir, Yon yon = Yon::EnFazla) {
+  hedefler().push_back({satir, figur, sinir, yon});
+}
+
+// The goals given so far, appended to the file MVX_BENCH_HEDEFLER names (if any).
+inline void hedefleriYaz(const char* program) {
+  const QString yol = qEnvironmentVariable("MVX_BENCH_HEDEFLER");
+  if (yol.isEmpty() || hedefler().empty()) return;
+  QFile f(yol);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    std::fprintf(stderr, "%s yazılamadı\n", qPrintable(yol));
+    return;
+  }
+  const QString ad = QFileInfo(QString::fromLocal8Bit(program)).fileName();
+  for (const Hedef& h : hedefler()) {
+    QString satir = h.satir;
+    satir.replace(u'\t', u' ');
+    f.write((ad + u'\t' + satir + u'\t' + h.metin() + u'\t' + QString::number(h.figur, 'f', 2) + u'\t' +
+             (h.icinde() ? QStringLiteral("within") : QStringLiteral("over")) + u'\n')
+                .toUtf8());
+  }
+}
+
 inline int runBenchmarks(int argc, char** argv, const std::function<void()>& afterRuns = {}) {
   mvx::io::keepFreedMemory();  // as the programs do
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -101,6 +153,7 @@ inline int runBenchmarks(int argc, char** argv, const std::function<void()>& aft
   SayanRapor rapor;
   benchmark::RunSpecifiedBenchmarks(&rapor);
   if (afterRuns && qEnvironmentVariableIsEmpty("MVX_BENCH_OZETSIZ")) afterRuns();
+  hedefleriYaz(argv[0]);
   benchmark::Shutdown();
   mvx::db::Database::closeAll();
   if (rapor.hatali > 0 || rapor.olculen == 0) {

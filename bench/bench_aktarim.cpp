@@ -914,11 +914,13 @@ void BM_ArsivOkuma(benchmark::State& state) {
 }
 BENCHMARK(BM_ArsivOkuma)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void satir(const char* ad, const mvx::bench::EnIyiSure& s, const mvx::bench::EnIyiSure* taban = nullptr) {
-  if (taban)
+// A line of figures; against `taban` with its ratios, the wall ratio held to `sinir` when given.
+void satir(const char* ad, const mvx::bench::EnIyiSure& s, const mvx::bench::EnIyiSure* taban = nullptr, double sinir = 0) {
+  if (taban) {
     std::printf("  %-34s %9.1f ms wall %9.1f ms cpu   %.2fx wall %.2fx cpu\n", ad, s.duvar, s.islemci,
                 s.duvar / taban->duvar, s.islemci / taban->islemci);
-  else
+    if (sinir > 0) mvx::bench::hedef(QString::fromUtf8(ad), s.duvar / taban->duvar, sinir);
+  } else
     std::printf("  %-34s %9.1f ms wall %9.1f ms cpu\n", ad, s.duvar, s.islemci);
 }
 
@@ -938,9 +940,11 @@ void oranlariYaz() {
   std::printf("best of 5 (goal: the reading <= 2x the raw inflate, parse and inserts in one transaction;\n"
               "           >= 100x faster than the inserts one by one without a transaction)\n");
   satir("raw inflate, parse, inserts", ham);
-  satir("archive read and staged", bizim, &ham);
+  satir("archive read and staged", bizim, &ham, 2);
   std::printf("  %-34s %9.1f ms wall (%d rows: %.1f ms)   %.0fx faster\n", "raw inserts one by one (scaled)",
               tekTekDuvar, kTekTek, tek.duvar, tekTekDuvar / bizim.duvar);
+  mvx::bench::hedef(QStringLiteral("archive: raw inserts one by one (scaled), times slower"), tekTekDuvar / bizim.duvar, 100,
+                    mvx::bench::Yon::EnAz);
 
   // The listing.
   std::printf("\nlisted: %lld institutions differ (raw rows %lld)\n", qint64(listele()), hamListe());
@@ -952,7 +956,7 @@ void oranlariYaz() {
   std::printf("best of 5 (goal: the listing over %d institutions of %d persons <= 2x the raw reads)\n", kKurumlar,
               kKisiBasina);
   satir("raw reads", hamL);
-  satir("institution listing", liste, &hamL);
+  satir("institution listing", liste, &hamL, 2);
 
   // The extra-lesson staging.
   ekDersVerisi().yaz();
@@ -967,7 +971,7 @@ void oranlariYaz() {
   std::printf("best of 5 (goal: the staging <= 2x the raw identity reads and inserts)\n");
   satir("raw identity reads and inserts", hamE);
   satir("the same with one XML pass", hamEx, &hamE);
-  satir("extra-lesson staging", ekders, &hamE);
+  satir("extra-lesson staging", ekders, &hamE, 2);
   std::printf("  %-34s %9s                      %.2fx wall against the raw work with its XML pass\n", "", "",
               ekders.duvar / hamEx.duvar);
 
@@ -980,7 +984,7 @@ void oranlariYaz() {
   }
   std::printf("best of 3 (goal: the transfer <= 1.2x the calculation plus the raw day-row writes)\n");
   satir("raw day rows and the calculation", hamA);
-  satir("extra-lesson transfer", aktar, &hamA);
+  satir("extra-lesson transfer", aktar, &hamA, 1.2);
 
   // The İş Bankası file.
   std::printf("\nfile: %lld records, %lld bytes\n", qint64(isBankasiDosyasi()), qint64(hamDosya(false)));
@@ -997,6 +1001,7 @@ void oranlariYaz() {
   std::printf("  %-34s %9.3f ms wall\n", "the records alone, formatted", kayitlar.duvar);
   std::printf("  %-34s %9.3f ms wall   %.2fx the durable write (%.2fx the plain one)\n", "records and whole file",
               dosya.duvar, dosya.duvar / hamDs.duvar, dosya.duvar / hamD.duvar);
+  mvx::bench::hedef(QStringLiteral("İş Bankası file of 1 000 institutions"), dosya.duvar / hamDs.duvar, 2);
 
   // The payroll mailer.
   std::printf("\nmailer: %d institutions with a file and a row (alone: %d files)\n", bordroPostasiHazirla(), bordrolarTek());
@@ -1008,7 +1013,7 @@ void oranlariYaz() {
   std::printf("best of 3 (goal: the payroll mailer over %d institutions <= 1.2x the printouts and exports alone)\n",
               kPostaKurumlari);
   satir("printouts and PDF exports alone", hamB);
-  satir("payroll mailer", postaci, &hamB);
+  satir("payroll mailer", postaci, &hamB, 1.2);
 
   // Mails.
   curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -1020,7 +1025,7 @@ void oranlariYaz() {
   }
   std::printf("best of 3 (goal: %d mails of 100 KB through the sender <= 1.2x libcurl directly)\n", kPostalar);
   satir("libcurl directly", hamP);
-  satir("sender class", posta, &hamP);
+  satir("sender class", posta, &hamP, 1.2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The bank list of 10 000 persons (normal month, two difference periods, extra lessons and two
-// special-deduction kinds) built into its grid and written as the bank's transfer file, in one
+// special-deduction kinds; every account a valid IBAN of the list's bank, which the list checks)
+// built into its grid and written as the bank's transfer file, in one
 // run; against the raw cost of the same work: the same result rows read with the SQLite C API
 // and the same bytes written with one buffered write. Also the payment list over 100
 // institutions of 100 persons (each institution's database opened, its sums read, the list laid
@@ -40,6 +41,16 @@ constexpr int kAy = 3;
 
 QVariant tl(double d) { return QVariant::fromValue(Para::fromDoubleBankers(d)); }
 
+// A valid IBAN at the list's bank (İş Bankası, EFT code 00064) of account `n`, its check digits
+// worked out as ISO 13616 gives them: the accounts of an institution that pays, each checked by
+// the list as every account is.
+QString ibani(int n) {
+  const QString bban = QStringLiteral("000640%1").arg(n, 16, 10, QLatin1Char('0'));
+  int kalan = 0;
+  for (QChar c : bban + QStringLiteral("292700")) kalan = (kalan * 10 + c.digitValue()) % 97;
+  return QStringLiteral("TR%1").arg(98 - kalan, 2, 10, QLatin1Char('0')) + bban;
+}
+
 // The month's results of `kisiler` persons: a normal month, differences 1 and 2 (months 13, 14),
 // extra lessons and two special deductions.
 void sonuclariYaz(const Database& db, int kisiler) {
@@ -56,7 +67,7 @@ void sonuclariYaz(const Database& db, int kisiler) {
                               "Per_Gorev, Per_TcKimlikNo, Per_Banka_Hesap_No, Per_Emekli_Sicil_No) "
                               "VALUES (?, ?, ?, ?, 0, 'Öğretmen', ?, ?, ?)"),
                {n, kAy, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYADIOĞLU%1").arg(n),
-                QStringLiteral("%1").arg(10000000000LL + n), QStringLiteral("TR%1").arg(n, 24, 10, QLatin1Char('0')),
+                QStringLiteral("%1").arg(10000000000LL + n), ibani(n),
                 QStringLiteral("E%1").arg(n)});
     for (int ay : {kAy, 13, 14}) {
       const double net = ay == kAy ? 38000 + n % 9000 : 700 + n % 400;
@@ -132,7 +143,9 @@ Adimlar listeVeDosya() {
   a.secim = t.nsecsElapsed() / 1e6;
   t.restart();
   liste.kurumBilgisiniSifirla();
-  a.satir = liste.bilgiHazirla(o.donem).satirSayisi;
+  const Banka::BilgiSonucu bilgi = liste.bilgiHazirla(o.donem);
+  a.satir = bilgi.satirSayisi;
+  if (!bilgi.hesapsiz.isEmpty()) std::fprintf(stderr, "%lld accounts refused\n", static_cast<long long>(bilgi.hesapsiz.size()));
   a.bilgi = t.nsecsElapsed() / 1e6;
   t.restart();
   const std::optional<Banka::DisketDeseni> desen = Banka::DisketDeseniOku(o.donem.SabitDb, 64);
@@ -303,6 +316,8 @@ void oranlariYaz() {
   std::printf("  raw open + SUM queries     %10.0f %9.0f\n", hamOdeme.duvar, hamOdeme.islemci);
   std::printf("  payment list / raw         %10.2f %9.2f\n", odeme.duvar / hamOdeme.duvar,
               odeme.islemci / hamOdeme.islemci);
+  mvx::bench::hedef(QStringLiteral("bank list and file"), bizim.duvar / ham.duvar, 2);
+  mvx::bench::hedef(QStringLiteral("payment list over 100 institutions"), odeme.duvar / hamOdeme.duvar, 2);
 }
 
 }  // namespace

@@ -239,10 +239,15 @@ int main(int argc, char** argv) {
       std::printf("SGK bildirgesi (10 000 kişi, liste + eski + V2 + MUHSGK XML): %.1f ms; ham okuma ve yazma %.1f ms; "
                   "oran %.2f (hedef <= 2)\n",
                   bildirge.duvar, ham.duvar, bildirge.duvar / ham.duvar);
+    if (bildirge.duvar < 1e12 && ham.duvar < 1e12)
+      mvx::bench::hedef(QStringLiteral("SGK declaration of 10 000 persons"), bildirge.duvar / ham.duvar, 2);
     if (birlesik.duvar < 1e12 && tekKurum.duvar < 1e12)
       std::printf("Birleşik beyanname (100 kurum x 100 kişi): %.1f ms; tek kurum x 100 + açılış %.1f ms; oran %.2f "
                   "(hedef <= 1,5)\n",
                   birlesik.duvar, tekKurum.duvar * kKurumlar + acilis.duvar,
                   birlesik.duvar / (tekKurum.duvar * kKurumlar + acilis.duvar));
+    if (birlesik.duvar < 1e12 && tekKurum.duvar < 1e12)
+      mvx::bench::hedef(QStringLiteral("combined declaration over 100 institutions"),
+                        birlesik.duvar / (tekKurum.duvar * kKurumlar + acilis.duvar), 1.5);
   });
 }

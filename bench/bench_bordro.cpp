@@ -294,6 +294,7 @@ void oranlariYaz() {
   std::printf("    page model to PDF        %10.0f\n", enIyi.pdf);
   std::printf("  raw SQLite + QPdfWriter    %10.0f %9.0f\n", ham.duvar, ham.islemci);
   std::printf("  payroll / raw              %10.2f %9.2f\n", bizim.duvar / ham.duvar, bizim.islemci / ham.islemci);
+  mvx::bench::hedef(QStringLiteral("payroll to PDF"), bizim.duvar / ham.duvar, 2);
   std::printf("  base, grouped queries      %10.1f %9.1f\n", toplu.duvar, toplu.islemci);
   std::printf("  base, six queries a person %10.1f %9.1f\n", kisiKisi.duvar, kisiKisi.islemci);
 }

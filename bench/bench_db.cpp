@@ -328,6 +328,8 @@ void printRatios() {
   };
   line("insert", insertRawMs, insertRawQtMs, insertLayerMs);
   line("read", readRawMs, readRawQtMs, readLayerMs);
+  mvx::bench::hedef(QStringLiteral("insert through the layer / raw C"), insertLayerMs / insertRawMs, 2);
+  mvx::bench::hedef(QStringLiteral("read through the layer / raw C"), readLayerMs / readRawMs, 2);
   line("both", insertRawMs + readRawMs, insertRawQtMs + readRawQtMs, insertLayerMs + readLayerMs);
 }
 

@@ -568,6 +568,12 @@ void oranlariYaz() {
               hamKayit.duvar, kayit.duvar / hamKayit.duvar, tekTek.duvar, tekTek.duvar / kayit.duvar);
   std::printf("  export and import of %d designs       %8.1f   raw %8.1f   %5.2fx\n", kAktarilan, aktarim.duvar,
               hamAktarim.duvar, aktarim.duvar / hamAktarim.duvar);
+  using mvx::bench::hedef;
+  hedef(QStringLiteral("run to the output tables"), calisma.duvar / hamCalisma.duvar, 2);
+  hedef(QStringLiteral("layout to the page model"), yer.duvar / elle.duvar, 1.5);
+  hedef(QStringLiteral("save of 400 elements"), kayit.duvar / hamKayit.duvar, 2);
+  hedef(QStringLiteral("save one by one, times slower"), tekTek.duvar / kayit.duvar, 100, mvx::bench::Yon::EnAz);
+  hedef(QStringLiteral("export and import of designs"), aktarim.duvar / hamAktarim.duvar, 2);
 }
 
 }  // namespace

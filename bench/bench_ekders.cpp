@@ -591,6 +591,7 @@ void oranlariYaz() {
   std::printf("  raw reads and writes       %8.1f ms wall %8.1f ms cpu\n", hamH.duvar, hamH.islemci);
   std::printf("  list, preparation and run  %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", ekran.duvar,
               ekran.islemci, ekran.duvar / hamH.duvar, ekran.islemci / hamH.islemci);
+  mvx::bench::hedef(QStringLiteral("list, preparation and run"), ekran.duvar / hamH.duvar, 2);
   std::printf("\nlisted: %zu persons (raw rows %lld); record: %d (raw rows %lld)\n", listele(), hamListe(), kayitOku(),
               hamKayit());
   mvx::bench::EnIyiSure hamL, listeS, hamK, kayitS;
@@ -607,6 +608,8 @@ void oranlariYaz() {
   std::printf("  raw record queries         %8.3f ms wall\n", hamK.duvar);
   std::printf("  one person's record        %8.3f ms wall                  %.2fx wall\n", kayitS.duvar,
               kayitS.duvar / hamK.duvar);
+  mvx::bench::hedef(QStringLiteral("person list"), listeS.duvar / hamL.duvar, 2);
+  mvx::bench::hedef(QStringLiteral("one person's record"), kayitS.duvar / hamK.duvar, 2);
 
   std::printf("\npayroll pages: %d (in memory %d)\n", bordroSayfalari(), bellekBordrosu());
   mvx::bench::EnIyiSure hamB, bellekB, bordroS;
@@ -621,6 +624,7 @@ void oranlariYaz() {
   std::printf("  18-kind payroll            %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", bordroS.duvar,
               bordroS.islemci, bordroS.duvar / (hamB.duvar + bellekB.duvar),
               bordroS.islemci / (hamB.islemci + bellekB.islemci));
+  mvx::bench::hedef(QStringLiteral("18-kind payroll"), bordroS.duvar / (hamB.duvar + bellekB.duvar), 1.5);
 
   kullanim();
   mvx::bench::EnIyiSure hamU, kullanimS;
@@ -632,11 +636,13 @@ void oranlariYaz() {
   std::printf("  raw opens and sums         %8.1f ms wall %8.1f ms cpu\n", hamU.duvar, hamU.islemci);
   std::printf("  usage test                 %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", kullanimS.duvar,
               kullanimS.islemci, kullanimS.duvar / hamU.duvar, kullanimS.islemci / hamU.islemci);
+  mvx::bench::hedef(QStringLiteral("usage test over 100 institutions"), kullanimS.duvar / hamU.duvar, 1.5);
 
   std::printf("\nbest of 7 (goal: the reader <= 2x the raw inflate and one XML pass)\n");
   std::printf("  raw inflate + token pass   %8.1f ms wall %8.1f ms cpu\n", ham.duvar, ham.islemci);
   std::printf("  workbook reader            %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", okuyucu.duvar,
               okuyucu.islemci, okuyucu.duvar / ham.duvar, okuyucu.islemci / ham.islemci);
+  mvx::bench::hedef(QStringLiteral("workbook reader"), okuyucu.duvar / ham.duvar, 2);
 }
 
 }  // namespace

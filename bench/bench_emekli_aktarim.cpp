@@ -210,6 +210,9 @@ void oranlariYaz() {
               tekTek.duvar * olcek);
   std::printf("  transfer / raw               %10.2f %10.2f\n", aktarim.duvar / ham.duvar, aktarim.islemci / ham.islemci);
   std::printf("  statement by statement / transfer %5.0f\n", tekTek.duvar * olcek / aktarim.duvar);
+  mvx::bench::hedef(QStringLiteral("pension transfer"), aktarim.duvar / ham.duvar, 2);
+  mvx::bench::hedef(QStringLiteral("pension transfer statement by statement, times slower"), tekTek.duvar * olcek / aktarim.duvar,
+                    100, mvx::bench::Yon::EnAz);
 }
 
 }  // namespace

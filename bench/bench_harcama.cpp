@@ -240,6 +240,7 @@ void oranlariYaz() {
   std::printf("  BILGI_HAZIRLA                       %7.1f\n", enIyi.baski);
   std::printf("  raw SQLite sums (same queries)      %7.0f\n", ham.duvar);
   std::printf("  HESAPLA / raw                       %7.2f\n", enIyi.hesap / ham.duvar);
+  mvx::bench::hedef(QStringLiteral("spending order calculation (HESAPLA)"), enIyi.hesap / ham.duvar, 2);
   std::printf("  load + HESAPLA + print grid / raw   %7.2f  (cpu %.2f)\n", hesap.duvar / ham.duvar,
               hesap.islemci / ham.islemci);
 }

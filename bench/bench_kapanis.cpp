@@ -413,10 +413,13 @@ void BM_YilSonuKurumlar(benchmark::State& state) {
 }
 BENCHMARK(BM_YilSonuKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void yaz(const char* ad, const std::pair<Sure, Sure>& s, const char* hedef) {
+// A line of ours against raw, its ratio at most `sinir` (0: for reference, no goal).
+void yaz(const char* ad, const std::pair<Sure, Sure>& s, double sinir) {
   const auto& [a, b] = s;
+  const QByteArray hedef = sinir > 0 ? QStringLiteral("goal <= %1x").arg(sinir).toUtf8() : QByteArray("for reference");
   std::printf("  %-46s %9.0f %9.0f\n  %-46s %9.0f %9.0f   %6.2f   (%s)\n", ad, a.duvar, a.islemci, "  raw baseline",
-              b.duvar, b.islemci, a.duvar / b.duvar, hedef);
+              b.duvar, b.islemci, a.duvar / b.duvar, hedef.constData());
+  if (sinir > 0) mvx::bench::hedef(QString::fromUtf8(ad), a.duvar / b.duvar, sinir);
 }
 
 // The parts to run: the environment's MVX_KAPANIS_BENCH ("ay,yil,cok"), all when unset; "yok"
@@ -433,7 +436,7 @@ void oranlariYaz() {
   std::pair<Sure, Sure> ay, yil;
   if (calissin("ay") || calissin("cok")) {
     ay = sirayla([&] { aySonu(o.tek); }, [&] { aySonuHam(o.tek.bordro(1)); });
-    yaz("month-end of 10 000 persons", ay, "goal <= 2x");
+    yaz("month-end of 10 000 persons", ay, 2);
   }
   if (calissin("ay")) {
     Sure tekTek;
@@ -444,10 +447,12 @@ void oranlariYaz() {
     const double tekTekHepsi = tekTek.duvar * kKisiler / kOrnek;
     std::printf("  %-46s %9.0f %9s   %6.0fx  (goal >= 100x slower)\n", "  writes without a transaction (scaled)",
                 tekTekHepsi, "", tekTekHepsi / ay.first.duvar);
+    mvx::bench::hedef(QStringLiteral("month-end, writes without a transaction (scaled)"), tekTekHepsi / ay.first.duvar, 100,
+                      mvx::bench::Yon::EnAz);
   }
   if (calissin("yil") || calissin("cok")) {
     yil = sirayla([&] { yilSonu(o.tek); }, [&] { yilSonuHam(o.tek, 1); });
-    yaz("year-end of 10 000 persons", yil, "goal <= 2x");
+    yaz("year-end of 10 000 persons", yil, 2);
   }
   if (!calissin("cok")) return;
   // What 100 databases cost the raw way beyond one: the same persons, in 100 opens, preparations
@@ -456,15 +461,19 @@ void oranlariYaz() {
     return cok.second.duvar - tek.second.duvar;
   };
   const auto ayCok = sirayla([&] { aySonu(o.cok); }, [&] { aySonuHamHepsi(o.cok); });
-  yaz("month-end over 100 institutions of 100", ayCok, "for reference");
+  yaz("month-end over 100 institutions of 100", ayCok, 0);
   const double ayTaban = ay.first.duvar + cokFarki(ayCok, ay);
   std::printf("  %-46s %9.0f   single + raw's extra %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
               ayCok.first.duvar, ayTaban, ayCok.first.duvar / ayTaban);
+  mvx::bench::hedef(QStringLiteral("month-end over 100 institutions against the single institution"), ayCok.first.duvar / ayTaban,
+                    1.5);
   const auto yilCok = sirayla([&] { yilSonu(o.cok); }, [&] { yilSonuHamHepsi(o.cok); });
-  yaz("year-end over 100 institutions of 100", yilCok, "for reference");
+  yaz("year-end over 100 institutions of 100", yilCok, 0);
   const double yilTaban = yil.first.duvar + cokFarki(yilCok, yil);
   std::printf("  %-46s %9.0f   single + raw's extra %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
               yilCok.first.duvar, yilTaban, yilCok.first.duvar / yilTaban);
+  mvx::bench::hedef(QStringLiteral("year-end over 100 institutions against the single institution"), yilCok.first.duvar / yilTaban,
+                    1.5);
 }
 
 }  // namespace

@@ -281,6 +281,8 @@ void oranlariYaz() {
   std::printf("  raw open + catalogue, 100 dbs    %10.1f %9.1f\n", acilis.duvar, acilis.islemci);
   std::printf("  100 x one + raw opens            %10.0f %9.0f\n", tekToplam, tekToplamIslemci);
   std::printf("  over institutions / that         %10.2f %9.2f\n", krm.duvar / tekToplam, krm.islemci / tekToplamIslemci);
+  mvx::bench::hedef(QStringLiteral("garnishment list"), icra.duvar / ham.duvar, 2);
+  mvx::bench::hedef(QStringLiteral("union dues over 100 institutions"), krm.duvar / tekToplam, 1.5);
 }
 
 }  // namespace

@@ -483,12 +483,14 @@ void oranlariYaz() {
   auto yaz = [](const char* ad, const Sure& a, const Sure& b) {
     std::printf("  %-34s %8.0f %9.0f\n  %-34s %8.0f %9.0f   %5.2f\n", ad, a.duvar, a.islemci, "  raw baseline", b.duvar,
                 b.islemci, a.duvar / b.duvar);
+    mvx::bench::hedef(QString::fromUtf8(ad), a.duvar / b.duvar, 2);
   };
   std::printf("  (contract payroll: %d A4 pages)\n", sayfa);
   yaz("contract payroll to PDF", bordro, bordroHam);
   auto liste = [](const char* ad, double bizim, double personel, const Sure& ham) {
     std::printf("  %-34s %8.0f\n  %-34s %8.0f %9.0f   %5.2f\n  %-34s %8.0f\n", ad, bizim, "  raw baseline", ham.duvar,
                 ham.islemci, bizim / ham.duvar, "  (the form's person grid, apart)", personel);
+    mvx::bench::hedef(QString::fromUtf8(ad), bizim / ham.duvar, 2);
   };
   liste("twelve-month list, gathered", onikiListe, onikiPersonel, onikiHam);
   yaz("tax-relief list, gathered", indirim, indirimHamS);
@@ -503,6 +505,8 @@ void oranlariYaz() {
   auto krm = [&](const char* ad, const Sure& hepsi, const Sure& bir) {
     std::printf("  %-34s %8.0f %9.1f %10.1f   %5.2f\n", ad, hepsi.duvar, bir.duvar, acilis.duvar,
                 hepsi.duvar / (kKurumlar * bir.duvar + acilis.duvar));
+    mvx::bench::hedef(QString::fromUtf8(ad) + QStringLiteral(", over institutions"), hepsi.duvar / (kKurumlar * bir.duvar + acilis.duvar),
+                      1.5);
   };
   krm("contract payroll, per person", krmKisi, krmKisiBir);
   krm("contract payroll, per institution", krmIcmal, krmIcmalBir);

@@ -356,6 +356,9 @@ void oranlariYaz() {
               kEskiYolKisi, kKisiler, eski.duvar * olcek, eski.duvar, eski.islemci * olcek);
   std::printf("  old way / engine         %9.0f %8.0f\n", eski.duvar * olcek / motor.duvar,
               eski.islemci * olcek / motor.islemci);
+  mvx::bench::hedef(QStringLiteral("engine"), motor.duvar / ham.duvar, 2);
+  mvx::bench::hedef(QStringLiteral("old way, times slower than the engine"), eski.duvar * olcek / motor.duvar, 100,
+                    mvx::bench::Yon::EnAz);
 }
 
 }  // namespace

@@ -341,6 +341,8 @@ void oranlariYaz() {
   std::printf("Kurumlar üzerinden nakit fişi, %d kurum x %d kişi: %.1f ms; kurum kurum toplamı ve ham açılışlar: "
               "%.1f ms; oran %.2f (sınır 1,5)\n",
               kKurumlar, kKurumKisileri, krm, tek, krm / tek);
+  mvx::bench::hedef(QStringLiteral("cash voucher of 10 000 persons"), fis / ham, 2);
+  mvx::bench::hedef(QStringLiteral("cash voucher over institutions"), krm / tek, 1.5);
 }
 
 }  // namespace

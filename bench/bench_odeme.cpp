@@ -238,6 +238,11 @@ void oranlariYaz() {
   std::printf("  SGK file / write                    %10.2f\n", xml.duvar / yaz.duvar);
   std::printf("  the same bytes written atomically   %10.1f %9.1f\n", atomik.duvar, atomik.islemci);
   std::printf("  SGK file / atomic write             %10.2f\n", xml.duvar / atomik.duvar);
+  using mvx::bench::hedef;
+  hedef(QStringLiteral("overtime"), run.duvar / raw.duvar, 2);
+  hedef(QStringLiteral("overtime one statement at a time, times slower"), tekTekTumu / run.duvar, 100, mvx::bench::Yon::EnAz);
+  hedef(QStringLiteral("education allowance"), eRun.duvar / eRaw.duvar, 2);
+  hedef(QStringLiteral("SGK file / one buffered write"), xml.duvar / yaz.duvar, 2);
 }
 
 }  // namespace

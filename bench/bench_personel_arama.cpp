@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
                 "(hedef <= 1.5)\n",
                 int(ortam().yollar.size()), static_cast<long long>(bulunan), static_cast<long long>(hamBulunan),
                 arama.duvar, ham.duvar, arama.duvar / ham.duvar);
+    mvx::bench::hedef(QStringLiteral("person search over the databases"), arama.duvar / ham.duvar, 1.5);
     std::printf("  işlemci: %.1f ms, ham %.1f ms, oran %.2f\n", arama.islemci, ham.islemci, arama.islemci / ham.islemci);
   });
 }

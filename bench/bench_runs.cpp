@@ -242,7 +242,10 @@ void oranlariYaz() {
   std::printf("                                        wall ms   cpu ms  us/person (wall)  screen/engine wall  cpu\n");
   const auto satir = [](const char* ad, const Sure& s, int kisi, const Sure* motor) {
     std::printf("  %-36s %8.1f %8.1f %10.1f", ad, s.duvar, s.islemci, s.duvar / kisi * 1000);
-    if (motor) std::printf(" %14.2f %6.2f", s.duvar / motor->duvar, s.islemci / motor->islemci);
+    if (motor) {
+      std::printf(" %14.2f %6.2f", s.duvar / motor->duvar, s.islemci / motor->islemci);
+      mvx::bench::hedef(QString::fromUtf8(ad), s.duvar / motor->duvar, 1.2);
+    }
     std::printf("\n");
   };
   satir("engine loop, 10000 persons", motor, kKisiler, nullptr);

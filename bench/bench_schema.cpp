@@ -209,6 +209,7 @@ void oraniYaz() {
               qint64(mvx::db::tableNames(db).size()));
   std::printf("  schema read %8.2f ms   check %8.2f ms   factor %6.2f\n", sema, kontrol,
               kontrol / sema);
+  mvx::bench::hedef(QStringLiteral("schema check / schema read"), kontrol / sema, 5);
   std::printf("  file size of a current payroll database: %lld KB\n",
               qint64(QFileInfo(o.bordroSablonu).size() / 1024));
 }

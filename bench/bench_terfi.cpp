@@ -277,6 +277,10 @@ void oranlariYaz() {
   std::printf("  raw open of the 100 databases       %10.1f %9.1f\n", acilis.duvar, acilis.islemci);
   std::printf("  100 x one + raw opens               %10.0f %9.0f\n", tekToplam, tekToplamIslemci);
   std::printf("  over institutions / that            %10.2f %9.2f\n", krm.duvar / tekToplam, krm.islemci / tekToplamIslemci);
+  using mvx::bench::hedef;
+  hedef(QStringLiteral("promotion run"), run.duvar / raw.duvar, 2);
+  hedef(QStringLiteral("promotion one statement at a time, times slower"), tekTekTumu / run.duvar, 100, mvx::bench::Yon::EnAz);
+  hedef(QStringLiteral("promotion list over 100 institutions"), krm.duvar / tekToplam, 1.5);
 }
 
 }  // namespace

@@ -712,18 +712,33 @@ void BM_MatrahHam(benchmark::State& state) {
   ortam();
   for (auto _ : state) benchmark::DoNotOptimize(matrahHam());
 }
+void BM_KadroSayfalari(benchmark::State& state) {
+  ortam();
+  for (auto _ : state) benchmark::DoNotOptimize(kadroSayfalari());
+}
+void BM_KadroHam(benchmark::State& state) {
+  ortam();
+  for (auto _ : state) benchmark::DoNotOptimize(kadroHam());
+}
 BENCHMARK(BM_SiraNo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SiraNoHam)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MatrahIzgarasi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MatrahHam)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KadroSayfalari)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KadroHam)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void yaz(const char* ad, const std::pair<Sure, Sure>& s, const char* hedef) {
+// A line of ours against raw, its ratio at most `sinir`.
+void yaz(const char* ad, const std::pair<Sure, Sure>& s, double sinir) {
   const auto& [a, b] = s;
-  std::printf("  %-44s %9.0f %9.0f\n  %-44s %9.0f %9.0f   %6.2f   (%s)\n", ad, a.duvar, a.islemci, "  raw baseline", b.duvar,
-              b.islemci, a.duvar / b.duvar, hedef);
+  std::printf("  %-44s %9.0f %9.0f\n  %-44s %9.0f %9.0f   %6.2f   (goal <= %gx)\n", ad, a.duvar, a.islemci, "  raw baseline",
+              b.duvar, b.islemci, a.duvar / b.duvar, sinir);
+  mvx::bench::hedef(QString::fromUtf8(ad), a.duvar / b.duvar, sinir);
 }
-void yazKat(const char* ad, const Sure& a, double oteki, const char* hedef) {
-  std::printf("  %-44s %9.0f %9s   %6.0fx  (%s)\n", ad, oteki, "", oteki / a.duvar, hedef);
+// A slower way against ours: how many times slower, at least `sinir`.
+void yazKat(const char* ad, const char* neyin, const Sure& a, double oteki, double sinir) {
+  std::printf("  %-44s %9.0f %9s   %6.0fx  (goal >= %gx slower)\n", ad, oteki, "", oteki / a.duvar, sinir);
+  mvx::bench::hedef(QString::fromUtf8(neyin) + QStringLiteral(", ") + QString::fromUtf8(ad).trimmed(), oteki / a.duvar, sinir,
+                    mvx::bench::Yon::EnAz);
 }
 
 // The parts to run: the environment's MVX_TOPLU_BENCH ("sira,iptal,aktar,giris,liste,kurum"), all
@@ -738,37 +753,37 @@ void oranlariYaz() {
   std::printf("                                                  wall ms    cpu ms    ratio\n");
   if (calissin("sira")) {
     const auto s = sirayla(siraNo, siraNoHam);
-    yaz("renumbering 5 000 persons, 1 000 photos", s, "goal <= 2x");
+    yaz("renumbering 5 000 persons, 1 000 photos", s, 2);
     Sure tekTek;
     for (int i = 0; i < 3; ++i) {
       ortam().taze();
       tekTek.olc(siraNoTekTek);
     }
-    yazKat("  table by table, one commit per row (scaled)", s.first, tekTek.duvar * kKisiler / kOrnek,
-           "goal >= 100x slower");
+    yazKat("  table by table, one commit per row (scaled)", "renumbering", s.first, tekTek.duvar * kKisiler / kOrnek,
+           100);
   }
-  if (calissin("iptal")) yaz("cancelling 50 of 5 000 persons", sirayla(iptal, iptalHam), "goal <= 2x");
-  if (calissin("aktar")) yaz("moving 200 into a target of 5 000", sirayla(aktar, aktarHam), "goal <= 2x");
+  if (calissin("iptal")) yaz("cancelling 50 of 5 000 persons", sirayla(iptal, iptalHam), 2);
+  if (calissin("aktar")) yaz("moving 200 into a target of 5 000", sirayla(aktar, aktarHam), 2);
   if (calissin("giris")) {
     const auto s = sirayla(topluGiris, [] { topluGirisHam(true, kKisiler); });
-    yaz("bulk entry, 5 000 persons x 12 months", s, "goal <= 2x");
+    yaz("bulk entry, 5 000 persons x 12 months", s, 2);
     ortam().taze();
     Sure tekTek;
     tekTek.olc([] { topluGirisHam(false, kOrnek); });
-    yazKat("  row by row without a transaction (scaled)", s.first, tekTek.duvar * kKisiler / kOrnek, "goal >= 100x slower");
+    yazKat("  row by row without a transaction (scaled)", "bulk entry", s.first, tekTek.duvar * kKisiler / kOrnek, 100);
   }
   if (calissin("liste")) {
     yaz("income-tax base grid of 5 000 persons",
         sirayla([] { benchmark::DoNotOptimize(matrahIzgarasi()); }, [] { benchmark::DoNotOptimize(matrahHam()); }, 5, false),
-        "goal <= 2x");
+        2);
     yaz("cadre report pages of 1 000 persons",
         sirayla([] { benchmark::DoNotOptimize(kadroSayfalari()); }, [] { benchmark::DoNotOptimize(kadroHam()); }, 3, false),
-        "goal <= 2x");
+        2);
   }
   if (calissin("kurum")) {
     kurumlar();
-    yaz("rename over 100 institutions of 500", sirayla(unvanDegistir, unvanDegistirHam, 6, false), "goal <= 1.5x");
-    yaz("child counts over 100 institutions of 500", sirayla(cocukSayilari, cocukSayilariHam, 5, false), "goal <= 1.5x");
+    yaz("rename over 100 institutions of 500", sirayla(unvanDegistir, unvanDegistirHam, 6, false), 1.5);
+    yaz("child counts over 100 institutions of 500", sirayla(cocukSayilari, cocukSayilariHam, 5, false), 1.5);
   }
 }
 

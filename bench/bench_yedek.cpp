@@ -171,6 +171,10 @@ void oranlariYaz() {
   std::printf("  its restore              %8.1f   raw %8.1f   %5.2fx\n", acma.duvar, hamA.duvar, acma.duvar / hamA.duvar);
   std::printf("  30 MB split and joined   %8.1f   raw %8.1f   %5.2fx\n", parca.duvar, hamP.duvar,
               parca.duvar / hamP.duvar);
+  using mvx::bench::hedef;
+  hedef(QStringLiteral("backup"), yedek.duvar / hamY.duvar, 1.3);
+  hedef(QStringLiteral("restore"), acma.duvar / hamA.duvar, 1.5);
+  hedef(QStringLiteral("30 MB split and joined"), parca.duvar / hamP.duvar, 1.5);
 }
 
 }  // namespace

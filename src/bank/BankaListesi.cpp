@@ -428,19 +428,22 @@ void BankaListesi::personelDoldur(const Donem& donem) {
   const bool ikinciHesap =
       mvx::db::columnExists(db, QStringLiteral("Personel_Genel"), QStringLiteral("Per_Banka_Hesap_No_1"));
   const int tur = secenekler_.personelTuru;
-  QString sql = QStringLiteral(
-                    "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_TcKimlikNo, Per_Saymanlik_Personel_Karti, "
-                    "Per_Banka_Hesap_No, %1, Per_Banka_Hesap_Kontrol_Sayisi, Per_Emekli_Sicil_No, Per_Mebsis_No, "
-                    "Per_Kurulus_Sicil_No, Per_Kadro_Durumu, Per_Islem_Tarihi FROM Personel_Genel WHERE Per_Ay = ?")
-                    .arg(ikinciHesap ? QStringLiteral("Per_Banka_Hesap_No_1") : QStringLiteral("NULL"));
-  mvx::db::Params p{donem.Ay};
-  if (tur == 0) {
-    sql += QStringLiteral(" AND Per_Ucretli < 99");
-  } else if (tur > 0 && tur < kPersonelTuruSayisi) {
-    sql += QStringLiteral(" AND Per_Ucretli = ?");
-    p.add(kUcretli[tur]);
-  }
-  sql += QStringLiteral(" ORDER BY Per_Sira_No");
+  // The month's rows are read once: the chosen kind's go into the grid, those of no kind "Tümü"
+  // takes (an empty kind, or 99 and over) are kept apart. The database compares the kinds, as a
+  // condition of the query would: column 14 is whether "Tümü" takes the row (Null for an empty
+  // kind), column 15 whether the chosen kind is the row's.
+  const bool turSecili = tur > 0 && tur < kPersonelTuruSayisi;
+  const QString sql =
+      QStringLiteral(
+          "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_TcKimlikNo, Per_Saymanlik_Personel_Karti, "
+          "Per_Banka_Hesap_No, %1, Per_Banka_Hesap_Kontrol_Sayisi, Per_Emekli_Sicil_No, Per_Mebsis_No, "
+          "Per_Kurulus_Sicil_No, Per_Kadro_Durumu, Per_Islem_Tarihi, Per_Ucretli < 99, %2, Per_Ucretli "
+          "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No")
+          .arg(ikinciHesap ? QStringLiteral("Per_Banka_Hesap_No_1") : QStringLiteral("NULL"),
+               turSecili ? QStringLiteral("Per_Ucretli = ?") : QStringLiteral("NULL"));
+  mvx::db::Params p;
+  if (turSecili) p.add(kUcretli[tur]);
+  p.add(donem.Ay);
 
   Sheet::UpdateBatch toplu(secim_);
   secim_.setMaxRows(0);
@@ -454,8 +457,28 @@ void BankaListesi::personelDoldur(const Donem& donem) {
     return kod >= 2 && kod <= 5 && tarih && tarih->isValid() &&
            tarih->year() * 10000 + tarih->month() * 100 + tarih->day() < baslangic;
   };
+  turuOlmayanlar_.clear();
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
+    const auto dogru = [&](int sutun) {
+      using K = mvx::db::Cursor::Number::Kind;
+      const mvx::db::Cursor::Number n = c.number(sutun);
+      return (n.kind == K::Integer || n.kind == K::Bool) && n.integer != 0;
+    };
+    const bool turuVar = dogru(14);
+    const bool listede = tur == 0 ? turuVar : turSecili ? dogru(15) : true;
+    if (!listede && turuVar) continue;
     if (gizliAyrilan(c.value(12), c.value(13))) continue;
+    if (!turuVar) {
+      // The persons no choice of kind lists: an empty kind, or one that "Tümü" does not take.
+      const QString ad = NullToTrimmedString(c, 1);
+      const QString soyad = NullToTrimmedString(c, 2);
+      const QString turu = NullToTrimmedString(c, 16);
+      turuOlmayanlar_.append({qint32(NullToCurrency(c.value(0)).toLongBankers()),
+                              soyadBasta ? soyad % u' ' % ad : ad % u' ' % soyad,
+                              turu.isEmpty() ? QStringLiteral("personel türü boş")
+                                             : QStringLiteral("personel türü tanımsız (%1)").arg(turu)});
+      if (!listede) continue;
+    }
     const mvx::db::Cursor::Number noDegeri = c.number(0);
     const QString no = noDegeri.kind == mvx::db::Cursor::Number::Kind::Integer ? QString::number(noDegeri.integer)
                                                                                : mvx::common::degerMetni(c.value(0));
@@ -485,24 +508,6 @@ void BankaListesi::personelDoldur(const Donem& donem) {
     secim_.takeTexts(secim_.appendRow(), sNo, satir);
   }
   sirala();
-
-  // The persons no choice of kind lists: an empty kind, or one that "Tümü" does not take.
-  turuOlmayanlar_.clear();
-  for (mvx::db::Cursor c = db.query(
-           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi "
-                          "FROM Personel_Genel WHERE Per_Ay = ? AND (Per_Ucretli IS NULL OR NOT (Per_Ucretli < 99)) "
-                          "ORDER BY Per_Sira_No"),
-           {donem.Ay});
-       c.next();) {
-    if (gizliAyrilan(c.value(4), c.value(5))) continue;
-    const QString ad = NullToTrimmedString(c, 1);
-    const QString soyad = NullToTrimmedString(c, 2);
-    const QString tur = NullToTrimmedString(c, 3);
-    turuOlmayanlar_.append({qint32(NullToCurrency(c.value(0)).toLongBankers()),
-                            soyadBasta ? soyad % u' ' % ad : ad % u' ' % soyad,
-                            tur.isEmpty() ? QStringLiteral("personel türü boş")
-                                          : QStringLiteral("personel türü tanımsız (%1)").arg(tur)});
-  }
 }
 
 void BankaListesi::sirala() {

@@ -202,21 +202,7 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
                              : QHash<qint64, QList<Tutarlar>>();
   const auto ekders = s.ekders ? oku(db, QStringLiteral("Ekders_Hesaplari"), "Per_Sira_No", Kaynak::Ekders, kisiKumesi, aylar)
                                : QHash<qint64, QList<Tutarlar>>();
-  // The personnel rows of the months and the disability reductions of the months.
-  QHash<qint64, QVariantMap> genel;
-  {
-    mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay BETWEEN 1 AND ?"), {donem.Ay});
-    const int noSutunu = c.columnIndex(QStringLiteral("Per_Sira_No"));
-    QStringList adlar;  // the keys of every row's map, made once
-    for (int i = 0; i < c.columnCount(); ++i) adlar << c.columnName(i).toLower();
-    while (c.next()) {
-      const qint32 kisi = qint32(MGenel::NullToCurrency(c.value(noSutunu)).wholePart());
-      if (!kisiKumesi.contains(kisi)) continue;
-      QVariantMap m;
-      for (int i = 0; i < adlar.size(); ++i) m.insert(adlar[i], c.value(i));
-      genel.insert(qint64(kisi) * 100 + MGenel::NullToCurrency(m.value(QStringLiteral("per_ay"))).wholePart(), m);
-    }
-  }
+  // The disability reductions of the months.
   QHash<int, QVariantMap> sabit;
   for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM Sabit_Bilgiler")); c.next();) {
     QVariantMap m;
@@ -225,13 +211,23 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
     if (!sabit.contains(ay)) sabit.insert(ay, m);
   }
 
-  // The persons' rows of each month as the finder of the printed grades reads them, and the
-  // children each month's allowance paid for.
-  QHash<int, QHash<qint32, SonucSatiri>> kayitlar;
-  QHash<int, QHash<qint32, Bordrolar::OdenenCocukSayilari>> cocuklar;
+  // Each month once for all pages: the persons' personnel rows (the cadre data printed, and the
+  // record's grades where no result has them), the results whose grades were paid (the first of
+  // the chosen kinds that has them, as the payrolls print them) and the children the month's
+  // allowance paid for, of the persons printed alone.
+  struct Ay {
+    QHash<qint32, SonucSatiri> kayitlar, gostergeler;
+    QHash<qint32, Bordrolar::OdenenCocukSayilari> cocuklar;
+  };
+  std::vector<Ay> aylarinVerisi(size_t(donem.Ay) + 1);
   for (int m = 1; m <= donem.Ay; ++m) {
-    kayitlar.insert(m, Bordrolar::KayitSatirlari(db, m));
-    cocuklar.insert(m, Bordrolar::OdenenCocuklar(donem, m));
+    Ay& a = aylarinVerisi[size_t(m)];
+    a.kayitlar = Bordrolar::KayitSatirlari(db, m, kisiKumesi);
+    QList<int> ayinFarklari;
+    for (const auto& [endeks, ay] : farklar)
+      if (ay == m) ayinFarklari << endeks;
+    a.gostergeler = Bordrolar::GostergeSatirlari(db, m, s.maas, s.kistel, ayinFarklari);
+    a.cocuklar = Bordrolar::OdenenCocuklar(donem, m, a.kayitlar);
   }
   QHash<qint32, QString> siniflar;  // the service class names, looked up once each
   QList<Sayfa> sayfalar;
@@ -240,10 +236,11 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
     std::vector<std::array<Para, 13>> tutar(eslesmeler().size());
     for (int m = 1; m <= donem.Ay; ++m) {
       const qint64 anahtar = qint64(kisi) * 100 + m;
-      if (genel.contains(anahtar)) {
-        const QVariantMap& g = genel[anahtar];
-        auto v = [&](const char* ad) { return g.value(QString::fromLatin1(ad).toLower()); };
-        auto t = [&](const char* ad) { return MGenel::NullToTrimmedString(v(ad)); };
+      const Ay& ayinVerisi = aylarinVerisi[size_t(m)];
+      if (const auto kayit = ayinVerisi.kayitlar.constFind(kisi); kayit != ayinVerisi.kayitlar.cend()) {
+        const SonucSatiri& g = kayit.value();
+        auto v = [&](const char* ad) { return g.deger(QString::fromLatin1(ad)); };
+        auto t = [&](const char* ad) { return g.metin(QString::fromLatin1(ad)); };
         if (m == donem.Ay) {
           p[QStringLiteral("fldAdiSoyadi")] = t("Per_Ad") + u' ' + t("Per_Soyad");
           p[QStringLiteral("fldUnvani")] = t("Per_Gorev");
@@ -260,13 +257,11 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
         const QString n = QString::number(m);
         p[QStringLiteral("fldKadroDerecesi") + n] = t("Per_Kadro");
         // The grades and indicators the month was paid with (the first result of the chosen
-        // kinds, as the payrolls print them); the record's only without one.
-        QList<int> ayinFarklari;
-        for (const auto& [endeks, ay] : farklar)
-          if (ay == m) ayinFarklari << endeks;
-        // A person without a grade (657-4/B and the like) prints none.
+        // kinds, as the payrolls print them); the record's only without one. A person without a
+        // grade (657-4/B and the like) prints none.
+        const auto hesap = ayinVerisi.gostergeler.constFind(kisi);
         const Bordrolar::BasilanGostergeler bg = Bordrolar::Gostergeler(
-            kayitlar.value(m).value(kisi), Bordrolar::GostergeSatiri(db, kisi, m, s.maas, s.kistel, ayinFarklari));
+            g, hesap == ayinVerisi.gostergeler.cend() ? std::nullopt : std::optional<SonucSatiri>(hesap.value()));
         const auto sifirsiz = [](const QString& x) { return x.isEmpty() ? QStringLiteral("0") : x; };
         p[QStringLiteral("fldDereceKademeGosterge") + n] =
             bg.dereceli() ? bg.dereceKademe() + QStringLiteral(" - ") + sifirsiz(bg.gosterge) : QString();
@@ -276,7 +271,7 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
         p[QStringLiteral("fldEmekliEkGosterge") + n] = bg.emekliDereceli() ? sifirsiz(bg.emekliEkGosterge) : QString();
         // The children the month's allowance paid for.
         p[QStringLiteral("fldMedeniDurumuCocukSayisi") + n] =
-            t("Per_MedeniHal") + u'-' + QString::number(cocuklar.value(m).value(kisi).toplam());
+            t("Per_MedeniHal") + u'-' + QString::number(ayinVerisi.cocuklar.value(kisi).toplam());
         const int sakatlik = int(MGenel::NullToCurrency(v("Per_Sakatlik_Derece")).wholePart());
         if (sakatlik >= 1 && sakatlik <= 3)
           p[QStringLiteral("fldSakatlikIndirimi") + n] =

@@ -1,5 +1,7 @@
 #include "common/Iban.h"
 
+#include <algorithm>
+
 namespace Iban {
 
 namespace {
@@ -14,6 +16,12 @@ bool harfMi(QChar c) { return c >= u'A' && c <= u'Z'; }
 }  // namespace
 
 QString Sadelestir(const QString& metin) {
+  // A text already in its stored form (as nearly every stored account is) is given back as it is,
+  // without a copy: the bank lists check every person's account.
+  const auto sade = [](QChar c) {
+    return c.unicode() < 0x80 ? c > u' ' && !(c >= u'a' && c <= u'z') : !c.isSpace() && c.toUpper() == c;
+  };
+  if (std::all_of(metin.cbegin(), metin.cend(), sade)) return metin;
   QString s;
   s.reserve(metin.size());
   for (QChar c : metin)
@@ -55,16 +63,17 @@ QString Hatasi(const QString& metin) {
   if (s.size() != kUzunluk)
     return QStringLiteral("IBAN %1 karakter olmalı (%2 karakter girildi)").arg(kUzunluk).arg(s.size());
   // ISO 13616: the first four characters moved to the end, letters as 10..35, the number mod 97.
-  const QString d = s.mid(4) + s.left(4);
   int kalan = 0;
-  for (QChar c : d) {
-    if (rakamMi(c)) {
-      kalan = (kalan * 10 + (c.unicode() - u'0')) % 97;
-    } else if (harfMi(c)) {
-      const int n = c.unicode() - u'A' + 10;
-      kalan = (kalan * 100 + n) % 97;
+  const QStringView v(s);
+  for (const QStringView parca : {v.mid(4), v.left(4)})
+    for (QChar c : parca) {
+      if (rakamMi(c)) {
+        kalan = (kalan * 10 + (c.unicode() - u'0')) % 97;
+      } else if (harfMi(c)) {
+        const int n = c.unicode() - u'A' + 10;
+        kalan = (kalan * 100 + n) % 97;
+      }
     }
-  }
   if (kalan != 1) return QStringLiteral("IBAN'ın kontrol basamakları tutmuyor (yanlış yazılmış)");
   // Character 10 follows the bank's code and is reserved: "0" in every Turkish IBAN.
   if (s[9] != u'0') return QStringLiteral("IBAN'ın 10. karakteri (banka kodundan sonraki) 0 olmalı");
@@ -93,9 +102,12 @@ QString HesapHatasi(const QString& hesap, int bankaKodu) {
   if (s.isEmpty()) return {};
   if (!s.startsWith(QLatin1StringView("TR")) && s.size() < kBankaHesabiSiniri) return {};
   if (const QString neden = Hatasi(s); !neden.isEmpty()) return neden;
-  const QString beklenen = EftKodu(bankaKodu);
-  if (!beklenen.isEmpty() && BankaKodu(s) != beklenen)
-    return QStringLiteral("IBAN başka bir bankanın (banka kodu %1, listenin bankası %2)").arg(BankaKodu(s), beklenen);
+  // A valid IBAN: its bank code is characters 5 to 9, compared as a number (no text made unless
+  // it differs).
+  if (bankaKodu <= 0) return {};
+  const int beklenen = bankaKodu == 1 ? kZiraatEftKodu : bankaKodu;
+  if (QStringView(s).mid(4, 5).toInt() != beklenen)
+    return QStringLiteral("IBAN başka bir bankanın (banka kodu %1, listenin bankası %2)").arg(BankaKodu(s), EftKodu(bankaKodu));
   return {};
 }
 

@@ -74,11 +74,19 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
                                                 bool saatlerle) {
   const Database& db = donem.BordroDb;
   const int aktifAy = donem.Ay;
+  // Column 12: whether the person has day rows in the result month (the entry list's mark), one
+  // seek of the day rows' key each, not a pass over every day row of the month.
+  const bool gunlukIsaret = saatlerle && tur == ListeTuru::Giris;
   QString sql = QStringLiteral(
       "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Ucretli, Per_AYAR, Per_BaskaKurumdaCalisiyor, "
-      "Per_ResmiGoreviVar, Per_Kadro_Durumu, Per_Islem_Tarihi, Per_Kurulusa_Ilk_Giris_Tarihi, Per_OgrenimDurumu "
-      "FROM Personel_Genel WHERE Per_Ay = ?");
-  mvx::db::Params p{aktifAy};
+      "Per_ResmiGoreviVar, Per_Kadro_Durumu, Per_Islem_Tarihi, Per_Kurulusa_Ilk_Giris_Tarihi, Per_OgrenimDurumu, "
+      "%1 FROM Personel_Genel AS g WHERE Per_Ay = ?")
+      .arg(gunlukIsaret ? QStringLiteral("EXISTS (SELECT 1 FROM Ekders_Saatleri AS s WHERE s.Per_Ay = ? AND "
+                                         "s.Per_Sira_No = g.Per_Sira_No)")
+                        : QStringLiteral("0"));
+  mvx::db::Params p;
+  if (gunlukIsaret) p.add(k.Ay);
+  p.add(aktifAy);
   const bool harf = !f.Harf.isEmpty() && f.Harf != QLatin1String("*");
   if (harf) {
     sql += QStringLiteral(" AND UPPER(SUBSTR(COALESCE(Per_Ad, ''), 1, 1)) = ?");
@@ -105,7 +113,6 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
   // The month's hours, one query per table.
   QHash<qint32, std::vector<int>> saatler;
   QHash<qint32, int> hesaplanan, haftalik;
-  QSet<qint32> gunluk;
   const std::size_t turSayisi = k.Turler.size();
   if (saatlerle && tur == ListeTuru::Giris) {
     for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Kodu, SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = ?"),
@@ -121,9 +128,6 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
                              {k.Ay});
          c.next();)
       hesaplanan.insert(qint32(TamSayi(c.value(0))), TamSayi(c.value(1)));
-    for (Cursor c = db.query(QStringLiteral("SELECT DISTINCT Per_Sira_No FROM Ekders_Saatleri WHERE Per_Ay = ?"), {k.Ay});
-         c.next();)
-      gunluk.insert(qint32(TamSayi(c.value(0))));
   } else if (saatlerle) {
     QSet<int> kodlar;
     for (const EkDersTuru& t : k.Turler) kodlar.insert(t.Kodu);
@@ -163,7 +167,7 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
       s.Saatler.resize(turSayisi, 0);
       for (int h : s.Saatler) s.ToplamSaat += h;
       s.HesaplananSaat = hesaplanan.value(s.No);
-      s.GunlukSaatVar = gunluk.contains(s.No);
+      s.GunlukSaatVar = TamSayi(c.value(12)) != 0;
       s.HaftalikSaat = haftalik.value(s.No);
     }
     l.push_back(std::move(s));

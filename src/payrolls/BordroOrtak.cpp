@@ -1,5 +1,8 @@
 #include "payrolls/BordroOrtak.h"
 
+#include <QSet>
+#include <memory>
+
 #include <exception>
 #include <functional>
 #include <optional>
@@ -9,6 +12,7 @@
 #include "engine/AileCocukYardimi.h"
 #include "engine/KumulatifMatrah.h"
 #include "engine/SecimListeleri.h"
+#include "platform/db/Schema.h"
 
 using mvx::db::Database;
 
@@ -195,10 +199,32 @@ QHash<qint32, SonucSatiri> kisiSatirlari(const Database& db, const QString& tabl
 QHash<qint32, SonucSatiri> GostergeSatirlari(const Database& bordroDb, int ay, bool maas, bool kistel,
                                              const QList<int>& farkAylari) {
   QHash<qint32, SonucSatiri> sonuc;
+  // Each row holds the person's number and the columns Gostergeler reads (those the table has),
+  // not the whole result: the documents read every person's row of the month.
+  static const char* const kSutunlar[] = {"Per_FiiliDerece",  "Per_FiiliKademe",  "Per_FiiliGosterge",
+                                          "Per_FiiliEkGosterge", "Per_EmekliDerece", "Per_EmekliKademe",
+                                          "Per_EmekliGosterge",  "Per_EmekliEkGosterge"};
   const auto ekle = [&](const QString& tablo, int m) {
-    const QHash<qint32, SonucSatiri> satirlar = kisiSatirlari(bordroDb, tablo, m);
-    for (auto it = satirlar.cbegin(); it != satirlar.cend(); ++it)
-      if (!sonuc.contains(it.key()) && GostergesiVar(it.value())) sonuc.insert(it.key(), it.value());
+    QStringList secilen{QStringLiteral("Per_Sira_No")};
+    if (const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(bordroDb, tablo)) {
+      for (const char* ad : kSutunlar)
+        if (const auto sutun = tanim->column(QString::fromLatin1(ad))) secilen << mvx::db::quoteIdentifier(sutun->name);
+    } else {
+      secilen = {QStringLiteral("*")};  // no such table: the query says so, as it always did
+    }
+    QSet<qint32> gorulen;  // the persons whose first row of the table and month was seen
+    std::shared_ptr<const SonucSatiri::Sutunlar> yerler;
+    for (mvx::db::Cursor c = bordroDb.query(
+             QStringLiteral("SELECT %1 FROM %2 WHERE Per_Ay = ?").arg(secilen.join(u','), tablo), {m});
+         c.next();) {
+      if (!yerler) yerler = SonucSatiri::sutunlariOku(c);
+      SonucSatiri r(c, yerler);
+      // A person's first row (as a seek finds it) is his, with or without indicators.
+      const qint32 no = kisiNumarasi(r);
+      if (gorulen.contains(no)) continue;
+      gorulen.insert(no);
+      if (!sonuc.contains(no) && GostergesiVar(r)) sonuc.insert(no, std::move(r));
+    }
   };
   if (maas) ekle(QStringLiteral("Personel_Aylik_Hesap"), ay);
   if (kistel) ekle(QStringLiteral("Personel_Kistel"), ay);
@@ -228,6 +254,22 @@ SonAyGostergeleri SonAyinGostergeleri(const Database& bordroDb, const SonucSatir
 
 QHash<qint32, SonucSatiri> KayitSatirlari(const Database& bordroDb, int ay) {
   return kisiSatirlari(bordroDb, QStringLiteral("Personel_Genel"), ay);
+}
+
+QHash<qint32, SonucSatiri> KayitSatirlari(const Database& bordroDb, int ay, const QSet<qint32>& kisiler) {
+  QHash<qint32, SonucSatiri> m;
+  m.reserve(kisiler.size());
+  std::shared_ptr<const SonucSatiri::Sutunlar> yerler;
+  mvx::db::Cursor c = bordroDb.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  const int noSutunu = c.columnIndex(QStringLiteral("Per_Sira_No"));
+  while (c.next()) {
+    // The number as SonucSatiri reads it (a missing column is 0).
+    const qint32 no = noSutunu < 0 ? 0 : qint32(MGenel::NullToCurrency(c.value(noSutunu)).wholePart());
+    if (!kisiler.contains(no) || m.contains(no)) continue;
+    if (!yerler) yerler = SonucSatiri::sutunlariOku(c);
+    m.insert(no, SonucSatiri(c, yerler));
+  }
+  return m;
 }
 
 namespace {
@@ -270,9 +312,13 @@ OdenenCocukSayilari OdenenCocuklar(const Donem& donem, qint32 kisiNo, int ay) {
 }
 
 QHash<qint32, OdenenCocukSayilari> OdenenCocuklar(const Donem& donem, int ay) {
+  return OdenenCocuklar(donem, ay, KayitSatirlari(donem.BordroDb, ay));
+}
+
+QHash<qint32, OdenenCocukSayilari> OdenenCocuklar(const Donem& donem, int ay, const QHash<qint32, SonucSatiri>& kayitlar) {
   const CocukKurali k = cocukKurali(donem, ay);
   QHash<qint32, OdenenCocukSayilari> m;
-  const QHash<qint32, SonucSatiri> kayitlar = KayitSatirlari(donem.BordroDb, ay);
+  m.reserve(kayitlar.size());
   for (auto it = kayitlar.cbegin(); it != kayitlar.cend(); ++it) m.insert(it.key(), odenenler(donem, k, it.value()));
   return m;
 }

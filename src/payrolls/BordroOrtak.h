@@ -4,6 +4,7 @@
 // cumulative income-tax base of the year.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -87,11 +88,14 @@ SonAyGostergeleri SonAyinGostergeleri(const mvx::db::Database& bordroDb, const S
 // Whether the calculation wrote its indicators into a result row (GostergeSatiri passes over a
 // row without them).
 bool GostergesiVar(const SonucSatiri& hesap);
-// GostergeSatiri for every person of the month at once (one query per table and month).
+// GostergeSatiri for every person of the month at once (one query per table and month); each row
+// holds what Gostergeler reads (the person's number and the grades and indicators), no more.
 QHash<qint32, SonucSatiri> GostergeSatirlari(const mvx::db::Database& bordroDb, int ay, bool maas, bool kistel,
                                              const QList<int>& farkAylari = {});
 // The month's personnel rows (Personel_Genel of `ay`) by person, as Gostergeler reads them.
 QHash<qint32, SonucSatiri> KayitSatirlari(const mvx::db::Database& bordroDb, int ay);
+// The same for the persons in `kisiler` alone: the other rows are passed over, not read.
+QHash<qint32, SonucSatiri> KayitSatirlari(const mvx::db::Database& bordroDb, int ay, const QSet<qint32>& kisiler);
 
 // The children the child allowance of month `ay` (a month index; a difference period's children
 // are those of its calendar month) pays the person for, by age group, as the salary counts them:
@@ -109,6 +113,9 @@ struct OdenenCocukSayilari {
 OdenenCocukSayilari OdenenCocuklar(const Donem& donem, qint32 kisiNo, int ay);
 // The same for every person of the month's personnel rows.
 QHash<qint32, OdenenCocukSayilari> OdenenCocuklar(const Donem& donem, int ay);
+// The same for the personnel rows of month `ay` given (KayitSatirlari, or some of them), read once
+// by the caller.
+QHash<qint32, OdenenCocukSayilari> OdenenCocuklar(const Donem& donem, int ay, const QHash<qint32, SonucSatiri>& kayitlar);
 
 // Prepares the person grid of a list: no rows, the columns with their headers, every column
 // read-only but the tick column, the columns of figures right-aligned.

@@ -15,7 +15,8 @@
 #include <zip.h>
 
 #include <memory>
-#include <set>
+#include <algorithm>
+#include <vector>
 #include <optional>
 
 namespace mvx::xlsx {
@@ -205,7 +206,11 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
 
   QXmlStreamReader x(sheet);
   int row = 0, nextCol = 1;
-  std::set<quint64> seen;  // the cells read, by row and column
+  // The cells read, by row and column. A sheet gives its cells in order, each after the one
+  // before, and then none can be given twice; a sheet out of order is sorted and checked at its
+  // end.
+  std::vector<quint64> seen;
+  bool inOrder = true;
   while (!x.atEnd()) {
     if (x.readNext() != QXmlStreamReader::StartElement) continue;
     if (x.name() == u"row") {
@@ -232,7 +237,12 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       }
       // A cell given twice says two things of one cell: the workbook is damaged (the hours of
       // either could be meant).
-      if (!seen.insert((quint64(quint32(cellRow)) << 32) | quint32(col)).second) return fail(PartStatus::Damaged);
+      const quint64 cellKey = (quint64(quint32(cellRow)) << 32) | quint32(col);
+      if (!seen.empty() && cellKey <= seen.back()) {
+        if (cellKey == seen.back()) return fail(PartStatus::Damaged);
+        inOrder = false;
+      }
+      seen.push_back(cellKey);
       QVariant value;
       CellKind kind = CellKind::Plain;
       if (type == u"s") {
@@ -261,6 +271,10 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
     }
   }
   if (x.hasError()) return fail(PartStatus::Damaged);
+  if (!inOrder) {
+    std::sort(seen.begin(), seen.end());
+    if (std::adjacent_find(seen.begin(), seen.end()) != seen.end()) return fail(PartStatus::Damaged);
+  }
   r.status = SheetReadStatus::Ok;
   return r;
 }

@@ -148,6 +148,12 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
   ASSERT_EQ(s.status, SheetReadStatus::Ok);
   EXPECT_EQ(s.cells.value(4, 1).toString(), QStringLiteral("AYŞE DOĞ"));
   EXPECT_EQ(s.cells.value(4, 4).toDouble(), 6);
+  // Rows out of order, each cell once, are read.
+  yaz(QStringLiteral("sirasiz.xlsx"), kucukXlsx("<row r=\"5\"><c r=\"D5\"><v>7</v></c></row>" + saglam));
+  const SheetReadResult t = readSheet(yol(QStringLiteral("sirasiz.xlsx")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(t.status, SheetReadStatus::Ok);
+  EXPECT_EQ(t.cells.value(5, 4).toDouble(), 7);
+  EXPECT_EQ(t.cells.value(4, 4).toDouble(), 6);
 
   const struct {
     const char* ad;
@@ -161,6 +167,9 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
        "<row r=\"4\"><c r=\"A4\" t=\"s\"><v>0</v></c><c r=\"D4\" t=\"e\"><v>#N/A</v></c><c r=\"D4\"><v>6</v></c></row>"},
       {"a cell twice in two rows of one number",
        "<row r=\"4\"><c r=\"D4\"><v>6</v></c></row><row r=\"4\"><c r=\"D4\"><v>40</v></c></row>"},
+      {"a cell twice with another row between",
+       "<row r=\"4\"><c r=\"D4\"><v>6</v></c></row><row r=\"5\"><c r=\"A5\" t=\"s\"><v>0</v></c></row>"
+       "<row r=\"4\"><c r=\"D4\"><v>40</v></c></row>"},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
