@@ -217,7 +217,7 @@ TEST_F(YedekAlmaTest, AFileNoRestoreCouldTakeBackStopsTheBackupByName) {
 // officer's: opening the backup screen's clean-up and a backup delete nothing there and write
 // nothing there; both name the link.
 TEST_F(YedekAlmaTest, ALinkedWorkingFolderIsNamedAndNothingBeyondItIsTouched) {
-  for (const QString ad : {QStringLiteral("TEMPYED"), QStringLiteral("YEDEK")}) {
+  for (const QString& ad : {QStringLiteral("TEMPYED"), QStringLiteral("YEDEK")}) {
     SCOPED_TRACE(ad.toStdString());
     QTemporaryDir memur;
     yaz(memur.filePath("dilekce.doc"), "onemli");

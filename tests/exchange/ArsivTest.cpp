@@ -77,7 +77,7 @@ TEST_F(Arsiv, BaskaTabanliArsivHicbirSeyVermez) {
 // the readings read nothing through it.
 TEST_F(Arsiv, BaglantiOlanCalismaKlasoruAdlandirilirOtesineDokunulmaz) {
   ASSERT_TRUE(mvx::test::makeZip(arsiv(), {{"Okul123_0.Xml", "k"}, {"Okul123_2.Xml", "p"}}));
-  for (const QString bag : {QStringLiteral("TolvekNet"), QStringLiteral("TolvekNet/Xml")}) {
+  for (const QString& bag : {QStringLiteral("TolvekNet"), QStringLiteral("TolvekNet/Xml")}) {
     SCOPED_TRACE(bag.toStdString());
     QTemporaryDir memur;
     mvx::test::writeFileBytes(memur.filePath(QStringLiteral("rapor.xml")), "memurun");

@@ -185,9 +185,8 @@ TEST_F(TekTekEkrani, TheScreenShowsTheHostItTalksTo) {
                                                     "bilgisayardaki ayarla değiştirilmiş)")
                                          .arg(kSunucu.host()));
   EXPECT_TRUE(f->LBL_SUNUCU()->isVisibleTo(f.get()));
-  uretilenler.clear();
-  auto sgk = ac(girdi(true), true, QStringLiteral("https://uyg.sgk.gov.tr"));
-  EXPECT_EQ(sgk->LBL_SUNUCU()->text(), QStringLiteral("Bağlanılan adres: uyg.sgk.gov.tr"));
+  ASSERT_FALSE(tarayici().requests().isEmpty());
+  EXPECT_EQ(tarayici().requests().first().host(), kSunucu.host()) << "the host named is the one asked";
 }
 
 TEST_F(TekTekEkrani, FirstRegistrationFillsTheNewLayoutAndMovesOn) {
