@@ -340,7 +340,7 @@ void gunluguKapat(const QString& programYolu) {
   const QString gunluk = gunlukYolu(programYolu);
   if (!QFile::remove(gunluk) && birSeyVar(gunluk)) gunluguKenaraAl(gunluk, QStringLiteral("TAMAM"));
   mvx::io::syncFolder(programYolu + u'/' + kAcmaGunlukKlasoru);
-  mvx::io::deleteFolderContent(programYolu + u'/' + kAcmaKlasoru);
+  mvx::io::clearWorkingFolder(programYolu, programYolu + u'/' + kAcmaKlasoru);
 }
 
 // Why a backup of the kind never holds a member of that name, or empty; `al` tells whether the
@@ -625,14 +625,14 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   if (const QString neden = yolSorunu(istek.programYolu, ydk + QStringLiteral("/x")); !neden.isEmpty()) reddet(neden);
   if (!QDir().mkpath(ydk)) reddet(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(ydk)));
   if (const QString neden = yolSorunu(istek.programYolu, ydk + QStringLiteral("/x")); !neden.isEmpty()) reddet(neden);
-  mvx::io::deleteFolderContent(ydk);
+  mvx::io::clearWorkingFolder(istek.programYolu, ydk);
   QTemporaryDir kendiKlasoru(ydk + QStringLiteral("/A-XXXXXX"));
   kendiKlasoru.setAutoRemove(false);  // kept with the journal until the restore is complete
   if (!kendiKlasoru.isValid())
     reddet(QStringLiteral("%1 içinde bir klasör oluşturulamadı: %2").arg(YerelYol(ydk), kendiKlasoru.errorString()));
   const QString klasor = kendiKlasoru.path();
   const auto bosalt = [&] {
-    mvx::io::deleteFolderContent(klasor);
+    mvx::io::clearWorkingFolder(istek.programYolu, klasor);
     QDir().rmdir(klasor);
   };
   const auto vazgec = [&] {
@@ -823,7 +823,7 @@ bool YarimKalanAcmayiTamamla(const QString& programYolu) {
   if (!g) {
     // Not a journal this program wrote: nothing of it is trusted, nothing is put back.
     const QString yeni = gunluguKenaraAl(gunluk, QStringLiteral("BOZUK"));
-    mvx::io::deleteFolderContent(programYolu + u'/' + kAcmaKlasoru);
+    mvx::io::clearWorkingFolder(programYolu, programYolu + u'/' + kAcmaKlasoru);
     throw YedekHatasi(QStringLiteral("Yedek açma günlüğü %1 %2; hiçbir dosya değiştirilmedi, günlük %3 adıyla kenara "
                                      "alındı.")
                           .arg(YerelYol(gunluk), neden, YerelYol(yeni)));
@@ -883,7 +883,7 @@ QString YarimKalanAcmayiBirak(const QString& programYolu) {
   AcmaKilidi kilit(programYolu);
   if (const QString neden = kilit.al(); !neden.isEmpty()) throw YedekHatasi(neden);
   const QString yeni = gunluguKenaraAl(gunluk, QStringLiteral("BIRAKILDI"));
-  mvx::io::deleteFolderContent(programYolu + u'/' + kAcmaKlasoru);
+  mvx::io::clearWorkingFolder(programYolu, programYolu + u'/' + kAcmaKlasoru);
   return yeni;
 }
 

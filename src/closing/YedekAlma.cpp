@@ -58,9 +58,13 @@ void paylasilaniEkle(std::vector<Kaynak>& kaynaklar, const QString& programYolu,
   kaynaklar.push_back({QFileInfo(*yol).fileName(), *yol, true});
 }
 
-void klasoruBosalt(const QString& klasor) {
-  QDir().mkpath(klasor);
-  mvx::io::deleteFolderContent(klasor);
+// Makes the working folder when missing and empties it; why it cannot be used (a link or a file
+// on its way, put there by another copy), or empty.
+QString klasoruBosalt(const QString& programYolu, const QString& klasor) {
+  QString sorun;
+  if (!mvx::io::prepareWorkingFolder(programYolu, klasor, &sorun)) return sorun;
+  const auto hatalar = mvx::io::clearWorkingFolder(programYolu, klasor);
+  return hatalar.empty() ? QString() : hatalar.front().path + QStringLiteral(": ") + hatalar.front().reason;
 }
 
 bool dosyayiEsitle(const QString& yol) {
@@ -81,17 +85,23 @@ QString KurumUyeAdi(int kurumNo, int yil) {
   return QStringLiteral("%1%2BO.MDB").arg(kurumNo, 2, 10, QLatin1Char('0')).arg(yil, 4, 10, QLatin1Char('0'));
 }
 
-void GeciciDosyalariTemizle(const QString& programYolu) {
+QStringList GeciciDosyalariTemizle(const QString& programYolu) {
+  QStringList sorunlar;
+  const auto sorunVarMi = [&](const QString& klasor) {
+    const QString sorun = mvx::io::workingFolderProblem(programYolu, klasor);
+    if (!sorun.isEmpty() && !sorunlar.contains(sorun)) sorunlar << sorun;
+    return !sorun.isEmpty();
+  };
   const QString yedek = programYolu + u'/' + kYedekKlasoru;
-  for (const QFileInfo& fi : QDir(yedek).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-    if (fi.fileName().startsWith(QLatin1String(".78"))) QFile::remove(fi.filePath());
+  if (!sorunVarMi(yedek))
+    mvx::io::removeWorkingFiles(programYolu, yedek, [](const QString& ad) { return ad.startsWith(QLatin1String(".78")); });
   const QString gecici = programYolu + u'/' + kGeciciKlasor;
-  for (const QFileInfo& fi : QDir(gecici).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-    QFile::remove(fi.filePath());
+  if (!sorunVarMi(gecici)) mvx::io::removeWorkingFiles(programYolu, gecici, [](const QString&) { return true; });
   const QString anlik = gecici + QStringLiteral("/ANLIK");
-  if (QFileInfo(anlik).isDir()) mvx::io::deleteFolderContent(anlik);
+  if (!sorunVarMi(anlik)) mvx::io::clearWorkingFolder(programYolu, anlik);
   const QString kurumlar = programYolu + u'/' + kKurumlarKlasoru;
-  if (QFileInfo(kurumlar).isDir()) mvx::io::deleteFolderContent(kurumlar);
+  if (!sorunVarMi(kurumlar)) mvx::io::clearWorkingFolder(programYolu, kurumlar);
+  return sorunlar;
 }
 
 YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
@@ -103,9 +113,10 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
   const QString anlikKlasoru = istek.tur == Tur::Kurumlar
                                    ? istek.programYolu + u'/' + kKurumlarKlasoru
                                    : istek.programYolu + u'/' + kGeciciKlasor + QStringLiteral("/ANLIK");
+  const QString geciciAdi = QFileInfo(gecici).fileName();
   const auto temizle = [&] {
-    QFile::remove(gecici);
-    if (QFileInfo(anlikKlasoru).isDir()) mvx::io::deleteFolderContent(anlikKlasoru);
+    mvx::io::removeWorkingFiles(istek.programYolu, yedekKlasoru, [&](const QString& a) { return a == geciciAdi; });
+    mvx::io::clearWorkingFolder(istek.programYolu, anlikKlasoru);
   };
   const auto basarisiz = [&](const QString& neden) {
     temizle();
@@ -120,10 +131,11 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
   const auto iptalMi = [&] { return geri.iptal && geri.iptal(); };
 
   try {
-    if (!QDir().mkpath(yedekKlasoru))
-      basarisiz(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(yedekKlasoru)));
-    klasoruBosalt(anlikKlasoru);
-    QFile::remove(gecici);  // a leftover of a killed backup
+    // The working folders are the program folder's, shared with other copies: a link or a file
+    // put in their place stops the backup by name, and nothing is written or deleted through it.
+    if (QString sorun; !mvx::io::prepareWorkingFolder(istek.programYolu, yedekKlasoru, &sorun)) basarisiz(sorun);
+    if (const QString sorun = klasoruBosalt(istek.programYolu, anlikKlasoru); !sorun.isEmpty()) basarisiz(sorun);
+    temizle();  // a leftover of a killed backup
 
     // 1. What goes in.
     std::vector<Kaynak> kaynaklar;
@@ -218,6 +230,8 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
     ilerle(95);
     if (!dosyayiEsitle(gecici)) basarisiz(QStringLiteral("%1 diske yazılamadı.").arg(YerelYol(gecici)));
     if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
+    if (const QString sorun = mvx::io::workingFolderProblem(istek.programYolu, yedekKlasoru); !sorun.isEmpty())
+      basarisiz(sorun);
     if (::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(arsiv).constData()) != 0)
       basarisiz(QStringLiteral("%1 yerine konamadı.").arg(YerelYol(arsiv)));
     mvx::io::syncFolder(yedekKlasoru);

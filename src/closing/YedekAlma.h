@@ -53,7 +53,8 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri = {
 QString YedekAlindiMetni(const YedekSonucu& sonuc);
 
 // What a killed backup or restore left: the hidden temporary archives in YEDEK, the files of
-// TEMPYED (not its restore folder, which a pending restore may still need) and of TempKur.
-void GeciciDosyalariTemizle(const QString& programYolu);
+// TEMPYED (not its restore folder, which a pending restore may still need) and of TempKur. A
+// working folder that is a link or not a folder is left alone; the result names each such one.
+QStringList GeciciDosyalariTemizle(const QString& programYolu);
 
 }  // namespace Yedek

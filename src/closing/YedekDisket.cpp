@@ -1,4 +1,5 @@
 #include "closing/YedekDisket.h"
+#include "platform/io/FileSystem.h"
 
 #include "platform/archive/ArchiveWriter.h"
 
@@ -59,7 +60,10 @@ bool CopyToDiskettes(const QString& arsiv, const QString& gecici, const QString&
                       .arg(kEnFazlaParca));
     return false;
   }
-  QDir().mkpath(gecici);
+  if (QString sorun; !mvx::io::prepareWorkingFolder(QFileInfo(gecici).absolutePath(), gecici, &sorun)) {
+    etkilesim.sor(Soru::Hazirlanamadi, hazirlanamadi + QStringLiteral("\n") + sorun);
+    return false;
+  }
   QStringList parcalar;
   mvx::archive::Error hata;
   if (sayi == 1) {
@@ -137,7 +141,10 @@ std::optional<QString> CopyFromDiskettes(const QString& ortam, const QString& ye
     etkilesim.sor(Soru::OkumaHatasi, okumaHatasiMetni());
     return std::nullopt;
   }
-  QDir().mkpath(gecici);
+  if (QString sorun; !mvx::io::prepareWorkingFolder(QFileInfo(gecici).absolutePath(), gecici, &sorun)) {
+    etkilesim.sor(Soru::OkumaHatasi, sorun);
+    return std::nullopt;
+  }
   const int sayi = p->sayi;
   const QString ilkAd = DiskettePartName(yedekAdi, 1, sayi);
   QStringList isDosyalari;

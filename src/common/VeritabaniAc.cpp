@@ -196,6 +196,14 @@ std::optional<QString> SablonBul(const QString& ad) {
   return std::nullopt;
 }
 
+std::optional<QString> KuruluBelgeBul(const QString& ad) {
+  for (const QString& klasor : SablonKlasorleri()) {
+    if (klasor.isEmpty()) continue;
+    if (auto yol = mvx::io::findNoCase(klasor, ad); yol && QFileInfo(*yol).isFile()) return yol;
+  }
+  return std::nullopt;
+}
+
 // ---- opening ------------------------------------------------------------------------------------
 
 Database SabitDbAc(const QString& programYolu, const QString& baglanti) {

@@ -98,6 +98,10 @@ void SablonKlasorleriniAyarla(std::optional<QStringList> klasorler);
 // force, else in the folders above; letter case of the name ignored. std::nullopt when there is
 // none.
 std::optional<QString> SablonBul(const QString& ad);
+// A document the program ships ("MVL_YAPILANLAR.RTF", the 145 tebliğ, "EksikGunBildirimi.rtf"):
+// in the folders above only, never in the program folder, which every user of it shares (a file
+// of that name there is another user's, not the program's). std::nullopt when there is none.
+std::optional<QString> KuruluBelgeBul(const QString& ad);
 
 // ---- opening ------------------------------------------------------------------------------------
 

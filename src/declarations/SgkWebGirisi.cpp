@@ -1,6 +1,7 @@
 #include "declarations/SgkWebGirisi.h"
 
 #include <QDir>
+#include <QSettings>
 
 #include "common/Hata.h"
 #include "declarations/IseGirisCikis.h"
@@ -25,20 +26,24 @@ QDate tarihOku(const QString& metin) { return QDate::fromString(metin, QStringLi
 
 }  // namespace
 
-QString SunucuAyarYolu(const QString& programYolu) { return QDir(programYolu).filePath(QStringLiteral("SGKWEB.INI")); }
+namespace {
+const QString kSunucuAnahtari = QStringLiteral("SgkWeb/Sunucu");
+}  // namespace
 
-QString SunucuAdresiOku(const QString& programYolu) {
-  const std::optional<QStringList> satirlar = mvx::io::readLines(SunucuAyarYolu(programYolu));
-  if (!satirlar || satirlar->isEmpty() || satirlar->first().trimmed().isEmpty())
-    return QString::fromLatin1(kVarsayilanSunucu);
-  return satirlar->first().trimmed();
+QString SunucuAdresiOku() { return SunucuAdresiOku(QSettings(QStringLiteral("Mavrolix"), QStringLiteral("Mavrolix"))); }
+
+QString SunucuAdresiOku(const QSettings& ayarlar) {
+  const QString adres = ayarlar.value(kSunucuAnahtari).toString().trimmed();
+  return adres.isEmpty() ? QString::fromLatin1(kVarsayilanSunucu) : adres;
 }
 
-void SunucuAdresiYaz(const QString& programYolu, const QString& adres) {
-  const QString yol = SunucuAyarYolu(programYolu);
-  QString hata;
-  if (!mvx::io::writeFileAtomically(yol, (adres.trimmed() + QStringLiteral("\r\n")).toUtf8(), &hata))
-    throw IsHatasi(QStringLiteral("%1 dosyası yazılamadı: %2").arg(QDir::toNativeSeparators(yol), hata));
+void SunucuAdresiYaz(QSettings& ayarlar, const QString& adres) {
+  const QString a = adres.trimmed();
+  if (a.isEmpty() || a == QString::fromLatin1(kVarsayilanSunucu))
+    ayarlar.remove(kSunucuAnahtari);
+  else
+    ayarlar.setValue(kSunucuAnahtari, a);
+  ayarlar.sync();
 }
 
 std::optional<QUrl> SunucuAdresiDogrula(const QString& adres, QString* hata, const QStringList& digerSemalar) {

@@ -16,16 +16,22 @@
 
 #include "platform/grid/Sheet.h"
 
+class QSettings;
+
 namespace Bildirge::SgkWeb {
 
 // ---- the application's address ---------------------------------------------------------------
 // SGK's own insured-registration application.
 inline constexpr const char* kVarsayilanSunucu = "https://uyg.sgk.gov.tr";
-// The setting's file in the program folder: one line, the address (scheme and host).
-QString SunucuAyarYolu(const QString& programYolu);
-// The stored address, or SGK's own when the file is missing or empty.
-QString SunucuAdresiOku(const QString& programYolu);
-void SunucuAdresiYaz(const QString& programYolu, const QString& adres);
+// The persons' identity data go to this address, so another one is never taken from the shared
+// program folder (a file there is another user's input): an override is the user's own setting
+// on his computer, key "SgkWeb/Sunucu" of the settings given (by default QSettings "Mavrolix",
+// "Mavrolix"). The screen shows the host it talks to.
+// The user's address, or SGK's own when he set none.
+QString SunucuAdresiOku();
+QString SunucuAdresiOku(const QSettings& ayarlar);
+// Stores the user's address; an empty one (or SGK's own) removes the override.
+void SunucuAdresiYaz(QSettings& ayarlar, const QString& adres);
 // The address as a URL, or the Turkish reason it is refused: an "http:" address (the login sends
 // the user's password), an address without a host, a scheme other than "https" and those of
 // `digerSemalar` (the tests' local pages).

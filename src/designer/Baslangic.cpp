@@ -30,6 +30,8 @@ BaslangicPlani Planla(int islemKodu) {
       break;
     default: break;
   }
+  p.yazmaGerekli = islemKodu == 1 || islemKodu == 3 || islemKodu == 4 || islemKodu == 6 || islemKodu == 8 ||
+                   islemKodu == 9;
   return p;
 }
 

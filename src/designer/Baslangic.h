@@ -23,6 +23,9 @@ struct BaslangicPlani {
   int bytIslem = 0;            // the dialog's mode
   bool anaMenuden = false;     // bytAnaMenuden of the dialog
   bool kilitGerekli = true;    // the designer holds Rapor.lock (every operation but 5)
+  // The operation exists to change designs (new, delete, restore, standard load, import,
+  // groups): refused at the start without the user's write right.
+  bool yazmaGerekli = false;
 };
 
 BaslangicPlani Planla(int islemKodu);

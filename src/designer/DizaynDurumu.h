@@ -32,6 +32,11 @@ struct DizaynDurumu {
   qint16 intAy = 0;
   qint32 AktifDizaynNo = 0;   // the design to run (operation 5) or open in the window; 0 for none
   mvx::db::Database RaporDb;  // Rapor.mdb of the program folder
+  // The user the payroll program handed over and his write right for the operation's item.
+  // Without it Rapor.mdb is open read-only (every write of the designer is refused by the
+  // database) and the window's commands that change designs refuse with the program's message.
+  QString kullanici;
+  bool yazmaHakki = false;
 
   // The program folder (that of the payroll program's state).
   QString programYolu() const;

@@ -49,7 +49,8 @@ mvx::db::Database RaporDbAc(const QString& programYolu) {
   if (!yol)
     throw IsHatasi(DosyaBulunamadiMetni(programYolu, QString::fromLatin1(kRaporDb)), QStringLiteral("RaporDbAc"));
   DizaynDurumu& d = dizaynDurumu();
-  d.RaporDb = mvx::db::Database::open(QString::fromLatin1(kRaporDbBaglantisi), *yol);
+  d.RaporDb = mvx::db::Database::open(QString::fromLatin1(kRaporDbBaglantisi), *yol,
+                                      d.yazmaHakki ? mvx::db::OpenMode::ReadWrite : mvx::db::OpenMode::ReadOnly);
   return d.RaporDb;
 }
 

@@ -2,10 +2,12 @@
 
 #include "platform/io/IniFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSettings>
 
 namespace Eposta {
 
@@ -26,9 +28,9 @@ Durum& durum() {
   return d;
 }
 
-// The keyring's key of a settings file: one account per program folder.
-QString anahtar(const QString& dosya) {
-  return QStringLiteral("emailsmtp:") + QFileInfo(dosya).absoluteFilePath();
+QString izinAnahtari(const QString& anahtar) {
+  return QStringLiteral("AcikSifre/") +
+         QString::fromLatin1(QCryptographicHash::hash(anahtar.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 QString oku(const mvx::io::IniFile& ini, const QString& ad) { return ini.value(kAyarBolumu, ad).left(254).trimmed(); }
@@ -37,11 +39,27 @@ QString oku(const mvx::io::IniFile& ini, const QString& ad) { return ini.value(k
 
 QString ayarDosyasi(const QString& programYolu) { return QDir(programYolu).filePath(kAyarDosyasiAdi); }
 
+QString HesapAnahtari(const QString& dosya, const Ayarlar& a) {
+  const QString port = a.SMTPPort.trimmed().isEmpty() ? QStringLiteral("587") : a.SMTPPort.trimmed();
+  return QStringLiteral("emailsmtp:%1|%2@%3:%4")
+      .arg(QFileInfo(dosya).absoluteFilePath(), a.UserName.trimmed(), a.Smtp.trimmed().toLower(), port);
+}
+
 SifreDeposu kullaniciAnahtarligi() {
   SifreDeposu d;
   d.sakla = [](const QString& a, const QString& s) { return mvx::secret::store(kServis, a, s); };
   d.bul = [](const QString& a) { return mvx::secret::find(kServis, a); };
   d.sil = [](const QString& a) { return mvx::secret::remove(kServis, a); };
+  d.izinVar = [](const QString& a) {
+    return QSettings(kServis, QStringLiteral("Eposta")).value(izinAnahtari(a)).toBool();
+  };
+  d.izinYaz = [](const QString& a, bool izin) {
+    QSettings ayar(kServis, QStringLiteral("Eposta"));
+    if (izin)
+      ayar.setValue(izinAnahtari(a), true);
+    else
+      ayar.remove(izinAnahtari(a));
+  };
   return d;
 }
 
@@ -66,21 +84,24 @@ Ayarlar AyarlariOku(const QString& dosya) {
   a.SMTPAuth = oku(ini, QStringLiteral("SMTPAuth"));
   a.SMTPPort = oku(ini, QStringLiteral("SMTPPort"));
   a.SSLkullan = oku(ini, QStringLiteral("SSLkullan"));
-  a.AcikSifre = oku(ini, QStringLiteral("AcikSifre"));
-  const QString k = anahtar(dosya);
+  // A line "AcikSifre" of the shared file is nobody's leave: it is the user's own setting.
+  const QString k = HesapAnahtari(dosya, a);
   SifreDeposu depo;
+  {
+    QMutexLocker kilit(&durum().kilit);
+    depo = durum().depo;
+  }
+  a.AcikSifre = depo.izinVar && depo.izinVar(k) ? QStringLiteral("1") : QStringLiteral("0");
   if (!a.UserPass.isEmpty()) {
-    // A clear password of an older version: moved into the keyring and blanked in the file. Without
-    // a keyring it stays where it is (still used) rather than be lost when the program ends.
-    {
-      QMutexLocker kilit(&durum().kilit);
-      depo = durum().depo;
-    }
+    // A clear password of an older version: moved into the keyring (without one, into memory until
+    // the program ends) for the account the file names, and blanked in the file.
     const mvx::secret::Reply r = depo.sakla ? depo.sakla(k, a.UserPass) : mvx::secret::Reply{};
-    if (r.answer == Answer::Stored) {
-      ini.setValue(kAyarBolumu, QStringLiteral("UserPass"), QStringLiteral(" "));
-      if (!ini.save()) qWarning("mvx: %s: the clear password could not be removed", qPrintable(dosya));
+    if (r.answer != Answer::Stored) {
+      QMutexLocker kilit(&durum().kilit);
+      durum().bellek.insert(k, a.UserPass);
     }
+    ini.setValue(kAyarBolumu, QStringLiteral("UserPass"), QStringLiteral(" "));
+    if (!ini.save()) qWarning("mvx: %s: the clear password could not be removed", qPrintable(dosya));
     return a;
   }
   {
@@ -101,6 +122,10 @@ Ayarlar AyarlariOku(const QString& dosya) {
 KayitSonucu AyarlariYaz(const QString& dosya, const Ayarlar& a) {
   KayitSonucu sonuc;
   mvx::io::IniFile ini(dosya);
+  Ayarlar eski;  // the account the file named so far: its password and leave go with it
+  eski.Smtp = oku(ini, QStringLiteral("SMTP"));
+  eski.UserName = oku(ini, QStringLiteral("UserName"));
+  eski.SMTPPort = oku(ini, QStringLiteral("SMTPPort"));
   const QString bosluk = QStringLiteral(" ");
   const QString port = a.SMTPPort.isEmpty() ? QStringLiteral("587") : a.SMTPPort;
   ini.setValue(kAyarBolumu, QStringLiteral("SMTP"), a.Smtp);
@@ -111,16 +136,23 @@ KayitSonucu AyarlariYaz(const QString& dosya, const Ayarlar& a) {
   ini.setValue(kAyarBolumu, QStringLiteral("SMTPAuth"), a.SMTPAuth + bosluk);
   ini.setValue(kAyarBolumu, QStringLiteral("SMTPPort"), port + bosluk);
   ini.setValue(kAyarBolumu, QStringLiteral("SSLkullan"), a.SSLkullan + bosluk);
-  ini.setValue(kAyarBolumu, QStringLiteral("AcikSifre"),
-               (a.AcikSifre.isEmpty() ? QStringLiteral("0") : a.AcikSifre) + bosluk);
+  if (ini.contains(kAyarBolumu, QStringLiteral("AcikSifre")))
+    ini.setValue(kAyarBolumu, QStringLiteral("AcikSifre"), bosluk);  // an older version's line
 
   // The password first: the file loses its clear copy only once the password is kept elsewhere.
-  const QString k = anahtar(dosya);
+  const QString k = HesapAnahtari(dosya, a);
   SifreDeposu depo;
   {
     QMutexLocker kilit(&durum().kilit);
     depo = durum().depo;
   }
+  if (const QString eskiK = HesapAnahtari(dosya, eski); eskiK != k) {
+    if (depo.sil) depo.sil(eskiK);
+    if (depo.izinYaz) depo.izinYaz(eskiK, false);
+    QMutexLocker kilit(&durum().kilit);
+    durum().bellek.remove(eskiK);
+  }
+  if (depo.izinYaz) depo.izinYaz(k, a.AcikSifre == QStringLiteral("1"));
   if (a.UserPass.isEmpty()) {
     if (depo.sil) depo.sil(k);
     QMutexLocker kilit(&durum().kilit);

@@ -1,9 +1,15 @@
 #pragma once
 // The program's one SMTP account: the file emailsmtp.ini in the program folder, section
-// "E-Mail Properties", nine keys in the order the settings form writes them. The password is not
-// kept in the file: it goes to the user's keyring and "UserPass" is written as one blank. A clear
-// password left in the file by an older version is moved to the keyring when the file is first
-// read (and blanked in the file); without a keyring it stays and is used until the next save. Without a keyring the password is kept in memory until the program ends.
+// "E-Mail Properties", eight keys in the order the settings form writes them. The file is shared
+// with every user of the program folder, so it is input: the password is not kept in it but in
+// the user's keyring, under a key that names the file, the server, the port and the user name it
+// was saved for ("emailsmtp:<file>|<user>@<server>:<port>"). Settings that name another server,
+// port or user (changed on the form, or by another copy in the file) find no password: it is
+// asked again, never sent where it was not saved for. "UserPass" is written as one blank. A clear
+// password left in the file by an older version is moved to the keyring (or, without one, to
+// memory) when the file is first read and blanked in the file. Without a keyring the password is
+// kept in memory until the program ends. The leave to send the password unencrypted is the
+// user's own setting for that account (QSettings "Mavrolix"/"Eposta"), never a line of the file.
 
 #include "platform/secret/SecretStore.h"
 
@@ -19,16 +25,22 @@ inline const QString kAyarBolumu = QStringLiteral("E-Mail Properties");
 inline const QString kAcikSifreKutusu = QStringLiteral("Şifre şifrelenmeden gönderilebilir (önerilmez)");
 
 // The file's values as texts, without the blanks around them (the password as found, see above).
-// AcikSifre ("AcikSifre", "1" ticked): the officer lets the log-in go unencrypted when the server
-// offers no STARTTLS and SSL is not used; missing or anything else is off.
+// AcikSifre ("1" ticked): the user lets the log-in go unencrypted to this server, port and user
+// when the server offers no STARTTLS and SSL is not used; kept in the user's own settings, off
+// unless he ticked it for this account.
 struct Ayarlar {
   QString Smtp, AdSoyad, EMail, UserName, UserPass, SMTPAuth, SMTPPort, SSLkullan, AcikSifre;
 };
 
 QString ayarDosyasi(const QString& programYolu);
 
-// Reads the nine keys (a missing file, section or key reads empty; values up to 254 characters).
+// Reads the eight keys (a missing file, section or key reads empty; values up to 254 characters),
+// the password kept for the account they name and the user's leave for it.
 Ayarlar AyarlariOku(const QString& dosya);
+
+// The keyring's key of the account the settings name: the file, the user name, the server (in
+// lower case) and the port ("587" when empty).
+QString HesapAnahtari(const QString& dosya, const Ayarlar& a);
 
 enum class SifreYeri {
   Anahtarlik,  // in the user's keyring
@@ -42,8 +54,10 @@ struct KayitSonucu {
   SifreYeri sifreYeri = SifreYeri::Yok;
 };
 
-// Writes the nine keys in one save, as the settings form takes them: the first three as typed,
-// the last six followed by one blank (an empty AcikSifre as "0"); an empty port as "587". The password goes to the keyring.
+// Writes the eight keys in one save, as the settings form takes them: the first three as typed,
+// the last five followed by one blank; an empty port as "587" (an "AcikSifre" line of an older
+// version is blanked). The password goes to the keyring and the leave to the user's settings,
+// both for the account the values name.
 KayitSonucu AyarlariYaz(const QString& dosya, const Ayarlar& a);
 
 // The keyring the settings use (tests put a store of their own in its place).
@@ -51,8 +65,11 @@ struct SifreDeposu {
   std::function<mvx::secret::Reply(const QString& anahtar, const QString& sifre)> sakla;
   std::function<mvx::secret::Reply(const QString& anahtar)> bul;
   std::function<mvx::secret::Reply(const QString& anahtar)> sil;
+  // The user's leave to send the account's password unencrypted.
+  std::function<bool(const QString& anahtar)> izinVar;
+  std::function<void(const QString& anahtar, bool izin)> izinYaz;
 };
-// The user's keyring (service "Mavrolix").
+// The user's keyring (service "Mavrolix") and his own settings.
 SifreDeposu kullaniciAnahtarligi();
 void SifreDeposuKur(SifreDeposu depo);
 // Forgets the passwords kept in memory (a fresh program, in tests).

@@ -237,7 +237,11 @@ IsBankasiKutulari IsBankasiKutulariOku(const QString& programYolu) {
   return {oku(0), oku(1), oku(2), oku(3), oku(4)};
 }
 
-bool IsBankasiKutulariYaz(const QString& programYolu, const IsBankasiKutulari& k, QString* hata) {
+bool IsBankasiKutulariYaz(const QString& programYolu, const IsBankasiKutulari& k, bool yazmaHakki, QString* hata) {
+  if (!yazmaHakki) {
+    if (hata) *hata = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+    return false;
+  }
   mvx::io::IniFile ini(iniYolu(programYolu));
   const std::array<const QString*, 5> degerler{&k.kurumAdi, &k.subeKodu, &k.firmaKodu, &k.odemeTuru, &k.eposta};
   for (std::size_t i = 0; i < degerler.size(); ++i)

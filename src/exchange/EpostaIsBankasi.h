@@ -19,6 +19,7 @@ struct IsBankasiKutulari {
   QString firmaKodu;   // text(2), BankaHesapKodu, at most 12
   QString odemeTuru;   // text(3), OdemeTuru, at most 1
   QString eposta;      // text(4), BankaMail, at most 50
+  friend bool operator==(const IsBankasiKutulari&, const IsBankasiKutulari&) = default;
 };
 struct KutuTanimi {
   const char* anahtar;
@@ -70,7 +71,9 @@ int IsBankasiKodu(const mvx::db::Database& sabitDb);
 
 // BankaEMail.INI (section "EMAIL") of the program folder: read, and written in one save.
 IsBankasiKutulari IsBankasiKutulariOku(const QString& programYolu);
-bool IsBankasiKutulariYaz(const QString& programYolu, const IsBankasiKutulari& k, QString* hata);
+// Writing needs the write right of the screen's item: without it nothing is written and `hata`
+// receives the program's refusal (the address the payment file is mailed to is data).
+bool IsBankasiKutulariYaz(const QString& programYolu, const IsBankasiKutulari& k, bool yazmaHakki, QString* hata);
 
 struct IsBankasiSecenekleri {
   Banka::KrmMaasSecenekleri maas;

@@ -1,4 +1,5 @@
 #include "exchange/WebArsiv.h"
+#include "platform/io/FileSystem.h"
 
 #include "exchange/WebBordroHazirlik.h"
 
@@ -29,11 +30,10 @@ QString ArsivTabanAdi(const QString& secilenYol) {
 
 namespace {
 
-void xmlDosyalariniSil(const QString& klasor) {
-  const QDir d(klasor);
-  for (const QString& ad : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (ad.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) QFile::remove(d.filePath(ad));
-  QFile::remove(d.filePath(QStringLiteral("Bilgiler.Zip")));
+void xmlDosyalariniSil(const QString& programYolu, const QString& klasor) {
+  mvx::io::removeWorkingFiles(programYolu, klasor, [](const QString& ad) {
+    return ad.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) || ad == QStringLiteral("Bilgiler.Zip");
+  });
 }
 
 }  // namespace
@@ -47,7 +47,9 @@ CikarmaSonucu ArsivDosyalariniCikar(const QString& arsivYolu, const QString& pro
     return r;
   }
   const auto basarisiz = [&](const QString& neden) {
-    for (const QString& ad : r.yazilanlar) QFile::remove(XmlKlasoru(programYolu) + u'/' + ad);
+    const QStringList yazilanlar = r.yazilanlar;
+    mvx::io::removeWorkingFiles(programYolu, XmlKlasoru(programYolu),
+                                [&](const QString& ad) { return yazilanlar.contains(ad); });
     r.yazilanlar.clear();
     r.eksikler.clear();
     r.sonuc = CikarmaSonucu::Sonuc::Basarisiz;
@@ -55,9 +57,9 @@ CikarmaSonucu ArsivDosyalariniCikar(const QString& arsivYolu, const QString& pro
     if (!neden.isEmpty()) r.mesaj += u'\n' + neden;
     return r;
   };
-  if (!KlasorleriHazirla(programYolu)) return basarisiz(QStringLiteral("%1 klasörü oluşturulamadı.").arg(XmlKlasoru(programYolu)));
+  if (QString sorun; !KlasorleriHazirla(programYolu, &sorun)) return basarisiz(sorun);
   const QString xml = XmlKlasoru(programYolu);
-  xmlDosyalariniSil(xml);
+  xmlDosyalariniSil(programYolu, xml);
 
   mvx::archive::Reader arsiv(sinirlar);
   mvx::archive::Error hata;

@@ -48,12 +48,15 @@ QString StagingYolu(const QString& programYolu) {
   return TolvekKlasoru(programYolu) + u'/' + QString::fromLatin1(kStagingAdi);
 }
 
-bool KlasorleriHazirla(const QString& programYolu) {
-  for (const QString& k : {TolvekKlasoru(programYolu), XmlKlasoru(programYolu)}) {
-    if (QFileInfo(k).isDir()) continue;
-    if (!QDir().mkpath(k)) return false;
-  }
-  return true;
+bool KlasorleriHazirla(const QString& programYolu, QString* hata) {
+  QString sorun;
+  if (mvx::io::prepareWorkingFolder(programYolu, XmlKlasoru(programYolu), &sorun)) return true;
+  if (hata) *hata = sorun;
+  return false;
+}
+
+QString KlasorSorunu(const QString& programYolu) {
+  return mvx::io::workingFolderProblem(programYolu, XmlKlasoru(programYolu));
 }
 
 MebKodlari MebKodlari::oku(const mvx::db::Database& sabitDb) {
@@ -117,6 +120,7 @@ QString EslesmeyenKurumlarMetni(const QList<StagingKurumu>& kurumlar) {
 }
 
 bool PersonelVeriSetleriVar(const QString& programYolu) {
+  if (!KlasorSorunu(programYolu).isEmpty()) return false;
   const QString xml = XmlKlasoru(programYolu);
   return mvx::io::findNoCase(xml, QStringLiteral("Kurumlar.Xml")) && mvx::io::findNoCase(xml, QStringLiteral("Personeller.Xml"));
 }
@@ -190,7 +194,13 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
   mvx::liste::ListeIlerleme bos;
   mvx::liste::ListeIlerleme& il = ilerleme ? *ilerleme : bos;
 
-  // The data sets and the template are checked before anything is touched.
+  // The data sets and the template are checked before anything is touched; nothing is read
+  // through a link put in place of the working folder.
+  if (const QString sorun = KlasorSorunu(programYolu); !sorun.isEmpty()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = sorun;
+    return r;
+  }
   const QString xml = XmlKlasoru(programYolu);
   const auto kurumlar = mvx::io::findNoCase(xml, QStringLiteral("Kurumlar.Xml"));
   const auto personeller = mvx::io::findNoCase(xml, QStringLiteral("Personeller.Xml"));
@@ -214,9 +224,10 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
 
   const QString hedef = StagingYolu(programYolu);
   const QString yeni = hedef + QStringLiteral(".yeni");
-  QFile::remove(yeni);
   QString hata;
-  if (!KlasorleriHazirla(programYolu) || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
+  const bool hazir = KlasorleriHazirla(programYolu, &hata);
+  if (hazir) QFile::remove(yeni);
+  if (!hazir || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
     r.sonuc = Sonuc::Hata;
     r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
     return r;
@@ -365,6 +376,11 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
   mvx::liste::ListeIlerleme bos;
   mvx::liste::ListeIlerleme& il = ilerleme ? *ilerleme : bos;
 
+  if (const QString sorun = KlasorSorunu(programYolu); !sorun.isEmpty()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = sorun;
+    return r;
+  }
   const QString xml = XmlKlasoru(programYolu);
   const auto bul = [&](const char* ad) { return mvx::io::findNoCase(xml, QString::fromLatin1(ad)); };
   const auto kurumlar = bul("Kurumlar.Xml");
@@ -394,9 +410,10 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
 
   const QString hedef = StagingYolu(programYolu);
   const QString yeni = hedef + QStringLiteral(".yeni");
-  QFile::remove(yeni);
   QString hata;
-  if (!KlasorleriHazirla(programYolu) || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
+  const bool hazir = KlasorleriHazirla(programYolu, &hata);
+  if (hazir) QFile::remove(yeni);
+  if (!hazir || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
     r.sonuc = Sonuc::Hata;
     r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
     return r;
@@ -532,9 +549,8 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
   silici.yol.clear();
   r.personelSayisi = kayitSayisi;
   mvx::io::syncFolder(TolvekKlasoru(programYolu));
-  const QDir d(xml);
-  for (const QString& ad : d.entryList(QDir::Files))
-    if (ad.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) QFile::remove(d.filePath(ad));
+  mvx::io::removeWorkingFiles(programYolu, xml,
+                              [](const QString& ad) { return ad.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive); });
   QStringList satirlar;
   for (const QString& e : eksikler) satirlar << QStringLiteral("Dosya Formatı geçerli değil! (%1 yok)").arg(e);
   if (!r.atlananlar.isEmpty())

@@ -25,8 +25,12 @@ inline constexpr const char* kStagingAdi = "BordroKnt.Mdb";
 QString TolvekKlasoru(const QString& programYolu);   // <program>/TolvekNet
 QString XmlKlasoru(const QString& programYolu);      // <program>/TolvekNet/Xml
 QString StagingYolu(const QString& programYolu);     // <program>/TolvekNet/BordroKnt.Mdb
-// Creates TolvekNet and TolvekNet/Xml (owner-only) when missing; false when it cannot.
-bool KlasorleriHazirla(const QString& programYolu);
+// Creates TolvekNet and TolvekNet/Xml (owner-only) when missing; false when it cannot, or when
+// either is a link or not a folder (another copy's doing: nothing is written or read through it),
+// with `hata` naming why.
+bool KlasorleriHazirla(const QString& programYolu, QString* hata = nullptr);
+// Why TolvekNet/Xml cannot be used now (a link or a file on its way), or empty.
+QString KlasorSorunu(const QString& programYolu);
 
 // An institution of the shared database.
 struct OkulBilgisi {

@@ -298,6 +298,9 @@ void SabitDbKontrol(KontrolBaglami& k) {
       ekle(QStringLiteral("ListeBilgileri"), alan(QString::fromLatin1(sutun), ColumnType::Short));
     ekle(QStringLiteral("ListeBilgileri"), alan(QStringLiteral("Kagit_Tipi"), ColumnType::Short));
     ekle(QStringLiteral("Okullar"), metin(QStringLiteral("TolvekNetSifre"), 20));
+    // The web service's password is never kept in the shared database (anyone who can read the
+    // program folder reads it): what an older version or another copy wrote there is emptied.
+    db.execute(QStringLiteral("UPDATE Okullar SET TolvekNetSifre = '' WHERE TolvekNetSifre <> ''"));
   });
 
   // 4. Extra-payment indicator of the duty titles (with the values of 2006 in a 2006 login).

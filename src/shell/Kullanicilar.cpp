@@ -1,8 +1,9 @@
 #include "shell/Kullanicilar.h"
 
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QPasswordDigestor>
+#include <openssl/evp.h>
 #include <QRandomGenerator>
 #include <vector>
 
@@ -35,9 +36,16 @@ void mesaj(const QString& metin, const QString& baslik = {}, ui::Icon simge = ui
 
 void yetkiYok() { mesaj(kYetkiYok, kYetkiBasligi, ui::Icon::Warning); }
 
+// PBKDF2-HMAC-SHA256 (RFC 8018) through the system's crypto library: at 600 000 iterations its
+// cost is the iterations', not the wrapper's.
 QByteArray turet(const QString& sifre, const QByteArray& tuz, int tur) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz, tur,
-                                            kOzetUzunlugu);
+  const QByteArray parola = sifre.toUtf8();
+  QByteArray ozet(kOzetUzunlugu, Qt::Uninitialized);
+  if (PKCS5_PBKDF2_HMAC(parola.constData(), int(parola.size()), reinterpret_cast<const unsigned char*>(tuz.constData()),
+                        int(tuz.size()), tur, EVP_sha256(), int(ozet.size()),
+                        reinterpret_cast<unsigned char*>(ozet.data())) != 1)
+    return {};  // matches no stored digest
+  return ozet;
 }
 
 // Equal length and content, in a time that does not depend on where they differ.
@@ -68,10 +76,29 @@ std::vector<KullaniciSatiri> satirlar(const Database& db, const QString& ad) {
   return sonuc;
 }
 
-// True when the typed password is this row's: its digest, or (imported rows) its clear text.
-bool sifreUyar(const KullaniciSatiri& s, const QString& sifre) {
+// Whether the row was written by an older version, which kept passwords trimmed.
+bool eskiKayit(const KullaniciSatiri& s) {
+  return s.kayit.ozet.isEmpty() || SifreTurSayisi(s.kayit) <= kEskiSifreTurSayisi;
+}
+
+bool sifreUyarTam(const KullaniciSatiri& s, const QString& sifre) {
   if (!s.kayit.ozet.isEmpty()) return SifreDogrula(sifre, s.kayit);
   return !s.acikSifre.isEmpty() && sabitSurelEsit(s.acikSifre.toUtf8(), sifre.toUtf8());
+}
+
+// True when the typed password is this row's: its digest, or (imported rows) its clear text. A
+// row of an older version also takes it without the blanks around it, as that version kept it.
+bool sifreUyar(const KullaniciSatiri& s, const QString& sifre) {
+  if (sifreUyarTam(s, sifre)) return true;
+  return eskiKayit(s) && sifre.trimmed() != sifre && sifreUyarTam(s, sifre.trimmed());
+}
+
+// The refusal of a password longer than the one limit, or empty.
+QString uzunlukSorunu(const QString& sifre) {
+  if (sifre.size() <= kEnCokSifreUzunlugu) return {};
+  return QStringLiteral("Şifre en çok %1 karakter olabilir; yazılan şifre %2 karakter.")
+      .arg(kEnCokSifreUzunlugu)
+      .arg(sifre.size());
 }
 
 void sifreYaz(const Database& db, qint64 rowid, const QString& sifre) {
@@ -98,48 +125,63 @@ QString YoneticiVarsayilanSifresi() {
 
 // The digest is kept as "<iterations>$<hex digest>", so that a later, higher iteration count can
 // still check the passwords stored before it.
-SifreKaydi SifreOzetle(const QString& sifre, const QByteArray& tuz) {
+SifreKaydi SifreOzetle(const QString& sifre, const QByteArray& tuz, int tur) {
   QByteArray t = tuz;
   if (t.isEmpty()) {
     t.resize(kTuzUzunlugu);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(t.data()),
                                          reinterpret_cast<quint32*>(t.data() + t.size()));
   }
-  const QByteArray ozet = turet(sifre, t, kSifreTurSayisi);
-  return {QString::number(kSifreTurSayisi) + u'$' + QString::fromLatin1(ozet.toHex()),
+  const QByteArray ozet = turet(sifre, t, tur);
+  return {QString::number(tur) + u'$' + QString::fromLatin1(ozet.toHex()),
           QString::fromLatin1(t.toHex())};
 }
 
-bool SifreDogrula(const QString& sifre, const SifreKaydi& kayit) {
+int SifreTurSayisi(const SifreKaydi& kayit) {
   const qsizetype ayrac = kayit.ozet.indexOf(u'$');
-  if (ayrac <= 0) return false;
+  if (ayrac <= 0) return 0;
   bool sayi = false;
   const int tur = kayit.ozet.left(ayrac).toInt(&sayi);
-  const QByteArray beklenen = QByteArray::fromHex(kayit.ozet.mid(ayrac + 1).toLatin1());
+  return sayi && tur >= 1 ? tur : 0;
+}
+
+bool SifreDogrula(const QString& sifre, const SifreKaydi& kayit) {
+  const int tur = SifreTurSayisi(kayit);
+  const QByteArray beklenen = QByteArray::fromHex(kayit.ozet.mid(kayit.ozet.indexOf(u'$') + 1).toLatin1());
   const QByteArray tuz = QByteArray::fromHex(kayit.tuz.toLatin1());
-  if (!sayi || tur < 1 || tur > 10'000'000 || beklenen.size() != kOzetUzunlugu || tuz.isEmpty()) return false;
+  if (tur < 1 || tur > kEnCokOkunanTurSayisi || beklenen.size() != kOzetUzunlugu || tuz.isEmpty()) return false;
   return sabitSurelEsit(turet(sifre, tuz, tur), beklenen);
+}
+
+int GirisBeklemesi(int basarisiz) {
+  if (basarisiz <= 0) return 0;
+  return std::min(1000 << std::min(basarisiz - 1, 5), 30'000);
 }
 
 Giris GirisDenetle(const Database& sabitDb, const QString& adYazilan, const QString& sifreYazilan) {
   const QString ad = adYazilan.trimmed();
-  const QString sifre = sifreYazilan.trimmed();
+  const QString& sifre = sifreYazilan;  // as typed: blanks are part of a password
   if (ad.isEmpty()) {
     mesaj(QStringLiteral("Lütfen Kullanıcı Adını Giriniz !"));
     return {GirisSonucu::AdBos, {}};
   }
-  if (sifre.isEmpty()) {
+  if (sifre.trimmed().isEmpty()) {
     mesaj(QStringLiteral("Lütfen Kullanıcı Şifresini Giriniz !"));
     return {GirisSonucu::SifreBos, {}};
+  }
+  if (const QString sorun = uzunlukSorunu(sifre); !sorun.isEmpty()) {
+    mesaj(sorun, QStringLiteral("Giriş"));
+    return {GirisSonucu::GecersizSifre, {}};
   }
   bool adBulundu = false;
   for (const KullaniciSatiri& s : satirlar(sabitDb, ad)) {
     if (s.ad != ad) continue;  // the query ignores letter case; the name test does not
     adBulundu = true;
     if (!sifreUyar(s, sifre)) continue;
-    if (s.kayit.ozet.isEmpty()) {
-      // An imported clear password gets its digest now. A shared database that cannot be written
-      // at this moment does not refuse a right password: the digest is written at a later login.
+    if (s.kayit.ozet.isEmpty() || SifreTurSayisi(s.kayit) < kSifreTurSayisi) {
+      // An imported clear password gets its digest now, and an older digest today's count. A
+      // shared database that cannot be written at this moment does not refuse a right password:
+      // the digest is written at a later login.
       try {
         sifreYaz(sabitDb, s.rowid, sifre);
       } catch (const mvx::db::DbError&) {
@@ -234,13 +276,17 @@ Islem KullaniciEkle(const Database& sabitDb, const QString& aktifKullanici, bool
     mesaj(QStringLiteral("Bu isimde bir kullanıcı mevcut !"));
     return Islem::Reddedildi;
   }
-  const QString s1 = yeniSifre1.trimmed();
-  if (s1 != yeniSifre2.trimmed()) {
+  const QString& s1 = yeniSifre1;  // as typed
+  if (s1 != yeniSifre2) {
     mesaj(QStringLiteral("İki Şifre Aynı Değil !\nŞifre Değişiklik İşlemi İptal Edildi."));
     return Islem::Hatali;
   }
-  if (s1.size() < kEnAzSifreUzunlugu) {
+  if (s1.size() < kEnAzSifreUzunlugu || s1.trimmed().isEmpty()) {
     mesaj(QStringLiteral("Şifre en az %1 karakter olmalıdır.").arg(kEnAzSifreUzunlugu));
+    return Islem::Hatali;
+  }
+  if (const QString sorun = uzunlukSorunu(s1); !sorun.isEmpty()) {
+    mesaj(sorun);
     return Islem::Hatali;
   }
   kullaniciYaz(sabitDb, ad, s1);
@@ -265,8 +311,8 @@ Islem SifreDegistir(const Database& sabitDb, const QString& aktifKullanici, bool
     mesaj(QStringLiteral("Şifre Değişikliği Gerçekleştirilemedi!"));
     return Islem::Hatali;
   }
-  const QString s1 = yeniSifre1.trimmed();
-  if (s1.isEmpty() || s1 != yeniSifre2.trimmed()) {
+  const QString& s1 = yeniSifre1;  // as typed
+  if (s1.trimmed().isEmpty() || s1 != yeniSifre2) {
     mesaj(QStringLiteral("Geçersiz Şifre Değişimi. Şifre Değiştirme İşlemi İptal Edildi. "), aciklama,
           ui::Icon::Information);
     return Islem::Hatali;
@@ -276,7 +322,11 @@ Islem SifreDegistir(const Database& sabitDb, const QString& aktifKullanici, bool
           ui::Icon::Information);
     return Islem::Hatali;
   }
-  if (!sifreUyar(*satir, eskiSifre.trimmed())) {
+  if (const QString sorun = uzunlukSorunu(s1); !sorun.isEmpty()) {
+    mesaj(sorun, aciklama, ui::Icon::Information);
+    return Islem::Hatali;
+  }
+  if (!sifreUyar(*satir, eskiSifre)) {
     mesaj(QStringLiteral("Geçersiz Şifre. Şifre Değiştirme İşlemi İptal Edildi. "), aciklama,
           ui::Icon::Information);
     return Islem::Hatali;

@@ -4,9 +4,16 @@
 //
 // A password is kept only as a salted PBKDF2-SHA256 digest: SifreOzeti holds the 32-byte digest
 // and SifreTuzu the 16-byte random salt of the user, both as hexadecimal text; the iteration
-// count is kSifreTurSayisi. The old clear column kullanicisifre is read only for rows imported
+// count is kSifreTurSayisi. A digest of a lower count (an older version's) is written again at
+// the count of today at the user's next successful login; a stored count above
+// kEnCokOkunanTurSayisi is no digest of the program's (a planted row would make each login take
+// seconds) and matches nothing. The old clear column kullanicisifre is read only for rows imported
 // from older files: the first successful login of such a user stores the digest and empties it.
 // Passwords are compared in constant time and never shown, logged or written in the clear.
+// A password is used as typed (never trimmed), up to kEnCokSifreUzunlugu characters for setting
+// and for typing alike; a longer one is refused with a message, never cut. Older versions kept
+// the trimmed password: their digests and imported clear passwords also accept the typed
+// password without its surrounding blanks.
 //
 // The functions that a screen runs show their messages through the message service (with the
 // texts the users know) and return what happened, so that the screen only moves the focus.
@@ -24,7 +31,10 @@ namespace Kullanicilar {
 inline constexpr const char* kYonetici = "nuvex";
 inline constexpr int kAdUzunlugu = 20;
 inline constexpr int kEnAzSifreUzunlugu = 6;
-inline constexpr int kSifreTurSayisi = 100000;
+inline constexpr int kEnCokSifreUzunlugu = 128;
+inline constexpr int kSifreTurSayisi = 600000;            // OWASP's count for PBKDF2-HMAC-SHA256
+inline constexpr int kEnCokOkunanTurSayisi = 1'000'000;
+inline constexpr int kEskiSifreTurSayisi = 100000;         // the count of older versions
 inline constexpr int kTuzUzunlugu = 16;
 
 // True when the trimmed name is the administrator's, letter case included ("NUVEX" is not).
@@ -38,11 +48,19 @@ struct SifreKaydi {
   QString ozet;  // SifreOzeti: hexadecimal digest
   QString tuz;   // SifreTuzu: hexadecimal salt
 };
-// Digest of the password with a new random salt (or the salt given, for tests of the format).
-SifreKaydi SifreOzetle(const QString& sifre, const QByteArray& tuz = {});
-// True when the password gives the stored digest (constant-time comparison). A malformed record
-// matches nothing.
+// Digest of the password with a new random salt (or the salt and count given, for tests of the
+// format and of older records).
+SifreKaydi SifreOzetle(const QString& sifre, const QByteArray& tuz = {}, int tur = kSifreTurSayisi);
+// True when the password gives the stored digest (constant-time comparison). A malformed record,
+// or one whose count is above kEnCokOkunanTurSayisi, matches nothing.
 bool SifreDogrula(const QString& sifre, const SifreKaydi& kayit);
+// The iteration count of a stored digest; 0 when the record is malformed.
+int SifreTurSayisi(const SifreKaydi& kayit);
+
+// How long the login waits before it takes another try after `basarisiz` failed ones in a row, in
+// milliseconds: 0 before the first failure, then 1, 2, 4, 8, 16 and at most 30 seconds. There is
+// no lockout: the right password is always taken once the wait is over.
+int GirisBeklemesi(int basarisiz);
 
 // ---- login ------------------------------------------------------------------------------
 
@@ -60,7 +78,7 @@ struct Giris {
   QString kullaniciAdi;  // the stored name of the row that matched (trimmed), on success
 };
 
-// Checks a typed name and password (both trimmed) against Kullanici. The rows whose name equals
+// Checks a typed name (trimmed) and password (as typed) against Kullanici. The rows whose name equals
 // the typed one without regard to letter case are read; a row matches when its trimmed name
 // equals the typed name exactly and the password is that row's own password. An imported row
 // that still holds a clear password gets its digest at this login. Shows the message of a

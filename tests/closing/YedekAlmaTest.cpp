@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -211,6 +212,40 @@ TEST_F(YedekAlmaTest, AFileNoRestoreCouldTakeBackStopsTheBackupByName) {
     EXPECT_TRUE(e.mesaj().contains("ders:notu.txt")) << e.mesaj().toStdString();
   }
   EXPECT_TRUE(yedekKlasoru().isEmpty());
+}
+
+// Another copy sharing the program folder makes TEMPYED (or YEDEK) a link to a folder of the
+// officer's: opening the backup screen's clean-up and a backup delete nothing there and write
+// nothing there; both name the link.
+TEST_F(YedekAlmaTest, ALinkedWorkingFolderIsNamedAndNothingBeyondItIsTouched) {
+  for (const QString& ad : {QStringLiteral("TEMPYED"), QStringLiteral("YEDEK")}) {
+    SCOPED_TRACE(ad.toStdString());
+    QTemporaryDir memur;
+    yaz(memur.filePath("dilekce.doc"), "onemli");
+    yaz(memur.filePath("ANLIK/BORDRO.MDB"), "bordro");
+    yaz(memur.filePath(".78gizli"), "gizli");
+    QDir(yol(ad)).removeRecursively();
+    QFile::remove(yol(ad));
+    ASSERT_TRUE(QFile::link(memur.path(), yol(ad)));
+
+    const QStringList sorunlar = GeciciDosyalariTemizle(klasor());
+    ASSERT_EQ(sorunlar.size(), 1);
+    EXPECT_TRUE(sorunlar[0].contains(QDir::toNativeSeparators(yol(ad)))) << sorunlar[0].toStdString();
+    try {
+      YedekAl(yedekIstegi(Tur::Kayit, 0));
+      ADD_FAILURE() << "a backup went through the link";
+    } catch (const YedekHatasi& e) {
+      EXPECT_TRUE(e.mesaj().contains(QDir::toNativeSeparators(yol(ad)))) << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(QDir(memur.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+              (QStringList{".78gizli", "ANLIK", "dilekce.doc"}));
+    EXPECT_EQ(icerik(memur.filePath("dilekce.doc")), "onemli");
+    EXPECT_EQ(icerik(memur.filePath("ANLIK/BORDRO.MDB")), "bordro");
+    QFile::remove(yol(ad));
+  }
+  // Put right, the backup is taken again.
+  EXPECT_TRUE(GeciciDosyalariTemizle(klasor()).isEmpty());
+  EXPECT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
 }
 
 TEST_F(YedekAlmaTest, ReplacingAnotherInstitutionsArchiveOfTheSlotIsAsked) {

@@ -8,6 +8,7 @@
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/Database.h"
+#include "support/FileTestSupport.h"
 #include "support/ProgramFixture.h"
 #include "support/TestDonemi.h"
 
@@ -87,6 +88,22 @@ TEST_F(VeritabaniAcTest, TemplateIsTakenFromTheDataFolderWhenMissingFromTheProgr
   genelmodule::SablonKlasorleriniAyarla(QStringList{veri});
   ASSERT_TRUE(genelmodule::OpenSabitDb());
   EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
+}
+
+// The program's own documents come from the installed data only: a file of the same name another
+// user put in the shared program folder is never opened for them.
+TEST_F(VeritabaniAcTest, TheProgramsDocumentsComeFromTheInstalledDataOnly) {
+  const QString veri = yol(QStringLiteral("kurulu"));
+  ASSERT_TRUE(QDir().mkpath(veri));
+  for (const char* ad : {"MVL_YAPILANLAR.RTF", "145_Nolu_Gelir_Vergisi_Tebligi.RTF", "EksikGunBildirimi.rtf"}) {
+    SCOPED_TRACE(ad);
+    const QString belge = QString::fromLatin1(ad);
+    mvx::test::writeBytes(yol(belge), "{\\rtf1 baskasinin}");
+    genelmodule::SablonKlasorleriniAyarla(QStringList{veri});
+    EXPECT_EQ(genelmodule::KuruluBelgeBul(belge), std::nullopt);
+    mvx::test::writeBytes(veri + u'/' + belge, "{\\rtf1 programin}");
+    EXPECT_EQ(genelmodule::KuruluBelgeBul(belge), std::optional<QString>(veri + u'/' + belge));
+  }
 }
 
 TEST_F(VeritabaniAcTest, ExistingSharedDatabaseIsOpenedAsItIs) {

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/FileTestSupport.h"
 
 #include "declarations/GirisCikisKontrolListesi.h"
 #include "declarations/IseGirisCikis.h"
@@ -51,10 +54,20 @@ TEST(SgkWebAdresi, HttpsOnlyAndTheSettingFallsBackToSgk) {
   EXPECT_EQ(s.cikisSorgu.toString(),
             u"https://uyg.sgk.gov.tr/SigortaliTescil/amp/sigortaliTescilAction?jobid=ayrilissorgula");
 
+}
+
+// The address the persons' data go to is never taken from the shared program folder: a
+// SGKWEB.INI another copy put there is not read; an override is the user's own setting.
+TEST(SgkWebAdresi, AnOverrideIsTheUsersOwnSettingNeverAFileOfTheProgramFolder) {
   QTemporaryDir klasor;
-  EXPECT_EQ(SunucuAdresiOku(klasor.path()), QString::fromLatin1(kVarsayilanSunucu));
-  SunucuAdresiYaz(klasor.path(), QStringLiteral("https://test.sgk.example"));
-  EXPECT_EQ(SunucuAdresiOku(klasor.path()), u"https://test.sgk.example");
+  mvx::test::writeBytes(klasor.filePath(QStringLiteral("SGKWEB.INI")), "https://baska.example\r\n");
+  QSettings ayarlar(klasor.filePath(QStringLiteral("kullanici.ini")), QSettings::IniFormat);
+  EXPECT_EQ(SunucuAdresiOku(ayarlar), QString::fromLatin1(kVarsayilanSunucu));
+  SunucuAdresiYaz(ayarlar, QStringLiteral(" https://test.sgk.example "));
+  EXPECT_EQ(SunucuAdresiOku(ayarlar), u"https://test.sgk.example");
+  SunucuAdresiYaz(ayarlar, QString());
+  EXPECT_EQ(SunucuAdresiOku(ayarlar), QString::fromLatin1(kVarsayilanSunucu));
+  EXPECT_FALSE(ayarlar.contains(QStringLiteral("SgkWeb/Sunucu")));
 }
 
 // ---- the occupation option -------------------------------------------------------------------

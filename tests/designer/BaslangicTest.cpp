@@ -12,6 +12,7 @@
 #include "designer/Baslangic.h"
 #include "designer/DizaynKilidi.h"
 #include "designer/ekran/DizaynBaslangici.h"
+#include "platform/db/DbError.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ TEST_F(BaslangicTesti, TheOperationCodeChoosesWhatOpensAndTheDesignNumberCountsF
   for (const IslemDurumu& d : durumlar) {
     SCOPED_TRACE(std::string(d.satir4) + " / " + d.satir5);
     dizaynDurumu().AktifDizaynNo = -1;
-    devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n%1\r\n%2\r\n").arg(QLatin1String(d.satir4), QLatin1String(d.satir5)));
+    devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n%1\r\n%2\r\nali\r\n1\r\n")
+                 .arg(QLatin1String(d.satir4), QLatin1String(d.satir5)));
     const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
     ASSERT_TRUE(s.plan) << s.hata.toStdString();
     EXPECT_EQ(s.plan->eylem, d.eylem);
@@ -67,6 +69,37 @@ TEST_F(BaslangicTesti, TheOperationCodeChoosesWhatOpensAndTheDesignNumberCountsF
     EXPECT_EQ(s.plan->kilitGerekli, d.pencere);
     EXPECT_EQ(dizaynDurumu().AktifDizaynNo, d.dizaynNo);
   }
+}
+
+// A user with only the entry right of the item (or a hand-over of an older program, which names
+// none): the operations that exist to change designs are refused with the program's message; the
+// others open Rapor.mdb read-only, so that nothing the designer does can change it.
+TEST_F(BaslangicTesti, WithoutTheWriteRightNothingOfTheDesignsChanges) {
+  for (const char* sagi : {"\r\nveli\r\n0\r\n", "\r\n"}) {
+    for (int islem = 1; islem <= 9; ++islem) {
+      SCOPED_TRACE(std::to_string(islem) + (sagi[2] ? " veli" : " eski dosya"));
+      Dizayn::dizaynDurumu().RaporDb.close();
+      devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n%1\r\n0%2").arg(islem).arg(QLatin1String(sagi)));
+      const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+      const bool yazar = islem == 1 || islem == 3 || islem == 4 || islem == 6 || islem == 8 || islem == 9;
+      EXPECT_EQ(bool(s.plan), !yazar);
+      if (yazar) {
+        EXPECT_EQ(s.hata, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+        continue;
+      }
+      EXPECT_FALSE(dizaynDurumu().yazmaHakki);
+      ASSERT_TRUE(rapor().isOpen());
+      EXPECT_THROW(rapor().execute(QStringLiteral("DELETE FROM TBLDIZAYN")), mvx::db::DbError);
+    }
+  }
+  // With the right the same file is written.
+  Dizayn::dizaynDurumu().RaporDb.close();
+  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n3\r\n0\r\nali\r\n1\r\n"));
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+  ASSERT_TRUE(s.plan) << s.hata.toStdString();
+  EXPECT_TRUE(dizaynDurumu().yazmaHakki);
+  EXPECT_EQ(dizaynDurumu().kullanici, QStringLiteral("ali"));
+  EXPECT_NO_THROW(rapor().execute(QStringLiteral("UPDATE TBLDIZAYN SET txtAciklama = txtAciklama")));
 }
 
 TEST_F(BaslangicTesti, ThePeriodIsStoredAsHandedOverAndRaporMdbIsOpened) {

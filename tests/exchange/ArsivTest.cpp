@@ -72,6 +72,34 @@ TEST_F(Arsiv, BaskaTabanliArsivHicbirSeyVermez) {
   EXPECT_TRUE(xmlDosyalari().isEmpty());
 }
 
+// Another copy sharing the program folder makes TolvekNet (or its Xml) a link to a folder of the
+// officer's: the unpacking deletes none of its xml files, writes nothing there and names the link;
+// the readings read nothing through it.
+TEST_F(Arsiv, BaglantiOlanCalismaKlasoruAdlandirilirOtesineDokunulmaz) {
+  ASSERT_TRUE(mvx::test::makeZip(arsiv(), {{"Okul123_0.Xml", "k"}, {"Okul123_2.Xml", "p"}}));
+  for (const QString& bag : {QStringLiteral("TolvekNet"), QStringLiteral("TolvekNet/Xml")}) {
+    SCOPED_TRACE(bag.toStdString());
+    QTemporaryDir memur;
+    mvx::test::writeFileBytes(memur.filePath(QStringLiteral("rapor.xml")), "memurun");
+    mvx::test::writeFileBytes(memur.filePath(QStringLiteral("Kurumlar.Xml")), "k");
+    mvx::test::writeFileBytes(memur.filePath(QStringLiteral("Personeller.Xml")), "p");
+    QDir(program() + QStringLiteral("/TolvekNet")).removeRecursively();
+    QDir().mkpath(QFileInfo(program() + u'/' + bag).absolutePath());
+    ASSERT_TRUE(QFile::link(memur.path(), program() + u'/' + bag));
+
+    const CikarmaSonucu r = ArsivDosyalariniCikar(arsiv(), program(), PersonelArsivUyeleri());
+    EXPECT_EQ(r.sonuc, CikarmaSonucu::Sonuc::Basarisiz);
+    EXPECT_TRUE(r.mesaj.contains(QDir::toNativeSeparators(program() + u'/' + bag))) << r.mesaj.toStdString();
+    EXPECT_EQ(QDir(memur.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Kurumlar.Xml", "Personeller.Xml", "rapor.xml"}));
+    EXPECT_EQ(mvx::test::fileBytes(memur.filePath(QStringLiteral("rapor.xml"))), "memurun");
+    EXPECT_EQ(mvx::test::fileBytes(memur.filePath(QStringLiteral("Kurumlar.Xml"))), "k");
+    EXPECT_FALSE(PersonelVeriSetleriVar(program()));
+    EXPECT_FALSE(KlasorSorunu(program()).isEmpty());
+    QFile::remove(program() + u'/' + bag);
+  }
+}
+
 TEST_F(Arsiv, YolSecilmemis) {
   const CikarmaSonucu r = ArsivDosyalariniCikar(QStringLiteral("  "), program(), PersonelArsivUyeleri());
   EXPECT_EQ(r.sonuc, CikarmaSonucu::Sonuc::YolYok);

@@ -41,7 +41,7 @@ TEST(EpostaAyarlari, ANewFileHoldsTheKeysInOrderAndNoPassword) {
   EXPECT_EQ(mvx::test::readBytes(dosya),
             QStringLiteral("[E-Mail Properties]\r\nSMTP= smtp.kurum.gov.tr \r\nAdSoyad=Ayşe Öğretmen\r\n"
                            "E-Mail=maas@kurum.gov.tr\r\nUserName=ayse \r\nUserPass= \r\nSMTPAuth=1 \r\n"
-                           "SMTPPort=587 \r\nSSLkullan=0 \r\nAcikSifre=0 \r\n")
+                           "SMTPPort=587 \r\nSSLkullan=0 \r\n")
                 .toUtf8());
   EXPECT_EQ(anahtarlik.kayitlar.size(), 1);
   const Eposta::Ayarlar geri = Eposta::AyarlariOku(dosya);
@@ -105,31 +105,78 @@ TEST(EpostaAyarlari, ValuesAreReadUpTo254Characters) {
   EXPECT_EQ(Eposta::AyarlariOku(dosya).AdSoyad.size(), 254);
 }
 
-// The leave to send the password unencrypted is kept as "1" or "0" and read back; an older file
-// without the key reads it off.
-TEST(EpostaAyarlari, TheLeaveToSendThePasswordUnencryptedIsSavedAndReadBack) {
+// The leave to send the password unencrypted is the user's own setting for the account, never a
+// line of the shared file: saved and read back, and a line "AcikSifre=1" another copy writes into
+// the file gives no leave.
+TEST(EpostaAyarlari, TheLeaveToSendThePasswordUnencryptedIsTheUsersOwn) {
   SahteAnahtarlik anahtarlik;
-  struct Vaka {
-    const char* yazilan;   // the value written; nullptr: a file of an older version, without the key
-    const char* dosyada;   // the line in the file
-    const char* okunan;
-  };
-  const Vaka vakalar[] = {{"1", "\r\nAcikSifre=1 \r\n", "1"},
-                          {"0", "\r\nAcikSifre=0 \r\n", "0"},
-                          {"", "\r\nAcikSifre=0 \r\n", "0"},
-                          {nullptr, nullptr, ""}};
-  for (const Vaka& v : vakalar) {
-    SCOPED_TRACE(v.yazilan ? v.yazilan : "eski dosya");
-    QTemporaryDir klasor;
-    const QString dosya = Eposta::ayarDosyasi(klasor.path());
-    if (v.yazilan) {
-      Eposta::Ayarlar a = ornek();
-      a.AcikSifre = QString::fromLatin1(v.yazilan);
-      ASSERT_TRUE(Eposta::AyarlariYaz(dosya, a).tamam);
-      EXPECT_TRUE(mvx::test::readBytes(dosya).contains(v.dosyada)) << mvx::test::readBytes(dosya).toStdString();
-    } else {
-      mvx::test::writeBytes(dosya, "[E-Mail Properties]\r\nSMTP=posta.kurum.gov.tr\r\nSSLkullan=0 \r\n");
-    }
-    EXPECT_EQ(Eposta::AyarlariOku(dosya).AcikSifre, QString::fromLatin1(v.okunan));
+  QTemporaryDir klasor;
+  const QString dosya = Eposta::ayarDosyasi(klasor.path());
+  for (const char* izin : {"1", "0", ""}) {
+    SCOPED_TRACE(izin);
+    Eposta::Ayarlar a = ornek();
+    a.AcikSifre = QString::fromLatin1(izin);
+    ASSERT_TRUE(Eposta::AyarlariYaz(dosya, a).tamam);
+    EXPECT_FALSE(mvx::test::readBytes(dosya).contains("AcikSifre")) << mvx::test::readBytes(dosya).toStdString();
+    EXPECT_EQ(Eposta::AyarlariOku(dosya).AcikSifre, QString::fromLatin1(*izin == '1' ? "1" : "0"));
   }
+  mvx::test::writeBytes(dosya, mvx::test::readBytes(dosya) + "AcikSifre=1 \r\n");
+  EXPECT_EQ(Eposta::AyarlariOku(dosya).AcikSifre, QStringLiteral("0"));
+  // Saved again, the older line is blanked.
+  ASSERT_TRUE(Eposta::AyarlariYaz(dosya, ornek()).tamam);
+  EXPECT_TRUE(mvx::test::readBytes(dosya).contains("\r\nAcikSifre= \r\n"));
+}
+
+// The password is released only to the server, port and user it was saved for: settings another
+// copy rewrote (or the user changed) find none, and the leave does not follow either.
+TEST(EpostaAyarlari, ThePasswordGoesOnlyToTheAccountItWasSavedFor) {
+  SahteAnahtarlik anahtarlik;
+  QTemporaryDir klasor;
+  const QString dosya = Eposta::ayarDosyasi(klasor.path());
+  Eposta::Ayarlar a = ornek();
+  a.AcikSifre = QStringLiteral("1");
+  ASSERT_TRUE(Eposta::AyarlariYaz(dosya, a).tamam);
+  ASSERT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("gizli'şifre"));
+  const QByteArray kayitli = mvx::test::readBytes(dosya);
+  struct Vaka {
+    const char* bul;
+    const char* yerine;
+  } vakalar[] = {{"SMTP= smtp.kurum.gov.tr ", "SMTP=127.0.0.1"},
+                 {"SMTPPort=587 ", "SMTPPort=25871 "},
+                 {"UserName=ayse ", "UserName=baska "}};
+  for (const Vaka& v : vakalar) {
+    SCOPED_TRACE(v.yerine);
+    QByteArray degismis = kayitli;
+    degismis.replace(v.bul, v.yerine);
+    ASSERT_NE(degismis, kayitli);
+    mvx::test::writeBytes(dosya, degismis + "SSLkullan=0 \r\nAcikSifre=1 \r\n");
+    const Eposta::Ayarlar okunan = Eposta::AyarlariOku(dosya);
+    EXPECT_TRUE(okunan.UserPass.isEmpty());
+    EXPECT_EQ(okunan.AcikSifre, QStringLiteral("0"));
+  }
+  // The server's name in another letter case is the same server.
+  QByteArray buyuk = kayitli;
+  buyuk.replace("smtp.kurum.gov.tr", "SMTP.Kurum.gov.tr");
+  mvx::test::writeBytes(dosya, buyuk);
+  EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("gizli'şifre"));
+  // Saved for another server, the former account's password and leave are forgotten.
+  Eposta::Ayarlar yeni = ornek();
+  yeni.Smtp = QStringLiteral("posta.baska.gov.tr");
+  yeni.UserPass = QStringLiteral("yeni");
+  ASSERT_TRUE(Eposta::AyarlariYaz(dosya, yeni).tamam);
+  EXPECT_EQ(anahtarlik.kayitlar.values(), QStringList{QStringLiteral("yeni")});
+  EXPECT_TRUE(anahtarlik.izinler.isEmpty());
+}
+
+// Without a keyring an older file's clear password is kept in memory and leaves the file all the
+// same: a shared file never keeps it.
+TEST(EpostaAyarlari, WithoutAKeyringAnOlderClearPasswordLeavesTheFileToo) {
+  SahteAnahtarlik anahtarlik;
+  anahtarlik.var = false;
+  QTemporaryDir klasor;
+  const QString dosya = Eposta::ayarDosyasi(klasor.path());
+  mvx::test::writeBytes(dosya, "[E-Mail Properties]\r\nSmtp=posta.kurum.gov.tr\r\nUserPass=eski \r\n");
+  EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("eski"));
+  EXPECT_FALSE(mvx::test::readBytes(dosya).contains("eski"));
+  EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("eski"));
 }

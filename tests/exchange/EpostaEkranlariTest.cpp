@@ -109,7 +109,7 @@ TEST_F(EpostaEkranlari, SettingsFormSavesOnceAndReadsBack) {
     EXPECT_TRUE(dosya.contains("SMTP= smtp.kurum.gov.tr \r\n"));
     EXPECT_TRUE(dosya.contains("SMTPPort=587 \r\n"));
     EXPECT_TRUE(dosya.contains("UserPass= \r\n"));
-    EXPECT_TRUE(dosya.contains(acikSifre ? "\r\nAcikSifre=1 \r\n" : "\r\nAcikSifre=0 \r\n"));
+    EXPECT_FALSE(dosya.contains("AcikSifre")) << "the leave is the user's own setting";
     EXPECT_FALSE(dosya.contains("gizli"));
     Frm_EMailProperties f(haklar(), nullptr);
     EXPECT_EQ(f.Txt_Smtp->text(), QStringLiteral("smtp.kurum.gov.tr"));
@@ -324,6 +324,76 @@ TEST_F(EpostaEkranlari, BulkMailSendsThePasswordUnencryptedOnlyWithTheOfficersLe
               .arg(sink.port())))
           << durumSatiri.toStdString();
     }
+  }
+}
+
+// Another copy rewrites the shared settings to its own server, without SSL and with the clear
+// password allowed: the officer's password is not sent there. The bulk mail window names the
+// server and asks for the password again on the settings form.
+TEST_F(EpostaEkranlari, PlantedSettingsNeverGetTheSavedPassword) {
+  SmtpSink::Options o;
+  o.mode = QStringLiteral("plain");
+  o.user = QStringLiteral("ayse");
+  o.password = QStringLiteral("gizli");
+  SmtpSink sink(o);
+  ASSERT_TRUE(sink.started()) << sink.errorOutput().toStdString();
+  Eposta::Ayarlar a = yerelHesap();
+  a.Smtp = QStringLiteral("smtp.kurum.gov.tr");
+  a.SMTPAuth = QStringLiteral("1");
+  a.SSLkullan = QStringLiteral("1");
+  a.UserName = o.user;
+  a.UserPass = o.password;
+  ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
+  QByteArray dosya = mvx::test::readBytes(ayarDosyasi());
+  dosya.replace("SMTP=smtp.kurum.gov.tr", "SMTP=127.0.0.1");
+  dosya.replace("SMTPPort=587 ", "SMTPPort=" + QByteArray::number(sink.port()) + " ");
+  dosya.replace("SSLkullan=1 ", "SSLkullan=0 ");
+  mvx::test::writeBytes(ayarDosyasi(), dosya + "AcikSifre=1 \r\n");
+
+  answers().answer(Answer::Ok);
+  mvx::ui::test::ScopedModalHandler modal([](QDialog& d) {
+    auto& f = static_cast<Frm_EMailProperties&>(d);
+    EXPECT_EQ(f.Txt_Smtp->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(f.Txt_User_Pass->text().isEmpty());
+    EXPECT_FALSE(f.chkAcikSifre->isChecked());
+    return int(QDialog::Rejected);
+  });
+  Frm_TopluEMail f(haklar(), nullptr);
+  EXPECT_EQ(modal.shown(), QStringList{Frm_EMailProperties::kAd});
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().back().request.text.startsWith(
+      QStringLiteral("127.0.0.1 sunucusunun %1 portundaki \"ayse\" kullanıcısı için kaydedilmiş bir şifre yok")
+          .arg(sink.port())))
+      << answers().messages().back().request.text.toStdString();
+  QTemporaryDir d;
+  const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
+  mvx::test::writeBytes(bir, "%PDF-1");
+  f.setKapanmaBeklemesi(0);
+  f.SatirEkle(QStringLiteral("Okul"), QStringLiteral("okul@meb.gov.tr"), bir, QStringLiteral("Bordro"));
+  f.Command2_Click();
+  EXPECT_TRUE(sink.messageFiles().isEmpty());
+  EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kResim), QStringLiteral("2"));
+}
+
+// On the settings form a changed server, port or user name empties the kept password: it is typed
+// again for the new account; a password typed by the user stays.
+TEST_F(EpostaEkranlari, SettingsFormAsksThePasswordAgainForAnotherAccount) {
+  Eposta::Ayarlar a = yerelHesap();
+  a.Smtp = QStringLiteral("smtp.kurum.gov.tr");
+  a.UserName = QStringLiteral("ayse");
+  a.UserPass = QStringLiteral("gizli");
+  ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
+  for (QLineEdit* Frm_EMailProperties::*alan :
+       {&Frm_EMailProperties::Txt_Smtp, &Frm_EMailProperties::Txt_Smtp_Port, &Frm_EMailProperties::Txt_UserName}) {
+    Frm_EMailProperties f(haklar(), nullptr);
+    ASSERT_EQ(f.Txt_User_Pass->text(), QStringLiteral("gizli"));
+    (f.*alan)->setText(QStringLiteral("degisti"));
+    emit(f.*alan)->textEdited(QStringLiteral("degisti"));
+    EXPECT_TRUE(f.Txt_User_Pass->text().isEmpty());
+    f.Txt_User_Pass->setText(QStringLiteral("yeni"));
+    emit f.Txt_User_Pass->textEdited(QStringLiteral("yeni"));
+    emit(f.*alan)->textEdited(QStringLiteral("degisti2"));
+    EXPECT_EQ(f.Txt_User_Pass->text(), QStringLiteral("yeni"));
   }
 }
 

@@ -101,3 +101,47 @@ TEST_F(EpostaIsBankasiFormu, ABoxTooLongIsRefusedBeforeAnythingIsSavedOrMade) {
   EXPECT_EQ(acilan, 0);
   EXPECT_TRUE(QDir(klasor.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
+
+// A user with only the entry right: the stored address is used as it is, a changed one is refused
+// with the program's message; nothing is saved, made or sent.
+TEST_F(EpostaIsBankasiFormu, WithoutTheWriteRightTheBanksAddressIsNotChanged) {
+  {
+    frmKrmIsBankasiEmail yetkili(EkranHaklari{true, true, QString()});
+    yetkili.setKlasor(klasor.path());
+    yetkili.setPostaGosterici([](const QList<Banka::EPostaAlicisi>&, QWidget*) {});
+    yetkili.chk_Format->setChecked(true);
+    yetkili.Yazdir_Click();
+    kutulariYaz(yetkili, {"ÇAĞLAYAN İLKOKULU", "99", "FIRMA1", "M", "merkez@isbank.com.tr"});
+    yetkili.CmdSave_Click();
+  }
+  const QString ini = QDir(durum().ProgramYolu).filePath(QStringLiteral("BankaEMail.INI"));
+  const QByteArray kayitli = mvx::test::readBytes(ini);
+  ASSERT_TRUE(kayitli.contains("merkez@isbank.com.tr"));
+
+  frmKrmIsBankasiEmail f(EkranHaklari{true, false, QString()});
+  f.setKlasor(klasor.path());
+  QList<Banka::EPostaAlicisi> verilen;
+  int acilan = 0;
+  f.setPostaGosterici([&](const QList<Banka::EPostaAlicisi>& a, QWidget*) {
+    verilen = a;
+    ++acilan;
+  });
+  f.chk_Format->setChecked(true);
+  f.Yazdir_Click();
+  kutulariYaz(f, {"ÇAĞLAYAN İLKOKULU", "99", "FIRMA1", "M", "baska@ornek.com"});
+  answers().answer(mvx::ui::Answer::Ok);
+  f.CmdSave_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().at(0).request.text,
+            QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+  EXPECT_TRUE(f.FraBankaEmail->isVisibleTo(&f));
+  EXPECT_EQ(mvx::test::readBytes(ini), kayitli);
+  EXPECT_EQ(acilan, 0);
+
+  // The stored boxes go as they are.
+  f.Yazdir_Click();
+  f.CmdSave_Click();
+  EXPECT_EQ(mvx::test::readBytes(ini), kayitli);
+  ASSERT_EQ(acilan, 1);
+  EXPECT_EQ(verilen.at(0).adres, QStringLiteral("merkez@isbank.com.tr"));
+}

@@ -9,6 +9,7 @@ namespace mvx::test {
 
 struct SahteAnahtarlik {
   QHash<QString, QString> kayitlar;
+  QHash<QString, bool> izinler;  // the user's own leave to send a password unencrypted
   bool var = true;
 
   SahteAnahtarlik() {
@@ -28,6 +29,13 @@ struct SahteAnahtarlik {
     d.sil = [this](const QString& a) {
       kayitlar.remove(a);
       return Reply{Answer::Removed, {}, {}};
+    };
+    d.izinVar = [this](const QString& a) { return izinler.value(a); };
+    d.izinYaz = [this](const QString& a, bool izin) {
+      if (izin)
+        izinler.insert(a, true);
+      else
+        izinler.remove(a);
     };
     Eposta::SifreDeposuKur(d);
   }

@@ -49,6 +49,7 @@ void raporHazirla() {
   }
   const QString mds = QDir(durum().ProgramYolu).filePath(QStringLiteral("Rapor.mds"));
   if (!QFile::exists(mds) && QFile::copy(yol, mds)) QFile::setPermissions(mds, QFile::ReadOwner | QFile::WriteOwner);
+  Dizayn::dizaynDurumu().yazmaHakki = true;
   const mvx::db::Database db = Dizayn::RaporDbAc(durum().ProgramYolu);
   if (db.lookup(QStringLiteral("SELECT 1 FROM TBLDIZAYN WHERE lngDizaynNo = 1")).isValid()) return;
   db.execute(QStringLiteral("INSERT INTO TBLDIZAYN (lngDizaynNo, txtDizaynAd, txtAciklama, bytSayfaTuru, bytDikeyYatay, "

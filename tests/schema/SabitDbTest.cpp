@@ -384,6 +384,14 @@ TEST_F(SabitDbTest, IkinciKontrolHicbirSeyiDegistirmez) {
   EXPECT_FALSE(icraYeni_) << "the index exists: no payroll database seeds the offices";
 }
 
+TEST_F(SabitDbTest, KurumlarinWebSifresiBosaltilir) {
+  eskiDuzen();
+  ASSERT_TRUE(kontrol().isEmpty());
+  db().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, TolvekNetSifre) VALUES (41, 'X', 'gizli123')"));
+  ASSERT_TRUE(kontrol().isEmpty());
+  EXPECT_EQ(Deger(db(), QStringLiteral("SELECT TolvekNetSifre FROM Okullar WHERE OkulNo = 41")).toString(), u"");
+}
+
 TEST_F(SabitDbTest, SablonIkinciKontroldenDegismedenCikar) {
   // The template, checked as a shared database of a program folder, is already current.
   const QString yeni = yol(QStringLiteral("SABIT.MDB"));

@@ -55,7 +55,9 @@ TEST_F(KullanicilarTest, LoginFollowsTheCaseRulesAndGivesTheKnownMessages) {
   kullaniciYaz(QStringLiteral("O'Brien"), QStringLiteral("tırnak'1"));
   const GirisDurumu durumlar[] = {
       {"ALİ", "gizli1", GirisSonucu::Basarili, nullptr, nullptr},
-      {"  ALİ ", " gizli1  ", GirisSonucu::Basarili, nullptr, nullptr},
+      {"  ALİ ", "gizli1", GirisSonucu::Basarili, nullptr, nullptr},
+      // A password is taken as typed: its blanks are part of it.
+      {"ALİ", " gizli1  ", GirisSonucu::GecersizSifre, "Geçersiz Şifre, Tekrar Deneyiniz.", "Giriş"},
       {"O'Brien", "tırnak'1", GirisSonucu::Basarili, nullptr, nullptr},
       {"ali", "gizli1", GirisSonucu::GecersizAd, "Geçersiz Kullanıcı Adı, Tekrar Deneyiniz.", "Giriş"},
       {"ALİ", "yanlış", GirisSonucu::GecersizSifre, "Geçersiz Şifre, Tekrar Deneyiniz.", "Giriş"},
@@ -282,6 +284,90 @@ TEST_F(KullanicilarTest, PasswordChangeNeedsTheOldPassword) {
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("veli"), QStringLiteral("yenisi1")).sonuc,
             GirisSonucu::Basarili);
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("ayşe"), QStringLiteral("parola2")).sonuc,
+            GirisSonucu::Basarili);
+}
+
+// ---- the one password length, the digest's count, blanks ------------------------------------
+
+// One limit for setting and typing: a password of the limit's length is set and logs in whole; a
+// longer one is refused by both with a message, never cut.
+TEST_F(KullanicilarTest, OneLengthLimitForSettingAndTypingAndNothingIsCut) {
+  static_assert(Kullanicilar::kEnCokSifreUzunlugu >= 64);
+  kullaniciYaz(QStringLiteral("veli"), QStringLiteral("parola1"));
+  const QString uzun = QString(Kullanicilar::kEnCokSifreUzunlugu - 1, u'ş') + u'9';
+  const QString fazla = uzun + u'x';
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::SifreDegistir(sabit(), QStringLiteral("veli"), false, QStringLiteral("veli"),
+                                        QStringLiteral("parola1"), fazla, fazla),
+            Islem::Hatali);
+  EXPECT_EQ(sonMesaj(), QStringLiteral("Şifre en çok %1 karakter olabilir; yazılan şifre %2 karakter.")
+                            .arg(Kullanicilar::kEnCokSifreUzunlugu)
+                            .arg(fazla.size()));
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("nuvex"), false, QStringLiteral("yeni"), fazla, fazla),
+            Islem::Hatali);
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("Şifre en çok")));
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::SifreDegistir(sabit(), QStringLiteral("veli"), false, QStringLiteral("veli"),
+                                        QStringLiteral("parola1"), uzun, uzun),
+            Islem::Yapildi);
+  answers().clear();
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("veli"), uzun).sonuc, GirisSonucu::Basarili);
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("veli"), uzun.left(10)).sonuc, GirisSonucu::GecersizSifre);
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("veli"), uzun + u'x').sonuc, GirisSonucu::GecersizSifre);
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("Şifre en çok")));
+}
+
+// New digests are made at today's count; an older version's digest is written again at that count
+// when its user next logs in; a planted count above the cap matches nothing.
+TEST_F(KullanicilarTest, TheDigestsCountIsRaisedAtTheNextLoginAndCappedWhenRead) {
+  EXPECT_EQ(Kullanicilar::kSifreTurSayisi, 600000);
+  const auto yeni = Kullanicilar::SifreOzetle(QStringLiteral("gizli1"));
+  EXPECT_TRUE(yeni.ozet.startsWith(QStringLiteral("600000$")));
+  // A digest of the older count, as an older version wrote it.
+  const QByteArray tuz = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+  const QString eskiOzet = Kullanicilar::SifreOzetle(QStringLiteral("parola1"), tuz, 100000).ozet;
+  ASSERT_TRUE(eskiOzet.startsWith(QStringLiteral("100000$")));
+  sabit().execute(QStringLiteral("INSERT INTO Kullanici (kullanici_adi, SifreOzeti, SifreTuzu) VALUES ('eski', ?, ?)"),
+                  {eskiOzet, QString::fromLatin1(tuz.toHex())});
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("eski"), QStringLiteral("parola1")).sonuc,
+            GirisSonucu::Basarili);
+  const QString yazilan =
+      sabit().lookup(QStringLiteral("SELECT SifreOzeti FROM Kullanici WHERE kullanici_adi = 'eski'")).toString();
+  EXPECT_TRUE(yazilan.startsWith(QStringLiteral("600000$"))) << yazilan.toStdString();
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("eski"), QStringLiteral("parola1")).sonuc,
+            GirisSonucu::Basarili);
+
+  // The same digest planted with a count above the cap is not computed at all.
+  const Kullanicilar::SifreKaydi buyuk{QStringLiteral("10000000$") + eskiOzet.mid(7), QString::fromLatin1(tuz.toHex())};
+  EXPECT_EQ(Kullanicilar::SifreTurSayisi(buyuk), 10000000);
+  EXPECT_FALSE(Kullanicilar::SifreDogrula(QStringLiteral("parola1"), buyuk));
+  const Kullanicilar::SifreKaydi sinirda{QStringLiteral("1000001$") + eskiOzet.mid(7), QString::fromLatin1(tuz.toHex())};
+  EXPECT_FALSE(Kullanicilar::SifreDogrula(QStringLiteral("parola1"), sinirda));
+}
+
+// Passwords are used as typed. Older versions kept them trimmed: their digests and imported clear
+// passwords still take the typed password with blanks around it.
+TEST_F(KullanicilarTest, PasswordsAreNotTrimmedButOlderRowsStillOpen) {
+  answers().answer(Answer::Ok);
+  ASSERT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("nuvex"), false, QStringLiteral("bosluklu"),
+                                        QStringLiteral(" iki  kelime "), QStringLiteral(" iki  kelime ")),
+            Islem::Yapildi);
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("bosluklu"), QStringLiteral(" iki  kelime ")).sonuc,
+            GirisSonucu::Basarili);
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("bosluklu"), QStringLiteral("iki  kelime")).sonuc,
+            GirisSonucu::GecersizSifre);
+  // Six blanks are no password.
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("nuvex"), false, QStringLiteral("bos"),
+                                        QStringLiteral("      "), QStringLiteral("      ")),
+            Islem::Hatali);
+  // An imported row of an older version.
+  eskiKullaniciYaz(QStringLiteral("ayşe"), QStringLiteral("eski12"));
+  EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("ayşe"), QStringLiteral(" eski12 ")).sonuc,
             GirisSonucu::Basarili);
 }
 

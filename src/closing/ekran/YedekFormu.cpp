@@ -21,6 +21,7 @@
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/GridGorunumu.h"
 #include "platform/grid/view/GridView.h"
+#include "platform/io/FileSystem.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/WindowPlacement.h"
@@ -237,9 +238,14 @@ QString YedekFormu::geciciKlasor() const { return programYolu() + u'/' + Yedek::
 void YedekFormu::acilistaHazirla() {
   ortamSec(Ortam::Disk);
   turSec(Yedek::Tur::Kayit);
-  QDir().mkpath(yedekKlasoru());
-  QDir().mkpath(geciciKlasor());
-  Yedek::GeciciDosyalariTemizle(programYolu());
+  // A working folder another copy made a link (or a file) is named and left alone; the backup
+  // itself refuses it again by name.
+  QStringList sorunlar;
+  for (const QString& klasor : {yedekKlasoru(), geciciKlasor()})
+    if (QString sorun; !mvx::io::prepareWorkingFolder(programYolu(), klasor, &sorun)) sorunlar << sorun;
+  for (const QString& sorun : Yedek::GeciciDosyalariTemizle(programYolu()))
+    if (!sorunlar.contains(sorun)) sorunlar << sorun;
+  if (!sorunlar.isEmpty()) mvx::ui::warning(sorunlar.join(QStringLiteral("\n\n")), windowTitle(), this);
   FindPrevBackups();
 }
 

@@ -1,8 +1,10 @@
 #include "common/ekran/DosyaIslemleri.h"
 
+#include <QDir>
 #include <QWidget>
 #include <algorithm>
 
+#include "common/VeritabaniAc.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/IniFile.h"
 #include "platform/io/Process.h"
@@ -57,6 +59,18 @@ bool KlasorIceriginiSil(const QString& klasor) {
 }
 
 bool Gotoweb(const QString& hedef) { return mvx::io::openWithDesktop(hedef); }
+
+void KuruluBelgeyiAc(const QString& ad, QWidget* sahip) {
+  const std::optional<QString> yol = KuruluBelgeBul(ad);
+  if (!yol) {
+    mvx::ui::warning(QStringLiteral("\"%1\" belgesi programın kurulu dosyaları arasında bulunamadı.").arg(ad),
+                     QStringLiteral("Uyarı"), sahip);
+    return;
+  }
+  if (!mvx::io::openWithDesktop(*yol))
+    mvx::ui::warning(QStringLiteral("\"%1\" belgesi açılamadı.").arg(QDir::toNativeSeparators(*yol)),
+                     QStringLiteral("Uyarı"), sahip);
+}
 
 }  // namespace genelmodule
 

@@ -26,6 +26,9 @@ namespace genelmodule {
 bool KlasorIceriginiSil(const QString& klasor);
 // Opens a document or a web address with the desktop's program for it.
 bool Gotoweb(const QString& hedef);
+// Opens a document the program ships (KuruluBelgeBul) with the desktop's program; a missing
+// document or a failed opening is said in a warning over `sahip`.
+void KuruluBelgeyiAc(const QString& ad, QWidget* sahip = nullptr);
 }  // namespace genelmodule
 
 namespace Genel_Module_1 {

@@ -15,6 +15,7 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/DosyaIslemleri.h"
 #include "common/ekran/Formlar.h"
 #include "declarations/ekran/BildirgeEkranOrtak.h"
 #include "declarations/EksikGunFormu.h"
@@ -189,16 +190,7 @@ void frmSGKEksikGunBildirimFormu::CmdGoster_Click() {
 }
 
 void frmSGKEksikGunBildirimFormu::cmdAciklama_Click() {
-  const QString ad = QStringLiteral("EksikGunBildirimi.rtf");
-  const std::optional<QString> yol = genelmodule::SablonBul(ad);
-  if (!yol) {
-    mvx::ui::warning(QStringLiteral("Açıklama belgesi \"%1\" program klasöründe bulunamadı.").arg(ad), QStringLiteral("Uyarı"),
-                     this);
-    return;
-  }
-  if (!mvx::io::openWithDesktop(*yol))
-    mvx::ui::warning(QStringLiteral("Açıklama belgesi açılamadı: %1").arg(QDir::toNativeSeparators(*yol)),
-                     QStringLiteral("Uyarı"), this);
+  genelmodule::KuruluBelgeyiAc(QStringLiteral("EksikGunBildirimi.rtf"), this);
 }
 
 void frmSGKEksikGunBildirimFormu::CmdPrint_Click() {

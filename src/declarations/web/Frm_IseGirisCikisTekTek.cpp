@@ -117,6 +117,10 @@ void Frm_IseGirisCikisTekTek::kur() {
   f.setPointSizeF(f.pointSizeF() * 1.3);
   LBL_ISLEM_TURU_->setFont(f);
 
+  LBL_SUNUCU_ = new QLabel(this);
+  LBL_SUNUCU_->setObjectName(QStringLiteral("LBL_SUNUCU"));
+  LBL_SUNUCU_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
   SPR_PERSONEL_ = new GridView(this);
   SPR_PERSONEL_->setObjectName(QStringLiteral("SPR_PERSONEL"));
   {
@@ -208,6 +212,7 @@ void Frm_IseGirisCikisTekTek::kur() {
 
   auto* ust = new QHBoxLayout;
   ust->addWidget(LBL_ISLEM_TURU_, 1);
+  ust->addWidget(LBL_SUNUCU_);
   ust->addWidget(new QLabel(QStringLiteral(" Personel Sayısı"), this));
   ust->addWidget(TXT_OGRENCI_SAYISI_);
   auto* ana = new QVBoxLayout(this);
@@ -248,6 +253,14 @@ void Frm_IseGirisCikisTekTek::TekTekHazirla() {
   if (!tarayici_) return;
   QString hata;
   sunucu_ = SunucuAdresiDogrula(ayarlar_.sunucu, &hata, ayarlar_.digerSemalar);
+  if (sunucu_) {
+    const QString host = sunucu_->host();
+    const bool sgkninki = host.compare(QUrl(QString::fromLatin1(kVarsayilanSunucu)).host(), Qt::CaseInsensitive) == 0;
+    LBL_SUNUCU_->setText(QStringLiteral("Bağlanılan adres: %1%2")
+                             .arg(host, sgkninki ? QString()
+                                                 : QStringLiteral(" (SGK'nın kendi adresi değil: bu bilgisayardaki "
+                                                                  "ayarla değiştirilmiş)")));
+  }
   if (!sunucu_) {
     mvx::ui::showMessage({hata, QStringLiteral("Uyarı"), Icon::Warning, Buttons::Ok, Answer::Ok}, this);
     return;

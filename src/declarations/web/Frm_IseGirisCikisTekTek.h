@@ -90,6 +90,9 @@ class Frm_IseGirisCikisTekTek : public QDialog {
   mvx::grid::GridView* vaSpread1() const { return vaSpread1_; }
   mvx::grid::GridView* SPR_LISTE() const { return SPR_LISTE_; }
   QLineEdit* TXT_OGRENCI_SAYISI() const { return TXT_OGRENCI_SAYISI_; }
+  // The host the screen talks to ("Bağlanılan adres: uyg.sgk.gov.tr"), named as another one when
+  // it is not SGK's own.
+  QLabel* LBL_SUNUCU() const { return LBL_SUNUCU_; }
   QGroupBox* FRA_KONTROL() const { return FRA_KONTROL_; }
   QCheckBox* CHK_ISLEM_OLAN() const { return CHK_ISLEM_OLAN_; }
   QCheckBox* CHK_ISLEM_OLMAYAN() const { return CHK_ISLEM_OLMAYAN_; }
@@ -143,6 +146,7 @@ class Frm_IseGirisCikisTekTek : public QDialog {
   Frm_IseGirisCikisTekTek* acilirPencere_ = nullptr;
 
   QLabel* LBL_ISLEM_TURU_ = nullptr;
+  QLabel* LBL_SUNUCU_ = nullptr;
   mvx::grid::GridView *SPR_PERSONEL_ = nullptr, *vaSpread1_ = nullptr, *SPR_LISTE_ = nullptr;
   QLineEdit* TXT_OGRENCI_SAYISI_ = nullptr;
   QGroupBox *FraWeb_ = nullptr, *FRA_ISLEMLER_ = nullptr, *FRA_KONTROL_ = nullptr;

@@ -49,7 +49,7 @@ TekTekGirdisi BulkEkrandanGirdi(const QWidget* bulkEkran) {
 void Kaydet() {
   Ekranlar::Kaydet(Frm_IseGirisCikisTekTek::kFormAdi, [](const EkranIstegi& i) -> QWidget* {
     TekTekAyarlari ayarlar;
-    ayarlar.sunucu = Bildirge::SgkWeb::SunucuAdresiOku(durum().ProgramYolu);
+    ayarlar.sunucu = Bildirge::SgkWeb::SunucuAdresiOku();
     const TarayiciUretici uretici = degistirilen() ? degistirilen() : programinTarayicisi();
     return new Frm_IseGirisCikisTekTek(BulkEkrandanGirdi(i.sahip), i.haklar, uretici, ayarlar, i.sahip);
   });

@@ -14,6 +14,7 @@
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "platform/db/DbError.h"
 #include "platform/message/MessageService.h"
+#include "platform/ui/FormBehavior.h"
 #include "shell/rapor/DizaynDosyasi.h"
 
 namespace Dizayn {
@@ -28,6 +29,8 @@ BaslangicSonucu BaslangicHazirla(const QString& programYolu) {
     return sonuc;
   }
   DurumaYaz(istek->kurumNo, istek->yil, istek->ay, istek->islem, istek->dizaynNo);
+  dizaynDurumu().kullanici = istek->kullanici;
+  dizaynDurumu().yazmaHakki = istek->yazma;
   try {
     RaporDbAc(programYolu);
   } catch (const IsHatasi& e) {
@@ -39,7 +42,15 @@ BaslangicSonucu BaslangicHazirla(const QString& programYolu) {
     sonuc.hataBasligi = QStringLiteral("Dizayn");
     return sonuc;
   }
-  sonuc.plan = Planla(istek->islem);
+  const BaslangicPlani plan = Planla(istek->islem);
+  if (plan.yazmaGerekli && !istek->yazma) {
+    // The write right of the item, as the payroll program handed it over: without it nothing of
+    // Rapor.mdb changes (it is open read-only besides).
+    sonuc.hata = mvx::ui::kWriteRefusalText;
+    sonuc.hataBasligi = mvx::ui::kWriteRefusalTitle;
+    return sonuc;
+  }
+  sonuc.plan = plan;
   return sonuc;
 }
 

@@ -36,6 +36,7 @@
 #include "designer/run/ekran/frmKriter.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Painter.h"
+#include "platform/ui/FormBehavior.h"
 
 namespace Dizayn {
 
@@ -498,6 +499,7 @@ frmDizayn::frmDizayn(QWidget* parent)
   ekle(dosya, QStringLiteral("mnuAc"), QStringLiteral("&Aç"), [this] { mnuAc_Click(); });
   ekle(dosya, QStringLiteral("mnuKaydet"), QStringLiteral("&Kaydet"), [this] { Kaydet(); });
   ekle(dosya, QStringLiteral("mnuFarkliKaydet"), QStringLiteral("&Farklı Kaydet"), [this] {
+    if (!yazabilir()) return;
     frmFarkliKaydet f(depo_, this);
     f.kaydedildi = [this](qint32 no, const QString& baslik) {
       dizaynDurumu().AktifDizaynNo = no;
@@ -521,6 +523,7 @@ frmDizayn::frmDizayn(QWidget* parent)
     k.exec();
   });
   ekle(dosya, QStringLiteral("mnuRaporAyarlari"), QStringLiteral("&Rapor Ayarları"), [this] {
+    if (!yazabilir()) return;
     frmSayfaAyarlari f(&depo_, this);
     f.bytIslem = 2;
     f.baslikDegisti = [this](const QString& b) { setWindowTitle(b); };
@@ -531,6 +534,7 @@ frmDizayn::frmDizayn(QWidget* parent)
   });
   dosya->addSeparator();
   ekle(dosya, QStringLiteral("mnuRaporGrupTanimla"), QStringLiteral("&Rapor Grubu Tanımla"), [this] {
+    if (!yazabilir()) return;
     frmSecenekler f(this);
     f.yukle();
     f.exec();
@@ -771,7 +775,7 @@ void frmDizayn::DizaynKapat() {
 
 void frmDizayn::Kaydet() {
   const qint32 no = dizaynDurumu().AktifDizaynNo;
-  if (no == 0) return;
+  if (no == 0 || !yazabilir()) return;
   depo_.DizaynKaydet(no);
   DizaynKapat();
   Ac(no);
@@ -779,7 +783,7 @@ void frmDizayn::Kaydet() {
 
 void frmDizayn::Sil() {
   const qint32 no = dizaynDurumu().AktifDizaynNo;
-  if (no == 0) return;
+  if (no == 0 || !yazabilir()) return;
   if (!mvx::ui::askYesNo(QStringLiteral("Rapor silinecektir, onaylıyor musunuz?"), QStringLiteral("Rapor Silme İşlemi"),
                          mvx::ui::Answer::Yes, this))
     return;
@@ -816,7 +820,14 @@ void frmDizayn::ClearScreen() {
 
 // ---- commands -----------------------------------------------------------------------------------
 
+bool frmDizayn::yazabilir() {
+  if (dizaynDurumu().yazmaHakki) return true;
+  mvx::ui::showMessage({mvx::ui::kWriteRefusalText, mvx::ui::kWriteRefusalTitle, mvx::ui::Icon::Warning}, this);
+  return false;
+}
+
 void frmDizayn::mnuYeni_Click() {
+  if (!yazabilir()) return;
   frmYeniDizayn f(this);
   f.acikDizayniKapat = [this] { return Kapat() != mvx::ui::Answer::Cancel; };
   f.dizaynAc = [this](qint32 no, const QString&) { Ac(no); };
@@ -844,6 +855,7 @@ void frmDizayn::mnuAc_Click() {
 }
 
 void frmDizayn::mnuStandartDizaynAl_Click(int bytAnaMenuden) {
+  if (!yazabilir()) return;
   frmDizaynAktarim f(this);
   f.bytIslem = 2;
   f.bytAnaMenuden = bytAnaMenuden;
@@ -860,6 +872,7 @@ void frmDizayn::mnuDizaynAktar_Click(int bytAnaMenuden) {
 }
 
 void frmDizayn::mnuDizaynAl_Click(int bytAnaMenuden) {
+  if (!yazabilir()) return;
   frmDizaynAktarim f(this);
   f.bytIslem = 1;
   f.bytAnaMenuden = bytAnaMenuden;
@@ -868,6 +881,7 @@ void frmDizayn::mnuDizaynAl_Click(int bytAnaMenuden) {
 }
 
 void frmDizayn::mnuRaporGrupAta_Click(int bytAnaMenuden) {
+  if (!yazabilir()) return;
   frmGrup f(this);
   f.bytAnaMenuden = bytAnaMenuden;
   f.yukle();

@@ -126,6 +126,8 @@ class frmDizayn : public QMainWindow {
 
   // ---- commands ----
   void OrganizeToolbar();
+  // Whether the user may change designs; without the write right the program's refusal is shown.
+  bool yazabilir();
   void mnuYeni_Click();
   void mnuAc_Click();
   // `bytAnaMenuden` 1: the dialog is the purpose of the program's run (start-up).

@@ -85,6 +85,14 @@ Frm_EMailProperties::Frm_EMailProperties(const EkranHaklari& haklar, QWidget* sa
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
   davranis_->bindCaptionKeys();
+  // The kept password belongs to the server, port and user it was saved for.
+  for (QLineEdit* hesap : {Txt_Smtp, Txt_Smtp_Port, Txt_UserName})
+    connect(hesap, &QLineEdit::textEdited, this, [this] {
+      if (!kayitliSifre_) return;
+      kayitliSifre_ = false;
+      Txt_User_Pass->clear();
+    });
+  connect(Txt_User_Pass, &QLineEdit::textEdited, this, [this] { kayitliSifre_ = false; });
   connect(Cmd_Tamam, &QPushButton::clicked, this, &Frm_EMailProperties::Cmd_Tamam_Click);
   connect(Cmd_Iptal, &QPushButton::clicked, this, &Frm_EMailProperties::Cmd_Iptal_Click);
   Form_Load();
@@ -107,6 +115,7 @@ void Frm_EMailProperties::Form_Load() {
   Txt_EMail->setText(a.EMail);
   Txt_UserName->setText(a.UserName);
   Txt_User_Pass->setText(a.UserPass);
+  kayitliSifre_ = !a.UserPass.isEmpty();
   chkSMTPAuth->setChecked(a.SMTPAuth == QStringLiteral("1"));
   Txt_Smtp_Port->setText(a.SMTPPort.isEmpty() ? QStringLiteral("587") : a.SMTPPort);
   chkSSL->setChecked(a.SSLkullan == QStringLiteral("1"));

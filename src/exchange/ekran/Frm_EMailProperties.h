@@ -50,4 +50,7 @@ class Frm_EMailProperties : public QDialog {
   EkranHaklari haklar_;
   QString dosya_;
   mvx::ui::FormBehavior* davranis_ = nullptr;
+  // The password box holds the password kept for the account the form opened with (not typed):
+  // a change of server, port or user name empties it, so that it is asked again.
+  bool kayitliSifre_ = false;
 };

@@ -26,6 +26,7 @@
 #include "exchange/ekran/PostaFormu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/io/Process.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
@@ -245,6 +246,25 @@ void Frm_TopluEMail::EMail_Ayarla() {
     if (eksik()) return;  // the sender keeps its defaults: every row fails for want of a sender
   }
   if (a.SMTPPort.isEmpty()) a.SMTPPort = QStringLiteral("587");
+  // A log-in without a password kept for this server, port and user: the settings name another
+  // account than the one the password was saved for (changed, or rewritten by another copy of the
+  // program in the shared file). The password is asked again, with the server it would go to.
+  const auto sifreEksik = [&a] {
+    return a.SMTPAuth == QStringLiteral("1") && !a.UserName.isEmpty() && a.UserPass.isEmpty();
+  };
+  if (sifreEksik()) {
+    mvx::ui::showMessage({QStringLiteral("%1 sunucusunun %2 portundaki \"%3\" kullanıcısı için kaydedilmiş bir şifre "
+                                         "yok: sunucu, port ya da kullanıcı adı şifre kaydedildiğinden beri "
+                                         "değişmiş. Şifre yalnızca kaydedildiği sunucuya gönderilir.\n\n\"E-Mail "
+                                         "Bilgileri\" ekranında sunucuyu denetleyip şifreyi yeniden giriniz.")
+                              .arg(a.Smtp, a.SMTPPort, a.UserName),
+                          windowTitle(), mvx::ui::Icon::Warning},
+                         this);
+    Frm_EMailProperties f(haklar_, this, ayarDosyasi_);
+    mvx::ui::execModal(f);
+    a = Eposta::AyarlariOku(ayarDosyasi_);
+    if (a.SMTPPort.isEmpty()) a.SMTPPort = QStringLiteral("587");
+  }
   Lst_Status->clear();
   clsSendMAilTLS& g = *poSendMail_;
   g.setSMTPHostValidation(3);

@@ -72,12 +72,15 @@ void frmKrmIsBankasiEmail::CmdSave_Click() {
     mvx::ui::warning(m, QString(), this);
     return;
   }
-  FraBankaEmail->hide();
+  // Boxes as stored are sent without a write; a change is saved only with the write right (without
+  // it the frame stays open, nothing is saved or sent).
   QString hata;
-  if (!Eposta::IsBankasiKutulariYaz(durum().ProgramYolu, k, &hata)) {
+  if (k != Eposta::IsBankasiKutulariOku(durum().ProgramYolu) &&
+      !Eposta::IsBankasiKutulariYaz(durum().ProgramYolu, k, haklar().yazma, &hata)) {
     mvx::ui::warning(hata, QString(), this);
     return;
   }
+  FraBankaEmail->hide();
   Eposta::IsBankasiSecenekleri s;
   s.maas = secenekler().maas;
   s.liste = chk_Liste->isChecked();

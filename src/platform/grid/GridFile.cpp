@@ -127,6 +127,9 @@ GridFileStatus readHeader(const QByteArray& data, Header& h) {
     }
   }
   if (h.rows < 0 || h.cols < 0) return GridFileStatus::Corrupt;
+  if (h.rows > kGridFileMaxRows || h.cols > kGridFileMaxCols ||
+      (qint64(h.rows) + 1) * (qint64(h.cols) + 1) > kGridFileMaxCells)
+    return GridFileStatus::Corrupt;
   h.bodyStart = pos;
   return GridFileStatus::Ok;
 }

@@ -36,6 +36,13 @@ namespace mvx::grid {
 
 class Sheet;
 
+// What the program's own grids hold at most. A file whose shape lines claim more (a damaged file,
+// or one another user of a shared folder planted) is Corrupt: the sheet is left as it was and the
+// screen starts from its defaults, never grown to what the file claims.
+inline constexpr int kGridFileMaxRows = 200'000;
+inline constexpr int kGridFileMaxCols = 1'000;
+inline constexpr qint64 kGridFileMaxCells = 4'000'000;  // (rows + 1) x (cols + 1), headers included
+
 enum class GridFileContent { Data, Layout };
 enum class GridFileStatus { Ok, Missing, Foreign, Corrupt, IoError };
 

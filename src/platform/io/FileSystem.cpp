@@ -10,9 +10,14 @@
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace mvx::io {
@@ -325,6 +330,229 @@ bool isLinkFreeInside(const QString& root, const QString& path, QString* offendi
     if (!info.exists()) return true;  // nothing deeper exists, so no link can be there
   }
   return true;
+}
+
+namespace {
+
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString linkProblem(const QString& step) {
+  return QStringLiteral("\"%1\" bir bağlantı; program, çalışma klasörlerinde bağlantının gösterdiği yere dosya "
+                        "yazmaz ve oradan dosya silmez. Bağlantıyı kaldırıp programı yeniden deneyiniz.")
+      .arg(nativePath(step));
+}
+
+QString notFolderProblem(const QString& step) {
+  return QStringLiteral("\"%1\" bir klasör değil; program bu çalışma klasörünü kullanamaz.").arg(nativePath(step));
+}
+
+// The steps of `folder` below `root` (cleaned textually, never resolved), or std::nullopt when
+// it does not lie below root; `base` receives the cleaned root.
+std::optional<QStringList> stepsBelow(const QString& root, const QString& folder, QString* base) {
+  *base = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  const QString prefix = base->endsWith(u'/') ? *base : *base + u'/';
+  if (!clean.startsWith(prefix, kPathCase) || clean.size() == prefix.size()) return std::nullopt;
+  return clean.mid(prefix.size()).split(u'/', Qt::SkipEmptyParts);
+}
+
+QString outsideProblem(const QString& folder) {
+  return QStringLiteral("\"%1\" program klasörünün içinde bir klasör değil.").arg(nativePath(folder));
+}
+
+#ifdef Q_OS_UNIX
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The working folder opened step by step, never through a link: its descriptor, or -1 with
+// `problem` set, or -1 with `missing` set when it (or a step) does not exist and `make` is off.
+// With `make`, missing steps are made.
+int openWorkingFolder(const QString& root, const QString& folder, bool make, QString* problem, bool* missing) {
+  *missing = false;
+  QString base;
+  const std::optional<QStringList> steps = stepsBelow(root, folder, &base);
+  if (!steps) {
+    *problem = outsideProblem(folder);
+    return -1;
+  }
+  if (make && !QFileInfo(base).exists()) QDir().mkpath(base);
+  int fd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT && !make) {
+      *missing = true;
+    } else {
+      *problem = QStringLiteral("\"%1\" klasörü açılamadı: %2").arg(nativePath(base), systemText(errno));
+    }
+    return -1;
+  }
+  QString step = base;
+  for (const QString& part : *steps) {
+    step += u'/' + part;
+    const QByteArray name = QFile::encodeName(part);
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int next = ::openat(fd, name.constData(), flags);
+    if (next < 0 && errno == ENOENT && make) {
+      if (::mkdirat(fd, name.constData(), 0700) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("\"%1\" klasörü oluşturulamadı: %2").arg(nativePath(step), systemText(errno));
+        ::close(fd);
+        return -1;
+      }
+      next = ::openat(fd, name.constData(), flags);
+    }
+    if (next < 0) {
+      const int error = errno;
+      struct stat st {};
+      if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(st.st_mode))
+          *problem = linkProblem(step);
+        else if (!S_ISDIR(st.st_mode))
+          *problem = notFolderProblem(step);
+        else
+          *problem = QStringLiteral("\"%1\" klasörü açılamadı: %2").arg(nativePath(step), systemText(error));
+      } else if (errno == ENOENT) {
+        *missing = true;
+      } else {
+        *problem = QStringLiteral("\"%1\" klasörü açılamadı: %2").arg(nativePath(step), systemText(error));
+      }
+      ::close(fd);
+      return -1;
+    }
+    ::close(fd);
+    fd = next;
+  }
+  return fd;
+}
+
+// Deletes the entries of the open folder relative to it: folders (when `which` is null) after
+// their content, everything else (links as links) when `which` accepts its name.
+void clearAt(int folderFd, const QString& path, std::vector<DeleteFailure>& failures,
+             const std::function<bool(const QString&)>* which) {
+  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (!dir) {
+    if (listFd >= 0) ::close(listFd);
+    failures.push_back({path, QStringLiteral("Klasörün içeriği okunamadı.")});
+    return;
+  }
+  std::vector<QByteArray> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const QByteArray& name : names) {
+    const QString entryPath = path + u'/' + QFile::decodeName(name);
+    struct stat st {};
+    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) failures.push_back({entryPath, QStringLiteral("Okunamadı: %1").arg(systemText(errno))});
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      if (which) continue;
+      const int sub = ::openat(folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0) {
+        failures.push_back({entryPath, QStringLiteral("Klasörün içeriği okunamadı.")});
+        continue;
+      }
+      const std::size_t before = failures.size();
+      clearAt(sub, entryPath, failures, nullptr);
+      ::close(sub);
+      if (failures.size() == before && ::unlinkat(folderFd, name.constData(), AT_REMOVEDIR) != 0)
+        failures.push_back({entryPath, QStringLiteral("Klasör kaldırılamadı.")});
+    } else {
+      if (which && !(*which)(QFile::decodeName(name))) continue;
+      if (::unlinkat(folderFd, name.constData(), 0) != 0 && errno != ENOENT)
+        failures.push_back({entryPath, S_ISLNK(st.st_mode)
+                                           ? QStringLiteral("Bağlantı silinemedi.")
+                                           : QStringLiteral("Dosya silinemedi: %1").arg(systemText(errno))});
+    }
+  }
+}
+#endif
+
+std::vector<DeleteFailure> clearWorking(const QString& root, const QString& folder,
+                                        const std::function<bool(const QString&)>* which) {
+  std::vector<DeleteFailure> failures;
+#ifdef Q_OS_UNIX
+  QString problem;
+  bool missing = false;
+  const int fd = openWorkingFolder(root, folder, false, &problem, &missing);
+  if (fd < 0) {
+    if (!missing) failures.push_back({folder, problem});
+    return failures;
+  }
+  clearAt(fd, folder, failures, which);
+  ::close(fd);
+#else
+  if (const QString problem = workingFolderProblem(root, folder); !problem.isEmpty()) {
+    failures.push_back({folder, problem});
+  } else if (!which) {
+    failures = deleteFolderContent(folder);
+  } else {
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+      if ((entry.isDir() && !isLink(entry)) || !(*which)(entry.fileName())) continue;
+      if (!QFile::remove(entry.filePath()) && !(isLink(entry) && QDir().rmdir(entry.filePath())))
+        failures.push_back({entry.filePath(), QStringLiteral("Dosya silinemedi.")});
+    }
+  }
+#endif
+  return failures;
+}
+
+}  // namespace
+
+QString workingFolderProblem(const QString& root, const QString& folder) {
+  QString base;
+  const std::optional<QStringList> steps = stepsBelow(root, folder, &base);
+  if (!steps) return outsideProblem(folder);
+  QString step = base;
+  for (const QString& part : *steps) {
+    step += u'/' + part;
+    const QFileInfo info(step);
+    if (isLink(info)) return linkProblem(step);
+    if (!info.exists()) return {};
+    if (!info.isDir()) return notFolderProblem(step);
+  }
+  return {};
+}
+
+bool prepareWorkingFolder(const QString& root, const QString& folder, QString* errorText) {
+#ifdef Q_OS_UNIX
+  QString problem;
+  bool missing = false;
+  const int fd = openWorkingFolder(root, folder, true, &problem, &missing);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  setError(errorText, problem);
+  return false;
+#else
+  if (QString problem = workingFolderProblem(root, folder); !problem.isEmpty()) {
+    setError(errorText, problem);
+    return false;
+  }
+  if (!QDir().mkpath(folder)) {
+    setError(errorText, QStringLiteral("\"%1\" klasörü oluşturulamadı.").arg(nativePath(folder)));
+    return false;
+  }
+  if (QString problem = workingFolderProblem(root, folder); !problem.isEmpty()) {
+    setError(errorText, problem);
+    return false;
+  }
+  return true;
+#endif
+}
+
+std::vector<DeleteFailure> clearWorkingFolder(const QString& root, const QString& folder) {
+  return clearWorking(root, folder, nullptr);
+}
+
+std::vector<DeleteFailure> removeWorkingFiles(const QString& root, const QString& folder,
+                                              const std::function<bool(const QString& name)>& which) {
+  return clearWorking(root, folder, &which);
 }
 
 }  // namespace mvx::io

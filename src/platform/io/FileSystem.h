@@ -107,4 +107,28 @@ std::optional<QString> pathInside(const QString& root, const QString& relative);
 // that nothing reaches outside root through a link placed on the way.
 bool isLinkFreeInside(const QString& root, const QString& path, QString* offending = nullptr);
 
+// The working folders of the program folder (TEMPYED, YEDEK, TolvekNet, TolvekNet/Xml, …) are
+// shared with every copy of the program that uses the folder: what is found there is input. Every
+// clean-up of the program there and every write into one goes through these. A working folder is
+// refused, and named, when it or a step on its way below `root` is a link (or junction) or
+// exists and is not a plain folder; nothing is written or deleted through it. `root` itself (the
+// program folder) may be a link: it is the installation's own choice.
+//
+// Why `folder` cannot be used as a working folder of `root` now, in Turkish, or an empty string.
+// A folder that does not exist yet (nor a step of it) is no problem.
+QString workingFolderProblem(const QString& root, const QString& folder);
+// Makes the working folder (owner-only, with the steps to it) when missing, never through a link,
+// and checks it as workingFolderProblem does. False with errorText naming the step otherwise.
+bool prepareWorkingFolder(const QString& root, const QString& folder, QString* errorText = nullptr);
+// Deletes what the working folder holds, recursively (the folder stays), as deleteFolderContent
+// does. A folder refused as above is reported and nothing deleted; links inside are removed as
+// links. Each step is opened without following a link and every entry deleted relative to the
+// folder opened, so that a link put on the way while the clean-up runs is never followed either.
+// A missing folder gives an empty list.
+std::vector<DeleteFailure> clearWorkingFolder(const QString& root, const QString& folder);
+// Deletes the entries of the working folder that are not folders and whose name `which` accepts
+// (a link as a link), as safely as clearWorkingFolder. Subfolders are left alone.
+std::vector<DeleteFailure> removeWorkingFiles(const QString& root, const QString& folder,
+                                              const std::function<bool(const QString& name)>& which);
+
 }  // namespace mvx::io

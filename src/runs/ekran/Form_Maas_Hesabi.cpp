@@ -127,11 +127,7 @@ void Form_Maas_Hesabi::vergiPaneliYap() {
   alt->addWidget(kapat);
   d->addLayout(alt);
   connect(kapat, &QPushButton::clicked, fraVergi_, &QWidget::hide);
-  connect(teblig, &QPushButton::clicked, this, [this] {
-    const QString dosya = QDir(durum().ProgramYolu).filePath(kTebligDosyasi);
-    if (!genelmodule::Gotoweb(dosya))
-      mvx::ui::warning(QStringLiteral("%1 açılamadı.").arg(QDir::toNativeSeparators(dosya)), {}, this);
-  });
+  connect(teblig, &QPushButton::clicked, this, [this] { genelmodule::KuruluBelgeyiAc(kTebligDosyasi, this); });
   fraVergi_->hide();
   mvx::ui::makePanel(fraVergi_, QStringLiteral("AİLE VE ÇOCUK YARDIMI İÇİN GELİR VERGİSİ AÇIKLAMASI"));
 }

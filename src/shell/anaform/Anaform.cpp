@@ -230,7 +230,7 @@ void anaform::menuleriKur() {
   QMenu* nuvex = cubuk->addMenu(QStringLiteral("&NUVEX"));
   nuvex->setObjectName(QStringLiteral("mnuNuvex"));
   eylem(nuvex, QStringLiteral("mnuYapilanlar"), QStringLiteral("Versiyonda Yapılanlar"),
-        [] { genelmodule::Gotoweb(durum().ProgramYolu + QStringLiteral("/MVL_YAPILANLAR.RTF")); });
+        [this] { genelmodule::KuruluBelgeyiAc(QStringLiteral("MVL_YAPILANLAR.RTF"), this); });
 
   QMenu* aylar = cubuk->addMenu(QStringLiteral("&Ay Değiştir"));
   aylar->setObjectName(QStringLiteral("mnuAyDegistir"));

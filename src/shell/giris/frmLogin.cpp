@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -67,7 +68,7 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
   txtUserName_->setMaxLength(Kullanicilar::kAdUzunlugu);
   txtPassword_ = new QLineEdit(this);
   txtPassword_->setObjectName(QStringLiteral("txtPassword"));
-  txtPassword_->setMaxLength(10);
+  // No length of its own: a password is refused by its one limit with a message, never cut.
   txtPassword_->setEchoMode(QLineEdit::Password);
   txtPassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
 
@@ -259,6 +260,7 @@ bool frmLogin::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void frmLogin::cmdOK_Click() {
+  if (bekliyor_) return;  // the wait after a wrong password is not over
   donemiOner();  // a name typed without leaving its box
   Kullanicilar::Giris giris;
   try {
@@ -287,9 +289,11 @@ void frmLogin::cmdOK_Click() {
       return;
     case Kullanicilar::GirisSonucu::GecersizSifre:
       odakla(txtPassword_);
+      basarisizGiris();
       return;
     case Kullanicilar::GirisSonucu::GecersizAd:
       odakla(txtUserName_);
+      basarisizGiris();
       return;
     case Kullanicilar::GirisSonucu::YilVazgecildi:
       cmbCalismaYili_->setFocus(Qt::OtherFocusReason);
@@ -311,6 +315,19 @@ void frmLogin::cmdOK_Click() {
   // The period handed over by a new start is offered once: a later login offers the clock's.
   mvx::common::girisDonemiKullanildi();
   accept();
+}
+
+void frmLogin::basarisizGiris() {
+  const int bekleme = Kullanicilar::GirisBeklemesi(++basarisiz_);
+  if (bekleme <= 0) return;
+  bekliyor_ = true;
+  cmdOK_->setEnabled(false);
+  QTimer::singleShot(bekleme, this, [this] { BeklemeBitti(); });
+}
+
+void frmLogin::BeklemeBitti() {
+  bekliyor_ = false;
+  cmdOK_->setEnabled(true);
 }
 
 void frmLogin::VeriKontrolu() {

@@ -34,6 +34,10 @@ class frmLogin : public QDialog {
 
   // "&Tamam": the login.
   void cmdOK_Click();
+  // The end of the wait after a wrong name or password (a timer calls it; tests too).
+  void BeklemeBitti();
+  // Whether a try is refused now: the wait after failed ones is not over.
+  bool Bekliyor() const { return bekliyor_; }
   // "Çı&kış" (also Esc and closing the window): asks, then closes both databases and ends the
   // program.
   void cmdCancel_Click();
@@ -49,6 +53,9 @@ class frmLogin : public QDialog {
   // or year, or the program handed over the period it was in.
   void donemiOner();
   void VeriKontrolu();
+  // After a wrong name or password: the next try waits Kullanicilar::GirisBeklemesi of the
+  // failures so far ("&Tamam" disabled meanwhile). No lockout.
+  void basarisizGiris();
 
   QLineEdit* txtUserName_;
   QLineEdit* txtPassword_;
@@ -66,4 +73,6 @@ class frmLogin : public QDialog {
   int yil_ = 1990;
   bool elleSecildi_ = false;
   bool birakilanDonem_ = false;
+  int basarisiz_ = 0;
+  bool bekliyor_ = false;
 };

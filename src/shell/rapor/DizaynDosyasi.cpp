@@ -64,8 +64,11 @@ QString IslemAdi(int islem) {
 
 QString Metin(const Istek& istek) {
   const QString son = istek.islem == kRaporCalistir ? QString::number(istek.dizaynNo) : QStringLiteral("0");
+  QString kullanici = istek.kullanici;
+  kullanici.remove(u'\r').remove(u'\n');
   return QStringList{QString::number(istek.kurumNo), QString::number(istek.yil), QString::number(istek.ay),
-                     QString::number(istek.islem), son}
+                     QString::number(istek.islem), son, kullanici.trimmed(),
+                     istek.yazma ? QStringLiteral("1") : QStringLiteral("0")}
              .join(QStringLiteral("\r\n")) +
          QStringLiteral("\r\n");
 }
@@ -104,6 +107,10 @@ std::optional<Istek> Cozumle(const QString& metin, const QString& dosyaAdi, QStr
   istek.islem = int(bastakiSayi(satirlar[3], 255, &tasma));
   if (istek.islem == kRaporCalistir)
     istek.dizaynNo = qint32(bastakiSayi(satirlar[4], std::numeric_limits<qint32>::max(), &tasma));
+  if (satirlar.size() >= 7) {
+    istek.kullanici = satirlar[5];
+    istek.yazma = satirlar[6] == QStringLiteral("1");
+  }
   return istek;
 }
 

@@ -3,7 +3,9 @@
 // designer to do. Written anew by Mavrolix before every start of Dizayn, read by Dizayn at its
 // start. Five lines, each a number:
 //   1 institution number, 2 working year, 3 month (1..22; for a report run the calendar month),
-//   4 operation code 1..9, 5 design number for a report run (operation 5), else "0".
+//   4 operation code 1..9, 5 design number for a report run (operation 5), else "0";
+// and two more: 6 the user logged in, 7 his write right for the menu item ("1" or "0"). A file of
+// five lines (an older program's) gives no user and no write right: the designer changes nothing.
 
 #include <QList>
 #include <QPair>
@@ -31,6 +33,8 @@ struct Istek {
   int ay = 0;
   int islem = 0;
   qint32 dizaynNo = 0;  // only for kRaporCalistir; 0 otherwise
+  QString kullanici;    // the user logged in
+  bool yazma = false;   // his write right for the item ("1" on line 7 only)
   friend bool operator==(const Istek&, const Istek&) = default;
 };
 
@@ -41,7 +45,8 @@ int IslemKodu(const QString& menuMetni);
 // an empty text for an unknown code.
 QString IslemAdi(int islem);
 
-// The file's content: five lines ended by CR LF. Line 5 is "0" unless the operation is 5.
+// The file's content: seven lines ended by CR LF. Line 5 is "0" unless the operation is 5; line 6
+// is the user's name without line breaks, line 7 "1" with the write right, else "0".
 QString Metin(const Istek& istek);
 
 // Writes the file into the folder, replacing the previous one. False with a Turkish text (and

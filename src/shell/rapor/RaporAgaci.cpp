@@ -168,7 +168,11 @@ void DizaynIslemi(const QString& islem, QWidget* sahip) {
   const int kod = DizaynDosyasi::IslemKodu(islem);
   if (kod == 0) return;
   const Durum& d = durum();
-  if (!dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), d.AktifAy, kod, 0}, sahip)) return;
+  // The user and his write right of the item go with the request: the designer changes nothing
+  // without it.
+  if (!dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), d.AktifAy, kod, 0, d.AktifKullanici, d.AktifYazmaHakki},
+                sahip))
+    return;
   dizayniCalistir(sahip);
   if (sonAgac) Yukle(sonAgac);
 }
@@ -180,7 +184,9 @@ void RaporCalistir(QTreeWidgetItem* dugum, QWidget* sahip) {
   if (!sayi || no <= 0 || no > std::numeric_limits<qint32>::max()) return;
   const Durum& d = durum();
   const int ay = RaporAyi(d.BordroDb, d.AktifAy);
-  if (!dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), ay, DizaynDosyasi::kRaporCalistir, qint32(no)}, sahip))
+  if (!dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), ay, DizaynDosyasi::kRaporCalistir, qint32(no),
+                 d.AktifKullanici, d.AktifYazmaHakki},
+                sahip))
     return;
   QCoreApplication::processEvents();
   dizayniCalistir(sahip);

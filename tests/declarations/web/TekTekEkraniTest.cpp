@@ -1,5 +1,6 @@
 // The one-by-one SGK web entry screen, run against a test browser serving a small copy of the
 // application's pages: login, entry and exit pages, the person's answer, the record query.
+#include <QLabel>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -175,6 +176,17 @@ TEST_F(TekTekEkrani, OpeningClearsTheCacheAndOpensTheLoginPage) {
   EXPECT_FALSE(f->FRA_KONTROL()->isVisibleTo(f.get()));
   EXPECT_TRUE(f->CHK_ISLEM_OLAN()->isChecked());
   EXPECT_TRUE(f->CHK_ISLEM_OLMAYAN()->isChecked());
+}
+
+// The screen names the host it talks to, and says so when it is not SGK's own.
+TEST_F(TekTekEkrani, TheScreenShowsTheHostItTalksTo) {
+  auto f = ac(girdi(true));
+  EXPECT_EQ(f->LBL_SUNUCU()->text(), QStringLiteral("Bağlanılan adres: %1 (SGK'nın kendi adresi değil: bu "
+                                                    "bilgisayardaki ayarla değiştirilmiş)")
+                                         .arg(kSunucu.host()));
+  EXPECT_TRUE(f->LBL_SUNUCU()->isVisibleTo(f.get()));
+  ASSERT_FALSE(tarayici().requests().isEmpty());
+  EXPECT_EQ(tarayici().requests().first().host(), kSunucu.host()) << "the host named is the one asked";
 }
 
 TEST_F(TekTekEkrani, FirstRegistrationFillsTheNewLayoutAndMovesOn) {

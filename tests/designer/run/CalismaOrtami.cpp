@@ -18,6 +18,7 @@ void CalismaOrtami::SetUp() {
   d.intKurumNo = kKurumNo;
   d.intYil = kYil;
   d.intAy = 1;
+  d.yazmaHakki = true;  // a user with the item's write right (the hand-over gives it)
   Dizayn::RaporDbAc(klasor());
   terfiSonucAlanlari();
 }

@@ -128,6 +128,11 @@ TEST_F(GridFileTest, ForeignOrDamagedFilesLeaveTheSheetAlone) {
       {"badEscape", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\ta\\qb\n", GridFileStatus::Corrupt},
       {"outside", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t2\t1\tx\n", GridFileStatus::Corrupt},
       {"badUtf8", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\t\xff\xfe\n", GridFileStatus::Corrupt},
+      // Shapes no grid of the program has: a few bytes would grow the screen to gigabytes.
+      {"hugeShape", "MGRID 1\ncontent=data\nrows=5000000\ncols=256\n", GridFileStatus::Corrupt},
+      {"hugeRows", "MGRID 1\ncontent=layout\nrows=2147483647\ncols=1\n", GridFileStatus::Corrupt},
+      {"hugeCols", "MGRID 1\ncontent=data\nrows=1\ncols=2147483647\n", GridFileStatus::Corrupt},
+      {"tooManyCells", "MGRID 1\ncontent=data\nrows=100000\ncols=999\n", GridFileStatus::Corrupt},
   };
   for (const Case& c : cases) {
     const QString file = path(QString::fromLatin1(c.name) + ".SS3");
@@ -137,10 +142,17 @@ TEST_F(GridFileTest, ForeignOrDamagedFilesLeaveTheSheetAlone) {
     EXPECT_EQ(loadGridFile(file, in), c.status) << c.name;
     EXPECT_EQ(in.text(1, 1), "önceki") << c.name;
     EXPECT_EQ(in.maxRows(), 2) << c.name;
-    if (c.status == GridFileStatus::Foreign) {
+    if (c.status == GridFileStatus::Foreign || QByteArray(c.name).startsWith("huge") ||
+        QByteArray(c.name) == "tooManyCells") {
       EXPECT_FALSE(peekGridFileShape(file)) << c.name;
     }
   }
+  // The largest shape the program's grids hold is read.
+  const QString largest = path("largest.SS3");
+  writeAll(largest, "MGRID 1\ncontent=data\nrows=3999\ncols=999\nc\t3999\t999\tson\n");
+  Sheet big;
+  EXPECT_EQ(loadGridFile(largest, big), GridFileStatus::Ok);
+  EXPECT_EQ(big.text(3999, 999), "son");
   Sheet in;
   EXPECT_EQ(loadGridFile(path("yok.SS3"), in), GridFileStatus::Missing);
 }

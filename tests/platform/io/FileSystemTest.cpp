@@ -264,6 +264,85 @@ TEST_F(FileSystemTest, ALinkAnywhereOnTheWayIsRefused) {
   EXPECT_TRUE(isLinkFreeInside(path("kok_bag"), path("kok_bag") + "/1/2026/BORDRO.MDB"));
 }
 
+// Another copy of the program sharing the folder puts a link (or a file) in place of a working
+// folder: the clean-ups and the writes there refuse it by name, and nothing outside is touched.
+TEST_F(FileSystemTest, WorkingFoldersAreNeverUsedThroughALink) {
+  const QString root = makeFolder(QStringLiteral("program"));
+  const QString outside = makeFolder(QStringLiteral("memur"));
+  const QString kept = makeFile(QStringLiteral("memur/dilekce.doc"), "onemli");
+  const QString keptInside = makeFile(QStringLiteral("memur/ANLIK/BORDRO.MDB"), "bordro");
+  const QString keptXml = makeFile(QStringLiteral("memur/Xml/a.xml"), "xml");
+  ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/TEMPYED")));
+  ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/YEDEK")));
+  makeFolder(QStringLiteral("program/TolvekNet"));
+  ASSERT_TRUE(QFile::link(outside + QStringLiteral("/Xml"), root + QStringLiteral("/TolvekNet/Xml")));
+  makeFile(QStringLiteral("program/TempKur"), "dosya");
+  const auto all = [](const QString&) { return true; };
+
+  struct Case {
+    QString folder;
+    QString offending;
+    const char* kind;  // what the message calls it
+  } cases[] = {
+      {root + "/TEMPYED", root + "/TEMPYED", "bağlantı"},
+      {root + "/TEMPYED/ANLIK", root + "/TEMPYED", "bağlantı"},
+      {root + "/YEDEK", root + "/YEDEK", "bağlantı"},
+      {root + "/TolvekNet/Xml", root + "/TolvekNet/Xml", "bağlantı"},
+      {root + "/TempKur", root + "/TempKur", "klasör değil"},
+      {root + "/TempKur/alt", root + "/TempKur", "klasör değil"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    const QString problem = workingFolderProblem(root, c.folder);
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(c.offending))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QString::fromUtf8(c.kind))) << problem.toStdString();
+    QString error;
+    EXPECT_FALSE(prepareWorkingFolder(root, c.folder, &error));
+    EXPECT_EQ(error, problem);
+    auto failures = clearWorkingFolder(root, c.folder);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, problem);
+    failures = removeWorkingFiles(root, c.folder, all);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, problem);
+  }
+  EXPECT_EQ(readBytes(kept), "onemli");
+  EXPECT_EQ(readBytes(keptInside), "bordro");
+  EXPECT_EQ(readBytes(keptXml), "xml");
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("memur/ANLIK/alt"))));
+  EXPECT_EQ(readBytes(root + QStringLiteral("/TempKur")), "dosya");
+}
+
+TEST_F(FileSystemTest, PlainWorkingFoldersAreMadeAndClearedWithLinksRemovedAsLinks) {
+  const QString root = makeFolder(QStringLiteral("program"));
+  const QString outside = makeFile(QStringLiteral("memur/dilekce.doc"), "onemli");
+  const QString anlik = root + QStringLiteral("/TEMPYED/ANLIK");
+  EXPECT_TRUE(workingFolderProblem(root, anlik).isEmpty());  // missing is no problem
+  EXPECT_TRUE(clearWorkingFolder(root, anlik).empty());
+  ASSERT_TRUE(prepareWorkingFolder(root, anlik));
+  EXPECT_TRUE(QFileInfo(anlik).isDir());
+  makeFile(QStringLiteral("program/TEMPYED/ANLIK/a/b.mdb"));
+  makeFile(QStringLiteral("program/TEMPYED/ANLIK/.gizli"));
+  makeFile(QStringLiteral("program/TEMPYED/parca.001"));
+  makeFile(QStringLiteral("program/TEMPYED/kalsin.zip"));
+  ASSERT_TRUE(QFile::link(QFileInfo(outside).absolutePath(), anlik + QStringLiteral("/bag_klasor")));
+  ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/TEMPYED/bag_dosya.001")));
+
+  EXPECT_TRUE(clearWorkingFolder(root, anlik).empty());
+  EXPECT_TRUE(QDir(anlik).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty());
+  EXPECT_TRUE(removeWorkingFiles(root, root + QStringLiteral("/TEMPYED"),
+                                 [](const QString& name) { return name.endsWith(QStringLiteral(".001")); })
+                  .empty());
+  EXPECT_EQ(QDir(root + QStringLiteral("/TEMPYED")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            (QStringList{"ANLIK", "kalsin.zip"}));
+  EXPECT_EQ(readBytes(outside), "onemli");
+  // A program folder that is itself a link is the installation's choice.
+  ASSERT_TRUE(QFile::link(root, path(QStringLiteral("program_bag"))));
+  EXPECT_TRUE(prepareWorkingFolder(path(QStringLiteral("program_bag")), path(QStringLiteral("program_bag/YEDEK"))));
+  EXPECT_TRUE(QFileInfo(root + QStringLiteral("/YEDEK")).isDir());
+  EXPECT_FALSE(workingFolderProblem(root, path(QStringLiteral("memur"))).isEmpty());  // not inside
+}
+
 }  // namespace
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     Durumlar, GirisKimlikTest,
     ::testing::Values(
         Kimlik{"ALİ", "parola1", "", "", "ALİ"},
-        Kimlik{"  ALİ ", " parola1  ", "", "", "ALİ"},
+        Kimlik{"  ALİ ", "parola1", "", "", "ALİ"},
+        Kimlik{"ALİ", " parola1  ", "Geçersiz Şifre, Tekrar Deneyiniz.", "txtPassword", ""},
         Kimlik{"O'Brien", "gizli12", "", "", "O'Brien"},
         Kimlik{"nuvex", "zomef", "", "", "nuvex"},
         Kimlik{"ali", "parola1", "Geçersiz Kullanıcı Adı, Tekrar Deneyiniz.", "txtUserName", ""},
@@ -110,6 +112,44 @@ TEST_F(GirisTest, TheFirstLoginIsExplainedUntilTheAdministratorsPasswordChanges)
                   {yeni.ozet, yeni.tuz});
   frmLogin giris;
   EXPECT_FALSE(FormDriver(&giris).get<QLabel>(QStringLiteral("lblIlkGiris")).isVisibleTo(&giris));
+}
+
+// The login box takes a password of the one limit's length whole: the administrator who set one
+// logs in with it.
+TEST_F(GirisTest, ALongPasswordIsTypedWhole) {
+  const QString uzun = QString(Kullanicilar::kEnCokSifreUzunlugu - 2, u'ğ') + QStringLiteral("1!");
+  kullaniciYaz(QStringLiteral("uzun"), uzun);
+  frmLogin giris;
+  FormDriver f(&giris);
+  gir(f, QStringLiteral("uzun"), uzun);
+  EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("txtPassword")).text(), uzun);
+  EXPECT_EQ(giris.result(), QDialog::Accepted);
+  EXPECT_EQ(durum().AktifKullanici, QStringLiteral("uzun"));
+}
+
+// After a wrong name or password the next try waits, longer after each failure; nothing locks
+// the user out: once the wait is over the right password logs in.
+TEST_F(GirisTest, WrongPasswordsMakeTheNextTryWaitLongerWithoutALockout) {
+  const int beklemeler[] = {0, 1000, 2000, 4000, 8000, 16000, 30000, 30000};
+  for (int i = 0; i < int(std::size(beklemeler)); ++i) EXPECT_EQ(Kullanicilar::GirisBeklemesi(i), beklemeler[i]) << i;
+  EXPECT_EQ(Kullanicilar::GirisBeklemesi(1000), 30000);
+
+  frmLogin giris;
+  FormDriver f(&giris);
+  for (int deneme = 0; deneme < 12; ++deneme) {
+    SCOPED_TRACE(deneme);
+    answers().answer(Answer::Ok);
+    gir(f, QStringLiteral("ALİ"), QStringLiteral("yanlış1"));
+    ASSERT_TRUE(giris.Bekliyor());
+    EXPECT_FALSE(f.get<QPushButton>(QStringLiteral("cmdOK")).isEnabled());
+    // A try during the wait is not taken: no message, no check.
+    const std::size_t mesajlar = answers().messages().size();
+    giris.cmdOK_Click();
+    EXPECT_EQ(answers().messages().size(), mesajlar);
+    giris.BeklemeBitti();
+  }
+  gir(f, QStringLiteral("ALİ"), QStringLiteral("parola1"));
+  EXPECT_EQ(giris.result(), QDialog::Accepted);
 }
 
 TEST_F(GirisTest, KeysOfTheTwoTextBoxes) {

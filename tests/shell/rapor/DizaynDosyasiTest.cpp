@@ -22,18 +22,18 @@ TEST(DizaynDosyasi, MenuTextsGiveTheirOperationCodes) {
     EXPECT_EQ(DizaynDosyasi::IslemKodu(QString::fromUtf8(metin)), kod) << metin;
 }
 
-TEST(DizaynDosyasi, FiveLinesWithTheDesignNumberOnlyForARun) {
+TEST(DizaynDosyasi, SevenLinesWithTheDesignNumberOnlyForARunAndTheUsersRight) {
   struct Durum {
     Istek istek;
     const char* metin;
   };
   const Durum durumlar[] = {
-      {{1, 2026, 3, 1, 0}, "1\r\n2026\r\n3\r\n1\r\n0\r\n"},
-      {{12, 2025, 15, 2, 77}, "12\r\n2025\r\n15\r\n2\r\n0\r\n"},  // a stray number is not written
-      {{3, 2026, 7, 5, 42}, "3\r\n2026\r\n7\r\n5\r\n42\r\n"},
-      {{3, 2026, 0, 5, 0}, "3\r\n2026\r\n0\r\n5\r\n0\r\n"},
+      {{1, 2026, 3, 1, 0}, "1\r\n2026\r\n3\r\n1\r\n0\r\n\r\n0\r\n"},
+      {{12, 2025, 15, 2, 77, "ALİ", true}, "12\r\n2025\r\n15\r\n2\r\n0\r\nALİ\r\n1\r\n"},  // a stray number is not written
+      {{3, 2026, 7, 5, 42, "veli", false}, "3\r\n2026\r\n7\r\n5\r\n42\r\nveli\r\n0\r\n"},
+      {{3, 2026, 0, 5, 0, "a\r\nb", true}, "3\r\n2026\r\n0\r\n5\r\n0\r\nab\r\n1\r\n"},  // no line break of its own
   };
-  for (const Durum& d : durumlar) EXPECT_EQ(DizaynDosyasi::Metin(d.istek), QString::fromLatin1(d.metin));
+  for (const Durum& d : durumlar) EXPECT_EQ(DizaynDosyasi::Metin(d.istek), QString::fromUtf8(d.metin));
 }
 
 TEST(DizaynDosyasi, ReadingTakesTheNumbersAsTheDesignerDoes) {
@@ -50,6 +50,11 @@ TEST(DizaynDosyasi, ReadingTakesTheNumbersAsTheDesignerDoes) {
       {"1\r\n2026\r\n7\r\n1\r\n123\r\n", {1, 2026, 7, 1, 0}},    // line 5 only for a run
       {"1\r\n2026\r\n7\r\nabc\r\n0\r\n", {1, 2026, 7, 0, 0}},
       {"1\r\n2026\r\n7\r\n300\r\n0\r\n", {1, 2026, 7, 0, 0}},    // more than a byte
+      // The user and his write right; only "1" gives the right, five lines give none.
+      {"1\r\n2026\r\n7\r\n3\r\n0\r\nveli\r\n1\r\n", {1, 2026, 7, 3, 0, "veli", true}},
+      {"1\r\n2026\r\n7\r\n3\r\n0\r\nveli\r\n0\r\n", {1, 2026, 7, 3, 0, "veli", false}},
+      {"1\r\n2026\r\n7\r\n3\r\n0\r\nveli\r\nevet\r\n", {1, 2026, 7, 3, 0, "veli", false}},
+      {"1\r\n2026\r\n7\r\n3\r\n0\r\nveli\r\n", {1, 2026, 7, 3, 0, "", false}},
   };
   for (const Durum& d : durumlar) {
     QString hata;
@@ -80,7 +85,7 @@ TEST(DizaynDosyasi, WrittenFileIsReadBackWhateverTheLetterCaseOfItsName) {
   QString hata;
   EXPECT_FALSE(DizaynDosyasi::Oku(klasor.path(), &hata));
   EXPECT_TRUE(hata.contains("bulunamadı"));
-  const Istek istek{2, 2026, 11, 5, 9};
+  const Istek istek{2, 2026, 11, 5, 9, "ayşe", true};
   ASSERT_TRUE(DizaynDosyasi::Yaz(klasor.path(), istek));
   EXPECT_EQ(DizaynDosyasi::Oku(klasor.path()), istek);
   ASSERT_TRUE(QFile::rename(klasor.filePath("Dizayn.txt"), klasor.filePath("DIZAYN.TXT")));

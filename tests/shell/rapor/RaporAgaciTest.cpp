@@ -167,10 +167,17 @@ TEST_F(RaporAgaciTest, EachOperationWritesItsFiveLinesAndStartsTheDesignerBeside
   const std::pair<const char*, int> islemler[] = {
       {"Yeni Rapor Oluşturmak", 1}, {"Raporda Değişiklik", 2}, {"Raporu Sil", 3}, {"Silinen Raporu Geri Yükle", 4},
       {"Standart Rapor Yükle", 6}, {"Rapor Aktar", 7},         {"Rapor Yükle", 8}, {"Raporları Gruplandır", 9}};
-  for (const auto& [metin, kod] : islemler) {
-    QFile::remove(yol("gorulen.txt"));
-    RaporAgaci::DizaynIslemi(QString::fromUtf8(metin), &pencere);
-    EXPECT_EQ(oku(yol("gorulen.txt")), QString("7\r\n2026\r\n15\r\n%1\r\n0\r\n").arg(kod)) << metin;
+  // The user and his write right of the item go with every request.
+  durum().AktifKullanici = QStringLiteral("veli");
+  for (const bool yazma : {false, true}) {
+    durum().AktifYazmaHakki = yazma;
+    for (const auto& [metin, kod] : islemler) {
+      QFile::remove(yol("gorulen.txt"));
+      RaporAgaci::DizaynIslemi(QString::fromUtf8(metin), &pencere);
+      EXPECT_EQ(oku(yol("gorulen.txt")),
+                QString("7\r\n2026\r\n15\r\n%1\r\n0\r\nveli\r\n%2\r\n").arg(kod).arg(yazma ? 1 : 0))
+          << metin;
+    }
   }
   EXPECT_EQ(oku(yol("argumanlar.txt")), "--klasor " + klasor() + "\n");
   EXPECT_TRUE(pencere.isVisible());
@@ -211,7 +218,8 @@ TEST_F(RaporAgaciTest, WhileTheDesignerRunsTheWindowIsHiddenAndFurtherRequestsDo
 
   EXPECT_TRUE(gizliydi);
   EXPECT_TRUE(calisiyordu);
-  EXPECT_EQ(ikinciIstektenSonra, "1\r\n2026\r\n3\r\n5\r\n42\r\n");
+  EXPECT_EQ(ikinciIstektenSonra, QStringLiteral("1\r\n2026\r\n3\r\n5\r\n42\r\n%1\r\n%2\r\n")
+                                     .arg(durum().AktifKullanici.trimmed(), durum().AktifYazmaHakki ? "1" : "0"));
   EXPECT_TRUE(pencere.isVisible());
   EXPECT_FALSE(RaporAgaci::DizaynCalisiyor());
 }
@@ -246,7 +254,8 @@ TEST_F(RaporAgaciTest, MissingDesignerGivesAMessageAndTheWindowIsShownAgain) {
   EXPECT_TRUE(answers().messages()[0].request.text.contains(yol("yok/Dizayn")));
   EXPECT_TRUE(pencere.isVisible());
   EXPECT_FALSE(RaporAgaci::DizaynCalisiyor());
-  EXPECT_EQ(oku(yol("Dizayn.txt")), "1\r\n2026\r\n1\r\n8\r\n0\r\n");
+  EXPECT_EQ(oku(yol("Dizayn.txt")), QStringLiteral("1\r\n2026\r\n1\r\n8\r\n0\r\n%1\r\n%2\r\n")
+                                       .arg(durum().AktifKullanici.trimmed(), durum().AktifYazmaHakki ? "1" : "0"));
   EXPECT_EQ(agac.topLevelItemCount(), 1);
 }
 

@@ -368,7 +368,8 @@ bool frmKriter::ListeAl() {
   QList<std::pair<qint32, QString>> girisler;
   for (int r = 1; r <= ekran_->maxRows(); ++r) girisler << std::pair(ekran_->text(r, 3).toInt(), ekran_->text(r, 2));
   try {
-    EkranGirisleriniKaydet(dizaynDurumu().RaporDb, girisler);
+    // Defaults are the design's: kept only by a user who may change designs.
+    if (dizaynDurumu().yazmaHakki) EkranGirisleriniKaydet(dizaynDurumu().RaporDb, girisler);
   } catch (const mvx::db::DbError& e) {
     mvx::ui::error(e.userMessage(), QStringLiteral("Dizayn"), this);
     return false;
