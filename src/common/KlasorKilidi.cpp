@@ -92,8 +92,8 @@ QString DevralmaSorusu(const QString& islem, const QList<Sahip>& sahipler, const
   }
   QString neden;
   if (baskaBilgisayar)
-    neden += QStringLiteral("Başka bir bilgisayarda çalışan bir programın bıraktığı kilidin o programın hâlâ çalışıp "
-                            "çalışmadığını program bu bilgisayardan anlayamaz.");
+    neden += QStringLiteral("Kilit başka bir bilgisayarda bırakılmışsa program, onu bırakan programın orada hâlâ "
+                            "çalışıp çalışmadığını bu bilgisayardan anlayamaz.");
   if (okunamayan) {
     if (!neden.isEmpty()) neden += u' ';
     neden += QStringLiteral("Boş ya da bozuk bir kilit dosyasında onu kimin bıraktığı yazılı değildir; program onun "
