@@ -406,6 +406,7 @@ QList<KurumIsareti> KurumIsaretleri(const QString& programYolu, const QStringLis
       k.birak();
       QFile::remove(yol);
       QFile::remove(yol + QStringLiteral(".not"));
+      QFile::remove(d.filePath(QFileInfo(dosya).completeBaseName() + QStringLiteral(".txt")));  // an older note
       continue;
     }
     if (!k.sahip().var) continue;

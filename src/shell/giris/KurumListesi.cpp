@@ -60,13 +60,15 @@ QString Liste::adi(int no) const {
 }
 
 Liste ListeyiOku(const Database& sabitDb) {
-  // The generation before and after the rows: a cancellation between them is read again.
-  for (;;) {
+  // The generation before and after the rows: a cancellation between them is read again. Numbers
+  // that keep moving leave the list unloaded (kusak -1): its save is refused.
+  for (int deneme = 0; deneme < 3; ++deneme) {
     Liste l;
     l.kusak = Numaralama::Kusak(sabitDb);
     l.kurumlar = KurumlariOku(sabitDb);
     if (Numaralama::Kusak(sabitDb) == l.kusak) return l;
   }
+  return {-1, KurumlariOku(sabitDb)};
 }
 
 namespace {
