@@ -53,26 +53,40 @@ QString gunlukYolu(const QString& programYolu) {
   return programYolu + u'/' + kAcmaGunlukKlasoru + u'/' + kAcmaGunlugu;
 }
 
+}  // namespace
+
 // ---- one restore of a program folder at a time -------------------------------------------------
 //
 // A restore, the completion of a pending one and its drop hold the lock file of the program folder
 // for their whole work, as the institution cancel holds kurum.lock: taken at once or not at all,
-// and given up only when its holder's process is gone (however long a restore works).
-class AcmaKilidi {
- public:
-  explicit AcmaKilidi(const QString& programYolu) : kilit_(programYolu + u'/' + kAcmaKilidi) {
-    kilit_.setStaleLockTime(0);
-  }
-  // Empty when the lock is held now, else why not (in Turkish).
-  QString al() {
-    if (kilit_.tryLock(0)) return {};
-    if (kilit_.error() == QLockFile::LockFailedError) return kBaskaAcmaSuruyor;
-    return QStringLiteral("Yedek açmanın kilit dosyası %1 oluşturulamadı.").arg(YerelYol(kilit_.fileName()));
-  }
+// and given up only when its holder's process is gone (however long a restore works), or when the
+// officer takes over a lock the program cannot judge.
+AcmaKilidi::AcmaKilidi(const QString& programYolu, const QString& kullanici)
+    : kilit_(programYolu + u'/' + kAcmaKilidi, kullanici.isEmpty() ? QStringList{} : QStringList{kullanici}) {}
 
- private:
-  QLockFile kilit_;
-};
+QString AcmaKilidi::al(const KilitSorusu& devralSor) {
+  using D = KlasorKilidi::Kilit::Durum;
+  const D d = durum_ = kilit_.al();
+  if (d == D::Alindi) return {};
+  if (d == D::Hatali) return QStringLiteral("Yedek açmanın kilit dosyası %1 oluşturulamadı.").arg(YerelYol(kilit_.yol()));
+  if (d == D::Tutuluyor)
+    return kBaskaAcmaSuruyor + QStringLiteral("\nYedeği açan: %1").arg(kilit_.sahip().metin());
+  // A lock the program cannot judge: the officer decides.
+  if (devralSor && devralSor(KlasorKilidi::DevralmaSorusu(QStringLiteral("Yedek açma"), kilit_.sahip(), kilit_.yol()))) {
+    if (kilit_.devral()) {
+      durum_ = D::Alindi;
+      return {};
+    }
+    return kBaskaAcmaSuruyor + QStringLiteral("\n(Kilit bu arada başka bir kopya tarafından alındı.)");
+  }
+  return QStringLiteral("Bu program klasöründe bir yedek açma kilidi var: %1\n  Kilidi bırakan: %2\nProgram, bu "
+                        "kilidi bırakan işlemin hâlâ sürüp sürmediğini anlayamıyor (kilit başka bir bilgisayarda "
+                        "bırakılmış ya da kilit dosyası boş veya bozuk). O işlem hiçbir bilgisayarda sürmüyorsa yedek "
+                        "açma ekranından yeniden denendiğinde kilit devralınabilir; sürüyorsa bitmesini bekleyiniz.")
+      .arg(YerelYol(kilit_.yol()), kilit_.sahip().metin());
+}
+
+namespace {
 
 // Something lies at the path (a dangling link too).
 bool birSeyVar(const QString& yol) {
@@ -584,8 +598,11 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   const QString ydk = istek.programYolu + u'/' + kAcmaKlasoru;
   const QString kurumYil = KurumYilKlasoru(istek.programYolu, istek.kurumNo, istek.calismaYili);
   // One restore of the folder at a time, from its first look at the journal to its last target.
-  AcmaKilidi kilit(istek.programYolu);
-  if (const QString neden = kilit.al(); !neden.isEmpty()) reddet(neden);
+  std::optional<AcmaKilidi> kendiKilidi;
+  if (!istek.kilit || !istek.kilit->alindi()) {
+    kendiKilidi.emplace(istek.programYolu);
+    if (const QString neden = kendiKilidi->al(geri.sor); !neden.isEmpty()) reddet(neden);
+  }
   if (birSeyVar(gunlukYolu(istek.programYolu)))
     reddet(QStringLiteral("Yarıda kalmış bir yedek açma işlemi var (%1); program yeniden başlatıldığında tamamlanması "
                           "denenir, yedek açma ekranından da bırakılabilir.")
@@ -770,8 +787,9 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   }
   NoktayaGelindi("hedefler-denetlendi");
 
-  // 7b. One institution's archive leaves the institution list as it is now.
-  if (istek.tur == Tur::Kayit || istek.tur == Tur::Tumu) {
+  // 7b. An archive of one institution, or of the constants, leaves the institution list as it is
+  // now: only the all-institutions archive brings its own list with the payroll databases it names.
+  if (istek.tur != Tur::Kurumlar) {
     for (const AcmaHedefi& h : hedefler) {
       if (!adEsit(QFileInfo(h.uye).fileName(), "SABIT.MDB") || !QFileInfo(h.hedef).isFile() ||
           !VeritabaniDosyasiMi(h.hedef))
@@ -809,14 +827,21 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   return AcmaSonucu::Tamamlandi;
 }
 
-bool YarimKalanAcmayiTamamla(const QString& programYolu) {
+bool YarimKalanAcmayiTamamla(const QString& programYolu, const KilitSorusu& devralSor) {
   const QString gunluk = gunlukYolu(programYolu);
   if (!birSeyVar(gunluk)) return false;
-  // A journal another copy is writing now is that copy's: it completes its own restore.
+  // A journal another copy is writing now is that copy's: it completes its own restore. This copy
+  // is told that the databases are half restored, and which.
   // (A lock file that cannot be made at all, in a folder nothing can be written to, stops
   // nothing here: the completion then names the targets it cannot put back.)
   AcmaKilidi kilit(programYolu);
-  if (kilit.al() == kBaskaAcmaSuruyor) return false;
+  if (const QString neden = kilit.al(devralSor); !neden.isEmpty() && !kilit.olusturulamadi()) {
+    if (!birSeyVar(gunluk)) return false;  // it was completed meanwhile
+    QString metin = QStringLiteral("Veritabanları yarı yarıya geri yüklenmiş durumda: bir yedek açma işlemi "
+                                   "tamamlanmamış ve bu program onu tamamlayamıyor.");
+    if (const std::optional<YarimKalanAcma> a = YarimKalanAcmaBul(programYolu)) metin += u'\n' + YarimKalanAcmaMetni(*a);
+    throw YedekHatasi(metin + QStringLiteral("\n\n") + neden);
+  }
   if (!birSeyVar(gunluk)) return false;
   QString neden;
   std::optional<Gunluk> g = gunluguOku(programYolu, gunluk, &neden);
@@ -877,11 +902,11 @@ QString YarimKalanAcmaBirakmaSorusu(const YarimKalanAcma& a) {
       .arg(YarimKalanAcmaMetni(a));
 }
 
-QString YarimKalanAcmayiBirak(const QString& programYolu) {
+QString YarimKalanAcmayiBirak(const QString& programYolu, const KilitSorusu& devralSor) {
   const QString gunluk = gunlukYolu(programYolu);
   if (!birSeyVar(gunluk)) return {};
   AcmaKilidi kilit(programYolu);
-  if (const QString neden = kilit.al(); !neden.isEmpty()) throw YedekHatasi(neden);
+  if (const QString neden = kilit.al(devralSor); !neden.isEmpty()) throw YedekHatasi(neden);
   const QString yeni = gunluguKenaraAl(gunluk, QStringLiteral("BIRAKILDI"));
   mvx::io::clearWorkingFolder(programYolu, programYolu + u'/' + kAcmaKlasoru);
   return yeni;

@@ -45,6 +45,7 @@
 
 #include "closing/YedekAdlari.h"
 #include "closing/YedekDosyalari.h"
+#include "common/KlasorKilidi.h"
 
 namespace Yedek {
 
@@ -55,11 +56,39 @@ inline const QString kAcmaGunlugu = QStringLiteral("YEDEK_ACMA.JRN");
 
 // The lock of the restores of a program folder (in the folder itself: TEMPYED is swept by the
 // backups). GeriYukle, YarimKalanAcmayiTamamla and YarimKalanAcmayiBirak hold it for their whole
-// work; another copy of the program meanwhile is refused with kBaskaAcmaSuruyor. A lock whose
-// holder is gone (a killed program) is taken over.
+// work (the restore screen from before it stages the archive: AcmaIstegi::kilit); another copy of
+// the program meanwhile is refused with kBaskaAcmaSuruyor and the holder's name. A lock whose
+// holder is gone (a killed program on this computer) is taken over; one the program cannot judge
+// (left on another computer, empty, NUL bytes: KlasorKilidi) is named, and taken over only when
+// the officer answers Yes to KlasorKilidi::DevralmaSorusu.
 inline const QString kAcmaKilidi = QStringLiteral("yedek_acma.lock");
 inline const QString kBaskaAcmaSuruyor =
     QStringLiteral("Bu program klasöründe başka bir yedek açma işlemi sürüyor; o bittikten sonra yeniden deneyiniz.");
+
+// Where the restore screen stages the archive it restores (copied from YEDEK or joined from the
+// medium): written only by the holder of the restore lock, emptied by it before it stages, never
+// swept by another copy's backup screen (it clears files of TEMPYED itself).
+inline const QString kAcmaArsivKlasoru = QStringLiteral("TEMPYED/YDKARSIV");
+
+// A Yes/No question (default No).
+using KilitSorusu = std::function<bool(const QString& soru)>;
+
+class AcmaKilidi {
+ public:
+  explicit AcmaKilidi(const QString& programYolu, const QString& kullanici = {});
+  // Empty when the lock is held now; else why not (in Turkish, naming the holder). `devralSor` is
+  // asked about a lock the program cannot judge; Yes takes it over (while it is still that lock).
+  QString al(const KilitSorusu& devralSor = {});
+  bool alindi() const { return kilit_.alindi(); }
+  // After al() failed: the holder as the lock records it.
+  const KlasorKilidi::Sahip& sahip() const { return kilit_.sahip(); }
+  // The lock file could not be made at all (a folder nothing can be written to).
+  bool olusturulamadi() const { return durum_ == KlasorKilidi::Kilit::Durum::Hatali; }
+
+ private:
+  KlasorKilidi::Kilit kilit_;
+  KlasorKilidi::Kilit::Durum durum_ = KlasorKilidi::Kilit::Durum::Alindi;
+};
 
 struct AcmaIstegi {
   QString programYolu;
@@ -67,6 +96,9 @@ struct AcmaIstegi {
   int calismaYili = 0;  // the working year
   Tur tur = Tur::Kayit;
   QString arsiv;        // the archive to restore (a copy in TEMPYED)
+  // The restore lock, when the caller holds it already (the screen takes it before it stages the
+  // archive, so that two copies never stage into one name); else GeriYukle takes its own.
+  AcmaKilidi* kilit = nullptr;
 };
 
 struct AcmaGeriBildirimi {
@@ -105,11 +137,13 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri = {}
 // a name of its own beside it, the unpacked members removed, nothing put back, and YedekHatasi
 // thrown naming it. Then every target still to be put back is checked as before the journal was
 // written; one that fails throws YedekHatasi naming the journal and its targets (nothing more
-// changed, the journal stays). A journal of a restore another copy of the program is running now
-// (it holds the lock) is left to it: false, nothing done. True when there was one and it is complete (the caller says so:
-// "Yarıda kalan yedek açma işlemi tamamlandı."). Throws YedekHatasi, naming the journal and its
+// changed, the journal stays). A journal whose lock another copy holds (a restore running now, or a
+// lock the program cannot judge that the officer did not take over through `devralSor`) is left
+// alone, and YedekHatasi says that the databases are half restored, which (the journal's targets),
+// who holds the lock and how to go on. True when there was one and it is complete (the caller says
+// so: "Yarıda kalan yedek açma işlemi tamamlandı."). Throws YedekHatasi, naming the journal and its
 // targets, when a target cannot be put back; the journal then stays.
-bool YarimKalanAcmayiTamamla(const QString& programYolu);
+bool YarimKalanAcmayiTamamla(const QString& programYolu, const KilitSorusu& devralSor = {});
 inline const QString kYarimKalanTamamlandi = QStringLiteral("Yarıda kalan yedek açma işlemi tamamlandı.");
 
 // A restore that stopped half-way: its journal and what it names.
@@ -135,6 +169,6 @@ QString YarimKalanAcmaBirakmaSorusu(const YarimKalanAcma& acma);
 // deleted), the unpacked members removed; every file stays as it is now. Returns the name the
 // journal was set aside under. Throws YedekHatasi when the journal cannot be moved, or (with
 // kBaskaAcmaSuruyor) while another copy of the program restores into the folder.
-QString YarimKalanAcmayiBirak(const QString& programYolu);
+QString YarimKalanAcmayiBirak(const QString& programYolu, const KilitSorusu& devralSor = {});
 
 }  // namespace Yedek

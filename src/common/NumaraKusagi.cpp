@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSysInfo>
-#include <QLockFile>
 #include <QUuid>
 #include <stdexcept>
 
@@ -468,6 +467,19 @@ void KurumSecildi(const Donem& donem) {
 namespace {
 void kurumDenetle(const Donem& donem, const QString& sonuc);
 }  // namespace
+void KurumSecildi(const Donem& donem, qint64 kusak) {
+  secim() = {};
+  if (donem.SabitDb.isOpen()) secim() = {donem.SabitDb.filePath(), donem.KurumNo, kusak};
+}
+
+QString KurumNerede(const db::Database& sabitDb, const QString& adi) {
+  const QString ad = adi.simplified();
+  if (ad.isEmpty()) return {};
+  for (db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();)
+    if (c.value(1).toString().simplified().compare(ad, Qt::CaseInsensitive) == 0)
+      return QStringLiteral(" %1 kurumu şimdi %2 numarada.").arg(ad).arg(c.value(0).toInt());
+  return QStringLiteral(" %1 kurumu artık listede yok.").arg(ad);
+}
 
 void KurumDenetle(const Donem& donem) {
   kurumDenetle(donem, QStringLiteral("%1 numaralı kurumun bordro veritabanı açılmadı. Lütfen kurumu yeniden seçiniz.")
@@ -497,18 +509,9 @@ void kurumDenetle(const Donem& donem, const QString& sonuc) {
     s.kusak = simdi;
     return;
   }
-  QString nerede;
-  if (!ad.isEmpty())
-    for (db::Cursor c = donem.SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
-         c.next();)
-      if (c.value(1).toString().simplified().compare(ad, Qt::CaseInsensitive) == 0) {
-        nerede = QStringLiteral(" %1 kurumu şimdi %2 numarada.").arg(ad).arg(c.value(0).toInt());
-        break;
-      }
-  if (nerede.isEmpty() && !ad.isEmpty()) nerede = QStringLiteral(" %1 kurumu artık listede yok.").arg(ad);
   throw IsHatasi(QStringLiteral("Kurum listesi siz kurumu seçtikten sonra başka bir kullanıcı tarafından değiştirildi "
                                 "(kurum iptali ya da yedekten geri yükleme).%1\n%2")
-                     .arg(nerede, sonuc));
+                     .arg(KurumNerede(donem.SabitDb, ad), sonuc));
 }
 }  // namespace
 
@@ -517,8 +520,7 @@ QString oturumKlasoru(const QString& programYolu) { return programYolu + QString
 }  // namespace
 
 struct KurumKullanimi::Ic {
-  QString kilitYolu, notYolu;
-  std::unique_ptr<QLockFile> kilit;
+  std::unique_ptr<KlasorKilidi::Kilit> kilit;
 };
 
 KurumKullanimi::KurumKullanimi(const QString& programYolu, const QString& kullanici, int kurumNo,
@@ -526,28 +528,15 @@ KurumKullanimi::KurumKullanimi(const QString& programYolu, const QString& kullan
     : ic_(std::make_unique<Ic>()) {
   const QString klasor = oturumKlasoru(programYolu);
   QDir().mkpath(klasor);
-  const QString ad = QUuid::createUuid().toString(QUuid::Id128);
-  ic_->kilitYolu = klasor + u'/' + ad + QStringLiteral(".lock");
-  ic_->notYolu = klasor + u'/' + ad + QStringLiteral(".txt");
-  QFile n(ic_->notYolu);
-  if (n.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    n.write(QStringLiteral("%1\n%2\n%3\n%4\n%5\n")
-                .arg(kullanici.simplified())
-                .arg(kurumNo)
-                .arg(kurumAdi.simplified(), QSysInfo::machineHostName())
-                .arg(yil)
-                .toUtf8());
-  ic_->kilit = std::make_unique<QLockFile>(ic_->kilitYolu);
-  ic_->kilit->setStaleLockTime(0);  // stale only when the program that holds it is gone
-  if (!ic_->kilit->tryLock(0)) ic_->kilit.reset();
+  const QString yol = klasor + u'/' + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".lock");
+  ic_->kilit = std::make_unique<KlasorKilidi::Kilit>(
+      yol, QStringList{kullanici.simplified(), QString::number(kurumNo), kurumAdi.simplified(), QString::number(yil)});
+  if (ic_->kilit->al() != KlasorKilidi::Kilit::Durum::Alindi) ic_->kilit.reset();
 }
 
-KurumKullanimi::~KurumKullanimi() {
-  if (ic_->kilit) ic_->kilit->unlock();
-  QFile::remove(ic_->notYolu);
-}
+KurumKullanimi::~KurumKullanimi() = default;
 
-bool KurumKullanimi::tutuluyor() const { return ic_->kilit != nullptr; }
+bool KurumKullanimi::tutuluyor() const { return ic_->kilit && ic_->kilit->alindi(); }
 
 namespace {
 // The mark of this program's own period: never counted as another copy's.
@@ -557,48 +546,54 @@ std::unique_ptr<KurumKullanimi>& programKullanimi() {
 }
 }  // namespace
 
-QString KurumKullanimi::yol() const { return QFileInfo(ic_->kilitYolu).absoluteFilePath(); }
+QString KurumKullanimi::yol() const { return ic_->kilit ? QFileInfo(ic_->kilit->yol()).absoluteFilePath() : QString(); }
 
-namespace {
-QStringList acikOlanlar(const QString& programYolu, int kurumNo, int yil);
-}  // namespace
-
-QStringList KurumuAcikOlanlar(const QString& programYolu) { return acikOlanlar(programYolu, 0, 0); }
-
-QStringList KurumYiliAcikOlanlar(const QString& programYolu, int kurumNo, int yil) {
-  return acikOlanlar(programYolu, kurumNo, yil);
+QString KurumIsareti::metin() const {
+  const QStringList& n = sahip.not_;
+  QString ne;
+  if (n.size() >= 2) {
+    const int no = n.value(1).toInt();
+    ne = no > 0 ? QStringLiteral("%1 - %2").arg(no).arg(n.value(2)) : QStringLiteral("Kurum Seçimi ekranında");
+  }
+  return sahip.metin(ne);
 }
 
-namespace {
-// The other copies' marks; with `kurumNo` (and `yil`), only those of that institution (and year; a
-// mark that does not tell its year counts for every year).
-QStringList acikOlanlar(const QString& programYolu, int kurumNo, int yil) {
-  QStringList sonuc;
+QList<KurumIsareti> KurumIsaretleri(const QString& programYolu, const QStringList& haric) {
+  QList<KurumIsareti> sonuc;
   const QDir d(oturumKlasoru(programYolu));
   if (!d.exists()) return sonuc;
+  QStringList disarida;
+  for (const QString& h : haric)
+    if (!h.isEmpty()) disarida << QFileInfo(h).absoluteFilePath();
+  if (programKullanimi()) disarida << programKullanimi()->yol();
   for (const QString& dosya : d.entryList({QStringLiteral("*.lock")}, QDir::Files, QDir::Name)) {
     const QString yol = d.filePath(dosya);
-    if (programKullanimi() && programKullanimi()->yol() == QFileInfo(yol).absoluteFilePath()) continue;
-    const QString notYolu = d.filePath(QFileInfo(dosya).completeBaseName() + QStringLiteral(".txt"));
-    QLockFile k(yol);
-    k.setStaleLockTime(0);
-    if (k.tryLock(0)) {  // its program is gone
-      k.unlock();
-      QFile::remove(notYolu);
+    if (disarida.contains(QFileInfo(yol).absoluteFilePath())) continue;
+    KlasorKilidi::Kilit k(yol);
+    if (k.al() == KlasorKilidi::Kilit::Durum::Alindi) {  // its program is gone
+      k.birak();
+      QFile::remove(yol);
+      QFile::remove(yol + QStringLiteral(".not"));
+      QFile::remove(d.filePath(QFileInfo(dosya).completeBaseName() + QStringLiteral(".txt")));  // an older note
       continue;
     }
-    QStringList satir;
-    QFile n(notYolu);
-    if (n.open(QIODevice::ReadOnly)) satir = QString::fromUtf8(n.readAll()).split(u'\n');
-    while (satir.size() < 5) satir << QString();
-    if (kurumNo > 0 && satir[1].toInt() != kurumNo) continue;
-    if (yil > 0 && satir[4].toInt() > 0 && satir[4].toInt() != yil) continue;
-    sonuc << QStringLiteral("%1 (%2 - %3, bilgisayar %4)")
-                 .arg(satir[0].isEmpty() ? QStringLiteral("bir kullanıcı") : satir[0], satir[1], satir[2], satir[3]);
+    if (!k.sahip().var) continue;
+    sonuc << KurumIsareti{yol, k.sahip()};
   }
   return sonuc;
 }
-}  // namespace
+
+QStringList KurumYiliAcikOlanlar(const QString& programYolu, int kurumNo, int yil) {
+  // A mark that does not tell its year (an older copy's) counts for every year.
+  QStringList l;
+  for (const KurumIsareti& i : KurumIsaretleri(programYolu)) {
+    const QStringList& n = i.sahip.not_;
+    if (n.size() >= 2 && n.value(1).toInt() != kurumNo) continue;
+    if (yil > 0 && n.value(3).toInt() > 0 && n.value(3).toInt() != yil) continue;
+    l << i.metin();
+  }
+  return l;
+}
 
 namespace {
 QString devirKilidiYolu(const QString& yilKlasoru) { return yilKlasoru + QStringLiteral("/yilsonu.lock"); }
@@ -629,6 +624,12 @@ YilDevriKilidi::~YilDevriKilidi() {
   if (kilit_) kilit_->unlock();
 }
 
+QStringList KurumuAcikOlanlar(const QString& programYolu, const QStringList& haric) {
+  QStringList l;
+  for (const KurumIsareti& i : KurumIsaretleri(programYolu, haric)) l << i.metin();
+  return l;
+}
+
 void ProgramKullanimiAl(const Donem& donem, const QString& kullanici) {
   ProgramKullanimiBirak();
   auto k = std::make_unique<KurumKullanimi>(donem.ProgramYolu, kullanici, donem.KurumNo, donem.KurumAdi, donem.yil());
@@ -643,12 +644,20 @@ void ProgramKullanimiAl(const Donem& donem, const QString& kullanici) {
     devir.unlock();
   }
   // An institution cancellation that is running now moves the folders under this copy.
-  QLockFile iptal(donem.ProgramYolu + QStringLiteral("/kurum.lock"));
-  iptal.setStaleLockTime(0);
-  if (!iptal.tryLock(0))
-    throw IsHatasi(QStringLiteral("Kurum listesi şu anda başka bir kullanıcı tarafından değiştiriliyor (kurum iptali). "
-                                  "Lütfen biraz sonra yeniden deneyiniz."));
-  iptal.unlock();
+  KlasorKilidi::Kilit iptal(donem.ProgramYolu + QStringLiteral("/kurum.lock"));
+  const KlasorKilidi::Kilit::Durum d = iptal.al();
+  if (d == KlasorKilidi::Kilit::Durum::Tutuluyor || d == KlasorKilidi::Kilit::Durum::Hatali)
+    throw IsHatasi(QStringLiteral("Kurum listesi şu anda başka bir kullanıcı tarafından değiştiriliyor (kurum iptali%1). "
+                                  "Lütfen biraz sonra yeniden deneyiniz.")
+                       .arg(iptal.sahip().var ? QStringLiteral(": ") + iptal.sahip().metin() : QString()));
+  if (d == KlasorKilidi::Kilit::Durum::Belirsiz)
+    throw IsHatasi(QStringLiteral("Kurum iptalinin kilidi var: %1\n  Kilidi bırakan: %2\nProgram, bu kilidi bırakan "
+                                  "kurum iptalinin hâlâ sürüp sürmediğini anlayamıyor (kilit başka bir bilgisayarda "
+                                  "bırakılmış ya da kilit dosyası boş veya bozuk). Kurum iptali hiçbir bilgisayarda "
+                                  "sürmüyorsa sistem yöneticisi \"Kurum Seçimi\" ekranında \"Kurum İptal Et\" ile "
+                                  "kilidi devralabilir; sürüyorsa bitmesini bekleyip yeniden deneyiniz.")
+                       .arg(QDir::toNativeSeparators(iptal.yol()), iptal.sahip().metin()));
+  iptal.birak();
   programKullanimi() = std::move(k);
 }
 

@@ -21,8 +21,9 @@
 //
 // The institution list: a copy keeps the shared database's generation read when it chose its
 // institution; before it opens a payroll database by number it checks it
-// (KurumDenetle). A copy that has an institution open holds a use mark in the program folder
-// (KurumKullanimi); the institution cancellation does not run while another copy holds one.
+// (KurumDenetle). A copy that has an institution open, or the institution selection on screen,
+// holds a use mark in the program folder (KurumKullanimi); the institution cancellation does not
+// run while another copy holds one.
 
 #include <QList>
 #include <QLockFile>
@@ -36,6 +37,7 @@
 #include "common/Donem.h"
 #include "common/Hata.h"
 #include "common/YazmaTurleri.h"
+#include "common/KlasorKilidi.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/db/WriteGuard.h"
@@ -219,11 +221,17 @@ class KisiBirimi {
 // The program's institution was chosen (ProgramDonemi::KurumAyarla): the shared database's
 // generation now is kept with it (a closed database: read at the first opening).
 void KurumSecildi(const Donem& donem);
+// The same with the generation the choice was made against (the selection's list as loaded and
+// checked inside the unit of work of its save): a cancellation after it is seen by KurumDenetle.
+void KurumSecildi(const Donem& donem, qint64 kusak);
 // Before the program's payroll database of `donem.KurumNo` is opened: when the shared database's
 // generation moved since the institution was chosen, the institution must still be under its
 // number (its name as chosen); then the generation is taken as the new one. Otherwise throws
 // IsHatasi naming where the institution is now.
 void KurumDenetle(const Donem& donem);
+// Where the institution named `ad` is in the list now: " X kurumu şimdi 2 numarada." or
+// " X kurumu artık listede yok." (empty for an empty name).
+QString KurumNerede(const mvx::db::Database& sabitDb, const QString& ad);
 
 // The unit of work of a write to the institution list (Birim::Kurum). Given the shared database
 // alone: a writer that moves or makes institution numbers itself (the selection screen's list, the
@@ -242,8 +250,9 @@ class KurumBirimi {
   YazmaBirimi is_;
 };
 
-// A copy's mark that it has an institution of the program folder open: a lock file under
-// <program folder>/Oturumlar held while the mark lives, with a note of who and which institution.
+// A copy's mark that it has an institution of the program folder open (or the institution
+// selection on screen, kurumNo 0): a KlasorKilidi mark under <program folder>/Oturumlar held while
+// the mark lives, its note naming the user and the institution.
 class KurumKullanimi {
  public:
   // `yil`: the working year of the payroll database it has open (0: not told).
@@ -259,9 +268,21 @@ class KurumKullanimi {
   struct Ic;
   std::unique_ptr<Ic> ic_;
 };
-// The other copies (not this program's own period) that have an institution of the folder open, as
-// "ALİ (3 - UCUNCU OKUL, bilgisayar PC2)"; marks whose program is gone are removed.
-QStringList KurumuAcikOlanlar(const QString& programYolu);
+// Another copy's use mark, as it records itself.
+struct KurumIsareti {
+  QString yol;                // the lock file
+  KlasorKilidi::Sahip sahip;
+  // "ALİ (3 - UCUNCU OKUL, bilgisayar PC2, 17.12.2026 09:10 tarihinden beri)";
+  // on the selection: "ALİ (Kurum Seçimi ekranında, bilgisayar PC2, ...)".
+  QString metin() const;
+};
+// The marks of the other copies (not this program's own period, not the marks `haric`) that have
+// an institution of the folder open or the institution selection on screen; marks whose program is
+// gone (on this computer) are removed. Marks the program cannot judge (another computer, an
+// unreadable record) are among them: sahip.belirsiz().
+QList<KurumIsareti> KurumIsaretleri(const QString& programYolu, const QStringList& haric = {});
+// Their texts.
+QStringList KurumuAcikOlanlar(const QString& programYolu, const QStringList& haric = {});
 // The other copies that have year `yil` of institution `kurumNo` open (as KurumuAcikOlanlar names them).
 QStringList KurumYiliAcikOlanlar(const QString& programYolu, int kurumNo, int yil);
 // The year-end's hold on the year it builds (a lock file in the year's folder): a copy does not open

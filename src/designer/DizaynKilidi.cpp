@@ -10,16 +10,22 @@ QString KilitMesaji() {
   return QStringLiteral("Rapor dizaynları başka bir kullanıcı tarafından düzenleniyor.");
 }
 
-DizaynKilidi::DizaynKilidi(const QString& programYolu)
-    : kilit_(std::make_unique<QLockFile>(QDir(programYolu).filePath(QString::fromLatin1(kKilitDosyasi)))) {
-  // A design window may stay open for hours: only a lock whose process is gone is stale.
-  kilit_->setStaleLockTime(0);
+DizaynKilidi::DizaynKilidi(const QString& programYolu, const QString& kullanici)
+    : kilit_(QDir(programYolu).filePath(QString::fromLatin1(kKilitDosyasi)),
+             kullanici.isEmpty() ? QStringList{} : QStringList{kullanici}) {}
+
+bool DizaynKilidi::al() { return kilit_.al() == KlasorKilidi::Kilit::Durum::Alindi; }
+
+bool DizaynKilidi::alindi() const { return kilit_.alindi(); }
+
+QString DizaynKilidi::mesaj() const {
+  if (!kilit_.sahip().var) return KilitMesaji();
+  return KilitMesaji() + QStringLiteral("\nDüzenleyen: ") + kilit_.sahip().metin();
 }
 
-DizaynKilidi::~DizaynKilidi() = default;
-
-bool DizaynKilidi::al() { return kilit_->isLocked() || kilit_->tryLock(0); }
-
-bool DizaynKilidi::alindi() const { return kilit_->isLocked(); }
+QString DizaynKilidi::devralmaSorusu() const {
+  return KlasorKilidi::DevralmaSorusu(QStringLiteral("Rapor dizaynlarının düzenlenmesi"), kilit_.sahip(),
+                                      kilit_.yol());
+}
 
 }  // namespace Dizayn

@@ -20,6 +20,7 @@
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
 #include "platform/archive/ZipFixture.h"
+#include "support/BirakilmisKilit.h"
 #include "support/CocukSurec.h"
 #include "support/DbDump.h"
 
@@ -917,8 +918,9 @@ TEST_F(YedekAcmaTest, AMemberMissingWhenItsTargetIsPutBackFailsTheRestore) {
   YarimKalanAcmayiBirak(klasor());
 }
 
-// One institution's archive (whole data; records with the shared database's copy, asked for) puts
-// the shared database of its day back but keeps the institution list in force: since the backup
+// One institution's archive (whole data; records with the shared database's copy, asked for) and
+// the constants' archive put the shared database of their day back but keep the institution list
+// in force: since the backup
 // the second school was cancelled (the third moved down to its number and folder) and a fourth was
 // added. Put back whole, the list would have the second school's name open the third school's
 // folder and drop the fourth.
@@ -930,9 +932,11 @@ TEST_F(YedekAcmaTest, OneInstitutionsArchiveKeepsTheInstitutionListInForce) {
   const auto liste = [&] { return mvx::test::veritabaniDokumu(sabit(), {"Okullar"}); };
   listeYaz({{1, "BİRİNCİ OKUL"}, {2, "İKİNCİ OKUL"}, {3, "ÜÇÜNCÜ OKUL"}});
   const QString tumu = YedekAl(yedekIstegi(Tur::Tumu)).arsiv;
+  const QString sabitler = YedekAl(yedekIstegi(Tur::Sabit)).arsiv;
   ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/kayit.zip"),
                                  {{"BORDRO.MDB", fileBytes(bordroYolu())}, {"SABIT.MDB", fileBytes(yol("SABIT.MDB"))}}));
-  for (const auto& [tur, arsiv] : {std::pair{Tur::Tumu, tumu}, std::pair{Tur::Kayit, yol("TEMPYED/kayit.zip")}}) {
+  for (const auto& [tur, arsiv] : {std::pair{Tur::Tumu, tumu}, std::pair{Tur::Kayit, yol("TEMPYED/kayit.zip")},
+                                   std::pair{Tur::Sabit, sabitler}}) {
     SCOPED_TRACE(YedekAcmaBasligi(tur).toStdString());
     listeYaz({{1, "BİRİNCİ OKUL"}, {2, "ÜÇÜNCÜ OKUL"}, {3, "DÖRDÜNCÜ OKUL"}});
     const QString simdiki = liste();
@@ -1003,5 +1007,124 @@ TEST_F(YedekAcmaTest, TwoCopiesRestoringOneFolderTakeTurns) {
   // Its lock went with it: the next restore runs.
   EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, arsiv)), AcmaSonucu::Tamamlandi);
 }
+
+// A restore lock left by a copy that died on another computer, empty or full of NUL bytes: QLockFile
+// here cannot judge it. The restore names it as it records itself and how to go on, and takes it
+// over only when the officer answers Yes; a start that finds a pending restore behind such a lock
+// says that the databases are half restored, and which, and completes it once the officer agrees.
+class YedekAcmaKilidiTest : public YedekAcmaTest, public ::testing::WithParamInterface<mvx::test::BirakilanKilit> {};
+
+TEST_P(YedekAcmaKilidiTest, ALockThisComputerCannotJudgeIsNamedAndTakenOverOnTheOfficersWord) {
+  const auto tur = GetParam();
+  const QString kilit = yol(kAcmaKilidi);
+  const QString arsiv = YedekAl(yedekIstegi(Tur::Tumu)).arsiv;
+  const QString kanitOnce = kanit(bordro());
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  mvx::test::kilitBirak(kilit, tur, {QStringLiteral("MEMUR2")});
+
+  // Not asked (no one to ask), or answered No: refused, the lock named, nothing changed.
+  QStringList sorular;
+  AcmaGeriBildirimi hayir;
+  hayir.sor = [&](const QString& soru) {
+    sorular << soru;
+    return false;
+  };
+  for (const AcmaGeriBildirimi& geri : {AcmaGeriBildirimi{}, hayir}) {
+    try {
+      GeriYukle(acmaIstegi(Tur::Tumu, arsiv), geri);
+      ADD_FAILURE() << "restored over the lock";
+    } catch (const YedekHatasi& e) {
+      const QString m = e.mesaj();
+      EXPECT_TRUE(m.contains(YerelYol(kilit))) << m.toStdString();
+      EXPECT_TRUE(m.contains("MEMUR2 (")) << m.toStdString();
+      EXPECT_TRUE(m.contains(tur == mvx::test::BirakilanKilit::BaskaBilgisayar ? "bilgisayar PC2" : "dosya boş ya da bozuk"))
+          << m.toStdString();
+      EXPECT_TRUE(m.contains("kilit devralınabilir")) << m.toStdString();
+    }
+    EXPECT_NE(kanit(bordro()), kanitOnce);
+    EXPECT_TRUE(QFileInfo::exists(kilit));
+  }
+  ASSERT_EQ(sorular.size(), 1);
+  EXPECT_TRUE(sorular[0].startsWith("Yedek açma şu anda yapılamıyor")) << sorular[0].toStdString();
+  EXPECT_TRUE(sorular[0].endsWith("Kilit devralınsın mı?")) << sorular[0].toStdString();
+
+  // Yes: taken over, restored, and given up when done.
+  AcmaGeriBildirimi evet;
+  evet.sor = [](const QString&) { return true; };
+  EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, arsiv), evet), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(kanit(bordro()), kanitOnce);
+  EXPECT_FALSE(QFileInfo::exists(kilit));
+  EXPECT_FALSE(QFileInfo::exists(kilit + ".not"));
+}
+
+TEST_P(YedekAcmaKilidiTest, AStartThatCannotCompleteAPendingRestoreSaysTheDatabasesAreHalfRestoredAndWhich) {
+  const QString gunluk = yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN");
+  QDir().mkpath(yol("TEMPYED/YDK"));
+  QDir().mkpath(yol("TEMPYED/YDKJRN"));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDK/BORDRO.MDB"), bordroIle("INSERT INTO Kanit VALUES (7)"));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDK/SABIT.MDB"), fileBytes(yol("SABIT.MDB")));
+  // BORDRO.MDB was put back, SABIT.MDB not yet.
+  mvx::test::writeFileBytes(gunluk, ("V\t" + yol("TEMPYED/YDK/BORDRO.MDB") + "\t" + bordroYolu() + "\nV\t" +
+                                     yol("TEMPYED/YDK/SABIT.MDB") + "\t" + yol("SABIT.MDB") + "\n+\t0\n")
+                                        .toUtf8());
+  mvx::test::kilitBirak(yol(kAcmaKilidi), GetParam(), {QStringLiteral("MEMUR2")});
+  const QByteArray bordroOnce = fileBytes(bordroYolu());
+
+  int soruldu = 0;
+  try {
+    YarimKalanAcmayiTamamla(klasor(), [&](const QString&) {
+      ++soruldu;
+      return false;
+    });
+    ADD_FAILURE() << "the start said nothing";
+  } catch (const YedekHatasi& e) {
+    const QString m = e.mesaj();
+    EXPECT_TRUE(m.startsWith("Veritabanları yarı yarıya geri yüklenmiş durumda")) << m.toStdString();
+    EXPECT_TRUE(m.contains(YerelYol(bordroYolu()) + ": yedekteki hâline getirildi")) << m.toStdString();
+    EXPECT_TRUE(m.contains(YerelYol(yol("SABIT.MDB")) + ": eski hâlinde")) << m.toStdString();
+    EXPECT_TRUE(m.contains("MEMUR2 (")) << m.toStdString();
+  }
+  EXPECT_EQ(soruldu, 1);
+  EXPECT_EQ(fileBytes(bordroYolu()), bordroOnce);
+  EXPECT_TRUE(QFileInfo(gunluk).isFile());
+
+  // The officer takes the lock over: the restore is completed.
+  EXPECT_TRUE(YarimKalanAcmayiTamamla(klasor(), [](const QString&) { return true; }));
+  EXPECT_FALSE(QFileInfo::exists(gunluk));
+  EXPECT_FALSE(QFileInfo::exists(yol(kAcmaKilidi)));
+  EXPECT_TRUE(ydk().isEmpty());
+}
+
+// A restore another copy of this computer is running now: the start names it and says that the
+// databases are half restored while it runs, and changes nothing.
+TEST_F(YedekAcmaTest, AStartBesideARestoreRunningNowSaysTheDatabasesAreHalfRestored) {
+  const QString gunluk = yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN");
+  QDir().mkpath(yol("TEMPYED/YDK"));
+  QDir().mkpath(yol("TEMPYED/YDKJRN"));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDK/BORDRO.MDB"), bordroIle("INSERT INTO Kanit VALUES (7)"));
+  mvx::test::writeFileBytes(gunluk, ("V\t" + yol("TEMPYED/YDK/BORDRO.MDB") + "\t" + bordroYolu() + "\n").toUtf8());
+  AcmaKilidi baskasi(klasor(), QStringLiteral("AYSE"));
+  ASSERT_TRUE(baskasi.al().isEmpty());
+  const QByteArray bordroOnce = fileBytes(bordroYolu());
+  try {
+    YarimKalanAcmayiTamamla(klasor(), [](const QString&) {
+      ADD_FAILURE() << "asked to take over a lock a running copy holds";
+      return true;
+    });
+    ADD_FAILURE() << "the start said nothing";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().startsWith("Veritabanları yarı yarıya geri yüklenmiş durumda")) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains(kBaskaAcmaSuruyor)) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains("Yedeği açan: AYSE (")) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(fileBytes(bordroYolu()), bordroOnce);
+  EXPECT_TRUE(QFileInfo(gunluk).isFile());
+  EXPECT_TRUE(baskasi.alindi());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kilitler, YedekAcmaKilidiTest,
+                         ::testing::Values(mvx::test::BirakilanKilit::BaskaBilgisayar, mvx::test::BirakilanKilit::Bos,
+                                           mvx::test::BirakilanKilit::NulBaytlari),
+                         [](const auto& i) { return std::string(mvx::test::kilitTuruAdi(i.param)); });
 
 }  // namespace yedekacma_testleri

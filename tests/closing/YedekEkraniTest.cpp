@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "closing/YedekAcma.h"
 #include "closing/YedekAlma.h"
 #include "closing/ekran/Frm_YedekAcma.h"
 #include "closing/ekran/Frm_YedekAlma.h"
@@ -20,6 +21,7 @@
 #include "common/Durum.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
+#include "support/BirakilmisKilit.h"
 #include "support/DbDump.h"
 #include "platform/archive/ArchiveWriter.h"
 #include "platform/archive/ZipFixture.h"
@@ -246,6 +248,80 @@ TEST_F(YedekEkraniTest, ARefusedArchiveLeavesTheFormIdleWithTheDatabasesOpen) {
   EXPECT_FALSE(f.calismaCercevesi()->isVisible());
   EXPECT_TRUE(f.yedekAcDugmesi()->isEnabled());
   EXPECT_EQ(mvx::test::veritabaniDokumu(bordro(), {"Kanit"}).count("42"), 1);
+}
+
+// Two copies restore archives of the same name at the same time. The other copy holds the restore
+// lock and has staged the archive it chose; this copy is refused, naming who restores, before it
+// stages anything: the other's archive stays as it chose it, and nothing of this copy's is put back.
+TEST_F(YedekEkraniTest, TwoCopiesRestoringArchivesOfTheSameNameNeverTouchEachOthersArchive) {
+  Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()});
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  f.izgara()->setActiveCell(1, 1);
+  ASSERT_EQ(f.SelectedBackupName(), "781GPTSI");
+  // The other copy, as the restore screen stages: its lock, then its archive of the same name, where
+  // either copy stages it.
+  Yedek::AcmaKilidi baskasi(klasor(), QStringLiteral("AYSE"));
+  ASSERT_TRUE(baskasi.al().isEmpty());
+  const QStringList yerler{yol("TEMPYED/781GPTSI.ZIP"), yol(Yedek::kAcmaArsivKlasoru + "/781GPTSI.ZIP")};
+  for (const QString& y : yerler) {
+    QDir().mkpath(QFileInfo(y).path());
+    mvx::test::writeFileBytes(y, "AYSE'nin sectigi arsiv");
+  }
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  f.cmdYedekAc_Click();
+  EXPECT_TRUE(sonMesaj().startsWith("YEDEKLER GERİ ALINAMADI.")) << sonMesaj().toStdString();
+  EXPECT_TRUE(sonMesaj().contains(Yedek::kBaskaAcmaSuruyor)) << sonMesaj().toStdString();
+  EXPECT_TRUE(sonMesaj().contains("Yedeği açan: AYSE (")) << sonMesaj().toStdString();
+  for (const QString& y : yerler) EXPECT_EQ(mvx::test::fileBytes(y), "AYSE'nin sectigi arsiv") << y.toStdString();
+  EXPECT_TRUE(answers().programEnds().empty());
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro(), {"Kanit"}), once);
+  EXPECT_TRUE(baskasi.alindi());
+}
+
+// A restore lock left on another computer: the restore screen names it, says how to go on and, on
+// Yes, takes it over and restores.
+TEST_F(YedekEkraniTest, ARestoreLockLeftOnAnotherComputerIsTakenOverOnYes) {
+  const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
+  Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()});
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  mvx::test::kilitBirak(yol(Yedek::kAcmaKilidi), mvx::test::BirakilanKilit::BaskaBilgisayar, {"MEMUR2"});
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  f.izgara()->setActiveCell(1, 1);
+  YedekEkrani::YenidenBaslaticiKaydet({});
+  answers().answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
+  EXPECT_THROW(f.cmdYedekAc_Click(), mvx::ui::ProgramEndRequested);
+  ASSERT_EQ(answers().messages().size(), 3u);
+  const mvx::ui::MessageRequest soru = answers().messages()[1].request;
+  EXPECT_TRUE(soru.text.contains("MEMUR2 (bilgisayar PC2, ")) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.endsWith("Kilit devralınsın mı?")) << soru.text.toStdString();
+  EXPECT_EQ(soru.buttons, mvx::ui::Buttons::YesNo);
+  EXPECT_EQ(soru.defaultAnswer, Answer::No);
+  EXPECT_TRUE(sonMesaj().startsWith("Yedek açma işlemi tamamlandı.")) << sonMesaj().toStdString();
+  const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
+  Database::close("geri");
+  EXPECT_FALSE(QFileInfo::exists(yol(Yedek::kAcmaKilidi)));
+}
+
+// At the start, a pending restore behind a restore lock left on another computer: the officer is
+// told the databases are half restored and which, asked, and on No nothing changes.
+TEST_F(YedekEkraniTest, AtTheStartAPendingRestoreBehindALockOfAnotherComputerIsNamedAsHalfRestored) {
+  QDir().mkpath(yol("TEMPYED/YDK"));
+  QDir().mkpath(yol("TEMPYED/YDKJRN"));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDK/BORDRO.MDB"), mvx::test::fileBytes(bordroYolu()));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN"),
+                            ("V\t" + yol("TEMPYED/YDK/BORDRO.MDB") + "\t" + bordroYolu() + "\n").toUtf8());
+  mvx::test::kilitBirak(yol(Yedek::kAcmaKilidi), mvx::test::BirakilanKilit::NulBaytlari);
+  answers().answer(Answer::No).answer(Answer::Ok);
+  YedekEkrani::YarimKalanAcmayiTamamla();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages()[0].request.text.endsWith("Kilit devralınsın mı?"));
+  EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Critical);
+  EXPECT_TRUE(sonMesaj().contains("Veritabanları yarı yarıya geri yüklenmiş durumda")) << sonMesaj().toStdString();
+  EXPECT_TRUE(sonMesaj().contains(QDir::toNativeSeparators(bordroYolu()) + ": eski hâlinde")) << sonMesaj().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN")));
 }
 
 // A restore that stopped half-way and cannot be completed no longer blocks every restore: the

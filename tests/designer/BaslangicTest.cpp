@@ -13,6 +13,8 @@
 #include "designer/DizaynKilidi.h"
 #include "designer/ekran/DizaynBaslangici.h"
 #include "platform/db/DbError.h"
+#include "platform/message/MessageService.h"
+#include "support/BirakilmisKilit.h"
 
 namespace {
 
@@ -166,6 +168,54 @@ TEST_F(BaslangicTesti, OneDesignEditorPerFolderAndALeftOverLockIsTakenOver) {
   }
   Dizayn::DizaynKilidi ucuncu(klasor());
   EXPECT_TRUE(ucuncu.al());
+}
+
+// A design lock written on another computer, empty or of NUL bytes: never stale here, so it would
+// keep every design window shut for good. The start names its holder, says how to go on and takes it
+// over only on Yes; a lock a running designer holds is named in the warning, never offered.
+class DizaynKilidiTesti : public BaslangicTesti, public ::testing::WithParamInterface<mvx::test::BirakilanKilit> {};
+
+TEST_P(DizaynKilidiTesti, ALockThisComputerCannotJudgeIsNamedAndTakenOverOnlyOnYes) {
+  mvx::test::kilitBirak(yol(QStringLiteral("Rapor.lock")), GetParam(), {QStringLiteral("MEMUR2")});
+  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\n"));  // a new design: the window takes the lock
+  answers().answer(mvx::ui::Answer::No);
+  EXPECT_EQ(Dizayn::DizaynBaslat(), 1);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest soru = answers().messages()[0].request;
+  EXPECT_TRUE(soru.text.startsWith("Rapor dizaynlarının düzenlenmesi şu anda yapılamıyor")) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.contains("MEMUR2 (")) << soru.text.toStdString();
+  if (GetParam() == mvx::test::BirakilanKilit::BaskaBilgisayar) {
+    EXPECT_TRUE(soru.text.contains("bilgisayar PC2")) << soru.text.toStdString();
+  }
+  EXPECT_TRUE(soru.text.endsWith("Kilit devralınsın mı?")) << soru.text.toStdString();
+  EXPECT_EQ(soru.buttons, mvx::ui::Buttons::YesNo);
+  EXPECT_EQ(soru.defaultAnswer, mvx::ui::Answer::No);
+  EXPECT_TRUE(QFileInfo::exists(yol(QStringLiteral("Rapor.lock"))));
+
+  // The user's Yes, as the start gives it: taken over.
+  Dizayn::DizaynKilidi kilit(klasor());
+  ASSERT_FALSE(kilit.al());
+  ASSERT_TRUE(kilit.belirsiz());
+  EXPECT_EQ(kilit.devralmaSorusu(), soru.text);
+  EXPECT_TRUE(kilit.devral());
+  EXPECT_TRUE(kilit.alindi());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kilitler, DizaynKilidiTesti,
+                         ::testing::Values(mvx::test::BirakilanKilit::BaskaBilgisayar, mvx::test::BirakilanKilit::Bos,
+                                           mvx::test::BirakilanKilit::NulBaytlari),
+                         [](const auto& i) { return std::string(mvx::test::kilitTuruAdi(i.param)); });
+
+TEST_F(BaslangicTesti, ALockARunningDesignerHoldsIsNamedNeverOffered) {
+  Dizayn::DizaynKilidi baskasi(klasor(), QStringLiteral("AYSE"));
+  ASSERT_TRUE(baskasi.al());
+  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\n"));
+  answers().answer(mvx::ui::Answer::Ok);
+  EXPECT_EQ(Dizayn::DizaynBaslat(), 1);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString m = answers().messages()[0].request.text;
+  EXPECT_TRUE(m.startsWith(Dizayn::KilitMesaji() + "\nDüzenleyen: AYSE (bilgisayar ")) << m.toStdString();
+  EXPECT_TRUE(baskasi.alindi());
 }
 
 }  // namespace

@@ -34,7 +34,9 @@
 #include "bank/ekran/Form_Disket_Kayit_Deseni_Hazirlama.h"
 #include "bank/ekran/SecimPaneli.h"
 #include "engine/SecimListeleri.h"
+#include "closing/YedekAcma.h"
 #include "common/Durum.h"
+#include "common/KlasorKilidi.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
@@ -310,6 +312,37 @@ void digerEkranlar() {
                                           QStringLiteral("Değişen Bilgiler Var !"), mvx::ui::Icon::Warning,
                                           mvx::ui::Buttons::YesNoCancel, mvx::ui::Answer::Cancel},
                                          nullptr);
+        }});
+  // A mark left on another computer, and one unreadable, as the institution cancellation offers
+  // them to be taken over; the start's word on a restore it may not complete.
+  Ekle({QStringLiteral("KilitDevralmaSorusu"), [] {
+          KlasorKilidi::Sahip pc2;
+          pc2.var = pc2.okunabildi = true;
+          pc2.pid = 4242;
+          pc2.bilgisayar = QStringLiteral("PC2");
+          pc2.not_ = {QStringLiteral("MEMUR2"), QStringLiteral("3"), QStringLiteral("ÜÇÜNCÜ OKUL")};
+          pc2.zaman = QDateTime(QDate(2026, 12, 16), QTime(16, 42));
+          KlasorKilidi::Sahip bos;
+          bos.var = true;
+          bos.zaman = QDateTime(QDate(2026, 12, 17), QTime(8, 5));
+          const QString klasor = QStringLiteral("/srv/mavrolix/Oturumlar/");
+          return mvx::ui::makeMessageBox(
+              {KlasorKilidi::DevralmaSorusu(QStringLiteral("Kurum iptali"), {pc2, bos},
+                                            {klasor + QStringLiteral("5f1c0d2a.lock"), klasor + QStringLiteral("9b2e41aa.lock")},
+                                            {pc2.metin(QStringLiteral("3 - ÜÇÜNCÜ OKUL")), bos.metin()}),
+               QStringLiteral("UYARI"), mvx::ui::Icon::Warning, mvx::ui::Buttons::YesNo, mvx::ui::Answer::No},
+              nullptr);
+        }});
+  Ekle({QStringLiteral("YarimKalanAcmaMesaji"), [] {
+          return mvx::ui::makeMessageBox(
+              {QStringLiteral("Yarıda kalan yedek açma işlemi tamamlanamadı:\nVeritabanları yarı yarıya geri yüklenmiş "
+                              "durumda: bir yedek açma işlemi tamamlanmamış ve bu program onu tamamlayamıyor.\nYedek "
+                              "açma günlüğü: /srv/mavrolix/TEMPYED/YDKJRN/YEDEK_ACMA.JRN\nGünlükteki dosyalar:\n  "
+                              "/srv/mavrolix/1/2026/BORDRO.MDB: yedekteki hâline getirildi\n  /srv/mavrolix/SABIT.MDB: "
+                              "eski hâlinde\n\n") +
+                   Yedek::kBaskaAcmaSuruyor + QStringLiteral("\nYedeği açan: AYSE (bilgisayar PC1, 17.12.2026 08:05 tarihinden beri)"),
+               QStringLiteral("Mavrolix"), mvx::ui::Icon::Critical, mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
+              nullptr);
         }});
   Ekle({QStringLiteral("MetinGirisi"), [] {
           return mvx::ui::makeInputDialog({QStringLiteral("Yeni Kullanıcı Adı:"), QStringLiteral("Kullanıcı Hakları"), {}},

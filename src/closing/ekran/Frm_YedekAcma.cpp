@@ -20,6 +20,7 @@
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/archive/ArchiveWriter.h"
+#include "platform/io/FileSystem.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
@@ -94,7 +95,9 @@ bool Frm_YedekAcma::yarimKalaniBirak() {
                            this) != Answer::Yes)
     return false;
   try {
-    const QString saklanan = Yedek::YarimKalanAcmayiBirak(programYolu());
+    const QString saklanan = Yedek::YarimKalanAcmayiBirak(programYolu(), [this](const QString& soru) {
+      return mvx::ui::showMessage({soru, windowTitle(), Icon::Warning, Buttons::YesNo, Answer::No}, this) == Answer::Yes;
+    });
     mvx::ui::showMessage({QStringLiteral("Yarıda kalan yedek açma işlemi bırakıldı; günlüğü %1 adıyla saklandı.")
                               .arg(Yedek::YerelYol(saklanan)),
                           windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
@@ -115,17 +118,51 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
                             windowTitle(), Icon::Question, Buttons::YesNo, Answer::No},
                            this) != Answer::Yes)
     return;
+  // The restore lock before anything is staged: a copy restoring an archive of the same name at
+  // the same time never has the archive it chose replaced (both would stage it into one TEMPYED
+  // name) nor removed.
+  Yedek::AcmaKilidi kilit(programYolu(), durum().AktifKullanici);
+  if (const QString neden = kilit.al([this](const QString& soru) {
+        return mvx::ui::showMessage({soru, windowTitle(), Icon::Warning, Buttons::YesNo, Answer::No}, this) ==
+               Answer::Yes;
+      });
+      !neden.isEmpty()) {
+    mvx::ui::showMessage({QStringLiteral("YEDEKLER GERİ ALINAMADI.\n") + neden, windowTitle(), Icon::Critical,
+                          Buttons::Ok, Answer::Ok},
+                         this);
+    return;
+  }
   const QString ad = SelectedBackupName();
   Lbl_Gun_->setText(ad);
   const QString yedekAdi = ad + QStringLiteral(".ZIP");
   const bool listeBos = liste_.maxRows() == 0;
+  // The archive is staged in the restore's own folder of TEMPYED, under the lock; the way there is
+  // checked (no link) before and after it is made.
+  const QString arsivKlasoru = programYolu() + u'/' + Yedek::kAcmaArsivKlasoru;
+  const auto yolSorunu = [&]() -> QString {
+    QString kotu;
+    if (mvx::io::isLinkFreeInside(programYolu(), arsivKlasoru + QStringLiteral("/x"), &kotu)) return {};
+    return QStringLiteral("YEDEKLER GERİ ALINAMADI.\n%1 bir bağlantı ya da klasör değil; yedek açma oraya dosya "
+                          "yazmaz.")
+        .arg(Yedek::YerelYol(kotu));
+  };
+  for (int adim = 0; adim < 2; ++adim) {
+    QString sorun = yolSorunu();
+    if (sorun.isEmpty() && adim == 0 && !QDir().mkpath(arsivKlasoru))
+      sorun = QStringLiteral("YEDEKLER GERİ ALINAMADI.\n%1 klasörü oluşturulamadı.").arg(Yedek::YerelYol(arsivKlasoru));
+    if (!sorun.isEmpty()) {
+      mvx::ui::showMessage({sorun, windowTitle(), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
+      return;
+    }
+  }
+  mvx::io::deleteFolderContent(arsivKlasoru);  // what a killed restore left
   EnableControls(false);
   QDir().mkpath(yedekKlasoru());
   QDir().mkpath(geciciKlasor());
   genelmodule::CloseWorkspace();
 
-  // The archive into TEMPYED.
-  const QString arsiv = geciciKlasor() + u'/' + yedekAdi;
+  // The archive into the restore's own folder.
+  const QString arsiv = arsivKlasoru + u'/' + yedekAdi;
   if (ortam_ == Ortam::Disket) {
     Frame3_->hide();
     frameDisketDurum_->setEnabled(true);
@@ -135,7 +172,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
     YedekEkrani::DisketSorulari sorular(this, lblDisketNo_, pbDisketDurum_);
     mesgul_ = true;
     const auto okunan = Yedek::CopyFromDiskettes(YedekEkrani::OrtamKlasoru(durum().AktifKullanici), yedekAdi,
-                                                 geciciKlasor(), sorular);
+                                                 arsivKlasoru, sorular);
     mesgul_ = false;
     if (!okunan) mvx::ui::endProgramNow(0);
     frameDisketDurum_->hide();
@@ -157,7 +194,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
 
   // Checked, asked, put back.
   const Durum& d = durum();
-  const Yedek::AcmaIstegi istek{d.ProgramYolu, d.AktifKurumNo, d.CalismaYili.trimmed().toInt(), *tur_, arsiv};
+  const Yedek::AcmaIstegi istek{d.ProgramYolu, d.AktifKurumNo, d.CalismaYili.trimmed().toInt(), *tur_, arsiv, &kilit};
   Yedek::AcmaSonucu sonuc = Yedek::AcmaSonucu::Vazgecildi;
   QString hata;
   try {
@@ -182,7 +219,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
   } catch (const std::exception& e) {
     hata = QStringLiteral("YEDEKLER GERİ ALINAMADI.\n%1").arg(QString::fromLocal8Bit(e.what()));
   }
-  QFile::remove(arsiv);
+  mvx::io::deleteFolderContent(arsivKlasoru);
   if (!hata.isEmpty()) {
     mvx::ui::showMessage({hata, windowTitle(), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
     bosta();

@@ -104,7 +104,14 @@ void Kaydet() {
 
 void YarimKalanAcmayiTamamla(QWidget* sahip) {
   try {
-    if (Yedek::YarimKalanAcmayiTamamla(durum().ProgramYolu))
+    // A restore lock the program cannot judge (left on another computer, unreadable) is the
+    // officer's to take over; otherwise he is told the databases are half restored, and which.
+    const Yedek::KilitSorusu devral = [sahip](const QString& soru) {
+      return mvx::ui::showMessage({soru, Module_Ortak::ProgramAdi(), mvx::ui::Icon::Warning, mvx::ui::Buttons::YesNo,
+                                   mvx::ui::Answer::No},
+                                  sahip) == mvx::ui::Answer::Yes;
+    };
+    if (Yedek::YarimKalanAcmayiTamamla(durum().ProgramYolu, devral))
       mvx::ui::showMessage({Yedek::kYarimKalanTamamlandi, Module_Ortak::ProgramAdi(), mvx::ui::Icon::Information,
                             mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
                            sahip);

@@ -87,10 +87,24 @@ int DizaynBaslat() {
     return 1;
   }
   const BaslangicPlani& plan = *baslangic.plan;
-  DizaynKilidi kilit(klasor);
+  DizaynKilidi kilit(klasor, durum().AktifKullanici);
   if (plan.kilitGerekli && !kilit.al()) {
-    mvx::ui::warning(KilitMesaji(), QStringLiteral("Dizayn"));
-    return 1;
+    if (!kilit.belirsiz()) {
+      mvx::ui::warning(kilit.mesaj(), QStringLiteral("Dizayn"));
+      return 1;
+    }
+    // A lock left on another computer, or unreadable: the user decides, told how to go on.
+    mvx::ui::MessageRequest soru;
+    soru.text = kilit.devralmaSorusu();
+    soru.title = QStringLiteral("Dizayn");
+    soru.icon = mvx::ui::Icon::Warning;
+    soru.buttons = mvx::ui::Buttons::YesNo;
+    soru.defaultAnswer = mvx::ui::Answer::No;
+    if (mvx::ui::showMessage(soru) != mvx::ui::Answer::Yes) return 1;
+    if (!kilit.devral()) {
+      mvx::ui::warning(KilitMesaji(), QStringLiteral("Dizayn"));
+      return 1;
+    }
   }
 
   if (plan.eylem == BaslangicEylemi::Kriter) {

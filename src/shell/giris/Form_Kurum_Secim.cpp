@@ -1,6 +1,8 @@
 #include "shell/giris/Form_Kurum_Secim.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/KlasorKilidi.h"
+#include "common/NumaraKusagi.h"
 #include "common/ProgramDonemi.h"
 #include "common/ekran/Formlar.h"
 #include "common/GridProcedures.h"
@@ -132,6 +136,8 @@ Form_Kurum_Secim::Form_Kurum_Secim(QWidget* sahip) : QDialog(sahip) {
 
   genelmodule::CenterForm(this);
   CmdTamam_->setEnabled(false);
+  // Taken before the list is read: a cancellation by another copy either ran before or waits.
+  isaret_ = std::make_unique<Numaralama::KurumKullanimi>(durum().ProgramYolu, durum().AktifKullanici, 0, QString());
   KurumlariYukle();
   satirVurgula(1);
 }
@@ -156,7 +162,8 @@ bool Form_Kurum_Secim::eventFilter(QObject* nesne, QEvent* olay) {
 void Form_Kurum_Secim::KurumlariYukle() {
   QList<KurumListesi::Kurum> kurumlar;
   try {
-    kurumlar = KurumListesi::KurumlariOku(durum().SabitDb);
+    liste_ = KurumListesi::ListeyiOku(durum().SabitDb);
+    kurumlar = liste_.kurumlar;
   } catch (const mvx::ui::ProgramEndRequested&) {
     throw;
   } catch (const std::exception& e) {
@@ -210,9 +217,24 @@ void Form_Kurum_Secim::CmdTamam_Click() {
   }
   const int satir = spOkul_->activeRow();
   setEnabled(false);
-  const bool secildi = KurumListesi::KurumuSec(satir, gridAdlari(), yonetici_);
+  bool degisti = false;
+  const bool secildi = KurumListesi::KurumuSec(satir, gridAdlari(), liste_, &degisti);
   setEnabled(true);
-  if (secildi) accept();
+  if (secildi) {
+    accept();
+    return;
+  }
+  if (degisti) listeyiYenile();
+}
+
+void Form_Kurum_Secim::listeyiYenile() {
+  fraUyari_->hide();
+  const int satir = spOkul_->activeRow();
+  spOkul_->sheet().setMaxRows(0);
+  spOkul_->sheet().setMaxRows(kBosSatirSayisi);
+  Cmb_Arama_->clear();
+  KurumlariYukle();
+  INFRA::SetGridActiveCell(*spOkul_, std::clamp(satir, 1, std::max(1, spOkul_->sheet().maxRows())), 1);
 }
 
 void Form_Kurum_Secim::cmdIptal_Click() {
@@ -257,10 +279,19 @@ void Form_Kurum_Secim::oncekiKurumuAc() {
 }
 
 void Form_Kurum_Secim::cmdKurumSil_Click() {
-  iptalNo_ = spOkul_->activeRow();
-  if (iptalNo_ < 1) return;
-  lblUyari_->setText(QStringLiteral("(%1) No'lu kurum iptal edilerek, bu kuruma ait tüm bilgiler silinecektir...")
-                         .arg(iptalNo_));
+  const int no = spOkul_->activeRow();
+  if (no < 1) return;
+  // The institution as the list was loaded: a name typed into the grid is no institution yet.
+  const QString adi = liste_.adi(no);
+  if (adi.isEmpty()) {
+    mvx::ui::warning(QStringLiteral("Seçili satırda kayıtlı bir kurum yok."), {}, this);
+    return;
+  }
+  iptalNo_ = no;
+  iptalAdi_ = adi;
+  lblUyari_->setText(QStringLiteral("(%1) No'lu kurum (%2) iptal edilerek, bu kuruma ait tüm bilgiler silinecektir...")
+                         .arg(iptalNo_)
+                         .arg(iptalAdi_));
   fraUyari_->adjustSize();
   fraUyari_->move(kUyariSol, kUyariUst);
   fraUyari_->raise();
@@ -271,9 +302,11 @@ void Form_Kurum_Secim::UyariyiKapat() { fraUyari_->hide(); }
 
 void Form_Kurum_Secim::cmdKurumIptal_Click() {
   Durum& d = durum();
-  if (iptalNo_ < 1) return;
+  if (iptalNo_ < 1 || iptalAdi_.isEmpty()) return;
   mvx::ui::MessageRequest soru;
-  soru.text = QStringLiteral("(%1) No'lu kurum iptal edilecek. Devam etmek istiyor musunuz?").arg(iptalNo_);
+  soru.text = QStringLiteral("(%1) No'lu kurum (%2) iptal edilecek. Devam etmek istiyor musunuz?")
+                  .arg(iptalNo_)
+                  .arg(iptalAdi_);
   soru.title = QStringLiteral("UYARI");
   soru.icon = mvx::ui::Icon::Warning;
   soru.buttons = mvx::ui::Buttons::YesNo;
@@ -281,16 +314,50 @@ void Form_Kurum_Secim::cmdKurumIptal_Click() {
   if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) return;
 
   genelmodule::CloseBordroDb();  // its folder may be one of those that move
-  const KurumListesi::IptalSonucu sonuc =
-      KurumListesi::KurumuIptalEt(d.SabitDb, d.ProgramYolu, iptalNo_, d.AktifKullanici);
+  const KurumListesi::Kurum kurum{iptalNo_, iptalAdi_};
+  KurumListesi::IptalSonucu sonuc;
+  for (;;) {
+    sonuc = KurumListesi::KurumuIptalEt(d.SabitDb, d.ProgramYolu, kurum, d.AktifKullanici,
+                                        QDateTime::currentDateTime(), KurumListesi::DosyaTasi, {}, liste_.kusak,
+                                        {isaret_ ? isaret_->yol() : QString()});
+    // Marks the program cannot judge (left on another computer, unreadable) alone stand in the way:
+    // the officer is told how to go on and may take them over.
+    const bool yalnizBelirsiz = !sonuc.belirsizler.isEmpty() && sonuc.belirsizler.size() == sonuc.kullananlar.size();
+    if ((sonuc.durum != KurumListesi::IptalDurumu::Kullaniliyor && sonuc.durum != KurumListesi::IptalDurumu::Kilitli) ||
+        !yalnizBelirsiz)
+      break;
+    QList<KlasorKilidi::Sahip> sahipler;
+    QStringList yollar;
+    for (const Numaralama::KurumIsareti& i : sonuc.belirsizler) {
+      sahipler << i.sahip;
+      yollar << i.yol;
+    }
+    mvx::ui::MessageRequest devral;
+    devral.text = KlasorKilidi::DevralmaSorusu(QStringLiteral("Kurum iptali"), sahipler, yollar, sonuc.kullananlar);
+    devral.title = QStringLiteral("UYARI");
+    devral.icon = mvx::ui::Icon::Warning;
+    devral.buttons = mvx::ui::Buttons::YesNo;
+    devral.defaultAnswer = mvx::ui::Answer::No;
+    if (mvx::ui::showMessage(devral, this) != mvx::ui::Answer::Yes) return;
+    bool hepsi = true;
+    for (const Numaralama::KurumIsareti& i : sonuc.belirsizler) hepsi = KlasorKilidi::Kaldir(i.yol, i.sahip) && hepsi;
+    if (!hepsi) {
+      mvx::ui::warning(QStringLiteral("Kilitlerden biri bu arada başka bir kopya tarafından yeniden alındı; hiçbir kurum "
+                                      "iptal edilmedi. Lütfen daha sonra tekrar deneyiniz."),
+                       {}, this);
+      return;
+    }
+  }
   switch (sonuc.durum) {
     case KurumListesi::IptalDurumu::Reddedildi:
       mvx::ui::warning(QStringLiteral("Kurum iptal etme yetkiniz yok. Lütfen sistem yetkilisi ile görüşün."),
                        {}, this);
       return;
     case KurumListesi::IptalDurumu::Kilitli:
-      mvx::ui::warning(QStringLiteral("Başka bir kullanıcı şu anda kurum iptal ediyor. "
-                                      "Lütfen daha sonra tekrar deneyiniz."),
+      mvx::ui::warning(QStringLiteral("Başka bir kullanıcı şu anda kurum iptal ediyor%1. "
+                                      "Lütfen daha sonra tekrar deneyiniz.")
+                           .arg(sonuc.kullananlar.isEmpty() ? QString()
+                                                            : QStringLiteral(": ") + sonuc.kullananlar.join(u'\n')),
                        {}, this);
       return;
     case KurumListesi::IptalDurumu::Kullaniliyor:
@@ -299,6 +366,10 @@ void Form_Kurum_Secim::cmdKurumIptal_Click() {
                            sonuc.kullananlar.join(u'\n') +
                            QStringLiteral("\n\nLütfen bu kullanıcılar programdan çıktıktan sonra tekrar deneyiniz."),
                        {}, this);
+      return;
+    case KurumListesi::IptalDurumu::Degisti:
+      mvx::ui::warning(sonuc.neden, {}, this);
+      listeyiYenile();
       return;
     case KurumListesi::IptalDurumu::Hatali:
       mvx::ui::error(KurumListesi::IptalHataMesaji(sonuc.adim) + QStringLiteral("\n\n") + sonuc.neden, {}, this);

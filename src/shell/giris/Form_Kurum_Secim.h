@@ -6,9 +6,15 @@
 //
 // KurumSecimKomutu says why it is open: "ILK GIRIS" after a login (İptal then ends the program),
 // "OKUL DEGISTIR KOMUTU" for a change (İptal keeps the earlier institution). It closes with
-// Accepted when an institution was chosen.
+// Accepted when an institution was chosen. While it is open it holds a use mark of the program
+// folder (as an institution's payroll database does), so that another copy's institution
+// cancellation waits; OK and "Kurum İptal Et" act on the list as loaded and refuse, naming the
+// change, when another user changed it since.
 
 #include <QDialog>
+#include <memory>
+
+#include "shell/giris/KurumListesi.h"
 
 class QComboBox;
 class QGroupBox;
@@ -43,6 +49,8 @@ class Form_Kurum_Secim : public QDialog {
 
  private:
   void KurumlariYukle();
+  // The list read anew (after another user changed it, or a cancellation).
+  void listeyiYenile();
   void satirVurgula(int satir);
   void aramaSec(const QString& oge);
   // Opens the payroll database of the institution in force again after a change is given up.
@@ -60,4 +68,9 @@ class Form_Kurum_Secim : public QDialog {
   QLabel* lblUyari_;
   bool yonetici_ = false;
   int iptalNo_ = 0;  // the institution shown in the warning frame
+  QString iptalAdi_;  // its name as the list was loaded
+  // The list as loaded (its generation and names): OK and the cancellation act on it.
+  KurumListesi::Liste liste_;
+  // While the selection is open another copy's institution cancellation waits: the screen's use mark.
+  std::unique_ptr<Numaralama::KurumKullanimi> isaret_;
 };

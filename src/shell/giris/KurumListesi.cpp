@@ -16,6 +16,7 @@
 #include "common/Durum.h"
 #include "common/ProgramDonemi.h"
 #include "common/KurumDosyalari.h"
+#include "common/KlasorKilidi.h"
 #include "common/NumaraKusagi.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
@@ -52,23 +53,62 @@ QString KaydedilecekAd(const QString& yazilan) { return yazilan.trimmed().left(k
 
 int GorevGrubu(const Database& sabitDb, int no) { return genelmodule::KurumGorevGrubu(sabitDb, no); }
 
-KayitSonucu ListeyiKaydet(const Database& sabitDb, const QStringList& adlar, bool yonetici) {
+QString Liste::adi(int no) const {
+  for (const Kurum& k : kurumlar)
+    if (k.no == no) return k.adi;
+  return {};
+}
+
+Liste ListeyiOku(const Database& sabitDb) {
+  // The generation before and after the rows: a cancellation between them is read again. Numbers
+  // that keep moving leave the list unloaded (kusak -1): its save is refused.
+  for (int deneme = 0; deneme < 3; ++deneme) {
+    Liste l;
+    l.kusak = Numaralama::Kusak(sabitDb);
+    l.kurumlar = KurumlariOku(sabitDb);
+    if (Numaralama::Kusak(sabitDb) == l.kusak) return l;
+  }
+  return {-1, KurumlariOku(sabitDb)};
+}
+
+namespace {
+bool ayniAd(const QString& a, const QString& b) { return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+KayitSonucu ListeyiKaydet(const Database& sabitDb, const Liste& yuklenen, const QStringList& adlar,
+                          const QString& kullanici) {
   KayitSonucu sonuc;
+  const bool yonetici = Kullanicilar::YoneticiMi(kullanici);
   Numaralama::KurumBirimi is(sabitDb);
+  // The numbers moved since the list was loaded: a row's name would land on another institution.
+  sonuc.kusak = Numaralama::Kusak(sabitDb);
+  if (yuklenen.kusak < 0 || sonuc.kusak != yuklenen.kusak) {
+    sonuc.listeDegisti = true;
+    return sonuc;
+  }
   for (int n = 1; n <= adlar.size(); ++n) {
     const QString ad = KaydedilecekAd(adlar.at(n - 1));
     if (ad.isEmpty()) continue;
+    const QString yuklenenAd = yuklenen.adi(n);
+    if (ad == yuklenenAd) continue;  // not changed on this screen: never written back
     const QVariant eski = sabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {n});
-    if (!eski.isValid()) {  // no row: a new institution
-      sabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {n, ad});
+    const QString simdiki = eski.isValid() ? MGenel::NullToTrimmedString(eski) : QString();
+    if (simdiki == ad) continue;
+    if (simdiki != yuklenenAd || eski.isValid() != !yuklenenAd.isEmpty()) {
+      // Another user changed (or added) this row since the list was loaded.
+      sonuc.cakisanlar << QStringLiteral("%1 - %2 (yazdığınız %3 kaydedilmedi)")
+                              .arg(n)
+                              .arg(simdiki.isEmpty() ? QStringLiteral("(adı yok)") : simdiki, ad);
       continue;
     }
-    if (MGenel::NullToTrimmedString(eski) == ad) continue;
     if (!yonetici) {
-      sonuc.reddedilenler.append(n);
+      (eski.isValid() ? sonuc.reddedilenler : sonuc.eklenmeyenler).append(n);
       continue;
     }
-    sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"), {ad, n});
+    if (!eski.isValid())
+      sabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {n, ad});
+    else
+      sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"), {ad, n});
   }
   is.commit();
   return sonuc;
@@ -112,8 +152,20 @@ std::optional<QString> bordroDosyasi(int no) {
 
 }  // namespace
 
-bool KurumuSec(int no, const QStringList& adlar, bool yonetici) {
+namespace {
+void uyar(const QString& metin) {
+  mvx::ui::setDefaultArrow();
+  mvx::ui::MessageRequest istek;
+  istek.text = metin;
+  istek.title = QStringLiteral("UYARI");
+  istek.icon = mvx::ui::Icon::Warning;
+  mvx::ui::showMessage(istek);
+}
+}  // namespace
+
+bool KurumuSec(int no, const QStringList& adlar, const Liste& yuklenen, bool* listeDegisti) {
   Durum& d = durum();
+  if (listeDegisti) *listeDegisti = false;
   struct Secili {
     int no;
     QString adi, grup;
@@ -137,22 +189,49 @@ bool KurumuSec(int no, const QStringList& adlar, bool yonetici) {
       return false;
     }
     const int grup = GorevGrubu(d.SabitDb, no);
-    const KayitSonucu kayit = ListeyiKaydet(d.SabitDb, adlar, yonetici);
-    if (!kayit.reddedilenler.isEmpty()) {
-      mvx::ui::MessageRequest istek;
-      istek.text = QStringLiteral(
-          "Kurum adlarında yaptığınız değişiklikler kaydedilmedi.\n"
-          "Var olan kurumların adlarını yalnızca sistem yöneticisi değiştirebilir.");
-      istek.title = QStringLiteral("UYARI");
-      istek.icon = mvx::ui::Icon::Warning;
-      mvx::ui::showMessage(istek);
+    const KayitSonucu kayit = ListeyiKaydet(d.SabitDb, yuklenen, adlar, d.AktifKullanici);
+    if (kayit.listeDegisti) {
+      if (listeDegisti) *listeDegisti = true;
+      uyar(QStringLiteral("Kurum listesi siz bu ekranı açtıktan sonra başka bir kullanıcı tarafından değiştirildi "
+                          "(kurum iptali ya da yedekten geri yükleme); kurumların numaraları değişmiş olabilir.%1\n"
+                          "Ekrandaki adlar kaydedilmedi ve hiçbir kurum açılmadı. Liste yeniden okundu; lütfen kurumu "
+                          "yeniden seçiniz.")
+               .arg(Numaralama::KurumNerede(d.SabitDb, yuklenen.adi(no).isEmpty() ? ad : yuklenen.adi(no))));
+      return false;
     }
-    // The name in force is the one stored (a refused rename keeps the old name).
-    const QString kayitliAd = MGenel::NullToTrimmedString(
-        d.SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {no}));
+    if (!kayit.reddedilenler.isEmpty() || !kayit.eklenmeyenler.isEmpty()) {
+      QStringList satirlar;
+      if (!kayit.reddedilenler.isEmpty())
+        satirlar << QStringLiteral("Kurum adlarında yaptığınız değişiklikler kaydedilmedi.\n"
+                                   "Var olan kurumların adlarını yalnızca sistem yöneticisi değiştirebilir.");
+      if (!kayit.eklenmeyenler.isEmpty())
+        satirlar << QStringLiteral("Yazdığınız yeni kurumlar eklenmedi.\nYeni kurumu yalnızca sistem yöneticisi "
+                                   "ekleyebilir.");
+      uyar(satirlar.join(QStringLiteral("\n\n")));
+    }
+    if (!kayit.cakisanlar.isEmpty())
+      uyar(QStringLiteral("Şu kurumların adları siz bu ekranı açtıktan sonra başka bir kullanıcı tarafından "
+                          "değiştirildi; yazdıklarınız kaydedilmedi:\n") +
+           kayit.cakisanlar.join(u'\n'));
+    // The name in force is the one stored (a refused rename keeps the old name). The row must still
+    // be the institution the screen showed (or the one just typed): else nothing is opened.
+    const QVariant kayitli = d.SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {no});
+    const QString kayitliAd = MGenel::NullToTrimmedString(kayitli);
+    if (!kayitli.isValid() || (!ayniAd(kayitliAd, ad) && !ayniAd(kayitliAd, yuklenen.adi(no)))) {
+      if (listeDegisti) *listeDegisti = true;
+      if (!kayit.eklenmeyenler.contains(no))  // a refused new institution was named above
+        uyar(QStringLiteral("%1 numaralı kurum artık %2 değil%3.%4\nHiçbir kurum açılmadı. Liste yeniden okundu; "
+                            "lütfen kurumu yeniden seçiniz.")
+                 .arg(no)
+                 .arg(ad, kayitli.isValid() ? QStringLiteral(" (şimdi %1)").arg(kayitliAd) : QString(),
+                      Numaralama::KurumNerede(d.SabitDb, ad)));
+      return false;
+    }
 
-    // The payroll database's opening (a new database's duty defaults) reads the new institution.
+    // The payroll database's opening (a new database's duty defaults) reads the new institution,
+    // its number checked against the generation the list was saved with.
     ProgramDonemi::KurumAyarla(no, kayitliAd, QString::number(grup));
+    Numaralama::KurumSecildi(d.donem, kayit.kusak);
     if (!genelmodule::OpenBordroDb()) {
       oncekineDon();
       return false;
@@ -381,6 +460,27 @@ GunlukSonucu gunluguIsle(const Database& sabitDb, const QString& programYolu) {
   return sonuc;
 }
 
+// Why institution `kurum` as shown is not the one at its number now (empty: it is).
+QString kurumDegisti(const Database& sabitDb, const Kurum& kurum, qint64 kusak) {
+  const QVariant kayitli = sabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {kurum.no});
+  const QString simdiki = MGenel::NullToTrimmedString(kayitli);
+  bool ayni = kayitli.isValid() && !kurum.adi.simplified().isEmpty() && ayniAd(simdiki, kurum.adi);
+  if (ayni && kusak >= 0 && Numaralama::Kusak(sabitDb) != kusak) {
+    // The numbers moved: the name proves who it is only where no other institution bears it.
+    int ayniAdli = 0;
+    for (const Kurum& k : KurumlariOku(sabitDb)) ayniAdli += ayniAd(k.adi, kurum.adi) ? 1 : 0;
+    ayni = ayniAdli == 1;
+  }
+  if (ayni) return {};
+  return QStringLiteral("Kurum listesi siz bu ekranı açtıktan sonra başka bir kullanıcı tarafından değiştirildi: %1 "
+                        "numarada artık %2 yok%3.%4\nHiçbir kurum iptal edilmedi. Liste yeniden okundu; lütfen iptal "
+                        "edilecek kurumu yeniden seçiniz.")
+      .arg(kurum.no)
+      .arg(kurum.adi.simplified(),
+           kayitli.isValid() ? QStringLiteral(" (şimdi %1 var)").arg(simdiki) : QString(),
+           Numaralama::KurumNerede(sabitDb, kurum.adi));
+}
+
 }  // namespace
 
 GunlukSonucu YarimKalanIptaliTamamla(const Database& sabitDb, const QString& programYolu) {
@@ -395,24 +495,33 @@ GunlukSonucu YarimKalanIptaliTamamla(const Database& sabitDb, const QString& pro
   }
 }
 
-IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, int no,
+IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, const Kurum& kurum,
                           const QString& aktifKullanici, const QDateTime& zaman, const Tasiyici& tasi,
-                          const AsamaBildirimi& asama) {
+                          const AsamaBildirimi& asama, qint64 kusak, const QStringList& kendiIsaretleri) {
   IptalSonucu sonuc;
+  const int no = kurum.no;
   if (!Kullanicilar::YoneticiMi(aktifKullanici)) {
     sonuc.durum = IptalDurumu::Reddedildi;
     return sonuc;
   }
-  QLockFile kilit(programYolu + QStringLiteral("/kurum.lock"));
-  kilit.setStaleLockTime(0);  // stale only when the process that took it is gone, however long it works
-  if (!kilit.tryLock(0)) {
+  // Stale only when the process that took it is gone, however long it works; one the program cannot
+  // judge is the officer's to take over.
+  KlasorKilidi::Kilit kilit(programYolu + QStringLiteral("/kurum.lock"), {aktifKullanici});
+  if (const auto k = kilit.al(); k != KlasorKilidi::Kilit::Durum::Alindi) {
     sonuc.durum = IptalDurumu::Kilitli;
+    if (k == KlasorKilidi::Kilit::Durum::Belirsiz) sonuc.belirsizler << Numaralama::KurumIsareti{kilit.yol(), kilit.sahip()};
+    if (kilit.sahip().var) sonuc.kullananlar << kilit.sahip().metin();
     return sonuc;
   }
-  // Another copy working in an institution of the folder would go on under the old numbers.
-  if (QStringList acanlar = Numaralama::KurumuAcikOlanlar(programYolu); !acanlar.isEmpty()) {
+  // Another copy working in an institution of the folder, or choosing one, would go on under the
+  // old numbers.
+  if (const QList<Numaralama::KurumIsareti> isaretler = Numaralama::KurumIsaretleri(programYolu, kendiIsaretleri);
+      !isaretler.isEmpty()) {
     sonuc.durum = IptalDurumu::Kullaniliyor;
-    sonuc.kullananlar = std::move(acanlar);
+    for (const Numaralama::KurumIsareti& i : isaretler) {
+      sonuc.kullananlar << i.metin();
+      if (i.sahip.belirsiz()) sonuc.belirsizler << i;
+    }
     return sonuc;
   }
 
@@ -441,6 +550,12 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, i
     // The rows' change is tried first and rolled back, so a table that refuses it moves nothing.
     {
       Numaralama::KurumBirimi deneme(sabitDb);
+      // The number must still hold the institution the screen showed.
+      if (const QString neden = kurumDegisti(sabitDb, kurum, kusak); !neden.isEmpty()) {
+        sonuc.durum = IptalDurumu::Degisti;
+        sonuc.neden = neden;
+        return sonuc;
+      }
       adim = kendiAdimi;
       sabitDb.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = ?"), {no});
       adim = 2;

@@ -9,8 +9,8 @@
 // Numbers have no gaps: cancelling one moves every later institution down by one, rows, folders
 // and files alike.
 //
-// Renaming institutions and cancelling one need the administrator; any user may choose an
-// institution and type a new one into an empty row.
+// Adding, renaming and cancelling institutions need the administrator (tested by the code that
+// writes); any user may choose an institution.
 
 #include <QDateTime>
 #include <QList>
@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/NumaraKusagi.h"
 #include "platform/db/Database.h"
 
 namespace KurumListesi {
@@ -46,32 +47,60 @@ QString KaydedilecekAd(const QString& yazilan);
 // The duty group of institution `no`: its GorevGrubu; no row, Null or 0 give 1.
 int GorevGrubu(const mvx::db::Database& sabitDb, int no);
 
+// The list as a screen loaded it: the shared database's numbering generation (Numaralama::Kusak)
+// and the rows, read together. An institution is known by its name at its number as loaded.
+struct Liste {
+  qint64 kusak = -1;  // -1: never loaded (every save is refused)
+  QList<Kurum> kurumlar;
+  // The name of institution `no` as loaded; empty: no row.
+  QString adi(int no) const;
+};
+Liste ListeyiOku(const mvx::db::Database& sabitDb);
+
 struct KayitSonucu {
   // Existing institutions whose changed name was not saved (the user is not the administrator).
   QList<int> reddedilenler;
+  // Rows typed into empty rows that were not added (the user is not the administrator).
+  QList<int> eklenmeyenler;
+  // Rows another user changed since the list was loaded: what is stored now, and what the user
+  // typed (not saved): "2 - YENİ AD (yazdığınız ESKİ AD kaydedilmedi)".
+  QStringList cakisanlar;
+  // The numbers moved since the list was loaded (an institution cancellation, a restore): nothing
+  // was saved.
+  bool listeDegisti = false;
+  qint64 kusak = -1;  // the generation the save was checked against
 };
 // Saves the names of the grid in one unit of work: adlar[n - 1] is the text of row n (institution
-// n), cut with KaydedilecekAd. An empty name is passed over and its row, if any, stays as it was.
-// A missing row is added (OkulNo, OkulAdi); an existing row takes the new name only when
-// `yonetici` is true or the name is unchanged. Throws mvx::db::DbError on a database failure
-// (nothing is then saved).
-KayitSonucu ListeyiKaydet(const mvx::db::Database& sabitDb, const QStringList& adlar, bool yonetici);
+// n), cut with KaydedilecekAd. Only the rows the user changed are written (the typed name differs
+// from `yuklenen`'s); an empty name is passed over and its row, if any, stays as it was. Inside
+// the unit of work the list is checked against `yuklenen`: when its generation moved nothing is
+// saved (listeDegisti); a row another user changed since is not written (cakisanlar). A missing row
+// is added (OkulNo, OkulAdi) and an existing row renamed only for the administrator (the user
+// `kullanici` is tested here, by the code that writes). Throws mvx::db::DbError on a database
+// failure (nothing is then saved).
+KayitSonucu ListeyiKaydet(const mvx::db::Database& sabitDb, const Liste& yuklenen, const QStringList& adlar,
+                          const QString& kullanici);
 
 // ---- choosing the working institution ---------------------------------------------------------
 
 // The first 16 bytes of every SQLite database.
 bool VeritabaniDosyasiMi(const QString& dosya);
 
-// The OK of the selection for institution `no` (the grid row) with the names of the grid:
+// The OK of the selection for institution `no` (the grid row) with the names of the grid and the
+// list as the selection loaded it:
 //   writes <program folder>/wr.txt; refuses an empty name ("Programa Girebilmek İçin Lütfen Bir
-//   Kurum Seçiniz"); saves the list (telling a user who is not the administrator that changed
-//   names were not saved); opens the institution's payroll database of the working year
-//   (genelmodule::OpenBordroDb) and loads the month-bound objects (DonemOlayi::KurumSecildi).
+//   Kurum Seçiniz"); saves the list (ListeyiKaydet; telling a user who is not the administrator
+//   that changed names or new institutions were not saved); when the list changed since it was
+//   loaded (numbers moved, or the chosen row is no longer the institution shown) nothing is saved
+//   or opened and the user is told (`listeDegisti` set: the caller reads the list anew); otherwise
+//   opens the institution's payroll database of the working year (genelmodule::OpenBordroDb), its
+//   number checked against the generation of the save, and loads the month-bound objects
+//   (DonemOlayi::KurumSecildi).
 // AktifKurumNo, AktifKurumAdi and AktifGorevGrubu take the new institution only when its payroll
 // database opened; otherwise the earlier institution stays in force. A payroll file that is not a
 // database gets the format message; any other error is shown in the common error box. True when
 // the institution was chosen.
-bool KurumuSec(int no, const QStringList& adlar, bool yonetici);
+bool KurumuSec(int no, const QStringList& adlar, const Liste& yuklenen, bool* listeDegisti = nullptr);
 
 // ---- cancelling an institution ----------------------------------------------------------------
 
@@ -83,6 +112,7 @@ enum class IptalDurumu {
   Reddedildi,  // the user is not the administrator
   Kilitli,     // another user is cancelling an institution
   Kullaniliyor,  // another copy has an institution of the folder open (IptalSonucu::kullananlar)
+  Degisti,     // the number no longer holds the institution shown (IptalSonucu::neden)
   Hatali,      // a step failed; everything was put back
 };
 struct IptalSonucu {
@@ -91,6 +121,9 @@ struct IptalSonucu {
                    // 2 renumbering the later institutions
   QString neden;   // what failed (and anything that could not be put back)
   QStringList kullananlar;  // Kullaniliyor: who has which institution open
+  // Kullaniliyor / Kilitli: the marks behind it that the program cannot judge (left on another
+  // computer, unreadable); the officer may take them over (KlasorKilidi::Kaldir) and try again.
+  QList<Numaralama::KurumIsareti> belirsizler;
 };
 
 // Renames a file or folder; false when it could not (an existing target is never replaced).
@@ -115,23 +148,30 @@ struct GunlukSonucu {
 // journal; another program holding kurum.lock leaves it alone (Kilitli).
 GunlukSonucu YarimKalanIptaliTamamla(const mvx::db::Database& sabitDb, const QString& programYolu);
 
-// Cancels institution `no`:
+// Cancels institution `kurum` (its number and its name as the screen showed it; `kusak` the
+// generation of the list it was shown in, -1: not known):
+//   * nothing is done when the number no longer holds that name, or, the generation having moved,
+//     when the name is no proof (another institution bears it too): IptalDurumu::Degisti, `neden`
+//     saying where the institution is now;
 //   * its folder becomes EskiKlasorAdi(no, zaman) and its files (KurumDosyalari, in whatever
 //     letter case they are) move into that folder (older cancelled folders are never touched);
 //   * every later institution i moves down to i - 1: folder, files and Okullar row;
 //   * its Okullar row is deleted.
-// Every move is planned first and the rows' change is tried (and rolled back); the plan is written
+// Every move is planned first and the rows' change is tried (and rolled back, the institution
+// checked inside it); the plan is written
 // to a journal in the program folder (kurum_iptal.gunluk) before the first move; the rows are
 // changed in one unit of work only after every move is made. When any step fails the moves
 // already made are undone in reverse order, so folders, files and rows are exactly as before; a
 // crash in between leaves the journal, from which the next start (YarimKalanIptaliTamamla) or the
 // next cancel finishes or undoes the work. Held by the lock file <program folder>/kurum.lock
 // against a second cancel at the same time (a lock left by a program that is gone is taken
-// over). Shows no message.
-IptalSonucu KurumuIptalEt(const mvx::db::Database& sabitDb, const QString& programYolu, int no,
+// over); refused while another copy has an institution or the selection open (its use mark; the
+// marks `kendiIsaretleri` are the caller's own). Shows no message.
+IptalSonucu KurumuIptalEt(const mvx::db::Database& sabitDb, const QString& programYolu, const Kurum& kurum,
                           const QString& aktifKullanici,
                           const QDateTime& zaman = QDateTime::currentDateTime(),
-                          const Tasiyici& tasi = DosyaTasi, const AsamaBildirimi& asama = {});
+                          const Tasiyici& tasi = DosyaTasi, const AsamaBildirimi& asama = {},
+                          qint64 kusak = -1, const QStringList& kendiIsaretleri = {});
 
 // The message of a failed cancel step (IptalSonucu::adim).
 QString IptalHataMesaji(int adim);

@@ -9,6 +9,9 @@
 #include "common/Hata.h"
 #include "common/KurumDosyalari.h"
 #include "common/NumaraKusagi.h"
+#include "platform/db/UnitOfWork.h"
+#include "support/BaskaKullanici.h"
+#include "support/BirakilmisKilit.h"
 #include "shell/giris/KurumListesi.h"
 
 namespace {
@@ -37,9 +40,13 @@ class KurumIptalTest : public mvx::test::GirisFixture {
     dosyaYaz(QStringLiteral("2ESKI_20200101000000/2019/sahip.txt"), "eski");
   }
 
+  // Cancels institution `no` as it stands in the list now.
   KurumListesi::IptalSonucu iptal(int no, const KurumListesi::Tasiyici& tasi = KurumListesi::DosyaTasi,
                                   const QString& kullanici = QStringLiteral("nuvex")) {
-    return KurumListesi::KurumuIptalEt(sabit(), klasor(), no, kullanici, kZaman, tasi);
+    return KurumListesi::KurumuIptalEt(sabit(), klasor(), kurum(no), kullanici, kZaman, tasi);
+  }
+  KurumListesi::Kurum kurum(int no) const {
+    return {no, sabit().lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {no}).toString()};
   }
 };
 
@@ -208,7 +215,7 @@ TEST_F(KurumIptalTest, ACancelStoppedAfterItsMovesIsFinishedAtTheNextStart) {
   const auto dur = [](KurumListesi::IptalAsamasi a) {
     if (a == KurumListesi::IptalAsamasi::TasimalarBitti) throw Cokme{};
   };
-  EXPECT_THROW(KurumListesi::KurumuIptalEt(sabit(), klasor(), 2, QStringLiteral("nuvex"), kZaman,
+  EXPECT_THROW(KurumListesi::KurumuIptalEt(sabit(), klasor(), kurum(2), QStringLiteral("nuvex"), kZaman,
                                            KurumListesi::DosyaTasi, dur),
                Cokme);
   EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B", "3:C", "4:D"})) << "the rows are not changed yet";
@@ -229,7 +236,7 @@ TEST_F(KurumIptalTest, AJournalLeftAfterTheRowsChangedChangesNothingMore) {
   const auto kopyala = [&](KurumListesi::IptalAsamasi a) {
     if (a == KurumListesi::IptalAsamasi::TasimalarBitti) gunluk = mvx::test::readBytes(yol("kurum_iptal.gunluk"));
   };
-  ASSERT_EQ(KurumListesi::KurumuIptalEt(sabit(), klasor(), 2, QStringLiteral("nuvex"), kZaman,
+  ASSERT_EQ(KurumListesi::KurumuIptalEt(sabit(), klasor(), kurum(2), QStringLiteral("nuvex"), kZaman,
                                         KurumListesi::DosyaTasi, kopyala)
                 .durum,
             IptalDurumu::Yapildi);
@@ -431,5 +438,93 @@ TEST_F(KurumIptaliBaskaKopya, ACopyThatChoseItsInstitutionBeforeTheCancellationD
   Numaralama::KurumSecildi(b);
   EXPECT_NO_THROW(Numaralama::KurumDenetle(b));
 }
+
+}  // namespace
+
+// ---- the institution as shown, and marks of copies that died elsewhere -------------------------
+
+namespace {
+
+// A cancellation from a list another copy changed since (an institution cancelled by an older
+// copy, a restore of all institutions): the number now holds another institution, which is never
+// cancelled; the refusal says where the institution shown is now.
+TEST_F(KurumIptaliBaskaKopya, AStaleListNeverCancelsTheInstitutionNowAtItsNumber) {
+  const qint64 kusak = Numaralama::Kusak(sabit());
+  {
+    mvx::test::BaskaKullanici b(sabit());
+    mvx::db::UnitOfWork is(b.db());
+    b.db().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
+    for (int i : {2, 3, 4}) b.db().execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
+    Numaralama::Yukselt(b.db());
+    is.commit();
+  }
+  const QStringList once = dosyalar();
+  for (const KurumListesi::Kurum& gosterilen : {KurumListesi::Kurum{2, QStringLiteral("B")},
+                                                KurumListesi::Kurum{3, QStringLiteral("C")}}) {
+    const auto sonuc = KurumListesi::KurumuIptalEt(sabit(), klasor(), gosterilen, QStringLiteral("nuvex"), kZaman,
+                                                   KurumListesi::DosyaTasi, {}, kusak);
+    EXPECT_EQ(sonuc.durum, IptalDurumu::Degisti);
+    EXPECT_TRUE(sonuc.neden.contains(QStringLiteral("%1 numarada artık %2 yok").arg(gosterilen.no).arg(gosterilen.adi)))
+        << sonuc.neden.toStdString();
+    EXPECT_TRUE(sonuc.neden.contains(QStringLiteral("%1 kurumu şimdi %2 numarada.").arg(gosterilen.adi).arg(gosterilen.no - 1)))
+        << sonuc.neden.toStdString();
+  }
+  EXPECT_EQ(okullar(), (QStringList{"1:B", "2:C", "3:D"}));
+  EXPECT_EQ(dosyalar(), once);
+  // As it stands now (its name still proves who it is: no other institution bears it), it is cancelled.
+  EXPECT_EQ(KurumListesi::KurumuIptalEt(sabit(), klasor(), {2, QStringLiteral("C")}, QStringLiteral("nuvex"), kZaman,
+                                        KurumListesi::DosyaTasi, {}, kusak)
+                .durum,
+            IptalDurumu::Yapildi);
+  EXPECT_EQ(okullar(), (QStringList{"1:B", "2:D"}));
+}
+
+// A mark left by a copy that died on another computer, empty or of NUL bytes, whether an
+// institution's use mark or the cancellation's own lock: named as it records itself, never taken
+// for a running copy that blocks for ever; the officer may take it over (the screen asks).
+struct BirakilmisIsaret {
+  const char* ad;
+  const char* dosya;
+  mvx::test::BirakilanKilit tur;
+  IptalDurumu durum;
+};
+
+class KurumIptaliBirakilmisIsaret : public KurumIptalTest, public ::testing::WithParamInterface<BirakilmisIsaret> {};
+
+TEST_P(KurumIptaliBirakilmisIsaret, IsNamedAndTakenOverOnlyOnTheOfficersWord) {
+  const BirakilmisIsaret& p = GetParam();
+  const QString yol_ = yol(QString::fromLatin1(p.dosya));
+  mvx::test::kilitBirak(yol_, p.tur, {QStringLiteral("MEMUR2"), QStringLiteral("3"), QStringLiteral("UCUNCU OKUL")});
+  const QStringList once = dosyalar();
+  const auto sonuc = iptal(2);
+  ASSERT_EQ(sonuc.durum, p.durum);
+  ASSERT_EQ(sonuc.belirsizler.size(), 1);
+  ASSERT_EQ(sonuc.kullananlar.size(), 1);
+  const QString metin = sonuc.kullananlar.front();
+  EXPECT_TRUE(metin.startsWith("MEMUR2 (")) << metin.toStdString();
+  EXPECT_TRUE(metin.contains("tarihinden beri")) << metin.toStdString();
+  if (p.tur == mvx::test::BirakilanKilit::BaskaBilgisayar) {
+    EXPECT_TRUE(metin.contains("bilgisayar PC2")) << metin.toStdString();
+  }
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B", "3:C", "4:D"}));
+  EXPECT_EQ(dosyalar(), once);
+  // Taken over (as the screen does on Yes), the cancellation runs.
+  ASSERT_TRUE(KlasorKilidi::Kaldir(sonuc.belirsizler.front().yol, sonuc.belirsizler.front().sahip));
+  EXPECT_EQ(iptal(2).durum, IptalDurumu::Yapildi);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C", "3:D"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Isaretler, KurumIptaliBirakilmisIsaret,
+    ::testing::Values(
+        BirakilmisIsaret{"UseMarkOfAnotherComputer", "Oturumlar/x.lock", mvx::test::BirakilanKilit::BaskaBilgisayar,
+                         IptalDurumu::Kullaniliyor},
+        BirakilmisIsaret{"EmptyUseMark", "Oturumlar/x.lock", mvx::test::BirakilanKilit::Bos, IptalDurumu::Kullaniliyor},
+        BirakilmisIsaret{"UseMarkOfNulBytes", "Oturumlar/x.lock", mvx::test::BirakilanKilit::NulBaytlari,
+                         IptalDurumu::Kullaniliyor},
+        BirakilmisIsaret{"CancellationLockOfAnotherComputer", "kurum.lock", mvx::test::BirakilanKilit::BaskaBilgisayar,
+                         IptalDurumu::Kilitli},
+        BirakilmisIsaret{"EmptyCancellationLock", "kurum.lock", mvx::test::BirakilanKilit::Bos, IptalDurumu::Kilitli}),
+    [](const ::testing::TestParamInfo<BirakilmisIsaret>& i) { return std::string(i.param.ad); });
 
 }  // namespace

@@ -7,10 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/NumaraKusagi.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "GirisFixture.h"
 #include "platform/grid/view/GridView.h"
 #include "shell/giris/Form_Kurum_Secim.h"
+#include "platform/db/UnitOfWork.h"
+#include "shell/giris/KurumListesi.h"
+#include "support/BaskaKullanici.h"
+#include "support/BirakilmisKilit.h"
 #include "support/TestDonemi.h"
 
 namespace {
@@ -158,11 +163,11 @@ TEST_F(KurumSecimTest, APayrollFileThatIsNoDatabaseGetsTheFormatMessageAndStaysA
   EXPECT_EQ(mvx::test::readBytes(yol("2/2026/BORDRO.MDB")), "bozuk dosya");
 }
 
-// Renaming an institution is the administrator's; any user adds new ones.
+// Renaming and adding institutions are the administrator's, tested by the code that writes.
 struct AdDegisikligi {
   const char* kullanici;
   QStringList okullar;   // after OK
-  size_t mesajSayisi;    // the message that changed names were not saved
+  size_t mesajSayisi;    // the message that changed names and new institutions were not saved
 };
 
 class KurumAdiTest : public KurumSecimTest, public ::testing::WithParamInterface<AdDegisikligi> {};
@@ -178,18 +183,28 @@ TEST_P(KurumAdiTest, RenamesAreSavedForTheAdministratorOnly) {
   if (GetParam().mesajSayisi) answers().answer(Answer::Ok);
   sec(form, 3);
 
-  EXPECT_EQ(form.result(), QDialog::Accepted);
+  const bool yonetici = GetParam().mesajSayisi == 0;
+  EXPECT_EQ(form.result() == QDialog::Accepted, yonetici);
   EXPECT_EQ(okullar(), GetParam().okullar);
   ASSERT_EQ(answers().messages().size(), GetParam().mesajSayisi);
-  if (GetParam().mesajSayisi) {
-    EXPECT_TRUE(answers().messages()[0].request.text.contains("kaydedilmedi"));
+  if (!yonetici) {
+    const QString m = answers().messages()[0].request.text;
+    EXPECT_TRUE(m.contains("Kurum adlarında yaptığınız değişiklikler kaydedilmedi.")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Yeni kurumu yalnızca sistem yöneticisi ekleyebilir.")) << m.toStdString();
   }
-  EXPECT_EQ(secili(), (Secili{3, "C", "1"}));
+  EXPECT_EQ(secili(), yonetici ? (Secili{3, "C", "1"}) : (Secili{0, "", ""}));
+  // The writer tests the right itself, whoever calls it.
+  if (!yonetici) {
+    const KurumListesi::KayitSonucu k = KurumListesi::ListeyiKaydet(
+        sabit(), KurumListesi::ListeyiOku(sabit()), {"A", "B", "C"}, QString::fromUtf8(GetParam().kullanici));
+    EXPECT_EQ(k.eklenmeyenler, QList<int>{3});
+    EXPECT_EQ(okullar(), GetParam().okullar);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kullanicilar, KurumAdiTest,
                          ::testing::Values(AdDegisikligi{"nuvex", {"1:A YENİ", "2:B", "3:C"}, 0},
-                                           AdDegisikligi{"memur", {"1:A", "2:B", "3:C"}, 1}));
+                                           AdDegisikligi{"memur", {"1:A", "2:B"}, 1}));
 
 TEST_F(KurumSecimTest, AnOrdinaryUserCannotCancelAnInstitution) {
   kurumlarYaz({QStringLiteral("A"), QStringLiteral("B")});
@@ -211,12 +226,14 @@ TEST_F(KurumSecimTest, CancellingFromTheFormRenumbersTheListAndTheInstitutionInF
   auto& cerceve = surucu.get<QGroupBox>("fraUyari");
   EXPECT_TRUE(cerceve.isVisible());
   EXPECT_EQ(surucu.get<QLabel>("lblUyari").text(),
-            "(2) No'lu kurum iptal edilerek, bu kuruma ait tüm bilgiler silinecektir...");
+            "(2) No'lu kurum (B) iptal edilerek, bu kuruma ait tüm bilgiler silinecektir...");
 
   answers().answer(Answer::No);
   form.cmdKurumIptal_Click();
   EXPECT_EQ(okullar().size(), 3);
 
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, "(2) No'lu kurum (B) iptal edilecek. Devam etmek istiyor musunuz?");
   answers().answer(Answer::Yes);
   form.cmdKurumIptal_Click();
   EXPECT_FALSE(cerceve.isVisible());
@@ -225,6 +242,138 @@ TEST_F(KurumSecimTest, CancellingFromTheFormRenumbersTheListAndTheInstitutionInF
   EXPECT_EQ(form.spOkul().sheet().maxRows(), 2 + Form_Kurum_Secim::kBosSatirSayisi);
   EXPECT_EQ(surucu.get<QComboBox>("Cmb_Arama").count(), 2);
   EXPECT_EQ(secili(), (Secili{2, "C", ""}));
+}
+
+// ---- another copy of the program on the same folder ---------------------------------------------
+
+// Another copy's change of the list while the selection is open: institution 1 cancelled (rows
+// renumbered, the generation raised), as an older copy's cancellation or a restore of all
+// institutions does it.
+void birinciyiBaskaKopyaIptalEtti(const mvx::db::Database& sabitDb) {
+  mvx::test::BaskaKullanici b(sabitDb);
+  mvx::db::UnitOfWork is(b.db());
+  b.db().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
+  for (int i : {2, 3, 4}) b.db().execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
+  Numaralama::Yukselt(b.db());
+  is.commit();
+}
+
+// OK after the numbers moved under the open selection: no name goes back by number, and the
+// institution shown at the chosen row is not opened under the number another holds now.
+TEST_F(KurumSecimTest, OkAfterAnotherCopyRenumberedWritesNoNameBackAndOpensNothingByNumber) {
+  kurumlarYaz({"BİRİNCİ", "İKİNCİ", "ÜÇÜNCÜ", "DÖRDÜNCÜ"});
+  Form_Kurum_Secim form;
+  mvx::ui::test::FormDriver surucu(&form);
+  birinciyiBaskaKopyaIptalEtti(sabit());
+  form.spOkul().sheet().setText(2, 1, QStringLiteral("İKİNCİ OKUL"));  // a rename typed meanwhile
+  answers().answer(Answer::Ok);
+  sec(form, 3);  // ÜÇÜNCÜ, as shown
+
+  EXPECT_NE(form.result(), QDialog::Accepted);
+  EXPECT_EQ(okullar(), (QStringList{"1:İKİNCİ", "2:ÜÇÜNCÜ", "3:DÖRDÜNCÜ"}));
+  EXPECT_FALSE(durum().BordroDb.isOpen());
+  EXPECT_EQ(durum().AktifKurumNo, 0);
+  EXPECT_TRUE(olaylar_.empty());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString m = answers().messages()[0].request.text;
+  EXPECT_TRUE(m.contains("ÜÇÜNCÜ kurumu şimdi 2 numarada.")) << m.toStdString();
+  EXPECT_TRUE(m.contains("hiçbir kurum açılmadı")) << m.toStdString();
+  // The list is read anew: chosen again, it opens.
+  EXPECT_EQ(form.spOkul().sheet().text(2, 1), "ÜÇÜNCÜ");
+  sec(form, 2);
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(secili(), (Secili{2, "ÜÇÜNCÜ", "1"}));
+}
+
+// A rename by another user of the row the screen shows, while it is open: not written back, not
+// overwritten, and that row is not opened under the name shown.
+TEST_F(KurumSecimTest, ARowAnotherUserRenamedIsNeitherWrittenBackNorOpenedUnderTheOldName) {
+  kurumlarYaz({"A", "B", "C"});
+  Form_Kurum_Secim form;
+  mvx::ui::test::FormDriver surucu(&form);
+  {
+    mvx::test::BaskaKullanici b(sabit());
+    b.db().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = 'B YENİ' WHERE OkulNo = 2"));
+  }
+  answers().answer(Answer::Ok);
+  sec(form, 2);
+  EXPECT_NE(form.result(), QDialog::Accepted);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B YENİ", "3:C"}));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith("2 numaralı kurum artık B değil (şimdi B YENİ).")) 
+      << answers().messages()[0].request.text.toStdString();
+  EXPECT_FALSE(durum().BordroDb.isOpen());
+  EXPECT_EQ(form.spOkul().sheet().text(2, 1), "B YENİ");
+}
+
+// A copy with the selection open counts for another copy's cancellation, as one with an
+// institution open: the cancellation waits until it closes.
+TEST_F(KurumSecimTest, AnotherCopysCancellationWaitsWhileTheSelectionIsOpen) {
+  kurumlarYaz({"A", "B", "C"});
+  durum().AktifKullanici = QStringLiteral("memur");
+  auto form = std::make_unique<Form_Kurum_Secim>();
+  const auto sonuc = KurumListesi::KurumuIptalEt(sabit(), klasor(), {2, QStringLiteral("B")}, QStringLiteral("nuvex"));
+  EXPECT_EQ(sonuc.durum, KurumListesi::IptalDurumu::Kullaniliyor);
+  ASSERT_EQ(sonuc.kullananlar.size(), 1);
+  EXPECT_TRUE(sonuc.kullananlar.front().startsWith("memur (Kurum Seçimi ekranında, bilgisayar "))
+      << sonuc.kullananlar.front().toStdString();
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B", "3:C"}));
+  form.reset();
+  EXPECT_EQ(KurumListesi::KurumuIptalEt(sabit(), klasor(), {2, QStringLiteral("B")}, QStringLiteral("nuvex")).durum,
+            KurumListesi::IptalDurumu::Yapildi);
+}
+
+// "Kurum İptal Et" from a list another copy renumbered since: the institution now at the number is
+// not cancelled; the officer is told where the one shown is, and the list is read anew.
+TEST_F(KurumSecimTest, CancellingFromAStaleListCancelsNobodyElse) {
+  kurumlarYaz({"BİRİNCİ", "İKİNCİ", "ÜÇÜNCÜ", "DÖRDÜNCÜ"});
+  Form_Kurum_Secim form;
+  mvx::ui::test::FormDriver surucu(&form);
+  ASSERT_TRUE(form.spOkul().setActiveCell(2, 1));
+  form.cmdKurumSil_Click();
+  EXPECT_EQ(surucu.get<QLabel>("lblUyari").text(),
+            "(2) No'lu kurum (İKİNCİ) iptal edilerek, bu kuruma ait tüm bilgiler silinecektir...");
+  birinciyiBaskaKopyaIptalEtti(sabit());
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  form.cmdKurumIptal_Click();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            "(2) No'lu kurum (İKİNCİ) iptal edilecek. Devam etmek istiyor musunuz?");
+  const QString m = answers().messages()[1].request.text;
+  EXPECT_TRUE(m.contains("2 numarada artık İKİNCİ yok (şimdi ÜÇÜNCÜ var).")) << m.toStdString();
+  EXPECT_TRUE(m.contains("İKİNCİ kurumu şimdi 1 numarada.")) << m.toStdString();
+  EXPECT_EQ(okullar(), (QStringList{"1:İKİNCİ", "2:ÜÇÜNCÜ", "3:DÖRDÜNCÜ"}));
+  EXPECT_FALSE(surucu.get<QGroupBox>("fraUyari").isVisible());
+  EXPECT_EQ(form.spOkul().sheet().text(1, 1), "İKİNCİ");
+}
+
+// A use mark left by a copy that died on another computer: the form names it, says how to go on
+// and takes it over on Yes; on No nothing changes.
+TEST_F(KurumSecimTest, AUseMarkLeftOnAnotherComputerIsTakenOverOnTheOfficersWord) {
+  kurumlarYaz({"A", "B", "C"});
+  const QString isaret = yol("Oturumlar/olu.lock");
+  mvx::test::kilitBirak(isaret, mvx::test::BirakilanKilit::BaskaBilgisayar, {"MEMUR2", "3", "C"});
+  Form_Kurum_Secim form;
+  mvx::ui::test::FormDriver surucu(&form);
+  ASSERT_TRUE(form.spOkul().setActiveCell(2, 1));
+  form.cmdKurumSil_Click();
+  answers().answer(Answer::Yes).answer(Answer::No);
+  form.cmdKurumIptal_Click();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  const mvx::ui::MessageRequest soru = answers().messages()[1].request;
+  EXPECT_TRUE(soru.text.startsWith("Kurum iptali şu anda yapılamıyor")) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.contains("MEMUR2 (3 - C, bilgisayar PC2, ")) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.endsWith("Kilit devralınsın mı?")) << soru.text.toStdString();
+  EXPECT_EQ(soru.buttons, mvx::ui::Buttons::YesNo);
+  EXPECT_EQ(soru.defaultAnswer, Answer::No);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B", "3:C"}));
+  EXPECT_TRUE(QFileInfo::exists(isaret));
+
+  answers().answer(Answer::Yes).answer(Answer::Yes);
+  form.cmdKurumIptal_Click();
+  EXPECT_EQ(answers().messages().size(), 4u);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C"}));
+  EXPECT_FALSE(QFileInfo::exists(isaret));
 }
 
 // İptal: a first entry ends the program, a change is given up; No stays.
