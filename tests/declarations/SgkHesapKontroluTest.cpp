@@ -267,6 +267,9 @@ class SgkPanelTest : public SgkHesapKontroluTest {
                {"Per_KESINTILERTOPLAMI", tlv("400,00")}, {"Per_Net", tlv("752,34")}});
     sonucEkle(kEkDers, 1, 1, {{"SGK_KisaVadeliDevlet", tlv("5,00")}, {"SGK_YaslilikPrimiDevlet", tlv("20,00")}});
     izgaraSatiri(izgara, 1, 1, "1.000,00", "", "17,34", "170,00", "70,00", "");
+    // The grid lists the person as stored.
+    izgara.setText(1, Sutun::Adi, QStringLiteral("Ali"));
+    izgara.setText(1, Sutun::Soyadi, QStringLiteral("Kaya"));
     secim.ekDers = true;
   }
   KaynakSecimi secim;
