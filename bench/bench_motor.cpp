@@ -52,6 +52,7 @@ const int kEskiYolKisi = mvx::bench::boyut(300, 5);
 
 struct Ortam : mvx::bench::ProgramKlasoru {
   Ortam() {
+    Numaralama::YazmaDenetimiKur();  // measured as the guarded program runs
     donem = donemAc(kAy);
 
     const Numaralama::YazmaTuru fikstur(donem.BordroDb, Numaralama::Birim::TestFiksturu);  // the bench's rows

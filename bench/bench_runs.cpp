@@ -78,6 +78,7 @@ void kisileriYaz(const Database& db, int sayi) {
 struct Ortam : mvx::bench::ProgramKlasoru {
   Cevaplayici cevaplayici;
   Ortam() {
+    Numaralama::YazmaDenetimiKur();  // measured as the guarded program runs
     genelmodule::SablonKlasorleriniAyarla(QStringList{sablonlar});
     const QString sabit = sabitKopyasi();
     // Institution 1 with the 10 000 persons; institutions 2..1001 with 100 each.

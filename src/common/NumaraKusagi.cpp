@@ -634,10 +634,11 @@ void ProgramKullanimiAl(const Donem& donem, const QString& kullanici) {
   ProgramKullanimiBirak();
   auto k = std::make_unique<KurumKullanimi>(donem.ProgramYolu, kullanici, donem.KurumNo, donem.KurumAdi, donem.yil());
   // A year-end rebuilding this year replaces its database under this copy.
-  {
-    QLockFile devir(devirKilidiYolu(genelmodule::BordroKlasoru(donem.ProgramYolu, donem.KurumNo, donem.yil())));
+  if (const QString yol = devirKilidiYolu(genelmodule::BordroKlasoru(donem.ProgramYolu, donem.KurumNo, donem.yil()));
+      QFileInfo::exists(yol)) {
+    QLockFile devir(yol);
     devir.setStaleLockTime(0);
-    if (!devir.tryLock(0))
+    if (!devir.tryLock(0) && devir.error() == QLockFile::LockFailedError)
       throw IsHatasi(QStringLiteral("%1 yılının veritabanı şu anda yıl sonu işlemiyle yeniden oluşturuluyor. Lütfen "
                                     "biraz sonra yeniden deneyiniz.")
                          .arg(donem.yil()));

@@ -187,7 +187,10 @@ TEST_F(DevamsizlikTest, TheDaysOfAPersonWhoseNumberWentToAnotherAreNotWrittenAnd
   ASSERT_EQ(answers().messages().size(), 1u);
   const QString not_ = answers().messages().back().request.text;
   EXPECT_TRUE(not_.startsWith("0 personelin devamsızlık bilgileri kaydedildi.")) << not_.toStdString();
-  EXPECT_TRUE(not_.endsWith("\n1 - ALİ YILMAZ\n3 - CEM YILMAZ")) << not_.toStdString();
+  // Each named with where he is now.
+  EXPECT_TRUE(not_.endsWith("\n1 - ALİ YILMAZ: bu ayda artık kayıtlı değil; 1 numara şimdi CEM YILMAZ personelinin"
+                            "\n3 - CEM YILMAZ: şimdi 1 numarada"))
+      << not_.toStdString();
   EXPECT_EQ(answers().messages().back().request.icon, ui::Icon::Warning);
   auto c = bordro().query("SELECT Per_Ad, Per_Devamsizlik FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3");
   ASSERT_TRUE(c.next());

@@ -111,7 +111,8 @@ TEST_F(HizliGirisTest, AnAmountForAPersonWhoseNumberWentToAnotherIsNotWrittenAnd
   const QString not_ = answers().messages().back().request.text;
   EXPECT_TRUE(not_.startsWith("1 personelin Sabit Ek Ödeme bilgisi kaydedildi.")) << not_.toStdString();
   EXPECT_TRUE(not_.contains("Kaydedilmeyenler")) << not_.toStdString();
-  EXPECT_TRUE(not_.endsWith("1 - " + birinci)) << not_.toStdString();
+  EXPECT_TRUE(not_.endsWith("1 - " + birinci + ": bu ayda artık kayıtlı değil; 1 numara şimdi AD3 SOYAD personelinin"))
+      << not_.toStdString();
   EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 1).toDouble(), 300) << "the person now numbered 1 keeps his amount";
   EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 4).toDouble(), 0);
 }

@@ -213,7 +213,10 @@ TEST_F(NakilAktarimTest, ThePersonTakesTheNextNumberThereWithFilesBroughtUpToDat
 
 TEST_F(NakilAktarimTest, RelativesAreCopiedByNameWhateverTheColumnOrder) {
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
-  mvx::db::moveColumn(hedef, "Akrabalar", "OkulAdi", 1);
+  {
+    const mvx::test::FiksturKapsami fikstur(hedef);
+    mvx::db::moveColumn(hedef, "Akrabalar", "OkulAdi", 1);
+  }
   hedef.close();
   PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false);
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
@@ -223,7 +226,10 @@ TEST_F(NakilAktarimTest, RelativesAreCopiedByNameWhateverTheColumnOrder) {
 
 TEST_F(NakilAktarimTest, AColumnTheReceivingTableLacksStopsTheMoveAndNothingIsWritten) {
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
-  mvx::db::dropColumn(hedef, "Akrabalar", "GelirAciklama");
+  {
+    const mvx::test::FiksturKapsami fikstur(hedef);
+    mvx::db::dropColumn(hedef, "Akrabalar", "GelirAciklama");
+  }
   const QString once = veritabaniDokumu(hedef);
   hedef.close();
   const QString mesaj = hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false); });

@@ -522,7 +522,7 @@ class NumaraKaymasiTest : public TopluOrtami,
     ASSERT_TRUE(QFile::copy(bordro().filePath(), yedek));
     {
       db::ScopedDatabase y(QStringLiteral("yedek"), yedek, db::OpenMode::ReadWrite);
-      FiksturKapsami fikstur(y.db());
+      mvx::test::FiksturKapsami fikstur(y.db());
       db::UnitOfWork is(y.db());
       for (const Sema::KisiTablosu& t : Sema::VarOlanKisiTablolari(y.db()))
         y.db().execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 2").arg(db::quoteIdentifier(t.tablo), db::quoteIdentifier(t.anahtar)));
@@ -679,7 +679,7 @@ class FarkEskiSonuclari : public NumaraKaymasiTest {};
 TEST_P(FarkEskiSonuclari, KeepTheTickedPersonsNotTheTickedNumbers) {
   const Kaydirma kaydirma = std::get<1>(GetParam());
   {
-    FiksturKapsami fikstur(bordro());
+    mvx::test::FiksturKapsami fikstur(bordro());
     for (int no = 1; no <= 5; ++no)
       tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", no}, {"Per_Ay", 13}, {"Per_Net", no}});
   }

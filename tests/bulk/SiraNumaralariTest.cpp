@@ -262,7 +262,10 @@ TEST_F(AktarimTest, AColumnTheTargetLacksStopsTheMoveNamingIt) {
   hedef.close();
   {
     db::Database h = db::Database::open("Hedef2", kurumKlasoru(2) + "/BORDRO.MDB");
-    mvx::db::dropColumn(h, "Personel_Icra", "Per_Tip");
+    {
+      const mvx::test::FiksturKapsami fikstur(h);
+      mvx::db::dropColumn(h, "Personel_Icra", "Per_Tip");
+    }
     h.close();
   }
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");

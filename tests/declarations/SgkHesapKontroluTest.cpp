@@ -267,6 +267,9 @@ class SgkPanelTest : public SgkHesapKontroluTest {
                {"Per_KESINTILERTOPLAMI", tlv("400,00")}, {"Per_Net", tlv("752,34")}});
     sonucEkle(kEkDers, 1, 1, {{"SGK_KisaVadeliDevlet", tlv("5,00")}, {"SGK_YaslilikPrimiDevlet", tlv("20,00")}});
     izgaraSatiri(izgara, 1, 1, "1.000,00", "", "17,34", "170,00", "70,00", "");
+    // The grid lists the person as stored.
+    izgara.setText(1, Sutun::Adi, QStringLiteral("Ali"));
+    izgara.setText(1, Sutun::Soyadi, QStringLiteral("Kaya"));
     secim.ekDers = true;
   }
   KaynakSecimi secim;
@@ -276,7 +279,7 @@ TEST_F(SgkPanelTest, EksiBirKurusMaasSatirina) {
   SgkFarklari f;
   f.kisaVadeli = tl("-0,01");
   const PersonelHesaplari p = PERSONEL_HESAPLARI_GOSTER(durum().donem, izgara, 1, secim, f, ilerleme);
-  EXPECT_EQ(p.adSoyad, u"Ad1 Soyad");
+  EXPECT_EQ(p.adSoyad, u"Ali Kaya");
   EXPECT_EQ(p.kayitli[5][2], tl("-0,01"));
   EXPECT_EQ(p.yeni[1][2], tl("12,33"));
   EXPECT_EQ(p.yeni[2][2], tl("5,00")) << "the extra-lesson row is untouched";
@@ -365,7 +368,7 @@ TEST_F(SgkPanelTest, BilgiKodlariKendiKurumunaYazar) {
   {
     const mvx::db::Database b2 = kurumBordrosu(2);
     for (int no : {1, 2}) {
-      kisiEkle(b2, no, QStringLiteral("K"), QStringLiteral("S"), 2);
+      kisiEkle(b2, no, QStringLiteral("K%1").arg(no), QStringLiteral("S"), 2);
       sonucEkle(b2, kMaas, no, 1, {{"Per_SskGun", 30}});
     }
     b2.execute(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON Personel_Aylik_Hesap WHEN NEW.Per_Sira_No = 2 "
@@ -374,6 +377,10 @@ TEST_F(SgkPanelTest, BilgiKodlariKendiKurumunaYazar) {
   }
   izgaraSatiri(izgara, 1, 2, "", "", "", "", "", "");
   izgaraSatiri(izgara, 2, 2, "", "", "", "", "", "");
+  for (int r : {2, 3}) {  // the grid lists the second institution's persons as stored
+    izgara.setText(r, Sutun::Adi, QStringLiteral("K%1").arg(r - 1));
+    izgara.setText(r, Sutun::Soyadi, QStringLiteral("S"));
+  }
   izgara.setText(2, Sutun::EksikGunNedeni, QStringLiteral("01-İstirahat"));
   const KayitSonucu s = Personel_Kaydet(durum().donem, KayitTuru::Bilgi, true, izgara, secim, nullptr, ilerleme);
   ASSERT_EQ(s.hatalar.size(), 1);

@@ -199,7 +199,8 @@ TEST_F(BesEkranTesti, TheCompanyOfAPersonWhoseNumberWentToAnotherIsNotWrittenAnd
   ASSERT_EQ(answers().messages().size(), 1u);
   const QString not_ = answers().messages().back().request.text;
   EXPECT_TRUE(not_.startsWith("0 personelin BES şirketi kaydedildi.")) << not_.toStdString();
-  EXPECT_TRUE(not_.endsWith("1 - ALİ AK")) << not_.toStdString();
+  EXPECT_TRUE(not_.endsWith("1 - ALİ AK: bu ayda artık kayıtlı değil; 1 numara şimdi VELİ BAŞ personelinin"))
+      << not_.toStdString();
   EXPECT_EQ(besKodu(1), "2") << "VELİ, now number 1, keeps his company";
 }
 
