@@ -322,10 +322,16 @@ void frmLogin::basarisizGiris() {
   if (bekleme <= 0) return;
   bekliyor_ = true;
   cmdOK_->setEnabled(false);
-  QTimer::singleShot(bekleme, this, [this] { BeklemeBitti(); });
+  if (!beklemeSaati_) {
+    beklemeSaati_ = new QTimer(this);
+    beklemeSaati_->setSingleShot(true);
+    connect(beklemeSaati_, &QTimer::timeout, this, &frmLogin::BeklemeBitti);
+  }
+  beklemeSaati_->start(bekleme);  // one wait at a time: a later failure restarts it
 }
 
 void frmLogin::BeklemeBitti() {
+  if (beklemeSaati_) beklemeSaati_->stop();
   bekliyor_ = false;
   cmdOK_->setEnabled(true);
 }

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class frmLogin : public QDialog {
   Q_OBJECT
@@ -75,4 +76,5 @@ class frmLogin : public QDialog {
   bool birakilanDonem_ = false;
   int basarisiz_ = 0;
   bool bekliyor_ = false;
+  QTimer* beklemeSaati_ = nullptr;
 };
