@@ -80,8 +80,11 @@ int BankaRaporu::kolonlariEkle(rpt::Section& baslik, int x0, int y, int h, rpt::
   for (const Kolon& k : kolonlar) {
     cerceve(baslik.addLabel(k.baslikAdi, {x, y, k.genislik, h}, k.baslik,
                             {.size = kYazi, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true}));
-    cerceve(detay.addText(k.alanAdi, {x, 0, k.genislik, detayH},
-                          {.size = kYazi, .hAlign = k.tutar ? rpt::HAlign::Right : rpt::HAlign::Left}));
+    rpt::Control& c = detay.addText(k.alanAdi, {x, 0, k.genislik, detayH},
+                                    {.size = kYazi, .hAlign = k.tutar ? rpt::HAlign::Right : rpt::HAlign::Left});
+    cerceve(c);
+    // A row's frames take its height when a text of it wraps (a long name on two lines).
+    c.canGrow = true;
     x += k.genislik;
   }
   return x;

@@ -11,6 +11,7 @@
 #include "common/Okuyucular.h"
 #include "deductions/ArIcraNafakaListeleri.h"
 #include "deductions/IcraNafakaListeleri.h"
+#include "engine/KesintiSabitleri.h"
 #include "reporting/ArDigerListelerBos.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
@@ -158,6 +159,10 @@ std::unique_ptr<rpt::Report> NakilLayout(ListeTipi tip, const Belge& b) {
   const QString matrah = tutar(v("Txt_Vergi_Toplami"));
   const QString sendika = v("txtSendikaAdi") + QStringLiteral(" (") + tutar(v("txtSendikaTutari")) + u')';
 
+  bool ogiVar = b.yil < Hesaplama::kAgiKalkisYili;
+  for (const char* kutu : {"txtOgiMatrah", "txtOgiHarcama", "txtOgiAldigi", "txtOgiToplam"})
+    ogiVar = ogiVar || !MGenel::NullToCurrency(v(kutu)).isZero();
+
   QList<Satir> r;
   if (tip == ListeTipi::NakilBildirimi) {
     r << tek(QStringLiteral("KURUM ADI :"), "fldKurumAdi", v("txtKurumAdi"));
@@ -206,11 +211,13 @@ std::unique_ptr<rpt::Report> NakilLayout(ListeTipi tip, const Belge& b) {
               QStringLiteral("Kullanılan Mazeret İzin :"), "txtMazeretIzin", GunKurali(v("Txt_Mazeret_Izni")));
     r << tek(QStringLiteral("Yıl İçinde Aldığı Sağ.Rapor Toplamı (Heyet Hariç):"), "txtRaporToplami",
              RaporKurali(v("Txt_Saglik_Raporu")));
-    r << bolum(QStringLiteral("Özel Gider İndirimi Bilgileri"));
-    r << cift(QStringLiteral("Ö.G.İ.Yıllık Vergi Matrah:"), "txtOgiMatrah", tutar(v("txtOgiMatrah")),
-              QStringLiteral("Ö.G.İ. Harcama Tutarı :"), "txtOgiHarcama", tutar(v("txtOgiHarcama")));
-    r << cift(QStringLiteral("Aldığı İade Tutarı :"), "txtOgiAldigi", tutar(v("txtOgiAldigi")), QStringLiteral("Ö.G.İ. Toplam İade :"),
-              "txtOgiToplam", tutar(v("txtOgiToplam")));
+    if (ogiVar) {
+      r << bolum(QStringLiteral("Özel Gider İndirimi Bilgileri"));
+      r << cift(QStringLiteral("Ö.G.İ.Yıllık Vergi Matrah:"), "txtOgiMatrah", tutar(v("txtOgiMatrah")),
+                QStringLiteral("Ö.G.İ. Harcama Tutarı :"), "txtOgiHarcama", tutar(v("txtOgiHarcama")));
+      r << cift(QStringLiteral("Aldığı İade Tutarı :"), "txtOgiAldigi", tutar(v("txtOgiAldigi")),
+                QStringLiteral("Ö.G.İ. Toplam İade :"), "txtOgiToplam", tutar(v("txtOgiToplam")));
+    }
     r << tek(QStringLiteral("15 Gün İçinde Har.Etm. Tak. Gecikme Nedeni"), "txtGecikme", v("Txt_Hareket_Etmeme_Nedeni"));
     r << tek(QStringLiteral("Şahsi Aile Yol. Alıp Almadığı Almışsa Tutarı"), "txtYolluk", v("Txt_Aile_Yolluk"));
     r << tek(QStringLiteral("Giyecek Yardımı Alıp Almadığı Almışsa Tutarı"), "txtGiyecekYardimi", v("Txt_Giyecek_Yardimi"));
@@ -263,11 +270,13 @@ std::unique_ptr<rpt::Report> NakilLayout(ListeTipi tip, const Belge& b) {
   r << tek(QStringLiteral("Sendika İsmi ve Kesinti Tutarı"), "txtSendikaAdi", sendika);
   if (yy) {
     r << tek(QStringLiteral("Saymanlık No :"), "fldSaymanlikNo", v("txtSaymanlikNo"));
-    r << bolum(QStringLiteral("Özel Gider İndirimi Bilgileri"));
-    r << cift(QStringLiteral("Ö.G.İ.Yıllık Vergi Matrah"), "txtOgiMatrah", tutar(v("txtOgiMatrah")),
-              QStringLiteral("Ö.G.İ. Harcama Tutarı"), "txtOgiHarcama", tutar(v("txtOgiHarcama")));
-    r << cift(QStringLiteral("Aldığı İade Tutarı"), "txtOgiAldigi", tutar(v("txtOgiAldigi")), QStringLiteral("Ö.G.İ. Toplam İade"),
-              "txtOgiToplam", tutar(v("txtOgiToplam")));
+    if (ogiVar) {
+      r << bolum(QStringLiteral("Özel Gider İndirimi Bilgileri"));
+      r << cift(QStringLiteral("Ö.G.İ.Yıllık Vergi Matrah"), "txtOgiMatrah", tutar(v("txtOgiMatrah")),
+                QStringLiteral("Ö.G.İ. Harcama Tutarı"), "txtOgiHarcama", tutar(v("txtOgiHarcama")));
+      r << cift(QStringLiteral("Aldığı İade Tutarı"), "txtOgiAldigi", tutar(v("txtOgiAldigi")),
+                QStringLiteral("Ö.G.İ. Toplam İade"), "txtOgiToplam", tutar(v("txtOgiToplam")));
+    }
   } else {
     r << cift(QStringLiteral("Sendika No :"), "txtSendikaNo", v("txtSendikaNo"), QStringLiteral("Saymanlık No :"), "txtSaymanlikNo",
               v("txtSaymanlikNo"));
@@ -283,7 +292,9 @@ std::unique_ptr<rpt::Report> NakilLayout(ListeTipi tip, const Belge& b) {
 std::unique_ptr<rpt::Report> Yazdir(const Donem& donem, ListeTipi tip, const Belge& belge, bool icraNafaka, qint32 kisi) {
   auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("Personel Nakil Bildirimi"));
   {
-    const std::unique_ptr<rpt::Report> nakil = NakilLayout(tip, belge);
+    Belge yillik = belge;
+    yillik.yil = donem.yil();
+    const std::unique_ptr<rpt::Report> nakil = NakilLayout(tip, yillik);
     nakil->run();
     mvx::liste::nushalariEkle(nakil->document(), toplu->document(), 1);
   }

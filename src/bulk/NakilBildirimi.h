@@ -114,6 +114,9 @@ struct Belge {
   KurumBilgisi kurum;
   bool say2000i = true;  // "Say2000i sisteminde kayıtlı ibaresi çıksın"
   mvx::liste::OnayMetinleri onaylar;
+  // The working year (Yazdir sets it). From the minimum-wage exemption (2022, as the payrolls
+  // decide) no private-expense refund is paid: its group prints only for an amount typed in it.
+  int yil = 0;
 };
 // ArPersonelNakilBildirimi, ArPersonelNakilBildirimiYY, ArPersonelNakilBildirimiY.
 std::unique_ptr<rpt::Report> NakilLayout(ListeTipi tip, const Belge& belge);

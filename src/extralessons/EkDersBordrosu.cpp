@@ -850,8 +850,9 @@ class AltiEkDersBordrosu : public rpt::Report {
     // Wide enough for "Doktora" and its two-line heading.
     sutun(x, 520, {k("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", AltiToplam::Yok)});
     // The kinds: 1..3 on the top row, 4..6 on the bottom one, rate and hours side by side.
-    // A rate of four decimals ("141,7578") and two digits of hours at 6 points.
-    const int turG = 770, ucretG = 565;
+    // A rate of four decimals ("141,7578") and two digits of hours at 6 points; the pay's layout
+    // gives the kinds' pay the room of their thousands points from the hours.
+    const int turG = ucretli_ ? 750 : 770, ucretG = 565;
     for (int i = 1; i <= 6; ++i) {
       const int kx = x + ((i - 1) % 3) * turG;
       const int y = (i - 1) / 3;
@@ -867,8 +868,9 @@ class AltiEkDersBordrosu : public rpt::Report {
     sutun(x, 340, {k("LblTopSaat", "Topl. Saat", "FLD_TOPLAM_SAAT", AltiToplam::Duz),
                    k("LblSskGun", "SSK Gün", "FLD_SSK_GUN", AltiToplam::Duz)});
     if (ucretli_) {
-      // A kind's pay of a line: five digits; the group's pay takes the next column's room too.
-      const int ucretG = 580;
+      // A kind's pay of a line: five digits with their thousands point; the group's pay takes the
+      // next column's room too.
+      const int ucretG = 600;
       for (int i = 1; i <= 6; ++i) {
         const int kx = x + ((i - 1) % 3) * ucretG;
         const int y = (i - 1) / 3;
@@ -1070,7 +1072,7 @@ class AltiEkDersBordrosu : public rpt::Report {
         yaz(QStringLiteral("Fld_Saati%1").arg(i), saat ? QString::number(saat) : QString());
         turSaatleri_[std::size_t(i - 1)] = saat;
         if (ucretli_) {
-          yaz(QStringLiteral("Fld_Ucret%1").arg(i), saat ? ucret.toRegionalText(2, false) : QString());
+          yaz(QStringLiteral("Fld_Ucret%1").arg(i), saat ? ucret.toRegionalText(2) : QString());
           turUcretleri_[std::size_t(i - 1)] = ucret;
         }
         continue;
@@ -1081,7 +1083,7 @@ class AltiEkDersBordrosu : public rpt::Report {
       yaz(QStringLiteral("Fld_Saati%1").arg(i), var ? QString::number(t->SaatToplami) : QString());
       if (var) turSaatleri_[std::size_t(i - 1)] = t->SaatToplami;
       if (ucretli_) {
-        yaz(QStringLiteral("Fld_Ucret%1").arg(i), var ? t->UcretToplami.toRegionalText(2, false) : QString());
+        yaz(QStringLiteral("Fld_Ucret%1").arg(i), var ? t->UcretToplami.toRegionalText(2) : QString());
         if (var) turUcretleri_[std::size_t(i - 1)] = t->UcretToplami;
       }
     }
@@ -1159,7 +1161,7 @@ class AltiEkDersBordrosu : public rpt::Report {
       ctl(QStringLiteral("Fld_TopSaati%1").arg(i + 1)).text = QString::number(turToplamSaat_[std::size_t(i)]);
       if (ucretli_) {
         turToplamUcret_[std::size_t(i)] += turUcretleri_[std::size_t(i)];
-        ctl(QStringLiteral("Fld_TopUcret%1").arg(i + 1)).text = turToplamUcret_[std::size_t(i)].toRegionalText(2, false);
+        ctl(QStringLiteral("Fld_TopUcret%1").arg(i + 1)).text = turToplamUcret_[std::size_t(i)].toRegionalText(2);
       }
     }
     const auto t = [this](const char* a) { return toplamlar_.value(QString::fromLatin1(a)); };

@@ -120,7 +120,7 @@ std::vector<Kolon> kolonlar(bool yeniDuzen) {
 
 ArGenelMaasBordrosu::ArGenelMaasBordrosu(const mvx::grid::Sheet& vspBilgiler, BordroUstBilgisi ust, QObject* parent)
     : BordroRaporu(QStringLiteral("ArGenelMaasBordrosu"), vspBilgiler, std::move(ust), parent) {
-  const bool yeniDuzen = ustBilgi().yil.trimmed().toInt() >= 2022;
+  const bool yeniDuzen = ustBilgi().asgariIstisnaYili();
   page().paperSize = rpt::A3;
   page().orientation = rpt::Orientation::Landscape;
   page().margins = {300, 0, 500, 100};

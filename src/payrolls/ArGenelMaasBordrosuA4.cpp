@@ -133,7 +133,7 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
 ArGenelMaasBordrosuA4::ArGenelMaasBordrosuA4(const mvx::grid::Sheet& vspBilgiler, BordroUstBilgisi ust, bool check1,
                                              QObject* parent)
     : BordroRaporu(QStringLiteral("ArGenelMaasBordrosuA4"), vspBilgiler, std::move(ust), parent),
-      yeniDuzen_(ustBilgi().yil.trimmed().toInt() >= 2022) {
+      yeniDuzen_(ustBilgi().asgariIstisnaYili()) {
   page().paperSize = rpt::A4;
   page().orientation = rpt::Orientation::Landscape;
   page().margins = {300, 0, 500, 0};

@@ -33,7 +33,19 @@ Kolon icmalCift(Kolon ust, const char* ad, const QString& baslik, QList<int> kay
 // The state's and the person's health premiums stand under the retirement shares, and what a
 // line's gross and deductions total hold beyond the columns under the last amount of each side,
 // as on the A3 payroll.
-std::vector<Kolon> icmalKolonlari() {
+// The minimum living allowance (before 2022), or the minimum-wage exemptions of the income tax
+// (column 66) over that of the stamp duty (65), as the A3 payroll prints them.
+Kolon icmalAsgari(bool istisna) {
+  if (istisna)
+    return icmalCift(icmalTutar("fldOgi", QStringLiteral("Asgari Ver İnd"), {66}), "fldAsgariDamgaIstisnasi",
+                     QStringLiteral("Asgari Dam İnd"), {65});
+  return {kIcmalTutarGenisligi,
+          Alan{QStringLiteral("fldOgi"), QStringLiteral("Özel Gider İndirimi Brüt"), Tur::Duz, {52}, Toplam::Tutar},
+          Alan{QStringLiteral("fldOgiDamga"), QStringLiteral("Özel Gider İndirimi Damga"), Tur::Duz, {53}, Toplam::Bos},
+          {}};
+}
+
+std::vector<Kolon> icmalKolonlari(bool istisna) {
   const QString kesenek = QStringLiteral("EMEKLİ KESENEKLERİ");
   std::vector<Kolon> k = {
       {300, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
@@ -86,10 +98,7 @@ std::vector<Kolon> icmalKolonlari() {
       icmalCift(icmalTutar("fldİlacKefaletDiğer", QStringLiteral("İlaç K. +Keflt. +Diğer"), {42, 56}),
             "fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}),
       icmalTutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}),
-      {kIcmalTutarGenisligi,
-       Alan{QStringLiteral("fldOgi"), QStringLiteral("Özel Gider İndirimi Brüt"), Tur::Duz, {52}, Toplam::Tutar},
-       Alan{QStringLiteral("fldOgiDamga"), QStringLiteral("Özel Gider İndirimi Damga"), Tur::Duz, {53}, Toplam::Bos},
-       {}},
+      icmalAsgari(istisna),
       icmalTutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46}),
   };
   k.back().genislik += 170;  // the last total has no neighbour to spread into: nine digits
@@ -120,7 +129,7 @@ ArGenelMaasBordrosuIcmal::ArGenelMaasBordrosuIcmal(const mvx::grid::Sheet& icmal
   g.baslikYazisi = 6;
   g.kaydirmaliGosterge = true;
   g.dortSatirliToplam = true;
-  kolonlariKur(icmalKolonlari(), g, false);
+  kolonlariKur(icmalKolonlari(ustBilgi().asgariIstisnaYili()), g, false);
   imzaBloklariKur(QStringLiteral("DÜZENLEYEN"), kIcmalGenislik);
 }
 

@@ -28,7 +28,7 @@ Kolon icmalA4Cift(Alan ust, Alan alt, int genislik = kIcmalA4TutarGenisligi) {
 }
 Kolon tek(Alan ust) { return {kIcmalA4TutarGenisligi, std::move(ust), {}, {}}; }
 
-std::vector<Kolon> icmalA4Kolonlari() {
+std::vector<Kolon> icmalA4Kolonlari(bool istisna) {
   // The state's and the person's health premiums have columns of their own, and what a line's
   // gross and deductions total hold beyond the columns prints as "Diğer Ödemeler" and "Diğer
   // Kesintiler", so that every total adds up as printed.
@@ -94,7 +94,11 @@ std::vector<Kolon> icmalA4Kolonlari() {
       icmalA4Cift(icmalA4Tutar("fldİlacKefaletDiğer", QStringLiteral("BES+Kflt. +Diğer"), {42, 63, 56}),
            icmalA4Tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43})),
       tek(icmalA4Tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44})),
-      tek(icmalA4Tutar("fldOgi", QStringLiteral("Özel Gider İndirimi"), {45})),
+      // From 2022 the minimum-wage exemptions of the income tax over that of the stamp duty, as the
+      // A4 payroll prints them; before, the minimum living allowance.
+      istisna ? icmalA4Cift(icmalA4Tutar("fldOgi", QStringLiteral("Asgari Ver İnd"), {66}),
+                            icmalA4Tutar("fldAsgariDamgaIstisnasi", QStringLiteral("Asgari Dam İnd"), {65}))
+              : tek(icmalA4Tutar("fldOgi", QStringLiteral("Özel Gider İndirimi"), {45})),
       tek(icmalA4Tutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46})),
   };
   k.back().genislik += 160;  // the last total has no neighbour to spread into: nine digits
@@ -124,7 +128,7 @@ ArGenelMaasBordrosuIcmalA4::ArGenelMaasBordrosuIcmalA4(const mvx::grid::Sheet& i
   g.yazi = kIcmalA4Yazi;
   g.baslikYazisi = kIcmalA4Yazi;
   g.kaydirmaliGosterge = true;
-  kolonlariKur(icmalA4Kolonlari(), g, false);
+  kolonlariKur(icmalA4Kolonlari(ustBilgi().asgariIstisnaYili()), g, false);
   imzaBloklariKur(QStringLiteral("DÜZENLEYEN"), kIcmalA4Genislik);
 }
 

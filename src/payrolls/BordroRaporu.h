@@ -22,6 +22,7 @@
 #include "common/Donem.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeRaporu.h"
+#include "engine/KesintiSabitleri.h"
 #include "platform/money/Para.h"
 
 namespace MaasBordrosu {
@@ -37,6 +38,9 @@ struct BordroUstBilgisi {
   QString tazminat3Adi, tazminat4Adi;  // names of the month's compensations 3 and 4
   mvx::liste::OnayMetinleri onaylar;   // the approval blocks the list prints
   QString mutemetAdi, mutemetUnvani, tahakkukAdi, tahakkukUnvani, itaAmiriAdi, itaAmiriUnvani;
+  // Whether the working year is under the minimum-wage exemption (2022 on): the payrolls and their
+  // summaries print its income tax and stamp duty where the minimum living allowance stood.
+  bool asgariIstisnaYili() const { return yil.trimmed().toInt() >= Hesaplama::kAgiKalkisYili; }
 };
 
 // Reads the header data of the period's month: the coefficients and signatories of its

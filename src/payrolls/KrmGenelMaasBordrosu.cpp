@@ -43,8 +43,10 @@ std::optional<int> KrmGenelMaasBordrosu::NushaSayisi(const QString& kutu) {
 
 namespace {
 // The columns beyond 13 to 53 the summaries print: column 56 under "İlaç K. +Keflt. +Diğer", the
-// extra payment and the union assistance, the health premiums and the private pension.
-constexpr int kToplananlar[] = {bDigerKesinti, bEkOdeme, bSendikaYardimi, bSaglikDevlet, bSaglikKisi, bBes};
+// extra payment and the union assistance, the health premiums, the private pension and the
+// minimum-wage exemptions of the stamp duty and the income tax.
+constexpr int kToplananlar[] = {bDigerKesinti, bEkOdeme,    bSendikaYardimi, bSaglikDevlet,
+                                bSaglikKisi,   bBes,        bAsgariDamga,    bAsgariVergi};
 }  // namespace
 
 void KrmGenelMaasBordrosu::KurumToplamiEkle(const Sheet& bilgi, Sheet& icmal, int satir) {

@@ -209,6 +209,45 @@ TEST_F(ArBankaListesiTest, TheSummaryPrintsTheInstitutionRowWithItsAccountAndTot
   EXPECT_EQ(p.text(QStringLiteral("TxtTarih2")), "15.01.2026");
 }
 
+// A long real name wraps onto two lines: every framed cell of its row takes the row's height, so no
+// frame of the other columns is left at one line beside it, and the next row starts under it.
+TEST_F(ArBankaListesiTest, AWrappedNamesRowFramesTakeItsHeight) {
+  kisiler(3);
+  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ABDÜLKERİM MUZAFFER', "
+                                 "Per_Soyad = 'KARAOSMANOĞLU' WHERE Per_Sira_No = 2"));
+  BankaListesi l;
+  hazirla(l);
+  ArBankaListesi liste(l.bilgi(), baski(l));
+  liste.run();
+  mvx::test::BelgeyiDenetle(liste);
+  if (const QByteArray klasor = qgetenv("MVX_BANKA_PDF"); !klasor.isEmpty())
+    rpt::exportPdf(liste.document(), QString::fromLocal8Bit(klasor) + QStringLiteral("/ArBankaListesiUzunAd.pdf"));
+  const rpt::Page& p = liste.document().page(0);
+  // The rows by their top: the framed cells of each.
+  QMap<int, QList<const rpt::TextItem*>> satirlar;
+  QMap<int, QString> adlar;
+  for (const rpt::Item& item : p.items) {
+    const rpt::TextItem* t = item.asText();
+    if (!t || item.section != QLatin1String("Detail") || !t->border.any()) continue;
+    satirlar[t->rect.top()] << t;
+    if (item.name == QLatin1String("fldAdiSoyadi")) adlar[t->rect.top()] = t->text;
+  }
+  ASSERT_EQ(satirlar.size(), 3);
+  int uzun = 0;
+  for (auto it = satirlar.begin(); it != satirlar.end(); ++it) {
+    const int h = it.value().first()->rect.height();
+    for (const rpt::TextItem* t : it.value())
+      EXPECT_EQ(t->rect.height(), h) << adlar[it.key()].toStdString() << ": " << t->text.toStdString();
+    if (adlar[it.key()].contains(QStringLiteral("KARAOSMANOĞLU"))) {
+      uzun = h;
+      const auto sonraki = std::next(it);
+      ASSERT_NE(sonraki, satirlar.end());
+      EXPECT_EQ(sonraki.key(), it.key() + h) << "the next row starts under the wrapped one";
+    }
+  }
+  EXPECT_GT(uzun, 240) << "the long name takes two lines";
+}
+
 TEST_F(ArBankaListesiTest, ASmallListMatchesItsReviewedPages) {
   kisiler(3);
   BankaListesi l;

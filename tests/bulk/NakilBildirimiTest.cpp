@@ -144,6 +144,46 @@ TEST_F(NakilBildirimiTest, TheThreeLayoutsPrintTheBoxesOnOnePage) {
   EXPECT_EQ(r->ctl("txtSendikaAdi").text, "EĞİTİM-İŞ (150,00)");
 }
 
+// A 2026 notice is under the minimum-wage exemption, as the payrolls decide (2022 on): no private
+// expense refund is paid, so the notice prints no private-expense group unless the officer typed an
+// amount in it; a notice of a year before the exemption keeps the group.
+TEST_F(NakilBildirimiTest, From2022TheNoticePrintsThePrivateExpenseGroupOnlyForATypedAmount) {
+  Belge b;
+  b.kutular = yukle();
+  b.kurumAdi = "BİRİNCİ OKUL";
+  b.kurum = kurum();
+  ASSERT_EQ(durum().donem.yil(), 2026);
+  const auto metinler = [](const rpt::Document& d) {
+    QStringList l;
+    for (int i = 0; i < d.count(); ++i)
+      for (const rpt::Item& item : d.page(i).items)
+        if (const rpt::TextItem* t = item.asText()) l << t->text;
+    return l;
+  };
+  for (ListeTipi tip : {ListeTipi::NakilBildirimi, ListeTipi::NakilBildirimi2}) {
+    SCOPED_TRACE(int(tip));
+    auto r = Yazdir(durum().donem, tip, b, false, 7);
+    ASSERT_TRUE(r);
+    QStringList l = metinler(r->document());
+    EXPECT_FALSE(l.contains("Özel Gider İndirimi Bilgileri"));
+    EXPECT_FALSE(l.filter("Ö.G.İ.").size()) << l.filter("Ö.G.İ.").join(u'|').toStdString();
+    EXPECT_TRUE(l.contains("ZEYNEP YILDIZ"));
+    // An amount the officer typed is printed, never lost.
+    Belge yazili = b;
+    yazili.kutular["txtOgiAldigi"] = "1250,5";
+    r = Yazdir(durum().donem, tip, yazili, false, 7);
+    l = metinler(r->document());
+    EXPECT_TRUE(l.contains("Özel Gider İndirimi Bilgileri"));
+    EXPECT_TRUE(l.contains("1.250,50"));
+    // A notice of 2021 keeps the group, empty.
+    Belge eski = b;
+    eski.yil = 2021;
+    r = NakilLayout(tip, eski);
+    r->run();
+    EXPECT_TRUE(metinler(r->document()).contains("Özel Gider İndirimi Bilgileri"));
+  }
+}
+
 // ---- the move ------------------------------------------------------------------------------------
 
 class NakilAktarimTest : public NakilBildirimiTest {

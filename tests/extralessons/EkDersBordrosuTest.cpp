@@ -290,9 +290,9 @@ TEST_F(EkDersBordrosuTest, AFullGroupOfABusyMonthPrintsAtSixPoints) {
     EXPECT_EQ(net, tl("54000.00"));
     EXPECT_EQ(saat, 600);
     if (d == BordroDuzeni::AltiEkDersUcretli) {
-      // 30 hours at 141,76 each, twenty times.
-      EXPECT_EQ(doc.page(0).text(QStringLiteral("Fld_Ucret1")), QStringLiteral("4252,80"));
-      EXPECT_EQ(p.text(QStringLiteral("Fld_TopUcret1")), QStringLiteral("85056,00"));
+      // 30 hours at 141,76 each, twenty times; a kind's pay with thousands points like every amount.
+      EXPECT_EQ(doc.page(0).text(QStringLiteral("Fld_Ucret1")), QStringLiteral("4.252,80"));
+      EXPECT_EQ(p.text(QStringLiteral("Fld_TopUcret1")), QStringLiteral("85.056,00"));
     }
   }
 }

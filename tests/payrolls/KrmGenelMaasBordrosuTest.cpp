@@ -59,12 +59,15 @@ class KurumSecimli : public bordrotest::BordroTesti {
                {"ListeOnay1", true}, {"ListeOnay2", false}, {"ListeOnay3", false}, {"ListeOnay4", false},
                {"ListeOnay5", false}});
   }
-  // One person of the institution with a normal month of the given gross (deductions a tenth).
+  // One person of the institution with a normal month of the given gross (deductions a tenth) and
+  // the whole minimum-wage exemption of March 2026: the income tax on 85 % of 33.030,00 at 15 %
+  // (4.211,33), the stamp duty at 7,59 per mille (250,70).
   void kisiYaz(int kurum, const char* ad, const char* brut) {
     kisiEkle(kurum * 10, QString::fromLatin1(ad), QStringLiteral("KURUM%1").arg(kurum));
     sonucEkle(kurum * 10, kAy,
               {{"Per_GELIRLERTOPLAMI", para(brut)}, {"Per_KESINTILERTOPLAMI", QVariant::fromValue(tl(brut).divRate(10))},
-               {"Per_Net", QVariant::fromValue(tl(brut) - tl(brut).divRate(10))}, {"Per_Kefalet", para("7")}});
+               {"Per_Net", QVariant::fromValue(tl(brut) - tl(brut).divRate(10))}, {"Per_Kefalet", para("7")},
+               {"Per_AsgariVergiIstisnasi_GV", para("4211.33")}, {"Per_AsgariDamgaIstisnasi_DV", para("250.70")}});
   }
   static void imza(const mvx::db::Database& db, const char* duzenleyen) {
     db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_ONAY1 = ? WHERE Sb_Ay = ?"),
@@ -140,6 +143,45 @@ TEST_F(KurumSecimli, TheSummaryHasALinePerInstitutionWithTheChosenInstitutionsHe
   EXPECT_EQ(p.text(QStringLiteral("TxtKurumAdi")), "") << "\"Dairesi\" stays blank";
 }
 
+// A 2026 summary prints, as the payroll does, the minimum-wage exemptions each institution's line
+// carries where the minimum living allowance stood, on A3 and on A4; each total is the sum of its
+// printed lines.
+TEST_F(KurumSecimli, A2026SummaryPrintsTheMinimumWageExemptionsOfEachInstitution) {
+  for (const bool a3 : {true, false}) {
+    SCOPED_TRACE(a3 ? "A3" : "A4");
+    KrmGenelMaasBordrosu krm;
+    krm.KurumYukle(durum().SabitDb);
+    krm.sadeceToplamlar = true;
+    krm.secenekler().a3 = a3;
+    KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+    ASSERT_TRUE(sonuc.rapor);
+    sonuc.rapor->run();
+    mvx::test::BelgeyiDenetle(*sonuc.rapor, a3 ? rpt::A3 : rpt::A4);
+    const rpt::Document& d = sonuc.rapor->document();
+    ASSERT_EQ(d.count(), 1);
+    const rpt::Page& p = d.page(0);
+    const auto satirlar = [&](const char* ad) {
+      QStringList l;
+      for (const rpt::TextItem* t : p.texts(QString::fromLatin1(ad))) l << t->text;
+      return l;
+    };
+    const auto toplam = [](const QStringList& l) {
+      Para t;
+      for (const QString& s : l) t += MGenel::NullToCurrency(QString(s).remove(u'.'));
+      return t;
+    };
+    EXPECT_EQ(satirlar("fldOgi"), QStringList(3, QStringLiteral("4.211,33")));
+    EXPECT_EQ(satirlar("fldAsgariDamgaIstisnasi"), QStringList(3, QStringLiteral("250,70")));
+    EXPECT_EQ(p.text(QStringLiteral("fldOgiToplami")), "12.633,99");
+    EXPECT_EQ(p.text(QStringLiteral("fldAsgariDamgaIstisnasiToplami")), "752,10");
+    EXPECT_EQ(toplam(satirlar("fldOgi")), tl("12633.99"));
+    EXPECT_EQ(toplam(satirlar("fldAsgariDamgaIstisnasi")), tl("752.10"));
+    for (const rpt::Item& item : p.items)
+      if (const rpt::TextItem* t = item.asText())
+        EXPECT_FALSE(t->text.contains(QStringLiteral("Özel Gider"))) << item.name.toStdString();
+  }
+}
+
 TEST_F(KurumSecimli, AFlaggedPromotionLinesStampDutyMovesIntoTheNetsOfTheSummaryLine) {
   mvx::grid::Sheet bilgi, icmal;
   BilgiTablosuHazirla(bilgi);
@@ -184,6 +226,7 @@ void icmalYaz(mvx::grid::Sheet& icmal, int kurumlar) {
     icmal.setText(r, bGosterge, QStringLiteral("150"));
     icmal.setText(r, bEkGosterge, QStringLiteral("24"));
     icmal.setText(r, bAgi, QStringLiteral("12,5"));
+    icmal.setText(r, bAsgariVergi, QStringLiteral("12,5"));
   }
 }
 BordroUstBilgisi ust() {
@@ -264,7 +307,7 @@ TEST_P(IcmalBlokTest, EachBlockEndsWithTheTotalsSoFarAndTheSignatures) {
   EXPECT_EQ(b[1].alt.value(QStringLiteral("TxtItaAmiriUnvani")), "İl Milli Eğitim Müdürü");
   EXPECT_EQ(d.page(0).text(QStringLiteral("fldRapor")), "0") << "plain columns show 0";
   EXPECT_EQ(d.page(0).text(QStringLiteral("fldTabanAylik")), "") << "amounts show nothing for 0";
-  EXPECT_EQ(d.page(0).text(QStringLiteral("fldOgi")), k.a3 ? "12,5" : "");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldOgi")), "12,50") << "2026: the income tax's minimum-wage exemption";
   EXPECT_EQ(b[0].alt.value(QStringLiteral("fldRaporToplami")), "") << "the report days have no total";
 }
 
@@ -287,7 +330,8 @@ void buyukKurumlar(mvx::grid::Sheet& bilgi, int satirlar) {
       {39, "88888,89"},    {40, "222222,22"},   {41, "124444,08"},   {42, "4444,45"},     {43, "4367603,83"},
       {44, "4213368,19"},  {45, "252679,80"},   {46, "4466047,99"},  {47, "90000"},       {48, "216000"},
       {49, "90000"},       {50, "216000"},      {52, "252679,80"},   {53, "1917,83"},     {56, "7407,41"},
-      {61, "235555,56"},   {62, "177777,78"},   {63, "74074,07"},    {bGostergeMetni, "90000-216000"},
+      {61, "235555,56"},   {62, "177777,78"},   {63, "74074,07"},    {65, "20056,00"},    {66, "336906,40"},
+      {bGostergeMetni, "90000-216000"},
       {bEmekliGostergeMetni, "90000-216000"}, {13, "48"}};
   BilgiTablosuHazirla(bilgi);
   bilgi.setMaxRows(0);
@@ -370,7 +414,7 @@ TEST_F(IcmalBuyukKurumTest, FiftyThreeInstitutionsRunOnToTheNextPageAndTheTotals
       ++denetlenen;
     }
   }
-  EXPECT_EQ(denetlenen, 2 * 38) << "every amount column's total, in both blocks";
+  EXPECT_EQ(denetlenen, 2 * 39) << "every amount column's total, in both blocks";
   EXPECT_EQ(b[1].alt.value(QStringLiteral("fldTabanAylikToplami")), "40.727.552,67");
   EXPECT_EQ(b[1].alt.value(QStringLiteral("fldGelirlerToplamiToplami")), "454.791.517,06");
   mvx::test::BelgeyiDenetle(r, rpt::A3, 6);
