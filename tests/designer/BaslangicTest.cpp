@@ -177,7 +177,7 @@ class DizaynKilidiTesti : public BaslangicTesti, public ::testing::WithParamInte
 
 TEST_P(DizaynKilidiTesti, ALockThisComputerCannotJudgeIsNamedAndTakenOverOnlyOnYes) {
   mvx::test::kilitBirak(yol(QStringLiteral("Rapor.lock")), GetParam(), {QStringLiteral("MEMUR2")});
-  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\n"));  // a new design: the window takes the lock
+  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\nali\r\n1\r\n"));  // a new design: the window takes the lock
   answers().answer(mvx::ui::Answer::No);
   EXPECT_EQ(Dizayn::DizaynBaslat(), 1);
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Kilitler, DizaynKilidiTesti,
 TEST_F(BaslangicTesti, ALockARunningDesignerHoldsIsNamedNeverOffered) {
   Dizayn::DizaynKilidi baskasi(klasor(), QStringLiteral("AYSE"));
   ASSERT_TRUE(baskasi.al());
-  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\n"));
+  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\nali\r\n1\r\n"));
   answers().answer(mvx::ui::Answer::Ok);
   EXPECT_EQ(Dizayn::DizaynBaslat(), 1);
   ASSERT_EQ(answers().messages().size(), 1u);
