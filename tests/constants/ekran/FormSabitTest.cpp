@@ -571,8 +571,16 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   EXPECT_TRUE(not_.text().startsWith(devir));
   EXPECT_FALSE(db::tableExists(bordro(), QStringLiteral("MVX_KATSAYI_ONAYI")));
 
-  answers().answer(Answer::Yes);
+  answers().clear();
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   f.click(QStringLiteral("cmdKatsayilariOnayla"));
+  // The approval ends with a note of what it did.
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[1].request.text,
+            QStringLiteral("TEMMUZ ayının katsayıları onaylandı: Maaş Katsayısı (1,387871), İş Güçlüğü Katsayısı "
+                           "(0,440141), Taban Aylık Katsayı (22,722793).\nTEMMUZ ayının maaş hesabı bu katsayılarla "
+                           "yapılabilir."));
+  EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Information);
   EXPECT_FALSE(not_.text().contains(QStringLiteral("katsayıları önceki yarıyıldan"))) << not_.text().toStdString();
   EXPECT_FALSE(onay.isVisibleTo(&form));
   EXPECT_TRUE(Sabitler::OnaylanacakKatsayilar({bordro(), sabit(), 1, klasor(), 1, kYil}, satir(7), 7).isEmpty());
