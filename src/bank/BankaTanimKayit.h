@@ -57,7 +57,7 @@ QList<BankaKaydi> SablonBankalari();
 // ---- branches -------------------------------------------------------------------------------------
 
 inline constexpr int kEnBuyukSubeNo = 999;
-inline const QString kBankaAdiSeciniz = QStringLiteral("LÜTFEN banka Adı Seçiniz.");
+inline const QString kBankaAdiSeciniz = QStringLiteral("Lütfen banka adını seçiniz.");
 
 // The number a branch box holds (a whole number; 0 for anything else).
 int SubeNoOku(const QString& metin);

@@ -190,14 +190,14 @@ KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const He
   return k;
 }
 
-QString HesapRaporu::metin() const {
+QString HesapRaporu::metin(const QString& devam) const {
   QStringList l;
   if (durduruldu) l << QStringLiteral("Terfi hesabı durduruldu; %1 personelin hesabı kaydedildi.").arg(hesaplanan);
   l << uyarilar;
   if (!gecilenler.isEmpty()) {
     QStringList g{QStringLiteral("Aşağıdaki işaretli personelin numarası liste ekrana getirildikten sonra değişti; "
-                                 "terfi hesapları yapılmadı, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar "
-                                 "deneyiniz:")};
+                                 "terfi hesapları yapılmadı, hiçbir kayda dokunulmadı. %1:")
+                      .arg(devam)};
     for (const QString& m : gecilenler) g << QStringLiteral("  ") + m;
     l << g.join(u'\n');
   }

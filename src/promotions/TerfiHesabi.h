@@ -27,6 +27,7 @@
 #include "promotions/TerfiAyi.h"
 #include "promotions/TerfiAylari.h"
 #include "promotions/TerfiDurumu.h"
+#include "promotions/TerfiSonucKaydi.h"
 #include "promotions/TerfiSonuclari.h"
 
 namespace Terfi {
@@ -91,7 +92,10 @@ struct HesapRaporu {
   QStringList gecilenler;  // ticked persons passed over: their numbers moved since the list was loaded
   QStringList uyarilar;    // months without coefficients
   bool durduruldu = false;
-  QString metin() const;   // the run's closing message; empty when there is nothing to say
+  // The run's closing message; empty when there is nothing to say. `devam` tells the officer how
+  // to go on with the persons passed over: what the screen did for it (kGecilenlerIcinEkraniAcin
+  // when it did nothing).
+  QString metin(const QString& devam = kGecilenlerIcinEkraniAcin) const;
 };
 
 // frmTerfi::CmdHesaplat_Click as a service: the refresh of the coefficients, the month checked,

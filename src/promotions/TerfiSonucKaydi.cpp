@@ -128,13 +128,14 @@ int SonuclariKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& y
   return sira;
 }
 
-QString SilmeSonucu::metin() const {
+QString SilmeSonucu::metin(const QString& devam) const {
   if (gecilenler.isEmpty()) return {};
   QStringList satirlar;
   satirlar << QStringLiteral("%1 personelin bu ayki terfi farkları silindi ve terfi işaretleri kaldırıldı.")
                   .arg(silinenKisi);
   satirlar << QStringLiteral("Aşağıdaki işaretli personelin numarası liste ekrana getirildikten sonra değişti; "
-                             "terfi kayıtları silinmedi, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar deneyiniz:");
+                             "terfi kayıtları silinmedi, hiçbir kayda dokunulmadı. %1:")
+                  .arg(devam);
   for (const QString& m : gecilenler) satirlar << QStringLiteral("  ") + m;
   return satirlar.join(u'\n');
 }

@@ -39,12 +39,18 @@ int SonuclariKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d
 // Numaralama::AyYukle, or the one person's Yukleme): inside the unit of work a number whose person
 // no longer holds it is passed over, nothing of whoever holds it now is touched, and he is named.
 // A Yukleme never loaded is refused (Numaralama::NumaraKaydi) with nothing deleted.
+// How to go on with ticked persons passed over (their numbers moved) when the screen does not show
+// them anew itself.
+inline const QString kGecilenlerIcinEkraniAcin =
+    QStringLiteral("Ekranı kapatıp yeniden açınız; bu personeli yeni numarasıyla işaretleyip tekrar deneyiniz");
+
 struct SilmeSonucu {
   qint64 silinenSatir = 0;  // result rows deleted
   int silinenKisi = 0;      // persons whose rows and marks went
   QStringList gecilenler;   // passed over: "4 - ALİ KAYA: şimdi 3 numarada"
-  // The screen's message when someone was passed over; empty otherwise.
-  QString metin() const;
+  // The screen's message when someone was passed over; empty otherwise. `devam`: how to go on with
+  // them (HesapRaporu::metin).
+  QString metin(const QString& devam = kGecilenlerIcinEkraniAcin) const;
 };
 SilmeSonucu TerfileriSil(const Donem& donem, const Numaralama::Yukleme& yuklenen, const QList<qint32>& kisiler);
 

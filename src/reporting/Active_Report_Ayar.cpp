@@ -101,8 +101,22 @@ void AR_MarkFinished(rpt::Report& report) {
   arac.tooltip = kKapatIpucu;
 }
 
+QString AktarimDosyaAdi(const QString& exportName) {
+  QString ad = INFRA::ReplaceStr(exportName, QStringLiteral("_"), QString());
+  const Durum& d = durum();
+  // The year and the institution, so that the files of two years or two institutions differ; the
+  // marks a file name cannot hold become blanks.
+  QString kurum;
+  for (const QChar c : d.AktifKurumAdi)
+    kurum += (c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c)) ? c : u' ';
+  kurum = kurum.simplified();
+  if (!d.CalismaYili.trimmed().isEmpty()) ad += u'_' + d.CalismaYili.trimmed();
+  if (!kurum.isEmpty()) ad += u'_' + kurum;
+  return ad;
+}
+
 void AR_ToolbarClick(rpt::Report& report, rpt::Tool& tool, const QString& exportName) {
-  const QString dosyaAdi = INFRA::ReplaceStr(exportName, QStringLiteral("_"), QString());
+  const QString dosyaAdi = AktarimDosyaAdi(exportName);
   const QString baslik = tool.caption;
 
   if (baslik == kKapat) {

@@ -55,8 +55,11 @@ void AR_SetupViewer(rpt::Report& report);
 // paper-settings tool (the design carries its paper).
 void AR_SetupDesignerViewer(rpt::Report& report);
 
-// A click on a tool of a preview. `exportName` becomes the proposed file name of an export, with
-// its underscores removed ("Banka_Listesi" proposes "BankaListesi"). The viewer carries out its
+// The proposed file name of an export: `exportName` with its underscores removed, then the working
+// year and the institution's name ("Banka_Listesi" proposes "BankaListesi_2026_ATATÜRK İLKOKULU").
+QString AktarimDosyaAdi(const QString& exportName);
+// A click on a tool of a preview. `exportName` becomes the proposed file name of an export
+// (AktarimDosyaAdi). The viewer carries out its
 // own tools (print, copy, find, zoom, paging) after this returns.
 void AR_ToolbarClick(rpt::Report& report, rpt::Tool& tool, const QString& exportName);
 

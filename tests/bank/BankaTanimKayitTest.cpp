@@ -143,7 +143,7 @@ TEST_F(BankaTanimKayitTest, BranchesAreNumberedCheckedAndWalked) {
   const Durum kotuler[] = {
       {{0, 12, "HALK", "ULUS"}, "1 ile 999"},
       {{1000, 12, "HALK", "ULUS"}, "1 ile 999"},
-      {{5, 0, "", "ULUS"}, "LÜTFEN banka Adı Seçiniz."},
+      {{5, 0, "", "ULUS"}, "Lütfen banka adını seçiniz."},
       {{5, 12, "HALK", "  "}, "şubesini"},
   };
   for (const Durum& d : kotuler) EXPECT_TRUE(hatasi([&] { SubeKaydet(sabit(), d.sube); }).contains(QString::fromUtf8(d.mesaj)));

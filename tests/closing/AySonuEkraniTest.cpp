@@ -201,6 +201,23 @@ TEST_F(AySonuEkraniTest, TheYearEndConfirmsWithTheYearsAndSaysWhenItIsDone) {
   EXPECT_EQ(durum().CalismaYili, "2026");
 }
 
+// The question before a year-end (and a month-end) is asked as the program's other questions are:
+// over its screen, under the screen's caption, without a heading "UYARI" of its own.
+TEST_F(AySonuEkraniTest, TheQuestionPanelStandsOverItsScreenUnderItsCaption) {
+  mvx::test::testDonemi().Ay = 12;
+  frmKrmYilSonuIslemi f({frmKrmYilSonuIslemi::kAd, {}, {true, true, frmKrmYilSonuIslemi::kAd}, nullptr});
+  FormDriver d(&f);
+  f.Cmd_Hesap_Click();
+  QWidget* panel = f.uyariCercevesi();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->windowTitle(), f.windowTitle());
+  EXPECT_EQ(qobject_cast<QGroupBox*>(panel)->title(), QString());
+  const QRect ekran = f.frameGeometry();
+  EXPECT_TRUE(ekran.contains(panel->frameGeometry())) << "within its screen";
+  EXPECT_LE((panel->frameGeometry().center() - ekran.center()).manhattanLength(), 16) << "centred over it";
+  f.Command2_Click();
+}
+
 // After a year-end that carried the working institution, the screen offers the new year's January
 // as the month-end offers its month: No stays in December; Yes closes the screen and the program
 // works in January of the new year, in that year's database, the main window showing it.

@@ -31,6 +31,7 @@
 #include "galeri/Galeri.h"
 #include "galeri/GaleriVerisi.h"
 #include "galeri/KutuBoyama.h"
+#include "galeri/KurumDegisimi.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgramLook.h"
 #include "platform/ui/TestDriver.h"
@@ -267,6 +268,7 @@ int main(int argc, char** argv) {
     ::testing::RegisterTest("Galeri", e.ad.toUtf8().constData(), nullptr, nullptr, __FILE__, __LINE__,
                             [e]() -> GaleriTesti* { return new GaleriTesti(e); });
   Galeri::DonemBaglantisiTestleriniKaydet();
+  Galeri::KurumDegisimiTestleriniKaydet();
   Galeri::KutuBoyamaTestleriniKaydet(g_cikti);
   const int sonuc = RUN_ALL_TESTS();
   if (!g_cikti.isEmpty()) {

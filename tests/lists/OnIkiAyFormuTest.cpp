@@ -60,7 +60,8 @@ TEST_F(OnIkiAyFormTesti, APreviewedRunIsExportedToPdfThroughTheSaveDialog) {
   onizlemeyiKapat();
   d.click(QStringLiteral("cmdYazdir"));
   ASSERT_EQ(dosyalar.calls().size(), 1u);
-  EXPECT_TRUE(dosyalar.calls()[0].request.fileName.endsWith(QStringLiteral("MaasGenelListesi12Ay")));
+  EXPECT_TRUE(dosyalar.calls()[0].request.fileName.contains(QStringLiteral("MaasGenelListesi12Ay")))
+      << dosyalar.calls()[0].request.fileName.toStdString();
   ASSERT_TRUE(QFile::exists(pdf));
   const QString metin = popplerCiktisi(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   EXPECT_TRUE(metin.contains(QStringLiteral("2026 YILI NET TUTAR LİSTESİ"))) << metin.toStdString();

@@ -98,8 +98,12 @@ TEST_P(SayfalamaTest, EachPageHoldsItsLinesAndEndsWithTheTotalsSoFar) {
             MGenel::FormatAmount(QVariant::fromValue(tl("100") * k.ilkSayfa)));
   EXPECT_EQ(d.page(1).text(QStringLiteral("fldGelirlerToplamiToplami")),
             MGenel::FormatAmount(QVariant::fromValue(tl("100") * k.satir)));
-  EXPECT_EQ(d.page(1).text(QStringLiteral("fldMaasGostergeEkGostergeToplami")),
-            QStringLiteral("%1-%2").arg(1000 * k.satir).arg(100 * k.satir));
+  // The A3 payroll keeps its indicator totals; the A4 payroll's total row adds up no indicator.
+  if (k.a3)
+    EXPECT_EQ(d.page(1).text(QStringLiteral("fldMaasGostergeEkGostergeToplami")),
+              QStringLiteral("%1-%2").arg(1000 * k.satir).arg(100 * k.satir));
+  else
+    EXPECT_FALSE(d.page(1).has(QStringLiteral("fldMaasGostergeEkGostergeToplami")));
   EXPECT_FALSE(d.page(0).has(QStringLiteral("Field103"))) << "the closing sentence ends the last page";
   EXPECT_TRUE(d.page(1).has(QStringLiteral("Field103")));
   EXPECT_EQ(d.page(1).text(QStringLiteral("fldPageCount")), "2");

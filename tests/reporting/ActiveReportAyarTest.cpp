@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/TestDonemi.h"
+
 #include "Destek.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/ArDigerListelerBos.h"
@@ -202,6 +204,9 @@ class Aktarim : public mvx::test::ProgramFixture, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
+    // The offered name carries the year and the institution (a mark a file name cannot hold, blank).
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2026");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU/MERKEZ");
     OnizlemeAraclariniKur();
     ASSERT_TRUE(ev_.isValid());
     ev = std::make_unique<reporting_test::EvKlasoru>(ev_.path());
@@ -222,7 +227,7 @@ class Aktarim : public mvx::test::ProgramFixture, public ::testing::WithParamInt
   AcilanDosyalar acilan;
 };
 
-TEST_P(Aktarim, ProposesTheNameWithoutUnderscoresInTheDocumentsFolder) {
+TEST_P(Aktarim, ProposesTheNameWithoutUnderscoresWithTheYearAndInstitutionInTheDocumentsFolder) {
   ASSERT_TRUE(QDir(ev_.path()).mkpath(QStringLiteral("Documents")));
   dosyalar.cancel();
   tikla();
@@ -230,7 +235,7 @@ TEST_P(Aktarim, ProposesTheNameWithoutUnderscoresInTheDocumentsFolder) {
   const mvx::ui::FileDialogRequest& istek = dosyalar.calls()[0].request;
   EXPECT_EQ(istek.kind, mvx::ui::FileDialogKind::Save);
   EXPECT_EQ(istek.title, QStringLiteral("Rapor Kayıt"));
-  EXPECT_EQ(istek.fileName, ev_.path() + QStringLiteral("/Documents/BankaListesi"));
+  EXPECT_EQ(istek.fileName, ev_.path() + QStringLiteral("/Documents/BankaListesi_2026_ATATÜRK İLKOKULU MERKEZ"));
   EXPECT_EQ(istek.directory, klasor());
   EXPECT_EQ(istek.filter, QString::fromUtf8(GetParam().filtre));
   EXPECT_EQ(istek.defaultSuffix, QString::fromUtf8(GetParam().uzanti));
@@ -240,7 +245,7 @@ TEST_P(Aktarim, ProposesTheProgramFolderWhenThereIsNoDocumentsFolder) {
   dosyalar.cancel();
   tikla();
   ASSERT_EQ(dosyalar.calls().size(), 1u);
-  EXPECT_EQ(dosyalar.calls()[0].request.fileName, klasor() + QStringLiteral("/BankaListesi"));
+  EXPECT_EQ(dosyalar.calls()[0].request.fileName, klasor() + QStringLiteral("/BankaListesi_2026_ATATÜRK İLKOKULU MERKEZ"));
 }
 
 TEST_P(Aktarim, CancellingExportsNothingAndShowsNothing) {

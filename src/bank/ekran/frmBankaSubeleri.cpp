@@ -231,16 +231,24 @@ void frmBankaSubeleri::Kaydet() {
     return;
   }
   if (text_[2]->text().trimmed().isEmpty()) {
+    ui::warning(QStringLiteral("Şubenin adını \"Banka Şubesi\" kutusuna yazınız; şube kaydedilmedi."), kSubeBasligi,
+                this);
     text_[2]->setFocus();
     return;
   }
   const int no = Banka::SubeNoOku(text_[0]->text());
   try {
     ui::BusyCursor bekle;
+    const QString banka = text_[1]->text().trimmed(), sube = text_[2]->text().trimmed();
     Banka::SubeKaydet(durum().SabitDb, {no, bankaKodu_, text_[1]->text(), text_[2]->text(), text_[3]->text(),
                                         text_[4]->text(), text_[5]->text()});
     kutulariTemizle();
     text_[0]->setText(QString::number(Banka::SonrakiBosSubeNo(durum().SabitDb)));
+    // The form is emptied for the next branch: what was saved is said.
+    ui::info(QStringLiteral("%1 numaralı şube kaydedildi: %2 - %3.\nSıradaki şubeyi yazabilirsiniz.")
+                 .arg(no)
+                 .arg(banka, sube),
+             kSubeBasligi, this);
   } catch (const IsHatasi& e) {
     ui::warning(e.mesaj(), kSubeBasligi, this);
     text_[0]->setFocus();

@@ -245,7 +245,14 @@ void frmKurumBankalari::Kaydet() {
     ui::warning(QStringLiteral("Lütfen banka adını seçiniz."), kKurumBankasiBasligi, this);
     return;
   }
-  if (!text_[1]->text().trimmed().isEmpty() && !text_[5]->text().trimmed().isEmpty()) {
+  if (text_[1]->text().trimmed().isEmpty() || text_[5]->text().trimmed().isEmpty()) {
+    // What is missing is said; nothing is written.
+    ui::warning(text_[1]->text().trimmed().isEmpty()
+                    ? QStringLiteral("Bankanın şubesi seçilmedi; kaydedilmedi. Şubeyi \"Banka Şubesi Seçiniz\" ile "
+                                     "seçiniz.")
+                    : QStringLiteral("\"Banka Sıra No\" yazılmadı (1 ya da 2); kaydedilmedi."),
+                kKurumBankasiBasligi, this);
+  } else {
     if (!Banka::KurumBankaNoGecerli(text_[5]->text())) {
       ui::info(Banka::kKurumBankaNoMesaji, QStringLiteral("Banka Sıra No"), this);
       text_[5]->setFocus();
@@ -262,6 +269,9 @@ void frmKurumBankalari::Kaydet() {
       Module_Ortak::GenelHata(e, QStringLiteral("CmdSave:Click"), true);
       return;
     }
+    ui::info(QStringLiteral("Kurumun %1 numaralı bankası kaydedildi: %2 - %3.")
+                 .arg(text_[5]->text().trimmed(), text_[0]->text().trimmed(), text_[1]->text().trimmed()),
+             kKurumBankasiBasligi, this);
   }
   text_[5]->setFocus();
 }

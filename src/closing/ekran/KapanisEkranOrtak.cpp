@@ -43,7 +43,9 @@ QGroupBox* DikkatCercevesi(QWidget* sahip, const QStringList& notlar) {
 }
 
 UyariCercevesi::UyariCercevesi(QWidget* sahip, const QString& aktarYazisi) {
-  cerceve = new QGroupBox(QStringLiteral("UYARI"), sahip);
+  // A question of its screen, as the program's boxes are: under the screen's caption, without a
+  // heading of its own.
+  cerceve = new QGroupBox(sahip);
   cerceve->setObjectName(QStringLiteral("fraUyari"));
   auto* d = new QVBoxLayout(cerceve);
   lblUyari1 = new QLabel(cerceve);
@@ -67,7 +69,7 @@ UyariCercevesi::UyariCercevesi(QWidget* sahip, const QString& aktarYazisi) {
   }
   d->addLayout(b);
   cerceve->hide();
-  mvx::ui::makePanel(cerceve, QStringLiteral("UYARI"), false);
+  mvx::ui::makePanel(cerceve, sahip->windowTitle(), false);
 }
 
 QPushButton* IptalDugmesi(QGroupBox* ilerlemeCercevesi) {

@@ -27,7 +27,7 @@ QLineEdit* saltOkunurKutu(QWidget* sahip, const QString& ad);
 // The frame of fixed notes.
 QGroupBox* DikkatCercevesi(QWidget* sahip, const QStringList& notlar);
 
-// The confirmation panel fraUyari "UYARI": lblUyari1, lblUyari2, Cmd_AyAktar (`aktarYazisi`) and
+// The confirmation panel fraUyari (a panel under its screen's caption): lblUyari1, lblUyari2, Cmd_AyAktar (`aktarYazisi`) and
 // Command2 "VAZGEÇ"; hidden until shown.
 struct UyariCercevesi {
   UyariCercevesi(QWidget* sahip, const QString& aktarYazisi);

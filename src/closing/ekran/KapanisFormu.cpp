@@ -106,8 +106,9 @@ void KapanisFormu::reject() {
 }
 
 void KapanisFormu::uyariGoster(bool goster) {
+  // Over its screen, as the program's other questions.
   if (goster)
-    mvx::ui::showPanel(fraUyari_, Cmd_Hesap_);
+    mvx::ui::showPanel(fraUyari_, nullptr);
   else
     fraUyari_->hide();
   Cmd_Hesap_->setVisible(!goster);

@@ -53,9 +53,11 @@ QString SatirYokMetni(const mvx::db::Database& bordroDb, const Kisi& kisi, const
   }
   if (yeniNo && *yeniNo != kisi.siraNo) {
     // Still there under another number: said instead of a guess at why the row is gone.
-    const QString eski = QStringLiteral("; başka bir kullanıcı silmiş ya da bir nakil işlemi taşımış olabilir.");
-    const QString yeni = QStringLiteral(" %1 numarada; şimdi %2 numarada kayıtlı (başka bir kullanıcının personel kayıt "
-                                        "iptali, aktarımı ya da numara düzenlemesiyle numarası değişti).")
+    const QString eski =
+        QStringLiteral(" artık yok; başka bir kullanıcı silmiş ya da bir nakil işlemi taşımış olabilir.");
+    const QString yeni = QStringLiteral(" artık %1 numarada değil; şimdi %2 numarada kayıtlı (başka bir kullanıcının "
+                                        "personel kayıt iptali, aktarımı ya da numara düzenlemesiyle numarası "
+                                        "değişti).")
                              .arg(kisi.siraNo)
                              .arg(*yeniNo);
     metin.replace(eski, yeni);

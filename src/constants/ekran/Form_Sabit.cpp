@@ -1109,7 +1109,13 @@ void Form_Sabit::katsayilariOnayla() {
                    this);
     return;
   }
+  const QString onaylanan = Sabitler::DevredilenKatsayiListesi(devredilenKatsayilar_);
   bosYillikDegerleriGoster();
+  mvx::ui::showMessage({QStringLiteral("%1 ayının katsayıları onaylandı: %2.\n%1 ayının maaş hesabı bu katsayılarla "
+                                       "yapılabilir.")
+                            .arg(ayAdi, onaylanan),
+                        QStringLiteral("Katsayıları Onayla"), Icon::Information},
+                       this);
 }
 
 // ---- saving ------------------------------------------------------------------------------------
@@ -1243,10 +1249,6 @@ bool Form_Sabit::KAYITET() {
   } bitir{mesgul_};
   {
     mvx::ui::BusyCursor kum;
-    mvx::ui::showMessage({Module_Ortak::AyAdiGetir(ay_) +
-                              QStringLiteral(" ayı için yapılan hesaplamaları ve alınan listeleri\n\ttekrar almanız önerilir."),
-                          windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
-                         this);
     const auto& bordro = durum().BordroDb;
     const auto& sabit = durum().SabitDb;
     const QString eskiAd = durum().AktifKurumAdi;
@@ -1292,6 +1294,13 @@ bool Form_Sabit::KAYITET() {
   KayitPasif();
   // The month-bound objects (names, general parameters) see the new constants.
   donemNesneleriniYenile();
+  // What the save did, then what follows from it.
+  const QString ayAdi = Module_Ortak::AyAdiGetir(ay_).trimmed();
+  mvx::ui::showMessage({QStringLiteral("%1 ayının sabit bilgileri kaydedildi.\n\n%1 ayı için yapılan hesaplamaları ve "
+                                       "alınan listeleri tekrar almanız önerilir.")
+                            .arg(ayAdi),
+                        windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
+                       this);
   return true;
 }
 

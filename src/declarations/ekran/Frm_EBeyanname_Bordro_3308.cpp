@@ -522,7 +522,12 @@ BirlesikSecim Frm_EBeyanname_Bordro_3308::Secim() const {
 
 void Frm_EBeyanname_Bordro_3308::BeyannameHazirla() {
   BirlesikSecim s = Secim();
-  if (!s.bordro && !s.ogrenci) return;
+  if (!s.bordro && !s.ogrenci) {
+    // Nothing to declare: what is missing is said.
+    uyar(QStringLiteral("Beyannameye alınacak bir şey seçilmedi; beyanname hazırlanmadı.\n\"BORDRO ÇIKSIN\" ya da "
+                        "\"3308 ÇIKSIN\" kutusunu işaretleyip tekrar deneyiniz."));
+    return;
+  }
   if (s.bordro && s.kaynaklar.fark) {
     // The difference periods of the declaration month, of every ticked institution, by number.
     const QStringList donemler = FarkDonemleri(s.dizinBordro, s.yil, s.ay, s.kurumlar);

@@ -28,6 +28,7 @@
 #include "common/Okuyucular.h"
 #include "common/Oran.h"
 #include "common/Veritabani.h"
+#include "common/NumaraKusagi.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeKutulari.h"
@@ -192,12 +193,7 @@ void Form_Personel_Giris::AyDegisti() {
     w<QWidget>("W_Per_Gorev2")->setVisible(!ikinci);
   }
   PersonelListesiDoldur();
-  const auto& s = vspPersonel_->sheet();
-  for (int r = 1; r <= s.maxRows(); ++r)
-    if (int(s.number(r, 1)) == kisi) {
-      if (r != vspPersonel_->activeRow()) satiraGit(r);
-      break;
-    }
+  kisiyeGit(kisi);
   davranis_->setChanged(false);
 }
 
@@ -1069,6 +1065,15 @@ void Form_Personel_Giris::PersonelEkle(int siraNo, const QString& ad, const QStr
   satiraGit(r);
 }
 
+void Form_Personel_Giris::kisiyeGit(qint32 no) {
+  const auto& s = vspPersonel_->sheet();
+  for (int r = 1; r <= s.maxRows(); ++r)
+    if (qint32(s.number(r, 1)) == no) {
+      if (r != vspPersonel_->activeRow()) satiraGit(r);
+      return;
+    }
+}
+
 void Form_Personel_Giris::satiraGit(int satir) {
   gosterilenSatir_ = -1;  // the move itself is no leave question: it was asked before
   vspPersonel_->setActiveCell(satir, qMax(1, vspPersonel_->activeCol()));
@@ -1437,10 +1442,17 @@ bool Form_Personel_Giris::PersonelKayit() {
       // Nothing was written: the person's row of the month is gone or his number is now another
       // person's (another user deleted or renumbered, or a transfer moved him). What was typed
       // stays on the form unless the list is taken anew.
-      if (Cakisma::SatirYokSorusu(this, durum().BordroDb, Personel::KisiOlarak(*yuklenen_),
-                                  QStringLiteral("Personel listesi"), aktifAd_ + u' ' + aktifSoyad_)) {
+      const Cakisma::Kisi kisi = Personel::KisiOlarak(*yuklenen_);
+      if (Cakisma::SatirYokSorusu(this, durum().BordroDb, kisi, QStringLiteral("Personel listesi"),
+                                  aktifAd_ + u' ' + aktifSoyad_)) {
         davranis_->setChanged(false);
+        // The list anew, on her wherever her number is now (the first person when she is gone).
+        std::optional<qint32> simdiki;
+        Komut::Calistir(kRutin + QStringLiteral(":PersonelKayit"),
+                        [&] { simdiki = Numaralama::KisiYeriBul(durum().BordroDb, kisi).no; },
+                        Komut::HataDavranisi::Uyari, this);
         PersonelListesiDoldur();
+        if (simdiki) kisiyeGit(*simdiki);
       }
       return false;
     }

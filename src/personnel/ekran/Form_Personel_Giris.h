@@ -106,6 +106,7 @@ class Form_Personel_Giris : public QDialog {
   Personel::PersonelGenel kaydaYaz() const;
   bool gecmeyeIzin();           // the pending-changes question; false: stay
   void satiraGit(int satir);    // moves the list and shows its person
+  void kisiyeGit(qint32 no);    // the list's row of number `no` (if listed), its person shown
   void gostergeleriHesapla();
   void emekliGostergeleriHesapla();
   void islemKoduKurali();

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,6 +19,8 @@ namespace mvx::ui {
 namespace {
 
 constexpr const char* kPanelProperty = "mvxPanel";
+// Set on a window given its place by placeAt: no later placement moves it.
+constexpr const char* kPlacedProperty = "mvxPlacedAt";
 
 QRect availableArea(const QWidget* w) {
   const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -150,10 +153,42 @@ class FirstShow : public QObject {
   QPointer<const QWidget> over_;
 };
 
+// Keeps a window given its place by placeAt out of the maximised state its own show asks for (a
+// screen that maximises itself whenever it is shown), until that first show is over: the state is
+// taken back before the window is mapped.
+class KeepPlace : public QObject {
+ public:
+  KeepPlace(QWidget* window, const QRect& place) : QObject(window), window_(window), place_(place) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::WindowStateChange &&
+        (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      window_->setWindowState(window_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+      window_->setGeometry(place_);
+    } else if (event->type() == QEvent::Show) {
+      // The form's own show handlers run after this filter: the place is kept through them.
+      QMetaObject::invokeMethod(this, [this] {
+        window_->removeEventFilter(this);
+        deleteLater();
+      }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QRect place_;
+};
+
 }  // namespace
 
 void placeWhenShown(QWidget* window, const QWidget* over) {
   if (!window || !window->isWindow()) return;
+  // Given its place (where the officer left it): a form asking to be centred when shown, as it
+  // is made or shown, leaves it there.
+  if (window->property(kPlacedProperty).toBool()) return;
   if (window->isVisible()) {
     fitAndCentre(window, over);
     return;
@@ -190,6 +225,15 @@ void placeAt(QWidget* window, const QRect& geometry) {
     size = size.boundedTo(area.size() - frameAllowance(window)).expandedTo(window->minimumSize());
   window->setGeometry(QRect(geometry.topLeft(), size));
   keepOnScreen(window);
+  window->setProperty(kPlacedProperty, true);
+  if (!window->isVisible()) {
+    for (QObject* child : window->children())
+      if (auto* pending = dynamic_cast<KeepPlace*>(child)) {
+        window->removeEventFilter(pending);
+        pending->deleteLater();
+      }
+    window->installEventFilter(new KeepPlace(window, window->geometry()));
+  }
 }
 
 bool isPanel(const QWidget* widget) { return widget && widget->property(kPanelProperty).toBool(); }

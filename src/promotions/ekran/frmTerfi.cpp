@@ -49,6 +49,9 @@ namespace ui = mvx::ui;
 namespace {
 
 const QString kRutinOnEki = QStringLiteral("frmTerfi:");
+// How to go on with ticked persons passed over: the screen has read its list anew.
+const QString kListeYenilendi =
+    QStringLiteral("Personel listesi yenilendi; bu personeli listedeki yeni numarasıyla işaretleyip tekrar deneyiniz");
 
 }  // namespace
 
@@ -586,6 +589,10 @@ void frmTerfi::kisiyiIzle(const Numaralama::KisiYeri& yer) {
     kisi_ = {};
   }
   // The list's numbers moved too: it is loaded anew and shows him where he is now.
+  listeyiYenile();
+}
+
+void frmTerfi::listeyiYenile() {
   const bool eski = yukleniyor_;
   yukleniyor_ = true;
   PersonelListesiniDoldur();
@@ -747,7 +754,11 @@ void frmTerfi::CmdHesaplat_Click() {
                         Komut::HataDavranisi::Uyari, this);
     if (tamam) {
       rapor_ = rapor;
-      if (!rapor.metin().isEmpty()) ui::info(rapor.metin(), QStringLiteral("Terfi Hesabı"), this);
+      // Persons passed over (their numbers moved since the list was read): the list is read anew
+      // first, so that the officer can tick them where they are now.
+      if (!rapor.gecilenler.isEmpty()) listeyiYenile();
+      if (!rapor.metin(kListeYenilendi).isEmpty())
+        ui::info(rapor.metin(kListeYenilendi), QStringLiteral("Terfi Hesabı"), this);
     }
   }
   // The person under the cursor with the fresh results.
@@ -789,7 +800,9 @@ void frmTerfi::cmdTerfiSil_Click() {
   const bool tamam = Komut::Calistir(kRutinOnEki + QStringLiteral("cmdTerfiSil_Click"),
                                      [&] { sonuc = Terfi::TerfileriSil(durum().donem, yukleme_, kisiler); },
                                      Komut::HataDavranisi::Uyari, this);
-  if (tamam && !sonuc.metin().isEmpty()) ui::warning(sonuc.metin(), QStringLiteral("Uyarı"), this);
+  if (tamam && !sonuc.gecilenler.isEmpty()) listeyiYenile();
+  if (tamam && !sonuc.metin(kListeYenilendi).isEmpty())
+    ui::warning(sonuc.metin(kListeYenilendi), QStringLiteral("Uyarı"), this);
   izgaraDegisti_ = false;
   PersonelTerfiYukle();
 }

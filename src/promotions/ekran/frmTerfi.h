@@ -100,6 +100,8 @@ class frmTerfi : public QDialog {
   void AySabitleriniOku();
   // The current person moved or is gone (`yer`): the list loaded anew, his row (if any) current.
   void kisiyiIzle(const Numaralama::KisiYeri& yer);
+  // The person list read anew (numbers another copy moved), the person on the screen kept selected.
+  void listeyiYenile();
   QList<qint32> isaretliler() const;
 
   EkranHaklari haklar_;

@@ -39,6 +39,9 @@ using namespace TerfiEkrani;
 
 namespace {
 const QString kPlanEkraniRutini = QStringLiteral("frmTerfiPersonel:");
+// How to go on with the person passed over: the screen has read him anew.
+const QString kYenidenOkundu =
+    QStringLiteral("Ekran personeli şimdiki numarasıyla yeniden gösteriyor; tekrar deneyiniz");
 }
 
 frmTerfiPersonel::frmTerfiPersonel(const EkranIstegi& istek, QWidget* parent)
@@ -376,6 +379,10 @@ void frmTerfiPersonel::terfiTarihiBirakildi(int tur) {
   PlaniKaydet();
 }
 
+QString frmTerfiPersonel::nasilDevam() const {
+  return perNo_ > 0 ? kYenidenOkundu : QStringLiteral("Ekranda hiçbir personel gösterilmiyor");
+}
+
 void frmTerfiPersonel::CmdHesaplat_Click() {
   if (!ui::FormBehavior::of(this)->requireWriteRight() || !d_) return;
   // A field being edited is stored first.
@@ -398,6 +405,12 @@ void frmTerfiPersonel::CmdHesaplat_Click() {
     mvx::liste::ListeIlerleme ilerleme;
     rapor = Terfi::CmdHesaplat(durum().donem, istek, ilerleme);
   }, Komut::HataDavranisi::Uyari, this);
+  // Passed over (his number moved): the screen reads him anew first, where he is now.
+  if (tamam && !rapor.gecilenler.isEmpty()) {
+    PersonelYukle();
+    ui::info(rapor.metin(nasilDevam()), QStringLiteral("Terfi Hesabı"), this);
+    return;
+  }
   if (tamam && !rapor.metin().isEmpty()) ui::info(rapor.metin(), QStringLiteral("Terfi Hesabı"), this);
   PersonelYukle();
 }
@@ -417,8 +430,9 @@ void frmTerfiPersonel::cmdTerfiSil_Click() {
   const bool tamam = Komut::Calistir(kPlanEkraniRutini + QStringLiteral("cmdTerfiSil_Click"),
                                      [&] { sonuc = Terfi::TerfileriSil(durum().donem, yukleme_, {perNo_}); },
                                      Komut::HataDavranisi::Uyari, this);
-  if (tamam && !sonuc.metin().isEmpty()) ui::warning(sonuc.metin(), QStringLiteral("Uyarı"), this);
   PersonelYukle();
+  // Passed over (his number moved): shown anew above, where he is now.
+  if (tamam && !sonuc.metin().isEmpty()) ui::warning(sonuc.metin(nasilDevam()), QStringLiteral("Uyarı"), this);
 }
 
 void frmTerfiPersonel::closeEvent(QCloseEvent* olay) {

@@ -45,6 +45,8 @@ class frmTerfiPersonel : public QDialog {
   bool PlaniKaydet();
   void CmdHesaplat_Click();
   void cmdTerfiSil_Click();
+  // How to go on after a run or delete that passed him over: he is shown anew, or nobody is.
+  QString nasilDevam() const;
 
   qint32 perNo() const { return perNo_; }
   TerfiSonucIzgaralari* sonuclar() const { return izgaralar_; }

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 #include <utility>
@@ -556,9 +557,16 @@ void anaform::keyPressEvent(QKeyEvent* olay) {
 void anaform::changeEvent(QEvent* olay) {
   QMainWindow::changeEvent(olay);
   if (olay->type() == QEvent::ActivationChange && isActiveWindow() && isEnabled()) {
-    // The regional conventions once each time the window comes back to the front.
-    Genel_Module_1::BolgeselAyarlariYap();
-    Aktiflestir();
+    // The regional conventions once each time the window comes back to the front, then the
+    // labels. Queued: the conventions and the report tree yield to the event loop, which must not
+    // happen inside the activation event: the click that brought the window to the front would run
+    // its command (an institution change closing the screens) while Qt still holds the window it
+    // is deactivating, and hand that window its deactivation after the command deleted it.
+    QTimer::singleShot(0, this, [this] {
+      if (!isActiveWindow() || !isEnabled() || durum().ProgramKapaniyor) return;
+      Genel_Module_1::BolgeselAyarlariYap();
+      Aktiflestir();
+    });
   } else if (olay->type() == QEvent::WindowStateChange) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowState(Qt::WindowNoState);
   }

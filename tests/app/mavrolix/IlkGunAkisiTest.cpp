@@ -340,7 +340,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     f.click(QStringLiteral("Command1"));
     EXPECT_TRUE(kapandi(sabitler));
     ASSERT_EQ(mesajlar().size(), 1);
-    EXPECT_TRUE(mesajlar()[0].startsWith(QStringLiteral("OCAK ayı için yapılan hesaplamaları")));
+    EXPECT_TRUE(mesajlar()[0].startsWith(QStringLiteral("OCAK ayının sabit bilgileri kaydedildi.")));
   }
 
   // The duty the three persons hold.
@@ -558,7 +558,11 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       mvx::ui::test::sendKey(&subeler->panel().grid(), Qt::Key_Return);
       f.typeInto(QStringLiteral("text_2"), QStringLiteral("KIZILAY"));
       f.typeInto(QStringLiteral("text_3"), QStringLiteral("0123"));
+      answers().answer(Answer::Ok);  // the note of the saved branch
       f.click(QStringLiteral("CmdSave"));
+      EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("1 numaralı şube kaydedildi: ZİRAAT BANKASI - KIZILAY.\n"
+                                                       "Sıradaki şubeyi yazabilirsiniz.")});
+      adimBitti();
       f.click(QStringLiteral("CmdExit"));
       EXPECT_TRUE(kapandi(subeler));
     }
@@ -566,19 +570,22 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       QPointer sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
       ASSERT_TRUE(sabitler);
       FormDriver f(sabitler);
-      mvx::ui::test::ScopedModalHandler kurumBankasi([](QDialog& d) {
+      mvx::ui::test::ScopedModalHandler kurumBankasi([this](QDialog& d) {
         auto* k = qobject_cast<frmKurumBankalari*>(&d);
         if (!k) return int(QDialog::Rejected);
         FormDriver b(k);
         b.click(QStringLiteral("cmdGenelBankalar"));
         emit k->subePaneli().grid().cellDoubleClicked(1, 1);  // the branch just made
         b.typeInto(QStringLiteral("text_3"), QStringLiteral("TR560001000123000000123456"));
+        answers().answer(Answer::Ok);  // the note of the saved institution bank
         b.click(QStringLiteral("CmdSave"));
         b.click(QStringLiteral("CmdExit"));
         return d.result();
       });
       f.click(QStringLiteral("cmd_frmKurumBankalari"));
       EXPECT_EQ(kurumBankasi.shown(), QStringList{QStringLiteral("frmKurumBankalari")});
+      EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Kurumun 1 numaralı bankası kaydedildi: ZİRAAT BANKASI - KIZILAY.")});
+      adimBitti();
       f.click(QStringLiteral("Command1"));
       EXPECT_TRUE(kapandi(sabitler));
     }

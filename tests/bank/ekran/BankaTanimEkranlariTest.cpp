@@ -188,7 +188,11 @@ TEST_F(BankaTanimEkranlariTest, EnterInTheNumberBoxLoadsABranchOrOffersTheBanks)
   EXPECT_EQ(d.focusedName(), u"text_2");
 
   d.type(QStringLiteral("BAHÇELİEVLER"));
+  answers().answer(Answer::Ok);
   d.key(Qt::Key_F2);
+  ASSERT_FALSE(answers().messages().empty());
+  EXPECT_EQ(answers().messages().back().request.text,
+            u"250 numaralı şube kaydedildi: İŞ BANKASI - BAHÇELİEVLER.\nSıradaki şubeyi yazabilirsiniz.");
   const auto sube = Banka::SubeOku(sabit(), 250);
   ASSERT_TRUE(sube.has_value());
   EXPECT_EQ(sube->bankaKodu, 64);
@@ -207,17 +211,33 @@ TEST_F(BankaTanimEkranlariTest, ABranchSaveNeedsABankAName) {
   answers().answer(Answer::Ok);
   d.click(QStringLiteral("CmdSave"));
   ASSERT_EQ(answers().messages().size(), 1u);
-  EXPECT_EQ(answers().messages()[0].request.text, u"LÜTFEN banka Adı Seçiniz.");
+  EXPECT_EQ(answers().messages()[0].request.text, u"Lütfen banka adını seçiniz.");
   EXPECT_FALSE(Banka::SubeOku(sabit(), 8).has_value());
 
-  // A branch name is asked for by the focus alone.
+  // A missing branch name is said, and the focus goes to its box.
   answers().clear();
   d.click(QStringLiteral("cmdBankaAdiSec"));
   emit f.panel().grid().cellDoubleClicked(1, 1);
   f.kutu(2).clear();
+  answers().answer(Answer::Ok);
   d.click(QStringLiteral("CmdSave"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            u"Şubenin adını \"Banka Şubesi\" kutusuna yazınız; şube kaydedilmedi.");
   EXPECT_EQ(d.focusedName(), u"text_2");
   EXPECT_FALSE(Banka::SubeOku(sabit(), 8).has_value());
+
+  // A save empties the form for the next branch and says what it saved.
+  answers().clear();
+  d.typeInto(QStringLiteral("text_2"), QStringLiteral("ULUS"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CmdSave"));
+  ASSERT_TRUE(Banka::SubeOku(sabit(), 8).has_value());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("8 numaralı şube kaydedildi: %1 - ULUS.\nSıradaki şubeyi yazabilirsiniz.")
+                .arg(Banka::SubeOku(sabit(), 8)->bankaAdi.trimmed()));
+  EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Information);
 }
 
 TEST_F(BankaTanimEkranlariTest, BranchesAreWalkedAndDeleted) {
@@ -330,7 +350,11 @@ TEST_F(BankaTanimEkranlariTest, AnInstitutionBankIsPickedFromTheBranchesAndSaved
   EXPECT_EQ(f.kutu(2).text(), u"0789");
   EXPECT_EQ(d.focusedName(), u"text_3");
   d.type(QStringLiteral("TR12'345"));
+  answers().answer(Answer::Ok);
   d.click(QStringLiteral("CmdSave"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, u"Kurumun 1 numaralı bankası kaydedildi: İŞ BANKASI - KIZILAY.");
+  answers().clear();
   const auto b = Banka::KurumBankasiOku(bordro(), 1);
   ASSERT_TRUE(b.has_value());
   EXPECT_EQ(b->bankaKodu, 64);

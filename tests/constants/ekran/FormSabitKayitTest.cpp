@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/CakismaDenetimi.h"
+#include "common/Metinler.h"
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitTablolari.h"
 #include "constants/ekran/Form_Sabit.h"
@@ -43,8 +44,9 @@ TEST_F(FormSabitKayitTest, AFailureOfThePayrollPartLeavesTheSharedDatabaseAsItWa
   f.key(Qt::Key_Tab);
   // The payroll part fails in the middle of the save: its month table is gone.
   bordro().execute(QStringLiteral("DROP TABLE Sabit_Diger_Kesinti_Isimleri"));
-  answers().answer(Answer::Ok).answer(Answer::Ok);  // the recalculation note, then the failure
+  answers().answer(Answer::Ok);  // the failure, and no note of a save
   EXPECT_FALSE(form.KAYITET());
+  EXPECT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages().back().request.text.startsWith(QStringLiteral("Sabit bilgiler kaydedilemedi")));
   EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("ESKİ AD")) << "the name is not saved without the month";
   EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("111"));
@@ -58,8 +60,15 @@ TEST_F(FormSabitKayitTest, ASuccessfulSaveWritesBothDatabases) {
   f.key(Qt::Key_Tab);
   f.typeInto(QStringLiteral("txtMebsisNo"), QStringLiteral("222"));
   f.key(Qt::Key_Tab);
-  answers().answer(Answer::Ok);  // the recalculation note
+  answers().answer(Answer::Ok);  // the note of the save
   ASSERT_TRUE(form.KAYITET());
+  // What the save did, then the advice that follows from it.
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString ay = Module_Ortak::AyAdiGetir(durum().AktifAy).trimmed();
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("%1 ayının sabit bilgileri kaydedildi.\n\n%1 ayı için yapılan hesaplamaları ve alınan "
+                           "listeleri tekrar almanız önerilir.")
+                .arg(ay));
   EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("YENİ AD"));
   EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("222"));
   EXPECT_EQ(durum().AktifKurumAdi, QStringLiteral("YENİ AD"));
@@ -78,14 +87,14 @@ TEST_F(FormSabitKayitTest, ASaveAsksBeforeOverwritingWhatAnotherUserSavedMeanwhi
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 0.77 WHERE Sb_Ay = ?"),
                    {durum().AktifAy});
 
-  // No: the other user's value stays.
-  answers().answer(Answer::Ok).answer(Answer::No);
+  // No: the other user's value stays, and no save is noted.
+  answers().answer(Answer::No);
   EXPECT_FALSE(form.KAYITET());
   EXPECT_EQ(answers().messages().back().request.text, Cakisma::kSoru);
   EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), durum().AktifAy)->Sb_Maas_Katsayisi, 0.77);
 
-  // Yes: this screen's value is saved.
-  answers().answer(Answer::Ok).answer(Answer::Yes);
+  // Yes: this screen's value is saved, and the save noted.
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   EXPECT_TRUE(form.KAYITET());
   EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), durum().AktifAy)->Sb_Maas_Katsayisi, 0.5);
 
@@ -138,7 +147,7 @@ TEST_F(FormSabitKayitTest, AnotherUsersBracketsAreNeverRevertedSilently) {
     f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("0,5"));
     f.key(Qt::Key_Tab);
     baskasiDegistirir();
-    answers().answer(Answer::Ok);  // the recalculation note, and no question
+    answers().answer(Answer::Ok);  // the note of the save, and no question
     EXPECT_TRUE(form.KAYITET());
     EXPECT_EQ(ustSinir(), Para(123456)) << "not edited here: the other user's bracket stays";
     EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, 0.5);
@@ -152,9 +161,12 @@ TEST_F(FormSabitKayitTest, AnotherUsersBracketsAreNeverRevertedSilently) {
     FormDriver f(&form);
     gridYaz(form, "SpGelirVergisi", 1, 2, QStringLiteral("111.000"));
     baskasiDegistirir();
-    answers().answer(Answer::Ok).answer(cevap);
+    answers().answer(cevap);
+    if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the note of the save
     EXPECT_EQ(form.KAYITET(), cevap == Answer::Yes);
-    EXPECT_EQ(answers().messages().back().request.text, Cakisma::kSoru);
+    bool soruldu = false;
+    for (const auto& m : answers().messages()) soruldu = soruldu || m.request.text == Cakisma::kSoru;
+    EXPECT_TRUE(soruldu) << "asked before overwriting his brackets";
     EXPECT_EQ(ustSinir(), cevap == Answer::Yes ? Para(111000) : Para(123456));
     answers().clear();
     form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);

@@ -582,9 +582,17 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   };
   EXPECT_EQ(onaylanan(), 0);
 
-  answers().answer(Answer::Yes);
+  answers().clear();
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   f.click(QStringLiteral("cmdKatsayilariOnayla"));
   EXPECT_EQ(onaylanan(), 1);
+  // The approval ends with a note of what it did.
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[1].request.text,
+            QStringLiteral("TEMMUZ ayının katsayıları onaylandı: Maaş Katsayısı (1,387871), İş Güçlüğü Katsayısı "
+                           "(0,440141), Taban Aylık Katsayı (22,722793).\nTEMMUZ ayının maaş hesabı bu katsayılarla "
+                           "yapılabilir."));
+  EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Information);
   EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyılındadır"))) << not_.text().toStdString();
   EXPECT_FALSE(onay.isVisibleTo(&form));
   EXPECT_TRUE(Sabitler::OnaylanacakKatsayilar({bordro(), sabit(), 1, klasor(), 1, kYil}, satir(7), 7).isEmpty());

@@ -39,9 +39,15 @@ class BirlesikEkranTest : public mvx::test::BildirgeVerisi {
 TEST_F(BirlesikEkranTest, HicbirSeyIsaretliDegilseHazirlanmaz) {
   Frm_EBeyanname_Bordro_3308 f(kYazma);
   FormDriver d(&f);
+  answers().answer(mvx::ui::Answer::Ok);
   d.click(QStringLiteral("CMD_GOSTER"));
   EXPECT_FALSE(f.sonuc().has_value());
   EXPECT_FALSE(f.detayPaneli()->isVisible());
+  // What is missing is said.
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("Beyannameye alınacak bir şey seçilmedi; beyanname hazırlanmadı.\n\"BORDRO ÇIKSIN\" ya da "
+                           "\"3308 ÇIKSIN\" kutusunu işaretleyip tekrar deneyiniz."));
 }
 
 TEST_F(BirlesikEkranTest, BordroTarafiHazirlanirXmlKlasoruyleYazilir) {

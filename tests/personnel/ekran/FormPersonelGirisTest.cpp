@@ -218,6 +218,38 @@ TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseNumberWentToAnotherWritesNothin
   form.close();
 }
 
+// ŞÜKRÜ GÜNEŞ (3) is on the form when another officer cancels MEHMET ÇELİK (2): she is number 2
+// now. The refused save answered "yeniden okunsun: Evet" reads the list anew and shows her, at her
+// number now, not the first person of the list; her next save is hers.
+TEST_F(FormPersonelGirisTest, ARefusedSaveReadAnewShowsThePersonAtHerNumberNow) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000' || Per_Sira_No || '146'"));
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  f.click(QStringLiteral("Command6"));
+  f.click(QStringLiteral("Command6"));
+  ASSERT_EQ(form.AktifPersonelNo(), 3);
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 2"));
+    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 2 WHERE Per_Sira_No = 3"));
+  }
+  answers().answer(Answer::Yes);
+  EXPECT_FALSE(form.PersonelKayit());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString metin = answers().messages().back().request.text;
+  EXPECT_TRUE(metin.contains(QStringLiteral("ŞÜKRÜ GÜNEŞ personelinin OCAK ayı kaydı artık 3 numarada değil; şimdi 2 "
+                                            "numarada kayıtlı")))
+      << metin.toStdString();
+  EXPECT_EQ(form.AktifPersonelNo(), 2) << "she is shown where she is now";
+  EXPECT_EQ(form.AktifPersonelAdi(), QStringLiteral("ŞÜKRÜ"));
+  EXPECT_FALSE(form.DegisimVar());
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("KEMAL"));
+  ASSERT_TRUE(form.PersonelKayit());
+  EXPECT_EQ(baba(2), QStringLiteral("KEMAL"));
+  EXPECT_EQ(baba(1), QString());
+}
+
 // Every way of leaving a person with unsaved changes asks first: Cancel stays with the changes, No
 // drops them, Yes saves them.
 struct Ayrilis {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -158,4 +159,19 @@ TEST(Viewer, ALayoutWithAnUnknownNameShowsTheMessageAndNoPages) {
   EXPECT_TRUE(answers.messages()[0].request.text.contains(QStringLiteral("\"NetEleGecn\""))) << answers.messages()[0].request.text.toStdString();
   EXPECT_EQ(viewer.document().count(), 0);
   EXPECT_FALSE(r.isRunning());
+}
+
+// Without a printer the print tool says so plainly and points to the way on: the preview's "PDF".
+TEST(Viewer, WithoutAPrinterPrintingSaysSoAndPointsToThePdfTool) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed on this machine";
+  samples::SamplePayroll r(3);
+  r.run();
+  mvx::ui::ScriptedAnswerer answers;
+  answers.answer(mvx::ui::Answer::Ok);
+  EXPECT_FALSE(print(r.document(), PrinterSettings{}));
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_EQ(answers.messages()[0].request.text,
+            QStringLiteral("Bilgisayarınızda tanımlı bir yazıcı bulunamadı.\nBelgeyi araç çubuğundaki \"PDF\" "
+                           "düğmesiyle dosyaya kaydedip o dosyayı yazdırabilirsiniz."));
+  EXPECT_EQ(answers.messages()[0].request.icon, mvx::ui::Icon::Warning);
 }

@@ -175,6 +175,13 @@ TEST_P(FrmTerfiPersonelNumaraKaymasi, AWriteForAPersonWhoseNumberMovedTouchesNob
   ASSERT_FALSE(answers().messages().empty());
   const QString mesaj = answers().messages().back().request.text;
   EXPECT_TRUE(mesaj.contains(QStringLiteral("2 - Can Bey: şimdi 1 numarada"))) << mesaj.toStdString();
+  // The calculation and the delete say how to go on: the screen shows him anew where he is now.
+  if (QString::fromLatin1(GetParam()) != QLatin1String("plan")) {
+    EXPECT_TRUE(mesaj.contains(QStringLiteral("Ekran personeli şimdiki numarasıyla yeniden gösteriyor; tekrar "
+                                              "deneyiniz:\n  2 - Can Bey: şimdi 1 numarada")))
+        << mesaj.toStdString();
+    EXPECT_EQ(f->perNo(), 1);
+  }
 }
 
 TEST_P(FrmTerfiPersonelNumaraKaymasi, AfterTheActionTheScreenShowsHimAtHisNumberAndTheNextSaveIsHis) {

@@ -205,6 +205,13 @@ class FrmTerfiNumaraKaymasi : public FrmTerfiTest {
     mvx::liste::KayitliIlerleme ilerleme;
     Toplu::PersonelleriIptalEt(d, {{no}, {1, 2, 3, 4, 5}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
   }
+  // The person list on the screen: "<number>:<name>".
+  static QStringList listedekiler(const frmTerfi& f) {
+    QStringList l;
+    const mvx::grid::Sheet& s = f.kisiler()->sheet();
+    for (int r = 1; r <= s.maxRows(); ++r) l << s.text(r, frmTerfi::kNo) + u':' + s.text(r, frmTerfi::kAdi);
+    return l;
+  }
   QStringList numaralar() const {
     QStringList l;
     for (auto c = bordro().query(
@@ -236,6 +243,12 @@ TEST_F(FrmTerfiNumaraKaymasi, TheDeleteOfATickedPersonWhoseNumberMovedTouchesNob
                                             "silinmedi, hiçbir kayda dokunulmadı")))
       << mesaj.toStdString();
   EXPECT_TRUE(mesaj.contains(QStringLiteral("4 - Zeynep Er: şimdi 3 numarada"))) << mesaj.toStdString();
+  // The list was read anew: she can be ticked where she is now.
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("Personel listesi yenilendi; bu personeli listedeki yeni numarasıyla "
+                                            "işaretleyip tekrar deneyiniz:\n  4 - Zeynep Er")))
+      << mesaj.toStdString();
+  EXPECT_TRUE(listedekiler(*f).contains(QStringLiteral("3:Zeynep Er"))) << listedekiler(*f).join(u' ').toStdString();
+  EXPECT_TRUE(listedekiler(*f).contains(QStringLiteral("4:Can Bey"))) << listedekiler(*f).join(u' ').toStdString();
 }
 
 TEST_F(FrmTerfiNumaraKaymasi, TheRunOfATickedPersonWhoseNumberMovedTouchesNobodyAndNamesHim) {
@@ -253,9 +266,12 @@ TEST_F(FrmTerfiNumaraKaymasi, TheRunOfATickedPersonWhoseNumberMovedTouchesNobody
   EXPECT_EQ(f->sonRapor().gecilenler, QStringList{QStringLiteral("4 - Zeynep Er: şimdi 3 numarada")});
   ASSERT_EQ(answers().messages().size(), 1);
   EXPECT_TRUE(answers().messages().at(0).request.text.contains(
-      QStringLiteral("terfi hesapları yapılmadı, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar deneyiniz:\n"
+      QStringLiteral("terfi hesapları yapılmadı, hiçbir kayda dokunulmadı. Personel listesi yenilendi; bu personeli "
+                     "listedeki yeni numarasıyla işaretleyip tekrar deneyiniz:\n"
                      "  4 - Zeynep Er: şimdi 3 numarada")))
       << answers().messages().at(0).request.text.toStdString();
+  EXPECT_TRUE(listedekiler(*f).contains(QStringLiteral("3:Zeynep Er"))) << listedekiler(*f).join(u' ').toStdString();
+  EXPECT_TRUE(listedekiler(*f).contains(QStringLiteral("4:Can Bey"))) << listedekiler(*f).join(u' ').toStdString();
 }
 
 // Zeynep Er (4) is the current person when another user cancels Ali Can (2): she is number 3

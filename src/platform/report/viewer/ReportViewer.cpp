@@ -468,7 +468,10 @@ void ReportViewer::closeEvent(QCloseEvent* event) {
 
 bool print(const Document& document, const PrinterSettings& settings, QWidget* parent) {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    mvx::ui::error(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."), QStringLiteral("Uyarı"), parent);
+    // Said without shouting, with the way on: the preview's "PDF" tool writes the document to a file.
+    mvx::ui::warning(QStringLiteral("Bilgisayarınızda tanımlı bir yazıcı bulunamadı.\nBelgeyi araç çubuğundaki "
+                                    "\"PDF\" düğmesiyle dosyaya kaydedip o dosyayı yazdırabilirsiniz."),
+                     QStringLiteral("Uyarı"), parent);
     return false;
   }
   if (document.count() == 0) return false;
