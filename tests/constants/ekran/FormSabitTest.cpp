@@ -589,9 +589,10 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   // The approval ends with a note of what it did.
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[1].request.text,
-            QStringLiteral("TEMMUZ ayının katsayıları onaylandı: Maaş Katsayısı (1,387871), İş Güçlüğü Katsayısı "
-                           "(0,440141), Taban Aylık Katsayı (22,722793).\nTEMMUZ ayının maaş hesabı bu katsayılarla "
-                           "yapılabilir."));
+            QStringLiteral("TEMMUZ ayının katsayıları onaylandı: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 "
+                           "katsayısı), İş Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban Aylık "
+                           "Katsayı (22,722793; Ocak–Haziran 2026 katsayısı).\nTEMMUZ ayının maaş hesabı bu "
+                           "katsayılarla yapılabilir."));
   EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Information);
   EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyılındadır"))) << not_.text().toStdString();
   EXPECT_FALSE(onay.isVisibleTo(&form));
