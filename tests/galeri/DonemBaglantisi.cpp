@@ -47,21 +47,10 @@ class DonemBaglantisiTesti : public mvx::test::SablonluProgram {
     ProgramKurulumu::EkranlariKaydet();
     sablonAylariniBosalt();
     Galeri::KurumVerisiniDoldur();
-    // The second school of the gallery is set up as the first: a copy of its payroll database and
-    // of the files the program keeps for it.
-    const Durum& d = durum();
-    const QString ikinci = yol(QStringLiteral("2/%1").arg(d.CalismaYili));
-    ASSERT_TRUE(QDir().mkpath(ikinci));
-    ASSERT_TRUE(QFile::copy(d.BordroDb.filePath(), ikinci + QStringLiteral("/BORDRO.MDB")));
-    for (const QString& ad : KurumDosyalari::Dosyalar(d.ProgramYolu, 1))
-      ASSERT_TRUE(QFile::copy(yol(ad), yol(KurumDosyalari::YeniAd(ad, 2)))) << ad.toStdString();
+    Galeri::IkinciKurumuBirincidenKur();
+    if (HasFatalFailure()) return;
     // Opened as its menu item opens it (the values the item sets on it).
-    QVariantMap ozellikler;
-    for (const Kabuk::MenuKomutu& k : Kabuk::MenuKomutlari())
-      if (k.formAdi == formAdi_) {
-        ozellikler = k.ozellikler;
-        break;
-      }
+    const QVariantMap ozellikler = Galeri::MenuOzellikleri(formAdi_);
 
     const QString neden = Ekranlar::DonemdenBagimsizNedeni(formAdi_);
     const bool bagimsiz = !neden.isEmpty();

@@ -13,6 +13,8 @@
 #include <tuple>
 
 #include "common/Durum.h"
+#include "common/KurumDosyalari.h"
+#include "shell/anaform/MenuKomutlari.h"
 #include "common/VeritabaniAc.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/ModalDialogs.h"
@@ -575,6 +577,22 @@ void IlkGunVerisiniHazirla() {
   ASSERT_EQ(d.AktifKurumNo, 1);
   ASSERT_TRUE(d.BordroDb.isOpen());
   ASSERT_EQ(d.CalismaYili, QStringLiteral("2025"));
+}
+
+void IkinciKurumuBirincidenKur() {
+  const Durum& d = durum();
+  const QString ikinci = d.ProgramYolu + QStringLiteral("/2/%1").arg(d.CalismaYili);
+  ASSERT_TRUE(QDir().mkpath(ikinci));
+  ASSERT_TRUE(QFile::copy(d.BordroDb.filePath(), ikinci + QStringLiteral("/BORDRO.MDB")));
+  for (const QString& ad : KurumDosyalari::Dosyalar(d.ProgramYolu, 1))
+    ASSERT_TRUE(QFile::copy(d.ProgramYolu + u'/' + ad, d.ProgramYolu + u'/' + KurumDosyalari::YeniAd(ad, 2)))
+        << ad.toStdString();
+}
+
+QVariantMap MenuOzellikleri(const QString& formAdi) {
+  for (const Kabuk::MenuKomutu& k : Kabuk::MenuKomutlari())
+    if (k.formAdi == formAdi) return k.ozellikler;
+  return {};
 }
 
 }  // namespace Galeri

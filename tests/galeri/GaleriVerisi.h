@@ -5,9 +5,19 @@
 // January with the results of two of them, written into the
 // databases of the program state (a fresh copy of the templates).
 
+#include <QString>
+#include <QVariantMap>
+
 namespace Galeri {
 
 void KurumVerisiniDoldur();
+
+// The second school of the gallery set up as the first: a copy of its payroll database of the
+// working year and of the files the program keeps for it. A failure is reported to the running test.
+void IkinciKurumuBirincidenKur();
+
+// The values the menu item of form `formAdi` sets on it when it opens the form (empty: no item).
+QVariantMap MenuOzellikleri(const QString& formAdi);
 
 // The program folder of a new officer's first day instead: only what the set-up and the build
 // ship (the templates), the first login of January 2025 through the login screens and the

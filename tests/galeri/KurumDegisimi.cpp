@@ -71,19 +71,9 @@ class KurumDegisimiTesti : public mvx::test::SablonluProgram {
     ProgramKurulumu::EkranlariKaydet();
     sablonAylariniBosalt();
     Galeri::KurumVerisiniDoldur();
-    // The second school of the gallery is set up as the first.
-    const Durum& d = durum();
-    const QString ikinci = yol(QStringLiteral("2/%1").arg(d.CalismaYili));
-    ASSERT_TRUE(QDir().mkpath(ikinci));
-    ASSERT_TRUE(QFile::copy(d.BordroDb.filePath(), ikinci + QStringLiteral("/BORDRO.MDB")));
-    for (const QString& ad : KurumDosyalari::Dosyalar(d.ProgramYolu, 1))
-      ASSERT_TRUE(QFile::copy(yol(ad), yol(KurumDosyalari::YeniAd(ad, 2)))) << ad.toStdString();
-    QVariantMap ozellikler;
-    for (const Kabuk::MenuKomutu& k : Kabuk::MenuKomutlari())
-      if (k.formAdi == formAdi_) {
-        ozellikler = k.ozellikler;
-        break;
-      }
+    Galeri::IkinciKurumuBirincidenKur();
+    if (HasFatalFailure()) return;
+    const QVariantMap ozellikler = Galeri::MenuOzellikleri(formAdi_);
     const bool bagimsiz = !Ekranlar::DonemdenBagimsizNedeni(formAdi_).isEmpty();
 
     AnaPencereBaglantilari baglantilar;
