@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <tuple>
 #include <QSet>
 #include <array>
 
@@ -457,12 +458,9 @@ void IbanBicimineGetir(const mvx::db::Database& vt, bool ortak) {
     if (!std::all_of(t.sutunlar.cbegin(), t.sutunlar.cend(), [&](const QString& a) { return mvx::db::columnExists(vt, t.tablo, a); }))
       continue;
     const QString tablo = mvx::db::quoteIdentifier(t.tablo);
-    // The triggers of an earlier check would refuse the changes below: they are made again.
-    for (const QString& ad : {t.ekleTetigi, t.degistirTetigi})
-      vt.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(mvx::db::quoteIdentifier(ad)));
+    QList<std::tuple<QString, QString, QString>> degisenler;  // column, old value, new value
     for (const QString& alan : t.sutunlar) {
       const QString a = mvx::db::quoteIdentifier(alan);
-      QList<std::pair<QString, QString>> degisenler;
       for (mvx::db::Cursor c = vt.query(QStringLiteral("SELECT DISTINCT %1 COLLATE BINARY FROM %2 WHERE %1 IS NOT NULL").arg(a, tablo));
            c.next();) {
         if (c.value(0).typeId() != QMetaType::QString) continue;
@@ -470,9 +468,14 @@ void IbanBicimineGetir(const mvx::db::Database& vt, bool ortak) {
         // An IBAN typed in groups or small letters becomes "TR" and 24 digits; another text stays
         // as it is, but a garnishment creditor's kept without its "TR" (digits alone) gets it.
         const QString yeni = t.yalnizRakam ? Iban::TRsizSaklananBicim(eski) : Iban::SaklananBicim(eski);
-        if (yeni != eski && yeni.startsWith(QLatin1StringView("TR"))) degisenler.append({eski, yeni});
+        if (yeni != eski && yeni.startsWith(QLatin1StringView("TR"))) degisenler.append({a, eski, yeni});
       }
-      for (const auto& [eski, yeni] : degisenler)
+    }
+    if (!degisenler.isEmpty()) {
+      // The triggers of an earlier check would refuse the changes: they are made again after them.
+      for (const QString& ad : {t.ekleTetigi, t.degistirTetigi})
+        vt.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(mvx::db::quoteIdentifier(ad)));
+      for (const auto& [a, eski, yeni] : degisenler)
         vt.execute(QStringLiteral("UPDATE %2 SET %1 = ? WHERE %1 = ? COLLATE BINARY").arg(a, tablo), {yeni, eski});
     }
     for (const QString& ad : {t.ekleTetigi, t.degistirTetigi}) vt.execute(genelmodule::ProgramTetikleyicisi(ad, tablo));

@@ -326,7 +326,7 @@ TEST_F(IcraKaydi, TheMonthsFilesAreFoundByPersonInFileNumberOrder) {
 TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   QList<Dosya> icra{dosya(kIcra, true, "6.000", "1.000", "500"), dosya(kIcra, false, "0", "0", "100")};
   icra[0].oran = {1, 4};
-  icra[0].iban = QStringLiteral("TR 12 34");
+  icra[0].iban = QStringLiteral("TR050001000123000000111111");
   icra[0].daire = QStringLiteral("ANKARA 1. İCRA");
   QList<Dosya> nafaka{dosya(kNafaka, true, "0", "0", "300"), dosya(kNafaka, true, "0", "0", "0")};
   nafaka[0].buAyKesilen = tlTr("300");
@@ -338,7 +338,7 @@ TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   EXPECT_EQ(s.text(1, 11), "250,00");
   EXPECT_EQ(s.text(1, 12), "4750,00");
   EXPECT_EQ(s.text(1, 13), "İcra");
-  EXPECT_EQ(s.text(1, 14), "1234");
+  EXPECT_EQ(s.text(1, 14), "TR050001000123000000111111") << "the IBAN in its one form";
   EXPECT_EQ(s.text(2, 8), "300,00");
   EXPECT_EQ(s.text(2, 11), "300,00");
   EXPECT_EQ(s.text(2, 6), "") << "an alimony line has no total";
