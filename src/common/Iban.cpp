@@ -50,6 +50,12 @@ QString SaklananBicim(const QString& hesap) {
   return ibanBiciminde(s) ? s : hesap.trimmed();
 }
 
+QString TRsizSaklananBicim(const QString& hesap) {
+  const QString s = Sadelestir(hesap);
+  if (!s.isEmpty() && std::all_of(s.cbegin(), s.cend(), rakamMi)) return QStringLiteral("TR") + s;
+  return SaklananBicim(hesap);
+}
+
 bool SaklananBicimde(const QString& hesap) { return SaklananBicim(hesap) == hesap.trimmed(); }
 
 namespace {
@@ -109,6 +115,12 @@ QString GirisHatasi(const QString& alanAdi, const QString& yeni, const QString& 
   if (s.isEmpty() || s == Sadelestir(eski)) return {};
   const QString neden = Hatasi(s);
   return neden.isEmpty() ? QString() : QStringLiteral("%1: %2 (\"%3\")").arg(alanAdi.trimmed(), neden, yeni.trimmed());
+}
+
+QString HesapGirisHatasi(const QString& alanAdi, const QString& yeni, const QString& eski) {
+  const QString s = Sadelestir(yeni);
+  if (!s.startsWith(QLatin1StringView("TR")) && s.size() < kBankaHesabiSiniri) return {};
+  return GirisHatasi(alanAdi, yeni, eski);
 }
 
 QString BankaKodu(const QString& iban) {
