@@ -160,16 +160,18 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
 
 void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDonemBilgisi& k, EkDersSonucu& r) {
   const bool ayri = k.EkDersAyriAyriYuvarla == 1;
-  Para toplam, dyk;
+  // Hours x the exact rate, each kind's and their sum rounded once to kuruş (EkDersUcreti.h).
+  TamTutar toplam, dyk;
   for (EkDersTuru& t : k.Turler) {
-    const Para tutar = t.SaatUcreti * std::max(t.SaatToplami, 0);
-    t.UcretToplami = Yuvarla(tutar);
-    toplam += ayri ? t.UcretToplami : tutar;
-    if (t.DYK == 1) dyk += ayri ? t.UcretToplami : tutar;
+    const TamTutar tutar = t.SaatUcreti * std::max(t.SaatToplami, 0);
+    t.UcretToplami = tutar.kurus();
+    const TamTutar eklenen = ayri ? TamTutar::tutarindan(t.UcretToplami) : tutar;
+    toplam += eklenen;
+    if (t.DYK == 1) dyk += eklenen;
   }
   r.SaatToplami = k.saatToplami();
-  r.UcretToplami = toplam;
-  r.UcretToplami_DYK = dyk;
+  r.UcretToplami = toplam.kurus();
+  r.UcretToplami_DYK = dyk.kurus();
   if (personelTuru == 9) {
     // Whole blocks of the part-time hour limit, the hours left over at the hourly amount.
     const qint64 sinir = sb.Sb_KismiZamanliSaatSiniri.tenThousandths();
