@@ -188,7 +188,7 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDo
 }
 
 EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisiGirdisi,
-                           EkDersDonemBilgisi& k) {
+                           EkDersDonemBilgisi& k, const Numaralama::Yukleme* ayinKisileri) {
   const Database& db = donem.BordroDb;
   EkDersKisisi kisi = kisiGirdisi;
   const int sonucAyi = k.Ay;
@@ -202,7 +202,9 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     if (!kisi.AdSoyad.trimmed().isEmpty()) {
       // The month of whoever holds the number now is never calculated in his place.
       const Cakisma::Kisi listelenen = Cakisma::KisiYap(kisi.PersonelNo, h.AktifAy, {}, kisi.AdSoyad, {});
-      if (QList<Numaralama::Kayan> kayan = Numaralama::Kayanlar(db, {listelenen}); !kayan.isEmpty())
+      if (QList<Numaralama::Kayan> kayan = ayinKisileri ? Numaralama::Kayanlar(db, {listelenen}, *ayinKisileri, h.AktifAy)
+                                                        : Numaralama::Kayanlar(db, {listelenen});
+          !kayan.isEmpty())
         throw Numaralama::NumaraKaydi(std::move(kayan), kRutin);
     }
     if (k.HesaplamaAyriAyri == 1 && h.AktifAy == 1)
@@ -363,6 +365,9 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
   const Numaralama::YazmaTuru denetimsiz(donem.BordroDb, Numaralama::Birim::Denetimsiz);  // not yet through the check
   std::optional<mvx::db::UnitOfWork> is;
   if (!donem.BordroDb.inTransaction()) is.emplace(donem.BordroDb);
+  // The month's persons, read once inside the run's unit (nobody else writes meanwhile): each
+  // listed person is checked against them rather than by queries of his own over the month.
+  const Numaralama::Yukleme ayinKisileri = Numaralama::AyYukle(donem.BordroDb, h.AktifAy);
   EkDersDonemBilgisi k = h.Kurulum;
   int sira = 0;
   for (const HesapKisisi& kisi : kisiler) {
@@ -373,7 +378,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
       k.Turler[i].UcretToplami = Para();
     }
     try {
-      EkdersHesapla(donem, h, kisi.Kisi, k);
+      EkdersHesapla(donem, h, kisi.Kisi, k, &ayinKisileri);
       ++s.Hesaplanan;
     } catch (const std::exception& e) {
       s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, HataMetni(e));

@@ -415,6 +415,37 @@ TEST_F(EkDersHesabiTest, PersonWithoutARowOfTheMonthIsRefusedAndTheRunGoesOn) {
   EXPECT_EQ(kayitli(2)->NetTutar, tl("3657.36"));
 }
 
+// A run checks every listed person against the month as it reads it inside its unit: a number now
+// held by someone else, or a name two persons without an identity number share, is not paid; the
+// others are.
+TEST_F(EkDersHesabiTest, ARunPaysNobodyInThePlaceOfTheListedPerson) {
+  kisiYaz(1, 2, {{"Per_Ad", s("BAŞKA")}, {"Per_Soyad", s("KİŞİ")}});  // listed as AD1 SOYAD1
+  kisiYaz(2, 2, {{"Per_TckimlikNo", QString()}});
+  kisiYaz(3, 2, {{"Per_Ad", QStringLiteral("AD2")}, {"Per_Soyad", QStringLiteral("SOYAD2")}, {"Per_TckimlikNo", QString()}});
+  kisiYaz(4, 2);
+  HazirlikIstegi istek;
+  istek.PersonelTurleri = {2};
+  const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
+  std::vector<HesapKisisi> kisiler;
+  for (int no : {1, 2, 4}) {
+    EkDersKisisi k = kisi(no, 2);
+    k.AdSoyad = QStringLiteral("AD%1 SOYAD%1").arg(no);
+    kisiler.push_back({k, k.AdSoyad, {30, 0}});
+  }
+  const CalistirmaSonucu r = TumunuHesapla(durum().donem, h, kisiler);
+  EXPECT_EQ(r.Hesaplanan, 1);
+  ASSERT_EQ(r.Hatalar.size(), 2);
+  EXPECT_TRUE(r.Hatalar[0].startsWith(s("1 - AD1 SOYAD1: ")) &&
+              r.Hatalar[0].contains(s("1 - AD1 SOYAD1: bu ayda artık kayıtlı değil; 1 numara şimdi BAŞKA KİŞİ personelinin")))
+      << r.Hatalar[0].toStdString();
+  EXPECT_TRUE(r.Hatalar[1].contains(s("2 - AD2 SOYAD2: bu ayda aynı adı taşıyan başka personel de var")))
+      << r.Hatalar[1].toStdString();
+  EXPECT_FALSE(kayitli(1));
+  EXPECT_FALSE(kayitli(2));
+  ASSERT_TRUE(kayitli(4));
+  EXPECT_EQ(kayitli(4)->NetTutar, tl("3657.36"));
+}
+
 TEST_F(EkDersHesabiTest, WithoutHoursTheRowGoesButInJanuaryAndJulyOfASplitYear) {
   kisiYaz(1, 2);
   hesapla(kisi(1, 2), {{1, 30}});
