@@ -1,4 +1,5 @@
 #include "common/NumaraKusagi.h"
+#include "common/AyDenetimi.h"
 
 #include "common/VeritabaniAc.h"
 
@@ -395,6 +396,22 @@ QList<Kayan> Kayanlar(const db::Database& d, const QList<Kisi>& kisiler, const Y
   QList<Kayan> l;
   for (const Kisi& k : kisiler)
     if (std::optional<Kayan> kayan = kaydiMi(d, k, &ayin)) l << *kayan;
+  return l;
+}
+
+struct AyDenetimi::Veri {
+  Veri(Yukleme y, int ay) : simdiki(std::move(y)), ayin(simdiki, ay) {}
+  const Yukleme simdiki;
+  const AyinKisileri ayin;  // refers to simdiki
+};
+
+AyDenetimi::AyDenetimi(Yukleme simdiki, int ay) : v_(std::make_unique<const Veri>(std::move(simdiki), ay)) {}
+AyDenetimi::~AyDenetimi() = default;
+
+QList<Kayan> AyDenetimi::kayanlar(const db::Database& d, const QList<Kisi>& kisiler) const {
+  QList<Kayan> l;
+  for (const Kisi& k : kisiler)
+    if (std::optional<Kayan> kayan = kaydiMi(d, k, &v_->ayin)) l << *kayan;
   return l;
 }
 

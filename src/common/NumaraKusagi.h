@@ -131,7 +131,7 @@ QString GecilenMetni(const mvx::db::Database& bordroDb, const Cakisma::Kisi& kis
 QList<Kayan> Kayanlar(const mvx::db::Database& bordroDb, const QList<Cakisma::Kisi>& kisiler);
 // The same against `simdiki`, every person of month `ay` as read by the caller inside its unit of
 // work (AyYukle): the persons of that month are told from it, with no query per person (a run over
-// many persons reads the month once); a person listed in another month is read as above.
+// many persons keeps an AyDenetimi instead, AyDenetimi.h); another month's person is read as above.
 QList<Kayan> Kayanlar(const mvx::db::Database& bordroDb, const QList<Cakisma::Kisi>& kisiler, const Yukleme& simdiki,
                       int ay);
 

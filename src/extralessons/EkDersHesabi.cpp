@@ -188,7 +188,7 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDo
 }
 
 EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisiGirdisi,
-                           EkDersDonemBilgisi& k, const Numaralama::Yukleme* ayinKisileri) {
+                           EkDersDonemBilgisi& k, const Numaralama::AyDenetimi* ay) {
   const Database& db = donem.BordroDb;
   EkDersKisisi kisi = kisiGirdisi;
   const int sonucAyi = k.Ay;
@@ -202,8 +202,7 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     if (!kisi.AdSoyad.trimmed().isEmpty()) {
       // The month of whoever holds the number now is never calculated in his place.
       const Cakisma::Kisi listelenen = Cakisma::KisiYap(kisi.PersonelNo, h.AktifAy, {}, kisi.AdSoyad, {});
-      if (QList<Numaralama::Kayan> kayan = ayinKisileri ? Numaralama::Kayanlar(db, {listelenen}, *ayinKisileri, h.AktifAy)
-                                                        : Numaralama::Kayanlar(db, {listelenen});
+      if (QList<Numaralama::Kayan> kayan = ay ? ay->kayanlar(db, {listelenen}) : Numaralama::Kayanlar(db, {listelenen});
           !kayan.isEmpty())
         throw Numaralama::NumaraKaydi(std::move(kayan), kRutin);
     }
@@ -367,7 +366,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
   if (!donem.BordroDb.inTransaction()) is.emplace(donem.BordroDb);
   // The month's persons, read once inside the run's unit (nobody else writes meanwhile): each
   // listed person is checked against them rather than by queries of his own over the month.
-  const Numaralama::Yukleme ayinKisileri = Numaralama::AyYukle(donem.BordroDb, h.AktifAy);
+  const Numaralama::AyDenetimi ay(Numaralama::AyYukle(donem.BordroDb, h.AktifAy), h.AktifAy);
   EkDersDonemBilgisi k = h.Kurulum;
   int sira = 0;
   for (const HesapKisisi& kisi : kisiler) {
@@ -378,7 +377,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
       k.Turler[i].UcretToplami = Para();
     }
     try {
-      EkdersHesapla(donem, h, kisi.Kisi, k, &ayinKisileri);
+      EkdersHesapla(donem, h, kisi.Kisi, k, &ay);
       ++s.Hesaplanan;
     } catch (const std::exception& e) {
       s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, HataMetni(e));
