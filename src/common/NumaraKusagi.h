@@ -129,6 +129,11 @@ std::optional<qint32> NeredeBul(const mvx::db::Database& bordroDb, const Cakisma
 QString GecilenMetni(const mvx::db::Database& bordroDb, const Cakisma::Kisi& kisi);
 // The listed persons who no longer hold their numbers, in the order given.
 QList<Kayan> Kayanlar(const mvx::db::Database& bordroDb, const QList<Cakisma::Kisi>& kisiler);
+// The same against `simdiki`, every person of month `ay` as read by the caller inside its unit of
+// work (AyYukle): the persons of that month are told from it, with no query per person (a run over
+// many persons keeps an AyDenetimi instead, AyDenetimi.h); another month's person is read as above.
+QList<Kayan> Kayanlar(const mvx::db::Database& bordroDb, const QList<Cakisma::Kisi>& kisiler, const Yukleme& simdiki,
+                      int ay);
 
 struct Ayrim {
   QList<Cakisma::Kisi> tutanlar;  // still at their numbers

@@ -19,6 +19,7 @@
 #include "engine/AyarOkuyuculari.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersSgk.h"
+#include "common/AyDenetimi.h"
 #include "platform/db/Database.h"
 
 namespace Module_EkDers {
@@ -78,9 +79,11 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sabit, int personelTuru, EkDer
 // set-up). Refused (IsHatasi) for a person without a personnel row of the working month. The
 // stored rows change only when the whole calculation succeeded. Returns the result (also when no
 // row is written: a person without hours has none, but in January and July of a split
-// 15th-to-14th year).
+// 15th-to-14th year). A listed person (named) whose number another person holds now is refused;
+// `ay`, the working month as a run read it inside its unit of work (Numaralama::AyDenetimi), tells
+// that without a query per person.
 EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisi,
-                           EkDersDonemBilgisi& kayit);
+                           EkDersDonemBilgisi& kayit, const Numaralama::AyDenetimi* ay = nullptr);
 
 // One ticked person of a run: his list values and hours by kind (by the set-up's kind order).
 struct HesapKisisi {
