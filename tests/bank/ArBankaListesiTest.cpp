@@ -15,6 +15,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -213,8 +214,8 @@ TEST_F(ArBankaListesiTest, TheSummaryPrintsTheInstitutionRowWithItsAccountAndTot
 // frame of the other columns is left at one line beside it, and the next row starts under it.
 TEST_F(ArBankaListesiTest, AWrappedNamesRowFramesTakeItsHeight) {
   kisiler(3);
-  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ABDÜLKERİM MUZAFFER', "
-                                 "Per_Soyad = 'KARAOSMANOĞLU' WHERE Per_Sira_No = 2"));
+  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2' WHERE Per_Sira_No = 2")
+                      .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad()));
   BankaListesi l;
   hazirla(l);
   ArBankaListesi liste(l.bilgi(), baski(l));
