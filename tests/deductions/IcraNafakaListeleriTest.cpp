@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace icranafakalisteleri_testleri {
 
@@ -181,9 +182,10 @@ TEST_F(IcraListesi, TheListHasItsTitleRunningTotalsKindTotalsAndApprovals) {
 }
 
 TEST_F(IcraListesi, The42ndLineStartsTheSecondGroupWhoseFooterCarriesTheWholeRunningTotal) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   mvx::db::UnitOfWork is(bordro());
   for (int no = 1; no <= 42; ++no) {
-    kisiEkle(no, QStringLiteral("AD%1").arg(no), QStringLiteral("SOYAD"));
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
     icraEkle(no, 1, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("9.000")}});
     sonucEkle(no, 1, gelirli({{"Per_Icra1", QVariant::fromValue(Para(no))}}));
   }

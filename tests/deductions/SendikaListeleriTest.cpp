@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace sendikalisteleri_testleri {
 
@@ -179,10 +180,11 @@ TEST_F(SendikaListesiTest, EveryTickedUnionWithMembersGetsItsOwnListWithItsHeade
 }
 
 TEST_F(SendikaListesiTest, The29thMemberStartsTheSecondGroupWhoseFooterCarriesTheWholeTotal) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   {
     mvx::db::UnitOfWork is(bordro());
     for (int no = 1; no <= 29; ++no) {
-      kisiEkle(no, QStringLiteral("AD%1").arg(no), QStringLiteral("S"), uye("EĞİTİM-SEN", "1"));
+      kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), uye("EĞİTİM-SEN", "1"));
       sonucEkle(no, 1, {{"Per_SendikaAidati", QVariant::fromValue(Para(no))}});
     }
     is.commit();
@@ -231,10 +233,11 @@ TEST_F(SendikaListesiTest, TheAidListHasEveryoneWithAidAboveZeroAndTheUnionAsACo
 }
 
 TEST_F(SendikaListesiTest, The42ndPersonWithAidStartsTheSecondGroupWhoseFooterCarriesAll42) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   {
     mvx::db::UnitOfWork is(bordro());
     for (int no = 1; no <= 42; ++no) {
-      kisiEkle(no, QStringLiteral("AD%1").arg(no), QStringLiteral("S"));
+      kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
       sonucEkle(no, 1, {{"Per_SendikaYardimi", QVariant::fromValue(Para(no))}});
     }
     is.commit();
