@@ -294,11 +294,13 @@ TEST_F(KrmIcraListesi, InstitutionsInNameOrderPersonsBySurnameCopiesInARowTheMis
   EXPECT_FALSE(d.page(0).has(QStringLiteral("fldOnay31"))) << "two blocks only";
 }
 
+// Full pages of the longest real texts: an institution's and its persons' names.
 TEST_F(KrmIcraListesi, The43rdLineOfTheRunStartsANewGroupEvenInsideAnInstitution) {
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::Database a = kurumBordrosu(2, true);
   mvx::db::UnitOfWork is(a);
   for (int no = 10; no < 10 + 41; ++no) {
-    kisiEkle(a, no, QStringLiteral("K%1").arg(no), QStringLiteral("A"));
+    kisiEkle(a, no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
     icraEkle(a, no, 1, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("1.000")}});
     sonucEkle(a, no, 1, gelirli({{"Per_Icra1", tlv("1")}}));
   }
@@ -308,10 +310,13 @@ TEST_F(KrmIcraListesi, The43rdLineOfTheRunStartsANewGroupEvenInsideAnInstitution
   krm.kurumSecimi().KurumYukle(sabit());
   KrmSonuc s = krm.Yazdir(1, ilerleme);
   ASSERT_TRUE(s.rapor);
-  ASSERT_EQ(krm.bilgi().maxRows(), 45) << "42 lines of A, then 3 of C";
+  ASSERT_EQ(krm.bilgi().maxRows(), 45) << "3 lines of C, then 42 of the school (in name order)";
   EXPECT_EQ(krm.bilgi().text(42, KrmIcraNafakaListesi::aGrup), "1");
   EXPECT_EQ(krm.bilgi().text(43, KrmIcraNafakaListesi::aGrup), "2");
-  EXPECT_EQ(krm.bilgi().text(43, KrmIcraNafakaListesi::aKurum), "C OKULU");
+  EXPECT_EQ(krm.bilgi().text(3, KrmIcraNafakaListesi::aKurum), "C OKULU");
+  EXPECT_EQ(krm.bilgi().text(43, KrmIcraNafakaListesi::aKurum), mvx::test::EnUzunKurumAdi());
+  s.rapor->run();
+  mvx::test::BelgeyiDenetle(*s.rapor);
 }
 
 TEST_F(KrmIcraListesi, TheListOverInstitutionsAsReviewed) {
