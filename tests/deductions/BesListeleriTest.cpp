@@ -286,7 +286,11 @@ TEST_F(KrmBesTesti, InstitutionsInNumberOrderWithTheirTotalsOnTheirLastLines) {
   EXPECT_TRUE(rpt::numbersNotFitting(d).isEmpty());
 }
 
+// Full pages of the longest real texts: an institution's and its persons' names and duties.
 TEST_F(KrmBesTesti, TheFortyThirdLineStartsTheSecondGroupAndCopiesRepeatTheList) {
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
+  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2', Per_Gorev = '%3'")
+                      .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), mvx::test::EnUzunGorev()));
   mvx::db::Database a = mvx::db::Database::open(QStringLiteral("A2"), klasor() + QStringLiteral("/2/2026/BORDRO.MDB"));
   hedefAl(a);
   kisiEkle(5, QStringLiteral("A5"), QStringLiteral("KİŞİ"), {{"Per_BES_Sirketi", 3}});
@@ -309,6 +313,9 @@ TEST_F(KrmBesTesti, TheFortyThirdLineStartsTheSecondGroupAndCopiesRepeatTheList)
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field1")), "43");
   EXPECT_EQ(d.page(3).text(QStringLiteral("Field1")), "43");
   EXPECT_EQ(d.page(0).text(QStringLiteral("Field1")), "1") << "the first copy first";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldPersonelAdi")), mvx::test::EnUzunAdSoyad());
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldKurumAdi")), mvx::test::EnUzunKurumAdi()) << "on its last line";
+  mvx::test::BelgeyiDenetle(*toplu);
   EXPECT_EQ(liste.yazdir(0, ilerleme), nullptr) << "no copies, nothing";
 }
 
