@@ -370,10 +370,13 @@ TEST_F(KrmIcraListesi, TheInformationListShowsEveryFileWithAllSixSlotsAndTheIden
   EXPECT_EQ(satirlar(bilgi, {B::bDaire}), QStringList{"AİLE"});
 }
 
+// Full pages of the longest real texts: the institution's and the persons' names.
 TEST_F(KrmIcraListesi, TheInformationListGroups28LinesAndEndsEveryGroupWithTwoBlocks) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 1").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::UnitOfWork is(bordro());
   for (int no = 100; no < 130; ++no) {
-    kisiEkle(no, QStringLiteral("K%1").arg(no), QStringLiteral("B"));
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
     icraEkle(no, 1, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("1.000")}, {"Per_Taahhut_Tutari", tlv("10")}});
   }
   is.commit();
@@ -390,6 +393,7 @@ TEST_F(KrmIcraListesi, TheInformationListGroups28LinesAndEndsEveryGroupWithTwoBl
   EXPECT_EQ(d.page(0).text(QStringLiteral("Field90")), "DÜZENLEYEN");
   EXPECT_EQ(d.page(0).text(QStringLiteral("TxtMutemetAdi")), "AYŞE KAYA");
   EXPECT_EQ(d.page(1).text(QStringLiteral("TxtTahakkukAdi")), "ALİ VELİ");
+  mvx::test::BelgeyiDenetle(*s.rapor);
 }
 
 TEST_F(KrmIcraListesi, TheInformationListAsReviewed) {
