@@ -46,6 +46,7 @@ const QString kToplamAlanlari[] = {QStringLiteral("fldTEleGecen"), QStringLitera
 const QString kTutarAlanlari[] = {QStringLiteral("fldEleGecen"), QStringLiteral("fldOgi"),
                                   QStringLiteral("fldNetTutar")};
 constexpr int kSol = 30;
+constexpr int kSatirYuksekligi = 300;
 
 std::vector<Kolon> odemeKolonlari() {
   return {
@@ -111,14 +112,16 @@ ArBankaOdemeListesi::ArBankaOdemeListesi(const QString& ad, const Sheet& tablo, 
   etiket(ph, QStringLiteral("Label10"), {sag - 2000, 60, 900, 260}, QStringLiteral("Sayfa :"), 9, true,
          rpt::HAlign::Right);
   alan(ph, QStringLiteral("TxtPagecount"), {sag - 1100, 60, 1100, 260}, 9).summaryType = rpt::SummaryType::PageNumber;
-  kolonlariEkle(ph, kSol, 520, 540, detail(), 260, kolonlar);
+  // A line holds an institution's name of 40 capitals on two lines at 6 points and more, and 42
+  // such lines still make a page: the names take two lines of the line's height, never more.
+  kolonlariEkle(ph, kSol, 520, 540, detail(), kSatirYuksekligi, kolonlar);
   ph.height = 1060;
   for (const QString& k : {QStringLiteral("fldKurumAdi"), QStringLiteral("fldBankaAdi")}) {
     rpt::Control& c = ctl(k);
     c.wordWrap = true;
-    c.canGrow = true;
+    c.canGrow = false;
   }
-  detail().height = 260;
+  detail().height = kSatirYuksekligi;
 
   auto [gh, gf] = sayfaGrubuEkle();
   gh.height = 0;

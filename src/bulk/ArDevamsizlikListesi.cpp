@@ -7,6 +7,9 @@
 #include "common/Okuyucular.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
+#include "platform/report/Painter.h"
+
+#include <QFontMetricsF>
 
 using mvx::grid::Sheet;
 
@@ -16,12 +19,14 @@ namespace {
 
 // Laid out in the printable room of portrait A4 (11306 twips from 300), so at 6 points at the
 // least: a day's column holds its two-letter day name ("cm"), the number and identity columns
-// their digits, and the name column the rest (a name of 26 capitals on one line).
+// their digits, and the name column the rest (a name of 26 capitals on one line). A name that
+// one line does not hold at 6 points takes two lines of its 7 points: its line is taller, and a
+// page of such lines runs on to the next page under the page header.
 constexpr int kSira = 330, kAd = 2170, kTc = 1000, kGun = 240, kSayi = 330;
 constexpr int kGenislik = kSira + kAd + kTc + 31 * kGun + kSayi;
 // Column i (1..32) of the days and the count.
 QRect gunYeri(int i, int y, int h) { return {kSira + kAd + kTc + (i - 1) * kGun, y, i == 32 ? kSayi : kGun, h}; }
-constexpr int kSatir = 225;
+constexpr int kSatir = 225, kIkiSatir = 330;
 
 class Rapor : public mvx::liste::ListeRaporu {
  public:
@@ -103,7 +108,12 @@ class Rapor : public mvx::liste::ListeRaporu {
     const Sheet& t = *tablo();
     if (ayar_.devamsizligiOlmayanCikmasin && !(MGenel::NullToCurrency(t.text(satir, sSayi)) > Para())) return false;
     ctl(QStringLiteral("TXT_SIRA_NO")).text = QString::number(basilanSayisi() + 1);
-    ctl(QStringLiteral("TXT_ADI_SOYADI")).text = t.text(satir, sAdSoyad);
+    const QString ad = t.text(satir, sAdSoyad);
+    ctl(QStringLiteral("TXT_ADI_SOYADI")).text = ad;
+    const QFontMetricsF olcu(rpt::twipFont(rpt::Font{QStringLiteral("Arial"), 6}));
+    const int h = olcu.horizontalAdvance(ad.trimmed()) <= kAd - 61 ? kSatir : kIkiSatir;
+    detail().height = h;
+    for (int i = 0; i < detail().count(); ++i) detail().at(i).height = h;
     ctl(QStringLiteral("TXT_TCKIMLIK_NO")).text = t.text(satir, sTcKimlikNo);
     for (int i = 1; i <= 32; ++i) ctl(QStringLiteral("FLD_GUN_%1").arg(i)).text = t.text(satir, sIlkGun + i - 1);
     return true;

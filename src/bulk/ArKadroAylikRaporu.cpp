@@ -10,6 +10,9 @@ namespace KadroAylikRaporu {
 namespace {
 
 constexpr int kBlok = 1150, kEtiket = 2100, kAy = 885, kSatir = 205;
+// The rows of the institution and person block hold two lines of their 6.5 points: an institution's name
+// of 40 capitals or a name of 31 wraps instead of shrinking.
+constexpr int kUstSatir = 320;
 constexpr int kGenislik = kBlok + kEtiket + 13 * kAy;
 
 class Rapor : public rpt::Report {
@@ -40,12 +43,13 @@ class Rapor : public rpt::Report {
     d.addLabel(QStringLiteral("lblMemurun"), {sutunGen, y0 - 220, 3 * sutunGen, 210}, QStringLiteral("MEMURUN"),
                {.size = 7, .bold = true, .hAlign = rpt::HAlign::Center});
     for (const auto& u : ust) {
-      const int x = u.sutun * sutunGen, y = y0 + u.satir * kSatir;
-      d.addLabel(QStringLiteral("lbl_%1").arg(QString::fromLatin1(u.alan)), {x, y, etiketGen, kSatir}, QString::fromUtf16(u.etiket), etiket);
-      d.addText(QString::fromLatin1(u.alan), {x + etiketGen, y, sutunGen - etiketGen - 60, kSatir}, deger);
+      const int x = u.sutun * sutunGen, y = y0 + u.satir * kUstSatir;
+      d.addLabel(QStringLiteral("lbl_%1").arg(QString::fromLatin1(u.alan)), {x, y, etiketGen, kUstSatir}, QString::fromUtf16(u.etiket),
+                 etiket);
+      d.addText(QString::fromLatin1(u.alan), {x + etiketGen, y, sutunGen - etiketGen - 60, kUstSatir}, deger);
     }
     // The month grid.
-    int y = y0 + 4 * kSatir + 120;
+    int y = y0 + 4 * kUstSatir + 120;
     static const char16_t* aylar[13] = {u"OCAK", u"ŞUBAT", u"MART", u"NİSAN", u"MAYIS", u"HAZİRAN", u"TEMMUZ",
                                         u"AĞUSTOS", u"EYLÜL", u"EKİM", u"KASIM", u"ARALIK", u"TOPLAM"};
     const rpt::TextStyle ayBasligi{.size = 6.5, .bold = true, .hAlign = rpt::HAlign::Center, .framed = true};
@@ -82,7 +86,7 @@ class Rapor : public rpt::Report {
       alanlar_ << s.alan + QStringLiteral("Toplami");
       y += kSatir;
     }
-    d.height = 10635;
+    d.height = 10635 + 4 * (kUstSatir - kSatir);
     for (const auto& u : ust) alanlar_ << QString::fromLatin1(u.alan);
   }
 

@@ -222,6 +222,9 @@ Tasarim bilgiListesiTasarimi() {
                 {QStringLiteral("Kesinti"), QStringLiteral("fldKesinti"), 1050, Sag},
                 {QStringLiteral("Toplam İcra Borcu"), QStringLiteral("fldToplamBorc"), 1250, Sag},
                 {QStringLiteral("Toplam Ödenmiş Miktar"), QStringLiteral("fldToplamOdenen"), 1300, Sag}};
+  // A line holds an institution's name of 40 capitals and a person's of 31 on two lines each, and
+  // 28 such lines still leave the page room for the group's two blocks.
+  t.satirYuksekligi = 300;
   t.onayYeri = Yer::GrupAltligi;
   t.onayAdlari = {{QStringLiteral("Field90"), QStringLiteral("TxtMutemetAdi"), QStringLiteral("TxtMutemetUnvani")},
                   {QStringLiteral("Field91"), QStringLiteral("TxtTahakkukAdi"), QStringLiteral("TxtTahakkukUnvani")}};
@@ -237,6 +240,8 @@ ArKrmIcraNafakaBilgiListesi::ArKrmIcraNafakaBilgiListesi(const Donem& donem, con
     : ArTabloluListe(bilgiListesiTasarimi(), donem, bilgi, onaylar), icra_(icra), nafaka_(nafaka) {
   setGrupSutunu(KrmIcraNafakaBilgiListesi::bGrup);
   sarilanSutunlar({"fldKurumAdi", "fldPersonelAdi", "fldIcraDairesi", "fldIcraDosyaNo"});
+  for (const QString& ad : {QStringLiteral("fldKurumAdi"), QStringLiteral("fldPersonelAdi")})
+    ctl(ad).canGrow = false;  // two lines of the line's height, never more
   // The designed captions of the two blocks, replaced by the approvals at every run.
   ctl(QStringLiteral("Field90")).text = QStringLiteral("DÜZENLEYEN");
   ctl(QStringLiteral("Field91")).text = QStringLiteral("TAHAKKUK MEMURU");

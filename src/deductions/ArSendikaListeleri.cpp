@@ -244,6 +244,18 @@ void ArKrmKesintiListesi::satirBasildi() { ++satirSayisi_; }
 
 namespace {
 
+// A line holds an institution's name of 40 capitals and a person's of 31 on two lines each, and
+// 42 such lines still make a page: the names take two lines of the line's height, never more.
+constexpr int kKrmAidatSatiri = 300;
+
+void krmAdlariIkiSatirda(ArKrmKesintiListesi& r) {
+  for (const QString& ad : {QStringLiteral("fldKurumAdi"), QStringLiteral("fldPersonelAdi")}) {
+    rpt::Control& c = r.ctl(ad);
+    c.wordWrap = true;
+    c.canGrow = false;
+  }
+}
+
 QList<Sutun> krmAidatSutunlari(const QString& noBasligi) {
   return {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 450, kSag},
           {QStringLiteral("Kurum Adı"), QStringLiteral("fldKurumAdi"), 2300},
@@ -266,6 +278,7 @@ Tasarim krmSendikaTasarimi() {
       {QStringLiteral("lblGenelMerkez"), QStringLiteral("Genel Merkez Adresi"), QStringLiteral("TxtGenelMerkezAdresi"), 2, 0, true},
       {QStringLiteral("lblBankaBilgisi"), QStringLiteral("Banka Adı-Hesap No"), QStringLiteral("txtBankaBilgisi"), 3, 0, true}};
   t.sutunlar = krmAidatSutunlari(QStringLiteral("Sendika No"));
+  t.satirYuksekligi = kKrmAidatSatiri;
   return t;
 }
 
@@ -291,7 +304,7 @@ ArKrmSendikaListesi::ArKrmSendikaListesi(const Donem& donem, const Sheet& bilgi,
       sendikaAdresi_(sendikaAdresi),
       bankaBilgisi_(bankaBilgisi) {
   setGrupSutunu(SendikaListeleri::KrmSendikaListesi::bGrup);
-  sarilanSutunlar({"fldKurumAdi", "fldPersonelAdi"});
+  krmAdlariIkiSatirda(*this);
 }
 
 void ArKrmSendikaListesi::baslat() {
@@ -320,6 +333,7 @@ Tasarim krmIlksanTasarimi() {
   t.baslik = QStringLiteral("İLKSAN KESİNTİ LİSTESİ");
   t.ustBilgiler = {{QStringLiteral("lblYilAy"), QStringLiteral("Yılı/Ayı"), QStringLiteral("TxtTarih"), 0, 0}};
   t.sutunlar = krmAidatSutunlari(QStringLiteral("İlksan No"));
+  t.satirYuksekligi = kKrmAidatSatiri;
   return t;
 }
 
@@ -328,7 +342,7 @@ Tasarim krmIlksanTasarimi() {
 ArKrmIlksanListesi::ArKrmIlksanListesi(const Donem& donem, const Sheet& bilgi)
     : ArKrmKesintiListesi(krmIlksanTasarimi(), donem, bilgi, bosOnaylar(), QStringLiteral("KURUM SAYISI :"), true) {
   setGrupSutunu(SendikaListeleri::KrmIlksanListesi::bGrup);
-  sarilanSutunlar({"fldKurumAdi", "fldPersonelAdi"});
+  krmAdlariIkiSatirda(*this);
 }
 
 bool ArKrmIlksanListesi::doldur(int satir) {

@@ -841,10 +841,11 @@ class AltiEkDersBordrosu : public rpt::Report {
     const auto k = [](const char* b, const char* y, const char* a, AltiToplam t = AltiToplam::Tutar) {
       return AltiKutu{QString::fromLatin1(b), QString::fromUtf8(y), QString::fromLatin1(a), t};
     };
-    // A three-digit number; a name of two lines, a surname of fourteen letters on its own; an
-    // identity number.
+    // A three-digit number; a name of two lines across the name's and the identity number's
+    // columns, a three-word branch on two lines; an identity number. The pay's layout gives its
+    // kinds' pay captions the room of a 12-letter kind ("Belleticilik") from the name's column.
     sutun(x, 300, {k("LblSira", "Sıra", "FLD_SIRA", AltiToplam::Yok)});
-    sutun(x, 1250, {k("LBL_ADI_SOYADI", "ADI SOYADI", "FLD_ADI_SOYADI", AltiToplam::Yok),
+    sutun(x, ucretli_ ? 1070 : 1250, {k("LBL_ADI_SOYADI", "ADI SOYADI", "FLD_ADI_SOYADI", AltiToplam::Yok),
                     k("LBL_GOREV_YERI", "GÖREV YERİ", "FLD_GOREV_YERI", AltiToplam::Yok)});
     sutun(x, 800, {k("LblTc", "T.C. Kimlik No", "FLD_TCKimlikNo", AltiToplam::Yok),
                     k("Label3", "Branşı", "FLD_GOREVI", AltiToplam::Yok)});
@@ -870,8 +871,8 @@ class AltiEkDersBordrosu : public rpt::Report {
                    k("LblSskGun", "SSK Gün", "FLD_SSK_GUN", AltiToplam::Duz)});
     if (ucretli_) {
       // A kind's pay of a line: five digits with their thousands point; the group's pay takes the
-      // next column's room too.
-      const int ucretG = 600;
+      // next column's room too. Its caption, the kind's name, holds 12 letters in bold at 6 points.
+      const int ucretG = 660;
       for (int i = 1; i <= 6; ++i) {
         const int kx = x + ((i - 1) % 3) * ucretG;
         const int y = (i - 1) / 3;
@@ -1002,7 +1003,8 @@ class AltiEkDersBordrosu : public rpt::Report {
   // The person's texts in the line, each on the lines it needs at 6 points: the name on two
   // lines across the name's and the identity number's columns, under it the branch on two lines
   // of the name's column beside the identity number, and the duty place, when it prints, on two
-  // lines across both columns under them. The line is as tall as the person; the amounts keep
+  // lines under them across both columns and the degree's (empty under the amounts' rows), so a
+  // school's name of 40 capitals holds. The line is as tall as the person; the amounts keep
   // their two rows at its top.
   void kisiSatirlari(bool yer) {
     const auto [adX, adG] = sutunlar_[1];
@@ -1019,7 +1021,8 @@ class AltiEkDersBordrosu : public rpt::Report {
     koy("FLD_ADI_SOYADI", {adX, 0, adG + tcG, iki});
     koy("FLD_GOREVI", {adX, iki, adG, iki});
     koy("FLD_TCKimlikNo", {tcX, iki, tcG, 172});
-    koy("FLD_GOREV_YERI", {adX, 2 * iki, adG + tcG, iki});
+    const auto [mdX, mdG] = sutunlar_[3];
+    koy("FLD_GOREV_YERI", {adX, 2 * iki, mdX + mdG - adX, iki});
     detail().height = yer ? 3 * iki : 2 * iki;
     ctl(QStringLiteral("FLD_SIRA")).height = detail().height;  // the number's box as tall as the person
     // The captions in the same order: the name's (beside the duty place's, when it prints) over

@@ -243,7 +243,8 @@ ArAgiBordrosu::ArAgiBordrosu(const mvx::grid::Sheet& bilgi, const Ust& ust, QObj
   g.baslikUst = 1150;
   g.grupYuksekligi = 250;
   g.baslikYuksekligi = 2150 - 1150 - 230;
-  g.satirYuksekligi = 255;
+  // A line holds a name of 31 capitals on two lines at 6.5 points.
+  g.satirYuksekligi = 300;
   g.yazi = 7;
   kolonlariKur(kolonlar, g, QStringLiteral("GROUP"), QStringLiteral("GROUPKutusu"));
   // The column numbers under the name and the first amount heads.

@@ -100,9 +100,10 @@ ArFazlaMesaiBordrosu::ArFazlaMesaiBordrosu(const Donem& donem, const mvx::grid::
   } ust[] = {{"lblOkulAdi", "Kurum Adı", "TxtOkulAdi", 0, 400},
              {"lblDonem", "Bütçe Yılı", "fldDonem", 11500, 200},
              {"lblAy", "Ait Olduğu Ay", "fldAy", 11500, 420}};
+  // The institution's box holds a name of 40 capitals in bold at 8 points.
   for (const auto& u : ust) {
     etiket(ph, QLatin1String(u.etiketAdi), {u.x, u.y, 1500, 210}, QString::fromUtf8(u.etiket), 8);
-    kutu(ph, QLatin1String(u.alan), {u.x + 1500, u.y, 3000, 210}, 8, true);
+    kutu(ph, QLatin1String(u.alan), {u.x + 1500, u.y, u.x == 0 ? 4500 : 3000, 210}, 8, true);
   }
   const QString sigortali = QStringLiteral("S İ G O R T A L I N I N");
   const QString hakedis = QStringLiteral("H A K E D İ Ş L E R");

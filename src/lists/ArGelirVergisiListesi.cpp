@@ -142,7 +142,8 @@ ArGelirVergisiListesi::ArGelirVergisiListesi(const Donem& donem, const GelirVerg
   Listeler::BordroGeometrisi g;
   g.baslikUst = 900;
   g.baslikYuksekligi = 1500 - 900 - 20;
-  g.satirYuksekligi = 255;
+  // A line holds a name of 31 capitals on two lines at 6 points.
+  g.satirYuksekligi = 285;
   g.yazi = 6;
   kolonlariKur(kolonlar, g, QStringLiteral("GROUP"), QStringLiteral("GROUPKutusu"));
   groupFooter(0).visible = false;

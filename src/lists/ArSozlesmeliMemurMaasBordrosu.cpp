@@ -59,9 +59,10 @@ ArSozlesmeliMemurMaasBordrosu::ArSozlesmeliMemurMaasBordrosu(const mvx::grid::Sh
                       {"lblAy", "Ait Olduğu Ay", "fldAy"},
                       {"lblYil", " Bütçe Yılı", "fldYil"},
                       {"lblKurumAdi", "Kurum Adı", "TxtKurumAdi"}};
+  // The values' boxes hold an institution's name of 40 capitals in bold at 6 points.
   for (int i = 0; i < 4; ++i) {
-    etiket(ph, QLatin1String(sag[i].etiketAdi), {12000, 135 + i * 165, 1300, 165}, QString::fromUtf8(sag[i].etiket), 7);
-    kutu(ph, QLatin1String(sag[i].alanAdi), {13300, 135 + i * 165, kMemurGenislik - 13300, 165}, 7, true);
+    etiket(ph, QLatin1String(sag[i].etiketAdi), {12000, 135 + i * 165, 1050, 165}, QString::fromUtf8(sag[i].etiket), 7);
+    kutu(ph, QLatin1String(sag[i].alanAdi), {13050, 135 + i * 165, kMemurGenislik - 13050, 165}, 7, true);
   }
   ctl(QStringLiteral("fldPageCount")).summaryType = rpt::SummaryType::PageNumber;
 

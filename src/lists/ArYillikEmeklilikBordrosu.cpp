@@ -152,8 +152,15 @@ ArYillikEmeklilikBordrosu::ArYillikEmeklilikBordrosu(YillikDuzen duzen, const mv
   d.height = o.detay;
   d.addText(QStringLiteral("TxtSiraNo"), {xSira, 0, o.sira, o.detay}, {.size = o.yazi, .hAlign = rpt::HAlign::Center});
   const int bilgiH = o.detay / 7;
-  for (int i = 0; i < 7; ++i)
-    d.addText(QStringLiteral("Field%1").arg(i + 2), {xBilgi, i * bilgiH, o.bilgi, bilgiH}, kutuStili);
+  // A person's name (its second line) has the room of two lines of the block's type, so a name of
+  // 31 capitals wraps instead of shrinking; the other six lines share the rest, each a line high.
+  const int adH = kurum ? bilgiH : o.detay * 2 / 9;
+  const int digerH = kurum ? bilgiH : (o.detay - adH) / 6;
+  for (int i = 0, y = 0; i < 7; ++i) {
+    const int h = i == 1 ? adH : digerH;
+    d.addText(QStringLiteral("Field%1").arg(i + 2), {xBilgi, y, o.bilgi, h}, kutuStili);
+    y += h;
+  }
   // An institution's block holds its name alone: a long name takes two lines.
   if (kurum) {
     rpt::Control& ad = ctl(QStringLiteral("Field2"));

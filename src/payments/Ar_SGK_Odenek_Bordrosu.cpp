@@ -37,6 +37,9 @@ struct Kolon {
 };
 
 // Left to right; the amount columns carry their total field.
+// A line holds a name of 31 capitals on two lines at its type size.
+constexpr int kSatirYuksekligi = 300;
+
 const Kolon kKolonlar[] = {
     {"lblSiraNo", "Sıra No", "fldSiraNo", nullptr, 465},
     {"lblTcKimlikNo", "T.C. Kimlik No", "fldTcKimlikNo", nullptr, 1150},
@@ -119,12 +122,12 @@ Ar_SGK_Odenek_Bordrosu::Ar_SGK_Odenek_Bordrosu(const Sheet& vspPersonel, const O
   for (const Kolon& k : kKolonlar) {
     cerceve(ph.addLabel(QString::fromLatin1(k.baslikAdi), {x, 900, k.genislik, 560}, QString::fromUtf8(k.baslik),
                         {.size = kYazi, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true}));
-    cerceve(detail().addText(QString::fromLatin1(k.alan), {x, 0, k.genislik, 260},
+    cerceve(detail().addText(QString::fromLatin1(k.alan), {x, 0, k.genislik, kSatirYuksekligi},
                              {.size = kYazi, .hAlign = k.toplam ? rpt::HAlign::Right : rpt::HAlign::Left}));
     x += k.genislik;
   }
   ph.height = 1460;
-  detail().height = 260;
+  detail().height = kSatirYuksekligi;
 
   auto [gh, gf] = sayfaGrubuEkle(QStringLiteral("txtGrup"));
   gh.height = 0;

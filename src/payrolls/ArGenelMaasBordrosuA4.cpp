@@ -13,9 +13,15 @@ using Rol = BordroRaporu::Rol;
 // The room of landscape A4 inside the 300 twips every printer prints (16838 less twice 300), so
 // the page is printed as laid out, not scaled down: at 5 points (the least this payroll prints, its
 // twenty amount columns could not hold a five-digit amount at 6) a 562-twip column holds a
-// six-digit amount whole.
+// six-digit amount whole, the year's tax base 660 a seven-digit one. The name takes two lines over
+// a duty of one (a name of 31 capitals, a duty of the 30 letters a record keeps), the marital status
+// holds "Bekar(Boş)"; the identity number, the children, the grades and the service years give up
+// the room, each still holding its widest value at 5 points.
 constexpr int kA4Genislik = 16238;
 constexpr int kA4TutarGenisligi = 562;
+constexpr int kA4YillikMatrahGenisligi = 660;
+constexpr int kA4AdGenisligi = 1380;
+constexpr int kA4AdYuksekligi = 245;  // two lines of 5 points; the duty's line under them
 constexpr double kBaslikYazisi = 6;
 
 Alan a4Metin(const char* ad, const QString& baslik, int kaynak) {
@@ -70,24 +76,24 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
 
   std::vector<Kolon> k = {
       {300, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sıra No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
-      {820, a4Metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5),
+      {680, a4Metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5),
        a4Metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6), ucretlinin},
-      {1130, a4Metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), a4Metin("fldGorevi", QStringLiteral("Görevi"), 4),
-       ucretlinin},
-      {380, {}, a4Metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}},
-      {400, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi},
+      {kA4AdGenisligi, a4Metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2),
+       a4Metin("fldGorevi", QStringLiteral("Görevi"), 4), ucretlinin, kA4AdYuksekligi},
+      {570, {}, a4Metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}},
+      {370, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi},
        Alan{QStringLiteral("fldCocukSayisi_7_18"), QStringLiteral("7-18"), Tur::Sayi, {55}, Toplam::Sayi},
        QStringLiteral("Çocuk")},
-      {660, a4Metin("fldMaasDereceKademe", QStringLiteral("Dr./Kd."), 9),
+      {540, a4Metin("fldMaasDereceKademe", QStringLiteral("Dr./Kd."), 9),
        // An indicator is a rate, not an amount: the total row adds none up.
        Alan{QStringLiteral("fldMaasGostergeEkGosterge"), QStringLiteral("Göst.-Ek Göst."), Tur::Metin, {10},
             Toplam::Yok},
        QStringLiteral("MAAŞ")},
-      {660, a4Metin("fldEmekliDereceKademe", QStringLiteral("Dr./Kd."), 11),
+      {540, a4Metin("fldEmekliDereceKademe", QStringLiteral("Dr./Kd."), 11),
        Alan{QStringLiteral("fldEmekliGostergeEkGosterge"), QStringLiteral("Göst.-Ek Göst."), Tur::Metin, {12},
             Toplam::Yok},
        QStringLiteral("EMEKLİ")},
-      {400, Alan{QStringLiteral("fldKidemYili"), QStringLiteral("Kıdem"), Tur::Sayi, {51}, Toplam::Yok},
+      {370, Alan{QStringLiteral("fldKidemYili"), QStringLiteral("Kıdem"), Tur::Sayi, {51}, Toplam::Yok},
        Alan{QStringLiteral("fldRapor"), QStringLiteral("Rap Kes"), Tur::Sayi, {13}, Toplam::Yok}, {}},
       cift(a4Tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
            a4Tutar("fldEkGostergeTutari", QStringLiteral("Ek Gös. Tutarı"), {16})),
@@ -104,7 +110,7 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
            a4Tutar("fldYabanciDilMakamTayin", QStringLiteral("Dil+Makm +Tay"), {24})),
       cift(a4Tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yar."), {26}),
            a4Tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27})),
-      cift(yillik, a4Tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirimi"), {29})),
+      {kA4YillikMatrahGenisligi, yillik, a4Tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirimi"), {29}), {}},
       cift(a4Tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
            a4Tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31})),
       cift(a4Tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}, Rol::Damga),
@@ -125,7 +131,7 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
       cift(a4Tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43}, Rol::Kesinti),
            a4Tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}, Rol::Net)),
   };
-  k.back().genislik += 240;  // the last totals have no neighbour to spread into
+  k.back().genislik += 140;  // the last totals (eight digits) have no neighbour to spread into
   return k;
 }
 

@@ -155,8 +155,9 @@ ArMaasDefteri::ArMaasDefteri(const std::vector<MaasDefteri::Kisi>& kisiler, bool
   sayNo.vAlign = rpt::VAlign::Middle;
   sayNo.text = saymanlikNo;
 
-  // The person block: two halves of eleven fields.
-  const int kisiY = 560, kisiSatir = 255;
+  // The person block: two halves of eleven fields, in rows that hold two lines of 6.5 points (a
+  // name of 31 capitals wraps instead of shrinking).
+  const int kisiY = 560, kisiSatir = 280;
   const QList<MaasDefteri::KisiAlani>& alanlar = MaasDefteri::KisiAlanlari();
   d.addBox(QStringLiteral("shpKisi"), {0, kisiY - 40, 9200, 11 * kisiSatir + 80});
   for (int i = 0; i < alanlar.size(); ++i) {

@@ -122,10 +122,12 @@ void BordroRaporu::ustBlokKur(int genislik, bool kurumAdiYaz) {
                        {"lblDairesi", QStringLiteral("Dairesi"), "TxtKurumAdi"},
                        {"lblAitOlduguAy", QStringLiteral(" Ait Olduğu Ay"), "fldAy"},
                        {"lblButceYili", QStringLiteral(" Bütçe Yılı"), "fldYil"}};
-  const int sagX = genislik - 4300;
+  // The values' boxes hold an institution's name of 40 capitals in bold at 6.5 points.
+  constexpr int etiketGenisligi = 1050, degerGenisligi = 3450;
+  const int sagX = genislik - etiketGenisligi - degerGenisligi;
   for (int i = 0; i < 4; ++i) {
-    u.addLabel(QLatin1String(sag[i].etiketAdi), {sagX, i * h, 1300, h}, sag[i].etiket).font = yazi;
-    rpt::Control& f = u.addText(QLatin1String(sag[i].alanAdi), {sagX + 1300, i * h, 3000, h});
+    u.addLabel(QLatin1String(sag[i].etiketAdi), {sagX, i * h, etiketGenisligi, h}, sag[i].etiket).font = yazi;
+    rpt::Control& f = u.addText(QLatin1String(sag[i].alanAdi), {sagX + etiketGenisligi, i * h, degerGenisligi, h});
     f.font = kalin;
   }
   ctl(QStringLiteral("fldPageCount")).summaryType = rpt::SummaryType::PageNumber;
@@ -323,8 +325,9 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
       const bool yarimSatir = yigin || !k.ust;
       AlanDurumu d;
       d.alan = a;
-      const int detayY = yarimSatir && katman == 1 ? detayYarim : 0;
-      const int detayH = !yarimSatir ? g.detayYuksekligi : katman == 0 ? detayYarim : g.detayYuksekligi - detayYarim;
+      const int ustH = yigin && k.ustYuksekligi > 0 ? k.ustYuksekligi : detayYarim;
+      const int detayY = yarimSatir && katman == 1 ? ustH : 0;
+      const int detayH = !yarimSatir ? g.detayYuksekligi : katman == 0 ? ustH : g.detayYuksekligi - ustH;
       d.detay = &detail().addText(a.ad, {x[i], detayY, k.genislik, detayH});
       d.detay->font = yazi;
       d.detay->vAlign = rpt::VAlign::Middle;

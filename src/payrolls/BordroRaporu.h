@@ -80,6 +80,9 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
     int genislik = 0;
     std::optional<Alan> ust, alt;  // both: stacked; only ust: the whole line; only alt: lower half
     QString grup;                  // heading over consecutive columns of the same group
+    // A stacked column's upper field's part of the line's height (0: half): a name of two lines
+    // over a duty of one.
+    int ustYuksekligi = 0;
   };
 
   // A column of two amounts: `k`'s amount over `ad`, an amount of the grid columns `kaynak`; with

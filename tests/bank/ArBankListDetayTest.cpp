@@ -5,6 +5,7 @@
 #include "support/BelgeDenetimi.h"
 #include "BankaVerisi.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 #include "bank/ArBankListDetay.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
@@ -130,8 +131,13 @@ TEST_F(ArBankListDetayTest, EveryLineAndTotalAddsUpAsPrinted) {
   EXPECT_EQ(tutar("fldAgiMahsubuGenel"), tutar("Field21"));
 }
 
+// Full pages of the longest real texts: a name of 31 capitals on every line and an institution's
+// name of 40 capitals in the heading.
 TEST_F(ArBankListDetayTest, PagesEndWithTheirOwnTotalsAndTheGrandTotalAddsThemUp) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   kisiler(70);
+  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2'")
+                      .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad()));
   BankaListesi l;
   hazirla(l);
   ArBankListDetay rapor(l.bilgi(), l.satirTutarlari(), BankaListesiBaskisi::listeden(durum().donem, l));
@@ -154,6 +160,8 @@ TEST_F(ArBankListDetayTest, PagesEndWithTheirOwnTotalsAndTheGrandTotalAddsThemUp
   EXPECT_EQ(sayfalar, liste);
   EXPECT_EQ(d.page(d.count() - 1).text(QStringLiteral("Field23")), tutarMetni(liste));
   EXPECT_EQ(rapor.genelToplam()[ArBankListDetay::kNet], liste);
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field2"), 0), mvx::test::EnUzunAdSoyad());
+  mvx::test::BelgeyiDenetle(rapor, rpt::Custom);
 }
 
 TEST_F(ArBankListDetayTest, OnA3TheListTurnsToLandscapeWithABottomMarginOf700) {

@@ -16,6 +16,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -218,12 +219,46 @@ TEST_F(ArBankaListesiTest, TheSummaryPrintsTheInstitutionRowWithItsAccountAndTot
   EXPECT_EQ(p.text(QStringLiteral("TxtTarih2")), "15.01.2026");
 }
 
+// Full pages of the longest real texts and amounts: 37 institutions, each of the longest real
+// name, with six-digit amounts; the first page holds 36 lines, and the running totals are the
+// lines' sums (net 998.000 + n each, as worked by hand).
+TEST_F(ArBankaListesiTest, TheSummaryHoldsFullPagesOfTheLongestInstitutionNamesAndAmounts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  kisiler(1);
+  BankaListesi l;
+  hazirla(l);
+  mvx::grid::Sheet kurumlar;
+  kurumlar.setMaxCols(kKurumSutunSayisi);
+  for (int n = 1; n <= 37; ++n) {
+    const int r = kurumlar.appendRow();
+    kurumlar.setText(r, kKurumAdi, EnUzunKurumAdi());
+    kurumlar.setText(r, kKurumHesapNo, QStringLiteral("TR1200010001230000001234%1").arg(n % 100, 2, 10, QLatin1Char('0')));
+    kurumlar.setText(r, kToplam1, QString::number(999000 + n));
+    kurumlar.setText(r, kToplamOzelKesinti, QStringLiteral("1000"));
+    kurumlar.setText(r, kToplamOdenecek, QString::number(998000 + n));
+  }
+  ArBankaKurumIcmali icmal(kurumlar, baski(l));
+  icmal.run();
+  const rpt::Document& d = icmal.document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("fldNetTutar")).size(), 36u);
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldAdiSoyadi")), EnUzunKurumAdi());
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldGNetTutar")), "35.928.666,00");  // 36 x 998.000 + 666
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldGMaas1")), "35.964.666,00");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldGNetTutar")), "36.926.703,00");  // 37 x 998.000 + 703
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldGOzelKesinti")), "37.000,00");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSonTutar")), "36.926.703,00");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtPerSayi")), "37");
+  mvx::test::BelgeyiDenetle(icmal);  // eight-digit totals whole at 6.5 points
+}
+
 // A long real name wraps onto two lines: every framed cell of its row takes the row's height, so no
 // frame of the other columns is left at one line beside it, and the next row starts under it.
 TEST_F(ArBankaListesiTest, AWrappedNamesRowFramesTakeItsHeight) {
   kisiler(3);
-  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ABDÜLKERİM MUZAFFER', "
-                                 "Per_Soyad = 'KARAOSMANOĞLU' WHERE Per_Sira_No = 2"));
+  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2' WHERE Per_Sira_No = 2")
+                      .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad()));
   BankaListesi l;
   hazirla(l);
   ArBankaListesi liste(l.bilgi(), baski(l));

@@ -7,6 +7,8 @@
 #include "bank/ArBankaOzelListeleri.h"
 #include "platform/report/Export.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -154,6 +156,38 @@ TEST_F(ArBankaOzelListeleriTest, GarantiHeadsItsAmountWithTheFirstListedKindAndT
   EXPECT_EQ(p.text(QStringLiteral("fldMaas1"), 0), "1.400,25");
   EXPECT_EQ(p.text(QStringLiteral("fldGMaas1")), "3.400,25");
   EXPECT_FALSE(p.has(QStringLiteral("LblAdiSoyadi")));
+}
+
+// Every bank's list holds the longest real texts: an institution's name of 40 capitals in its
+// heading and a name of 31 capitals (or its first names and surname apart) beside a six-digit pay,
+// whole at 6 points at the least, nothing over a neighbour.
+TEST_F(ArBankaOzelListeleriTest, EveryBanksListHoldsTheLongestRealTexts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  kisiEkle({.no = 3, .ad = EnUzunAd(), .soyad = EnUzunSoyad(), .hesap1 = ziraatIbani(3)});
+  sonucEkle(3, 1, tl(999999.99));
+  BankaListesi uzun;
+  uzun.secenekler() = l.secenekler();
+  listeHazirla(uzun);
+  BankaListesiBaskisi b = BankaListesiBaskisi::listeden(durum().donem, uzun);
+  b.odemeTuru = baski.odemeTuru;
+  b.tarih = baski.tarih;
+  b.basliklar = {QStringLiteral("Normal Maaş"), QStringLiteral("Ek Ders"), QString()};
+  const auto denetle = [&](rpt::Report&& r) {
+    r.run();
+    pdfYaz(r);
+    EXPECT_EQ(rpt::numbersNotFitting(r.document()), QStringList()) << r.name().toStdString();
+    EXPECT_EQ(rpt::textsOverprinting(r.document()), QStringList()) << r.name().toStdString();
+    QStringList adlar;
+    for (const rpt::TextItem* t : r.document().page(0).texts(QStringLiteral("fldAdiSoyadi"))) adlar << t->text;
+    for (const rpt::TextItem* t : r.document().page(0).texts(QStringLiteral("fldadi"))) adlar << t->text;
+    EXPECT_TRUE(adlar.contains(EnUzunAdSoyad()) || adlar.contains(EnUzunAd())) << r.name().toStdString();
+  };
+  denetle(ArBankaListesiVakifBank(uzun.bilgi(), b));
+  denetle(ArBankaListesiHalkBankasi(uzun.bilgi(), b));
+  denetle(ArBankaListesiZiraatBankasi(uzun.bilgi(), b));
+  denetle(ArBankaListesiYapiKrediBankasi(uzun.bilgi(), b));
+  denetle(ArBankaListesiGaranti(uzun.bilgi(), b));
 }
 
 }  // namespace

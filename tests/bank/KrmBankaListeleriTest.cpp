@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "support/BelgeDenetimi.h"
+#include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/ArFazlaMesaiBankaListesi.h"
@@ -200,7 +202,7 @@ TEST_F(KurumSecimliTest, FortyThreeInstitutionsGiveRunningTotalsAfterTheFortySec
   bilgi.setMaxCols(kOdemeSutunSayisi);
   for (int i = 1; i <= 43; ++i) {
     const int r = bilgi.appendRow();
-    bilgi.setText(r, oKurumAdi, QStringLiteral("KURUM %1").arg(i));
+    bilgi.setText(r, oKurumAdi, mvx::test::EnUzunKurumAdi());  // full pages of the longest real name
     bilgi.setText(r, oNet, QString::number(100 * i));
     bilgi.setText(r, oAgi, QStringLiteral("1"));
     bilgi.setText(r, oToplam, QString::number(100 * i + 1));
@@ -217,25 +219,28 @@ TEST_F(KurumSecimliTest, FortyThreeInstitutionsGiveRunningTotalsAfterTheFortySec
   EXPECT_EQ(d.page(1).text(QStringLiteral("fldTOgi")), "43,00");
   EXPECT_EQ(d.page(1).text(QStringLiteral("TxtKurumSayisi")), "43");
   EXPECT_FALSE(d.page(0).has(QStringLiteral("TxtKurumSayisi")));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldKurumAdi")), mvx::test::EnUzunKurumAdi());
+  mvx::test::BelgeyiDenetle(liste);
 }
 
 TEST_F(KurumSecimliTest, TheIsBankasiFormReadsTheMailsInstitutionGrid) {
   Sheet kurumlar;
   kurumlar.setMaxCols(14);
   kurumlar.appendRow();
-  const std::pair<int, const char*> hucreler[] = {{2, "ATATÜRK LİSESİ"}, {13, "0999/12345"}, {14, "İŞ BANKASI SIHHIYE"},
+  const std::pair<int, const char*> hucreler[] = {{2, "ŞEHİT MUZAFFER KARAOSMANOĞLU SPOR LİSESİ"}, {13, "0999/12345"}, {14, "İŞ BANKASI SIHHIYE"},
                                                   {7, "1500,5"},          {10, "20"},          {12, "1520,5"}};
   for (const auto& [c, t] : hucreler) kurumlar.setText(1, c, QString::fromUtf8(t));
   ArIsBankasiOdemeListesi liste(kurumlar, OdemeListesiBaskisi::donemden(durum().donem));
   liste.run();
   const rpt::Page& p = liste.document().page(0);
-  EXPECT_EQ(p.text(QStringLiteral("fldKurumAdi")), "ATATÜRK LİSESİ");
+  EXPECT_EQ(p.text(QStringLiteral("fldKurumAdi")), mvx::test::EnUzunKurumAdi()) << "the longest real name whole";
   EXPECT_EQ(p.text(QStringLiteral("fldBankaSubeKodu")), "0999/12345");
   EXPECT_EQ(p.text(QStringLiteral("fldBankaAdi")), "İŞ BANKASI SIHHIYE");
   EXPECT_EQ(p.text(QStringLiteral("fldEleGecen")), "1.500,50");
   EXPECT_EQ(p.text(QStringLiteral("fldNetTutar")), "1.520,50");
   EXPECT_FALSE(p.has(QStringLiteral("fldVergiNo")));
   EXPECT_FALSE(p.has(QStringLiteral("Label3"))) << "no tax number column";
+  mvx::test::BelgeyiDenetle(liste);
   pdfYaz(liste.document(), QStringLiteral("ArIsBankasiOdemeListesi"));
 }
 
@@ -382,6 +387,13 @@ TEST_F(FazlaMesaiTest, TheFirstGroupHoldsTwentyFourLinesEveryLaterOneTwentyFive)
     SCOPED_TRACE(n);
     Sheet g;
     personel(g, n, true);
+    // Full pages of the longest real texts: name, duty and institution's name.
+    mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
+    const auto s = ArFazlaMesaiBankaListesi::sutunlar(true);
+    for (int r = 1; r <= n; ++r) {
+      g.setText(r, s.adSoyad, mvx::test::EnUzunAdSoyad());
+      g.setText(r, s.gorev, mvx::test::EnUzunGorev());
+    }
     ArFazlaMesaiBankaListesi liste(g, baski());
     liste.run();
     EXPECT_EQ(metinler(liste.document(), QStringLiteral("fldNetTutarToplami")), toplamlar);

@@ -11,6 +11,7 @@
 #include "platform/report/Golden.h"
 #include "support/BaskaKullanici.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 #include "support/HataMesaji.h"
 #include "support/IzgaraSurucusu.h"
 #include "support/TestDonemi.h"
@@ -134,7 +135,7 @@ TEST_F(DevamsizlikTest, TheFormPrintsTheActiveMonthAndSkipsPersonsWithoutAbsence
   EXPECT_EQ(r->ctl("TXT_AIT_OLDUGU_YIL").text, "2026");
   EXPECT_EQ(r->document().dump().count("TXT_SIRA_NO"), 1);
   a.devamsizligiOlmayanCikmasin = false;
-  t.setText(2, sAdSoyad, "MUHAMMED ALİ KARAOSMANOĞLU");  // a long name prints whole at 6 points
+  t.setText(2, sAdSoyad, EnUzunAdSoyad());  // the longest real name prints whole at 6 points
   t.setText(2, sIlkGun + 3, "S");
   GunSayisiYaz(t, 2);
   r = ArDevamsizlikListesi(durum().donem, t, a, onaylar);

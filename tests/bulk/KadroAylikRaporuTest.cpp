@@ -13,6 +13,7 @@
 #include "support/HataMesaji.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace mvx::test {
 namespace {
@@ -108,6 +109,31 @@ TEST_F(KadroAylikRaporuTest, EachMonthPrintsTheIndicatorsItWasPaidWith) {
   EXPECT_EQ(p.text("fldEmekliEkGosterge2"), "1600");
   EXPECT_EQ(p.text("fldEkGosterge1"), "0");
   EXPECT_EQ(p.text("fldDereceKademeGosterge3"), "3/3 - 1003");
+}
+
+// The longest a page prints: the longest real name, duty and institution's name beside six-digit
+// amounts every month (a seven-digit total). Every text whole at 6 points at the least, nothing
+// over its box's rule.
+TEST_F(KadroAylikRaporuTest, TheLongestTextsAndFiguresPrintWholeAtSixPoints) {
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2', Per_Gorev = '%3' "
+                                           "WHERE Per_Sira_No = 1")
+                                .arg(EnUzunAd(), EnUzunSoyad(), EnUzunGorev()));
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Tutar = 999999.99, Per_Net = 999999.99 "
+                                           "WHERE Per_Sira_No = 1 AND Per_Ay <= 3"));
+  KR::KadroListesi l(durum().donem);
+  l.personelYukle();
+  l.personel().setText(2, KR::KadroListesi::sSec, "0");
+  mvx::liste::KayitliIlerleme ilerleme;
+  auto r = l.calistir(ilerleme);
+  ASSERT_TRUE(r);
+  BelgeyiDenetle(*r, rpt::A4, 6);
+  const rpt::Page& p = r->document().page(0);
+  EXPECT_EQ(p.text("fldAdiSoyadi"), EnUzunAdSoyad());
+  EXPECT_EQ(p.text("fldKurumAdi"), EnUzunKurumAdi());
+  // 999.999,99 and the 500,00 of the contract in each of three months.
+  EXPECT_EQ(p.text("fldMaasTutariToplami"), "3.001.499,97");
+  EXPECT_EQ(rpt::textsOverprinting(r->document()), QStringList());
 }
 
 TEST_F(KadroAylikRaporuTest, ADifferencePeriodIsRefused) {

@@ -2,6 +2,7 @@
 // the institution list's lines, rate and page groups, the check list, and the list over
 // institutions with its institution totals, groups of 42, copies and reported institutions.
 #include "support/Fikstur.h"
+#include "support/UzunMetinler.h"
 #include "support/BelgeDenetimi.h"
 #include "ListeVerisi.h"
 
@@ -183,8 +184,10 @@ TEST_F(BesListeTesti, TheInstitutionListPrintsPersonsWithADeductionNumberedAsPri
 }
 
 TEST_F(BesListeTesti, ThirtyFivePrintedLinesMakeAGroupWithTheRunningTotal) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   for (int no = 1; no <= 37; ++no) {
-    kisiEkle(no, QStringLiteral("KİŞİ%1").arg(no), QStringLiteral("SOYAD"), {{"Per_BES_Sirketi", 1}});
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(),
+             {{"Per_BES_Sirketi", 1}, {"Per_Gorev", mvx::test::EnUzunGorev()}});
     sonucEkle(no, kAy, {{kBes, QVariant::fromValue(no == 2 ? Para() : tl("1.00"))}});
   }
   BesKesintiListesi liste(durum().donem);
@@ -195,9 +198,10 @@ TEST_F(BesListeTesti, ThirtyFivePrintedLinesMakeAGroupWithTheRunningTotal) {
   ASSERT_EQ(d.count(), 2);
   EXPECT_EQ(d.page(0).texts(QStringLiteral("FLD_1")).size(), 35u);
   EXPECT_EQ(d.page(1).text(QStringLiteral("FLD_1")), "36");
-  EXPECT_EQ(d.page(1).text(QStringLiteral("FLD_4")), "KİŞİ37");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("FLD_4")), mvx::test::EnUzunAd());
   EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "35,00");
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field18")), "36,00") << "the footers carry the running total";
+  mvx::test::BelgeyiDenetle(*rapor);
 }
 
 TEST_F(BesListeTesti, TheCheckListPrintsEveryRowInGridOrder) {
@@ -282,7 +286,11 @@ TEST_F(KrmBesTesti, InstitutionsInNumberOrderWithTheirTotalsOnTheirLastLines) {
   EXPECT_TRUE(rpt::numbersNotFitting(d).isEmpty());
 }
 
+// Full pages of the longest real texts: an institution's and its persons' names and duties.
 TEST_F(KrmBesTesti, TheFortyThirdLineStartsTheSecondGroupAndCopiesRepeatTheList) {
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
+  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2', Per_Gorev = '%3'")
+                      .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), mvx::test::EnUzunGorev()));
   mvx::db::Database a = mvx::db::Database::open(QStringLiteral("A2"), klasor() + QStringLiteral("/2/2026/BORDRO.MDB"));
   hedefAl(a);
   kisiEkle(5, QStringLiteral("A5"), QStringLiteral("KİŞİ"), {{"Per_BES_Sirketi", 3}});
@@ -305,6 +313,9 @@ TEST_F(KrmBesTesti, TheFortyThirdLineStartsTheSecondGroupAndCopiesRepeatTheList)
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field1")), "43");
   EXPECT_EQ(d.page(3).text(QStringLiteral("Field1")), "43");
   EXPECT_EQ(d.page(0).text(QStringLiteral("Field1")), "1") << "the first copy first";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldPersonelAdi")), mvx::test::EnUzunAdSoyad());
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldKurumAdi")), mvx::test::EnUzunKurumAdi()) << "on its last line";
+  mvx::test::BelgeyiDenetle(*toplu);
   EXPECT_EQ(liste.yazdir(0, ilerleme), nullptr) << "no copies, nothing";
 }
 

@@ -2,6 +2,8 @@
 // housing, surety and insurance-relief amounts over the runs, who is listed, page groups with
 // running totals in their footers, and reviewed golden pages.
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
+#include "support/TestDonemi.h"
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
@@ -141,8 +143,9 @@ TEST_F(DigerListeTesti, ASickReportPersonWhoseStoredSalaryBasisIsNoRatioIsRefuse
 
 TEST_F(DigerListeTesti, TheMilitaryListAddsTheRunsAndShowsTheRunningTotalAfterRows34And35) {
   farkTanimi(kAy, 1, QStringLiteral("Mart farkı"));
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   for (int no = 1; no <= 36; ++no) {
-    kisiEkle(no, QStringLiteral("ASKER%1").arg(no), QStringLiteral("BORÇLU"), {{"Per_Emekli_Sicil_No", no == 2 ? QStringLiteral("0") : QStringLiteral("E%1").arg(no)}});
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), {{"Per_Gorev", mvx::test::EnUzunGorev()}, {"Per_Emekli_Sicil_No", no == 2 ? QStringLiteral("0") : QStringLiteral("E%1").arg(no)}});
     sonucEkle(no, kAy, {{"Per_AskerlikBorcu", QVariant::fromValue(no == 36 ? Para() : tl("10"))}});
   }
   sonucEkle(1, kAy, {{"Per_AskerlikBorcu", para("2")}}, QStringLiteral("Personel_Kistel"));
@@ -163,6 +166,7 @@ TEST_F(DigerListeTesti, TheMilitaryListAddsTheRunsAndShowsTheRunningTotalAfterRo
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field1")), "35");
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field18")), "355,00") << "after row 35: the total of all 35";
   EXPECT_EQ(d.page(0).text(QStringLiteral("TxtTarih")), "MART/2026");
+  mvx::test::BelgeyiDenetle(*r);
 
   liste.secenekler() = {};
   liste.secenekler().maas = false;

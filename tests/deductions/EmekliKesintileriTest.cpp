@@ -2,6 +2,8 @@
 // (its base, share, promotion, difference-period and empty-month rules, replacing, a failing
 // person), the person's and every person's views, and the monthly contribution list.
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
+#include "support/TestDonemi.h"
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
@@ -247,8 +249,9 @@ TEST_F(EmekliListeTesti, FortyOneLinesAGroupWithRunningTotalsAndNothingToShowWit
   bos.personelYukle();
   EXPECT_EQ(bos.calistir(ilerleme), nullptr) << "no line: no preview";
 
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   for (int no = 1; no <= 42; ++no) {
-    kisiEkle(no, QStringLiteral("KİŞİ%1").arg(no), QStringLiteral("SOYAD"));
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), {{"Per_Gorev", mvx::test::EnUzunGorev()}});
     sonucEkle(no, kAy, {{"Per_EmekliKesenekDevlet", para("1")}});
   }
   EmekliKesintiListesi liste(durum().donem);
@@ -261,6 +264,7 @@ TEST_F(EmekliListeTesti, FortyOneLinesAGroupWithRunningTotalsAndNothingToShowWit
   EXPECT_EQ(d.page(1).text(QStringLiteral("TxtSira")), "42");
   EXPECT_EQ(d.page(0).text(QStringLiteral("txtTEmekliDevlet")), "41,00");
   EXPECT_EQ(d.page(1).text(QStringLiteral("txtTEmekliDevlet")), "42,00");
+  mvx::test::BelgeyiDenetle(*rapor);
 }
 
 }  // namespace emeklikesintileri_testleri

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace icranafakalisteleri_testleri {
 
@@ -181,9 +182,10 @@ TEST_F(IcraListesi, TheListHasItsTitleRunningTotalsKindTotalsAndApprovals) {
 }
 
 TEST_F(IcraListesi, The42ndLineStartsTheSecondGroupWhoseFooterCarriesTheWholeRunningTotal) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   mvx::db::UnitOfWork is(bordro());
   for (int no = 1; no <= 42; ++no) {
-    kisiEkle(no, QStringLiteral("AD%1").arg(no), QStringLiteral("SOYAD"));
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
     icraEkle(no, 1, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("9.000")}});
     sonucEkle(no, 1, gelirli({{"Per_Icra1", QVariant::fromValue(Para(no))}}));
   }
@@ -292,11 +294,13 @@ TEST_F(KrmIcraListesi, InstitutionsInNameOrderPersonsBySurnameCopiesInARowTheMis
   EXPECT_FALSE(d.page(0).has(QStringLiteral("fldOnay31"))) << "two blocks only";
 }
 
+// Full pages of the longest real texts: an institution's and its persons' names.
 TEST_F(KrmIcraListesi, The43rdLineOfTheRunStartsANewGroupEvenInsideAnInstitution) {
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::Database a = kurumBordrosu(2, true);
   mvx::db::UnitOfWork is(a);
   for (int no = 10; no < 10 + 41; ++no) {
-    kisiEkle(a, no, QStringLiteral("K%1").arg(no), QStringLiteral("A"));
+    kisiEkle(a, no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
     icraEkle(a, no, 1, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("1.000")}});
     sonucEkle(a, no, 1, gelirli({{"Per_Icra1", tlv("1")}}));
   }
@@ -306,10 +310,13 @@ TEST_F(KrmIcraListesi, The43rdLineOfTheRunStartsANewGroupEvenInsideAnInstitution
   krm.kurumSecimi().KurumYukle(sabit());
   KrmSonuc s = krm.Yazdir(1, ilerleme);
   ASSERT_TRUE(s.rapor);
-  ASSERT_EQ(krm.bilgi().maxRows(), 45) << "42 lines of A, then 3 of C";
+  ASSERT_EQ(krm.bilgi().maxRows(), 45) << "3 lines of C, then 42 of the school (in name order)";
   EXPECT_EQ(krm.bilgi().text(42, KrmIcraNafakaListesi::aGrup), "1");
   EXPECT_EQ(krm.bilgi().text(43, KrmIcraNafakaListesi::aGrup), "2");
-  EXPECT_EQ(krm.bilgi().text(43, KrmIcraNafakaListesi::aKurum), "C OKULU");
+  EXPECT_EQ(krm.bilgi().text(3, KrmIcraNafakaListesi::aKurum), "C OKULU");
+  EXPECT_EQ(krm.bilgi().text(43, KrmIcraNafakaListesi::aKurum), mvx::test::EnUzunKurumAdi());
+  s.rapor->run();
+  mvx::test::BelgeyiDenetle(*s.rapor);
 }
 
 TEST_F(KrmIcraListesi, TheListOverInstitutionsAsReviewed) {
@@ -363,10 +370,13 @@ TEST_F(KrmIcraListesi, TheInformationListShowsEveryFileWithAllSixSlotsAndTheIden
   EXPECT_EQ(satirlar(bilgi, {B::bDaire}), QStringList{"AİLE"});
 }
 
+// Full pages of the longest real texts: the institution's and the persons' names.
 TEST_F(KrmIcraListesi, TheInformationListGroups28LinesAndEndsEveryGroupWithTwoBlocks) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 1").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::UnitOfWork is(bordro());
   for (int no = 100; no < 130; ++no) {
-    kisiEkle(no, QStringLiteral("K%1").arg(no), QStringLiteral("B"));
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
     icraEkle(no, 1, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("1.000")}, {"Per_Taahhut_Tutari", tlv("10")}});
   }
   is.commit();
@@ -383,6 +393,7 @@ TEST_F(KrmIcraListesi, TheInformationListGroups28LinesAndEndsEveryGroupWithTwoBl
   EXPECT_EQ(d.page(0).text(QStringLiteral("Field90")), "DÜZENLEYEN");
   EXPECT_EQ(d.page(0).text(QStringLiteral("TxtMutemetAdi")), "AYŞE KAYA");
   EXPECT_EQ(d.page(1).text(QStringLiteral("TxtTahakkukAdi")), "ALİ VELİ");
+  mvx::test::BelgeyiDenetle(*s.rapor);
 }
 
 TEST_F(KrmIcraListesi, TheInformationListAsReviewed) {

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace sendikalisteleri_testleri {
 
@@ -179,10 +180,11 @@ TEST_F(SendikaListesiTest, EveryTickedUnionWithMembersGetsItsOwnListWithItsHeade
 }
 
 TEST_F(SendikaListesiTest, The29thMemberStartsTheSecondGroupWhoseFooterCarriesTheWholeTotal) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   {
     mvx::db::UnitOfWork is(bordro());
     for (int no = 1; no <= 29; ++no) {
-      kisiEkle(no, QStringLiteral("AD%1").arg(no), QStringLiteral("S"), uye("EĞİTİM-SEN", "1"));
+      kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), uye("EĞİTİM-SEN", "1"));
       sonucEkle(no, 1, {{"Per_SendikaAidati", QVariant::fromValue(Para(no))}});
     }
     is.commit();
@@ -231,10 +233,11 @@ TEST_F(SendikaListesiTest, TheAidListHasEveryoneWithAidAboveZeroAndTheUnionAsACo
 }
 
 TEST_F(SendikaListesiTest, The42ndPersonWithAidStartsTheSecondGroupWhoseFooterCarriesAll42) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();  // full pages of the longest real texts
   {
     mvx::db::UnitOfWork is(bordro());
     for (int no = 1; no <= 42; ++no) {
-      kisiEkle(no, QStringLiteral("AD%1").arg(no), QStringLiteral("S"));
+      kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
       sonucEkle(no, 1, {{"Per_SendikaYardimi", QVariant::fromValue(Para(no))}});
     }
     is.commit();
@@ -332,12 +335,14 @@ TEST_F(KrmSendikaListesiTest, EachUnionOverTheInstitutionsBySurnameWithTheInstit
   EXPECT_EQ(p.text(QStringLiteral("txtIta_Amiri_Unvani")), "Okul Müdürü");
 }
 
+// Full pages of the longest real texts: an institution's and its persons' names.
 TEST_F(KrmSendikaListesiTest, The43rdLineOfAUnionsListStartsANewGroup) {
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::Database a = kurumBordrosu(2, true);
   {
     mvx::db::UnitOfWork is(a);
     for (int no = 10; no < 10 + 41; ++no) {
-      kisiEkle(a, no, QStringLiteral("K%1").arg(no), QStringLiteral("A"), uye("EĞİTİM-SEN", "1"));
+      kisiEkle(a, no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), uye("EĞİTİM-SEN", "1"));
       sonucEkle(a, no, 1, {{"Per_SendikaAidati", tlv("1")}});
     }
     is.commit();
@@ -350,10 +355,13 @@ TEST_F(KrmSendikaListesiTest, The43rdLineOfAUnionsListStartsANewGroup) {
   krm.sendikaSecimi().sendikalar().setText(1, SendikaSecimi::kSec, QStringLiteral("1"));
   KrmSonuc s = krm.ListeleriOlustur(1, ilerleme);
   ASSERT_TRUE(s.rapor);
-  ASSERT_EQ(krm.bilgi().maxRows(), 44) << "42 lines of A, then 2 of C";
+  ASSERT_EQ(krm.bilgi().maxRows(), 44) << "2 lines of C, then 42 of the school (in name order)";
   EXPECT_EQ(krm.bilgi().text(42, KrmSendikaListesi::bGrup), "1");
   EXPECT_EQ(krm.bilgi().text(43, KrmSendikaListesi::bGrup), "2");
-  EXPECT_EQ(krm.bilgi().text(42, KrmSendikaListesi::bKurumToplami), "91") << "A's total on its last line";
+  EXPECT_EQ(krm.bilgi().text(44, KrmSendikaListesi::bKurumToplami), "91") << "the school's total on its last line";
+  s.rapor->run();
+  EXPECT_EQ(s.rapor->document().count(), 2) << "42 lines of the longest names make a page";
+  mvx::test::BelgeyiDenetle(*s.rapor);
 }
 
 TEST_F(KrmSendikaListesiTest, TheAidOverInstitutionsInNumberOrderWithAZeroForAMissingIdentityNumber) {
@@ -376,12 +384,14 @@ TEST_F(KrmSendikaListesiTest, TheAidOverInstitutionsInNumberOrderWithAZeroForAMi
   EXPECT_EQ(p.text(QStringLiteral("LblMutemet")), "DÜZENLEYEN") << "the list's approvals";
 }
 
+// Full pages of the longest real texts: an institution's and its persons' names.
 TEST_F(KrmSendikaListesiTest, IlksanOver42PersonsOfTwoInstitutionsStartsGroup2AtLine43) {
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::Database a = kurumBordrosu(2, true);
   {
     mvx::db::UnitOfWork is(a);
     for (int no = 10; no < 10 + 40; ++no) {
-      kisiEkle(a, no, QStringLiteral("K%1").arg(no), QStringLiteral("A"), {{"Per_Ilksan_Sicil_No", QString::number(no)}});
+      kisiEkle(a, no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), {{"Per_Ilksan_Sicil_No", QString::number(no)}});
       sonucEkle(a, no, 1, {{"Per_Ilksan", tlv("1")}});
     }
     is.commit();
@@ -391,13 +401,14 @@ TEST_F(KrmSendikaListesiTest, IlksanOver42PersonsOfTwoInstitutionsStartsGroup2At
   krm.kurumSecimi().KurumYukle(sabit());
   KrmSonuc s = krm.Yazdir(1, ilerleme);
   ASSERT_TRUE(s.rapor);
-  ASSERT_EQ(krm.bilgi().maxRows(), 42) << "40 of A, ZEKİ and BORA of C";
-  EXPECT_EQ(krm.bilgi().text(42, KrmIlksanListesi::bAdSoyad), "ZEKİ ZORLU");
-  EXPECT_EQ(krm.bilgi().text(42, KrmIlksanListesi::bKurumToplami), "17");
+  ASSERT_EQ(krm.bilgi().maxRows(), 42) << "ZEKİ and BORA of C, then 40 of the school (in name order)";
+  EXPECT_EQ(krm.bilgi().text(2, KrmIlksanListesi::bKurumToplami), "17");
+  EXPECT_EQ(krm.bilgi().text(42, KrmIlksanListesi::bAdSoyad), mvx::test::EnUzunAdSoyad());
+  EXPECT_EQ(krm.bilgi().text(42, KrmIlksanListesi::bKurumToplami), "40");
   s.rapor->run();
   const rpt::Document& d = s.rapor->document();
-  ASSERT_EQ(d.count(), 1);
-  EXPECT_EQ(d.page(0).text(QStringLiteral("fldSendikaNo")), "10");
+  ASSERT_EQ(d.count(), 1) << "42 lines of the longest names make one page";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldSendikaNo"), 2), "10");
   EXPECT_EQ(d.page(0).text(QStringLiteral("TxtKurumSayisi")), "42");
 
   // One more: the 43rd line opens group 2.
@@ -411,6 +422,7 @@ TEST_F(KrmSendikaListesiTest, IlksanOver42PersonsOfTwoInstitutionsStartsGroup2At
   s.rapor->run();
   EXPECT_EQ(s.rapor->document().page(1).text(QStringLiteral("Field1")), "43");
   EXPECT_EQ(s.rapor->document().page(1).text(QStringLiteral("TxtKurumSayisi")), "43");
+  mvx::test::BelgeyiDenetle(*s.rapor);
 }
 
 // ---- the printed pages --------------------------------------------------------------------------

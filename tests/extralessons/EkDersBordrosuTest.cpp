@@ -11,6 +11,7 @@
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 #include "platform/report/LayoutCheck.h"
 #include "EkDersOrtami.h"
 
@@ -298,16 +299,17 @@ TEST_F(EkDersBordrosuTest, AFullGroupOfABusyMonthPrintsAtSixPoints) {
 }
 
 // Every extra-lesson payroll in a busy month: twenty persons, 90 hours each at 200,00 an hour, so
-// a group's pay, accrual and net reach six digits and a kind's hours four. Every layout with a
-// long name, the long branches of a school and two schools' long names as the duty place, with
-// and without the duty place. No text under 6 points, every text whole in its box, inside the
+// a group's pay, accrual and net reach six digits and a kind's hours four. Every layout with the
+// longest real texts: a name of 31 capitals, the long branches of a school, two schools' long
+// names as the duty place (with and without the duty place), an institution's name of 40
+// characters and the longest kind's caption ("Belleticilik") over the first kind's column. No text under 6 points, every text whole in its box, inside the
 // paper; a group taller than a page runs on to the next under the page header, and the lines of
 // its pages add up to its footer's totals, worked by hand below.
 TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsUp) {
   const char* const branslar[] = {"Bilişim Teknolojileri", "Din Kültürü ve Ahlak Bilgisi", "Türk Dili ve Edebiyatı"};
-  const char* const yerler[] = {"ATATÜRK ANADOLU LİSESİ", "ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ"};
+  const char* const yerler[] = {"ŞEHİT MUZAFFER KARAOSMANOĞLU SPOR LİSESİ", "ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ"};
   for (int no = 1; no <= 20; ++no) {
-    kisiYaz(no, 2, {{"Per_Ad", s("MUHAMMED ALPEREN")}, {"Per_Soyad", s("KARAMEHMETOĞLU")},
+    kisiYaz(no, 2, {{"Per_Ad", mvx::test::EnUzunAd()}, {"Per_Soyad", mvx::test::EnUzunSoyad()},
                     {"Per_Brans", s(branslar[(no - 1) % 3])}, {"Per_Gorev_Yeri_Okul", s(yerler[(no - 1) % 2])}});
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
                                     "UcretToplami) VALUES (1, ?, 1, 90, 200, 18000)"),
@@ -358,6 +360,8 @@ TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsU
     for (const bool yer : {false, true}) {
       EkDersBordroSecimi b = secim();
       b.GorevYeriCiksin = yer;
+      b.KurumAdi = mvx::test::EnUzunKurumAdi();
+      b.Kurulum.Turler[0].Tanimi = b.Kurulum.Turler[0].KisaTanimi = mvx::test::EnUzunEkDersTuru();
       auto r = BordroRaporu(a.duzen, b);
       r->run();
       SCOPED_TRACE(r->name().toStdString() + (yer ? " with the duty place" : ""));
@@ -386,7 +390,7 @@ TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsU
         for (int j = 0; j < siralar.size(); ++j) {
           const int n = siralar[j].toInt();
           EXPECT_EQ(n, ++sira);
-          EXPECT_EQ(adlar[j], s("MUHAMMED ALPEREN KARAMEHMETOĞLU"));
+          EXPECT_EQ(adlar[j], mvx::test::EnUzunAdSoyad());
           EXPECT_EQ(branslarP.value(j), s(branslar[(n - 1) % 3])) << n;
           if (yer) EXPECT_EQ(yerlerP.value(j), s(yerler[(n - 1) % 2])) << n;
         }

@@ -12,6 +12,7 @@
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 #include "platform/report/LayoutCheck.h"
 
 namespace {
@@ -154,17 +155,20 @@ TEST_F(EkDersCizelgesiTest, PerKindEveryTickedKindWithHoursGetsAChartOfItsOwn) {
   EXPECT_EQ(TurBazindaCizelgeTurleri(c), std::vector<int>({2}));
 }
 
-// A long name and a long branch take two lines of their boxes; every text at 6 points at the
-// least, inside the paper, the headings apart.
+// The longest real name (31 capitals) and a long branch take two lines of their boxes, beside an
+// institution's name of 40 characters; every text at 6 points at the least, inside the paper, the
+// headings apart.
 TEST_F(EkDersCizelgesiTest, ALongNameAndBranchPrintWholeAtSixPoints) {
-  kisiYaz(1, 2, {{"Per_Ad", s("MUHAMMED ALPEREN")}, {"Per_Soyad", s("KARAMEHMETOĞLU")},
+  kisiYaz(1, 2, {{"Per_Ad", mvx::test::EnUzunAd()}, {"Per_Soyad", mvx::test::EnUzunSoyad()},
                  {"Per_Brans", s("Din Kültürü ve Ahlak Bilgisi")}});
   saatYaz(1, {{1, {{2, 6}, {3, 6}}}});
-  auto r = CizelgeRaporu(secim());
+  auto sec = secim();
+  sec.Secim.KurumAdi = mvx::test::EnUzunKurumAdi();
+  auto r = CizelgeRaporu(sec);
   r->run();
   mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
   const rpt::Page& p = r->document().page(0);
-  EXPECT_EQ(p.text(QStringLiteral("FLD_ADI_SOYADI")), s("MUHAMMED ALPEREN KARAMEHMETOĞLU"));
+  EXPECT_EQ(p.text(QStringLiteral("FLD_ADI_SOYADI")), mvx::test::EnUzunAdSoyad());
   EXPECT_EQ(p.text(QStringLiteral("FLD_GOREVI")), s("Din Kültürü ve Ahlak Bilgisi"));
   EXPECT_EQ(p.text(QStringLiteral("fldTopSaat")), QStringLiteral("12"));
   EXPECT_EQ(p.text(QStringLiteral("fldSaatT02")).toInt() + p.text(QStringLiteral("fldSaatT03")).toInt(), 12);

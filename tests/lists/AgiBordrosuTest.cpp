@@ -12,6 +12,8 @@
 #include "payrolls/AgiBordrosu.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
+#include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace agibordrosu_testleri {
 
@@ -113,7 +115,11 @@ TEST_F(AgiTesti, TheMonthsOfEverySourceAndWhoIsListed) {
 }
 
 TEST_F(AgiTesti, PersonsWithoutARowAreNamedAndTheTwentySeventhOpensAGroup) {
-  for (int n = 1; n <= 27; ++n) kisiEkle(n, QStringLiteral("KİŞİ%1").arg(n), QStringLiteral("SOYAD"));
+  // Full pages of the longest real texts (KİŞİ4 named as the message below reads it).
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
+  for (int n = 1; n <= 27; ++n)
+    kisiEkle(n, n == 4 ? QStringLiteral("KİŞİ4") : mvx::test::EnUzunAd(),
+             n == 4 ? QStringLiteral("SOYAD") : mvx::test::EnUzunSoyad());
   AgiBordrosu::AgiListesi l(durum().donem);
   l.personelYukle();
   l.secenekler().alanlarCiksin = false;

@@ -9,6 +9,7 @@
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 
 namespace degisikliklistesi_testleri {
 
@@ -87,16 +88,16 @@ TEST(MaliyeDegisiklikListesi, ExactlyFortyTwoLinesMakeOnePageAndNoLinesTheHeader
 }
 
 
-// The longest cells a comparison gives (a long institution and person name, eleven-digit tax and
-// accounting office numbers, a six-digit amount) print whole, nothing over another, at 6 points at
-// the least.
+// The longest cells a comparison gives (a long institution name and the longest real name,
+// eleven-digit tax and accounting office numbers, a six-digit amount) print whole, nothing over
+// another, at 6 points at the least.
 TEST(MaliyeDegisiklikListesi, TheLongestCellsPrintWholeAtSixPoints) {
   mvx::grid::Sheet g;
   degisiklikler(g, 2);
   for (int r = 1; r <= 2; ++r) {
     g.setText(r, L::kVergiNo, QStringLiteral("9876543210%1").arg(r));
     g.setText(r, L::kSaymanlikNo, QStringLiteral("1234567890%1").arg(r));
-    g.setText(r, L::kAdSoyad, QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+    g.setText(r, L::kAdSoyad, mvx::test::EnUzunAdSoyad());
     g.setText(r, L::kEski, QStringLiteral("456.789,12"));
     g.setText(r, L::kYeni, QStringLiteral("567.890,12"));
   }

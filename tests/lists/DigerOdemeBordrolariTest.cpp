@@ -12,6 +12,8 @@
 #include "lists/ListeKaynaklari.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
+#include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace digerodemebordrolari_testleri {
 
@@ -83,14 +85,16 @@ TEST_F(DigerOdemeTesti, OvertimePayrollGroupsTotalsAndRecomputedPremiums) {
 }
 
 // The longest figures a month of overtime gives (a full page of fifteen persons at a five-digit
-// wage, six-digit totals, a long name and duty, the hours and the hourly wage) print whole,
+// wage, six-digit totals, the longest real name and institution's name, a long duty, the hours and
+// the hourly wage) print whole,
 // nothing over another, at 6 points at the least.
 TEST_F(DigerOdemeTesti, TheLongestOvertimeFiguresPrintWholeAtSixPoints) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   mvx::grid::Sheet g;
   g.setMaxCols(23);
   for (int n = 1; n <= 14; ++n) {
     mesaiSatiri(g, n, tl("98765.43"));
-    g.setText(n, 2, QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+    g.setText(n, 2, mvx::test::EnUzunAdSoyad());
     g.setText(n, 4, QStringLiteral("1.234,56"));
     g.setText(n, 5, QStringLiteral("180"));
     g.setText(n, 9, QStringLiteral("45.678,91"));

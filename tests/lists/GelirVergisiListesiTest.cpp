@@ -10,6 +10,8 @@
 #include "lists/GelirVergisiListesi.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
+#include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace gelirvergisilistesi_testleri {
 
@@ -113,8 +115,13 @@ TEST_F(GelirVergisiTesti, APersonWithoutTaxIsNotPrintedButCounted) {
 }
 
 // The year's five brackets: a high earner's part taxed at 40 % has its column, and the brackets'
-// taxes less the minimum-wage exemption add up to the tax on every line and in the totals.
+// taxes less the minimum-wage exemption add up to the tax on every line and in the totals; the
+// longest real texts print whole at 6 points.
 TEST_F(GelirVergisiTesti, EveryBracketOfTheYearHasItsColumnAndTheLinesAddUp) {
+  // The widest page: five brackets' columns beside the longest real name and institution's name.
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
+  QList<Kisi> k = kisiler();
+  k[0].ad = mvx::test::EnUzunAdSoyad();
   bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = ?"), {kAy});
   const int dilimler[][3] = {{0, 190000, 15}, {190000, 400000, 20}, {400000, 1500000, 27}, {1500000, 5300000, 35},
                              {5300000, 0, 40}};
@@ -133,7 +140,7 @@ TEST_F(GelirVergisiTesti, EveryBracketOfTheYearHasItsColumnAndTheLinesAddUp) {
             {{"Per_AylikGVmatrahi", para("40000.00")}, {"Per_Gelir_Vergisi_Dilim_1", para("40000.00")},
              {"Per_GelirVergisi1", para("6000.00")}, {"Per_AsgariVergiIstisnasi_GV", para("4211.33")},
              {"Per_GelirVergisi", para("1788.67")}});
-  const Sonuc s = Topla(durum().donem, kisiler(), {true, false, false, false, false});
+  const Sonuc s = Topla(durum().donem, k, {true, false, false, false, false});
   EXPECT_EQ(s.oranlar, (std::vector<float>{15, 20, 27, 35, 40}));
   EXPECT_TRUE(s.istisnali);
   ASSERT_EQ(s.satirlar.size(), 3u);

@@ -10,6 +10,7 @@
 #include "lists/KrmSozlesmeliIcmal.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 
 namespace krmsozlesmeliicmal_testleri {
 
@@ -177,8 +178,8 @@ TEST_F(KrmSozlesmeliTesti, GroupsOfTwentyFiveThenTwentySix) {
 }
 
 
-// The longest figures of a month (six-digit amounts in every column, a long name and a long
-// institution name, an eleven-digit number) and totals of eight digits print whole in both twins,
+// The longest figures of a month (six-digit amounts in every column, the longest real name and
+// institution's name, an eleven-digit number) and totals of eight digits print whole in both twins,
 // nothing over another, at 6 points at the least, the lines adding up to the totals.
 TEST(KrmSozlesmeliYazi, TheLongestFiguresPrintWholeAtSixPoints) {
   for (const ArKrmMaasBordrosuSozlesmelii::Tur tur :
@@ -195,11 +196,11 @@ TEST(KrmSozlesmeliYazi, TheLongestFiguresPrintWholeAtSixPoints) {
       g->setText(r, bRaporGun, QStringLiteral("30"));
       g->setText(r, bSgkGun, QStringLiteral("930"));
       g->setText(r, bKurumNo, QStringLiteral("9999"));
-      g->setText(r, bKurumAdi, QStringLiteral("ŞEHİT ÖĞRETMEN AHMET YILMAZ ANADOLU LİSESİ"));
+      g->setText(r, bKurumAdi, mvx::test::EnUzunKurumAdi());
       g->setText(r, bPersonelSayisi, QStringLiteral("125"));
       g->setText(r, bPerNo, QStringLiteral("9999"));
       g->setText(r, bTcKimlikNo, QStringLiteral("9876543210%1").arg(r));
-      g->setText(r, bAdSoyad, QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+      g->setText(r, bAdSoyad, mvx::test::EnUzunAdSoyad());
       g->setText(r, bGrup, QStringLiteral("0"));
     }
     Donem donem;

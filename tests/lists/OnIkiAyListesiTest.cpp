@@ -10,6 +10,8 @@
 #include "lists/OnIkiAyListesi.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
+#include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace onikiaylistesi_testleri {
 
@@ -86,11 +88,13 @@ TEST_F(OnIkiAyTesti, NetAmountsOfEverySourceOnTheirMonths) {
 }
 
 // The longest figures of a year (six-digit monthly amounts, a seven-digit year of a person, the
-// months' totals of eleven persons at seven digits and the year's at eight, a long name) print
+// months' totals of eleven persons at seven digits and the year's at eight, the longest real name
+// and institution's name) print
 // whole, nothing over another, at 6 points at the least.
 TEST_F(OnIkiAyTesti, TheLongestFiguresPrintWholeAtSixPoints) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   for (int no = 1; no <= 11; ++no) {
-    kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 4,
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), 4,
              {{"Per_TcKimlikNo", QStringLiteral("987654321%1").arg(no, 2, 10, QLatin1Char('0'))}});
     for (int m = 1; m <= 12; ++m) sonucEkle(no, m, {{"Per_Net", para("98765.43")}});
   }

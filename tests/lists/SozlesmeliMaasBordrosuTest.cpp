@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 #include "support/TestDonemi.h"
 
 namespace sozlesmelimaasbordrosu_testleri {
@@ -302,9 +303,10 @@ TEST_F(SozlesmeliBordroTesti, PremiumLinesAndTheClosingSentence) {
 }
 
 // The longest figures a month gives a person (six-digit amounts in every column, an eleven-digit
-// number, a long name and branch) and totals of seven digits print whole, nothing over another, at
+// number, the longest real name and institution's name, a long branch) and totals of seven digits print whole, nothing over another, at
 // 6 points at the least, the lines adding up to the totals.
 TEST_F(SozlesmeliBordroTesti, TheLongestFiguresPrintWholeAtSixPoints) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   onayYaz(kFormAdi);
   const char* const tutarlar[] = {
       "Per_Sozlesme_Tutari", "Per_CocukYardimi", "Per_AileYardimi", "Per_EkOdemeTutari", "Per_SendikaYardimi",
@@ -316,7 +318,7 @@ TEST_F(SozlesmeliBordroTesti, TheLongestFiguresPrintWholeAtSixPoints) {
       "Per_SendikaAidati", "Per_BireyselEmeklilikKesintisi"};
   // Nine persons, a whole page: totals of seven digits.
   for (int no = 1; no <= 9; ++no) {
-    kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 7,
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), 7,
              {{"Per_TcKimlikNo", QStringLiteral("9876543210%1").arg(no)},
               {"Per_SSK_Sicil_No", QStringLiteral("34012345678")},
               {"Per_Vergi_No", QStringLiteral("987654321%1").arg(no)},
@@ -339,7 +341,7 @@ TEST_F(SozlesmeliBordroTesti, TheLongestFiguresPrintWholeAtSixPoints) {
   EXPECT_FALSE(s.text(QStringLiteral("TxtTahakkukAdi")).isEmpty());
   // 9 x 456.789,12
   EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("4.111.102,08"));
-  EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+  EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), mvx::test::EnUzunAdSoyad());
   toplamlarTutar(rapor->document(), {{QStringLiteral("fldSozlesme"), QStringLiteral("fldSozlesmeToplami")}, {QStringLiteral("fldEkOdeme"), QStringLiteral("fldEkOdemeToplami")}, {QStringLiteral("fldTahakkuk"), QStringLiteral("fldTahakkukToplami")}, {QStringLiteral("fldSskMatrahi"), QStringLiteral("fldSskMatrahiToplami")}, {QStringLiteral("fldIlaveOdeme"), QStringLiteral("fldIlaveOdemeToplami")}, {QStringLiteral("fldYillikMatrah"), QStringLiteral("fldYillikMatrahToplami")}, {QStringLiteral("fldAylikMatrah"), QStringLiteral("fldAylikMatrahToplami")}, {QStringLiteral("fldGelirVergisi"), QStringLiteral("fldGelirVergisiToplami")}, {QStringLiteral("fldDamgaVergisi"), QStringLiteral("fldDamgaVergisiToplami")}, {QStringLiteral("fldIcra"), QStringLiteral("fldIcraToplami")}, {QStringLiteral("fldBes"), QStringLiteral("fldBesToplami")}, {QStringLiteral("fldKesintiToplami"), QStringLiteral("fldKesintiToplamiToplami")}, {QStringLiteral("fldNet"), QStringLiteral("fldNetToplami")}}, 7);
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }

@@ -10,6 +10,8 @@
 #include "lists/SozlesmeliMemurBordrosu.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
+#include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace sozlesmelimemur_testleri {
 
@@ -68,9 +70,10 @@ TEST_F(SozlesmeliMemurTesti, AmountsTitleAllowanceAndTheClosingSentence) {
 }
 
 // The longest figures a month gives a person (six-digit amounts in every column and their totals,
-// eleven-digit numbers, a long name and duty) print whole, nothing over another, at 6 points at
+// eleven-digit numbers, the longest real name and institution's name, a long duty) print whole, nothing over another, at 6 points at
 // the least.
 TEST_F(SozlesmeliMemurTesti, TheLongestFiguresPrintWholeAtSixPoints) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   const char* const tutarlar[] = {
       "Per_Sozlesme_Tutari", "Per_EkTutar", "Per_AileYardimi", "Per_CocukYardimi", "Per_YaslilikPrimiDevlet",
       "Per_SaglikPrimiDevlet", "Per_KisaVadeliDevlet", "Per_GirisArtisi", "Per_EkOdemeTutari", "Per_SendikaYardimi",
@@ -82,7 +85,7 @@ TEST_F(SozlesmeliMemurTesti, TheLongestFiguresPrintWholeAtSixPoints) {
                               {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", 7}, {"Sb_Tazminat_Adi", QStringLiteral("Giyim Yardımı")}});
   // Three persons: totals of seven digits.
   for (int no = 1; no <= 3; ++no) {
-    kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 4,
+    kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), 4,
              {{"Per_TcKimlikNo", QStringLiteral("9876543210%1").arg(no)},
               {"Per_Vergi_No", QStringLiteral("987654321%1").arg(no)},
               {"Per_Gorev", QStringLiteral("Bilişim Teknolojileri Öğretmeni")},
@@ -100,7 +103,7 @@ TEST_F(SozlesmeliMemurTesti, TheLongestFiguresPrintWholeAtSixPoints) {
   ASSERT_TRUE(rapor);
   const rpt::Page& s = rapor->document().page(0);
   EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("1.370.367,36"));
-  EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+  EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), mvx::test::EnUzunAdSoyad());
   toplamlarTutar(rapor->document(), {{QStringLiteral("fldSozlesme"), QStringLiteral("fldSozlesmeToplami")}, {QStringLiteral("fldEkTutar"), QStringLiteral("fldEkTutarToplami")}, {QStringLiteral("fldEkOdeme"), QStringLiteral("fldEkOdemeToplami")}, {QStringLiteral("fldBrut"), QStringLiteral("fldBrutToplami")}, {QStringLiteral("fldAylikMatrah"), QStringLiteral("fldAylikMatrahToplami")}, {QStringLiteral("fldGelirVergisi"), QStringLiteral("fldGelirVergisiToplami")}, {QStringLiteral("fldDamgaVergisi"), QStringLiteral("fldDamgaVergisiToplami")}, {QStringLiteral("fldLojman"), QStringLiteral("fldLojmanToplami")}, {QStringLiteral("fldIcra"), QStringLiteral("fldIcraToplami")}, {QStringLiteral("fldBes"), QStringLiteral("fldBesToplami")}, {QStringLiteral("fldKesintiToplami"), QStringLiteral("fldKesintiToplamiToplami")}, {QStringLiteral("fldNet"), QStringLiteral("fldNetToplami")}}, 7);
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }

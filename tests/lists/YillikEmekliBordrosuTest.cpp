@@ -13,6 +13,8 @@
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
+#include "platform/report/LayoutCheck.h"
 
 namespace yillikemeklibordrosu_testleri {
 
@@ -214,12 +216,14 @@ TEST_F(YillikEmekliTesti, ADifferencePeriodListsUpToItsCalendarMonth) {
   EXPECT_EQ(tanimsiz.denetle(), kAyMesaji);
 }
 
-// December of a year at the highest pay: a long name, the duty title as long as the block keeps
-// it, a five-digit share every month; the person's year is a seven-digit amount. Every figure
-// whole at 6 points at the least on A4, and the rows add up to the totals.
+// December of a year at the highest pay: the longest real name (31 capitals) and institution's name
+// (40), the duty title as long as the block keeps it, a five-digit share every month; the person's
+// year is a seven-digit amount. Every text and figure whole at 6 points at the least on A4, and the
+// rows add up to the totals.
 TEST_F(YillikEmekliTesti, TheLongestFiguresOfAYearPrintWholeAtSixPoints) {
   mvx::test::testDonemi().Ay = 12;
-  kisiEkle(1, QStringLiteral("MUHAMMED ALPEREN"), QStringLiteral("KARAMEHMETOĞLU"), 0,
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
+  kisiEkle(1, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), 0,
            {{"Per_Emekli_Sicil_No", QStringLiteral("12345678901")}, {"Per_KidemYili", 29}, {"Per_Muktesep_Derece", 1},
             {"Per_Muktesep_Kademe", 4}, {"Per_Muktesep_EkGos", 3600}, {"Per_Gorev", QStringLiteral("Müdür Yardımcısı")},
             {"Per_OgrenimDurumu", QStringLiteral("Doktora")}},
@@ -233,7 +237,9 @@ TEST_F(YillikEmekliTesti, TheLongestFiguresOfAYearPrintWholeAtSixPoints) {
   ASSERT_TRUE(rapor);
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
   const rpt::Page& s = rapor->document().page(0);
-  EXPECT_EQ(s.text(QStringLiteral("Field3")), QStringLiteral("Adı Soyadı: MUHAMMED ALPEREN KARAMEHMETOĞLU"));
+  EXPECT_EQ(s.text(QStringLiteral("Field3")), QStringLiteral("Adı Soyadı: ") + mvx::test::EnUzunAdSoyad());
+  EXPECT_EQ(s.text(QStringLiteral("TxtKurumAdi")), mvx::test::EnUzunKurumAdi());
+  EXPECT_EQ(rpt::textsOverprinting(rapor->document()), QStringList());
   // The title as far as the block keeps it, set apart from the years.
   EXPECT_EQ(s.text(QStringLiteral("Field4")), QStringLiteral("Görev Ünvanı: Müdür Yardımc Hizmet Yılı: 29"));
   EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar12")), QStringLiteral("98.765,43"));

@@ -10,6 +10,7 @@
 #include "payments/Ar_SGK_Odenek_Bordrosu.h"
 #include "payments/EgitimOdenegi.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 
 using namespace Odeme;
 using mvx::grid::Sheet;
@@ -39,13 +40,14 @@ OdenekBordrosuBaskisi baski() {
 }
 
 // `n` ticked persons of gross 1234.56 with the private pension at 3 % (37), and behind them one
-// unticked person and one ticked without a gross, which the payroll passes over.
-void izgara(int n, Sheet& g) {
+// unticked person and one ticked without a gross, which the payroll passes over; with `ad`, every
+// person of that name.
+void izgara(int n, Sheet& g, const QString& ad = {}) {
   QList<EgitimOdenegiSatiri> satirlar;
   for (int i = 1; i <= n; ++i) {
     EgitimOdenegiSatiri s;
     s.perNo = i;
-    s.adSoyad = QStringLiteral("Personel %1 Öztürk").arg(i);
+    s.adSoyad = ad.isEmpty() ? QStringLiteral("Personel %1 Öztürk").arg(i) : ad;
     s.tcKimlikNo = QStringLiteral("1000000%1").arg(i, 4, 10, QLatin1Char('0'));
     s.besSirketi = 1;
     s.besOrani = 3;
@@ -65,8 +67,12 @@ class OdenekBordrosu : public mvx::test::OdemeVeritabani {};
 
 TEST_F(OdenekBordrosu, ThirtyPersonsPrintAsTwentyFourAndSixWithRunningTotals) {
   Sheet g;
-  izgara(30, g);
-  Ar_SGK_Odenek_Bordrosu r(g, baski());
+  // Full pages of the longest real texts.
+  izgara(30, g, mvx::test::EnUzunAdSoyad());
+  OdenekBordrosuBaskisi b = baski();
+  b.kurumAdi = mvx::test::EnUzunKurumAdi();
+  b.onaylar.slotlar[0][1] = mvx::test::EnUzunAdSoyad();
+  Ar_SGK_Odenek_Bordrosu r(g, b);
   r.run();
   mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
@@ -104,7 +110,7 @@ TEST_F(OdenekBordrosu, ThirtyPersonsPrintAsTwentyFourAndSixWithRunningTotals) {
   EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldSgkKisiToplami")).last(),
             MGenel::FormatAmount(QVariant::fromValue(t.yaslilikKisi + t.saglikKisi)));
   EXPECT_TRUE(mvx::test::alanMetinleri(d, QStringLiteral("fldCumle")).last().startsWith(
-      QStringLiteral("ÇAĞDAŞ İLKÖĞRETİM OKULU için #")));
+      mvx::test::EnUzunKurumAdi() + QStringLiteral(" için #")));
   EXPECT_TRUE(mvx::test::alanMetinleri(d, QStringLiteral("fldCumle")).last().endsWith(
       QStringLiteral(" tahakkuk ettirilmiştir.")));
 }

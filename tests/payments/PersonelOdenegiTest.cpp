@@ -9,6 +9,7 @@
 #include "payments/ArOdenekBordrosu.h"
 #include "payments/PersonelOdenegi.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 
 using namespace Odeme;
 using mvx::grid::Sheet;
@@ -106,11 +107,12 @@ TEST_F(PersonelOdenegiListesi, FortySixPersonsPrintAsFortyFiveAndOne) {
   for (int i = 1; i <= 46; ++i) {
     const int r = b.appendRow();
     b.setText(r, pNo, QString::number(i));
-    b.setText(r, pAdSoyad, QStringLiteral("Kişi %1 Şimşek").arg(i));
+    // Full pages of the longest real texts.
+    b.setText(r, pAdSoyad, mvx::test::EnUzunAdSoyad());
     b.setText(r, pVergiNo, QStringLiteral("1000000%1").arg(i, 4, 10, QLatin1Char('0')));
-    b.setText(r, pGorev, QStringLiteral("Öğretmen"));
+    b.setText(r, pGorev, mvx::test::EnUzunGorev());
   }
-  PersonelOdenegiBaskisi baski{QStringLiteral("ÇAĞDAŞ İLKÖĞRETİM OKULU"), QStringLiteral("MART/2024"),
+  PersonelOdenegiBaskisi baski{mvx::test::EnUzunKurumAdi(), QStringLiteral("MART/2024"),
                                QStringLiteral("15.03.2024"), {}};
   ArOdenekBordrosu r(b, OdenekTutarlariniHesapla(P("1000"), P("7.59")), baski);
   r.run();

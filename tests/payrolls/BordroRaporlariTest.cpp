@@ -13,6 +13,8 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
+#include "support/YaziTabani.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -461,8 +463,10 @@ TEST_P(BordroBelgesi, ASmallMonthPrintsAsReviewed) {
   // What the gross total adds up to, by hand: the seven lines' gross.
   EXPECT_EQ(d.page(0).text(QStringLiteral("fldGelirlerToplamiToplami")), "126.195,16");
   QStringList dokmeyenler;
+  // The A4 payroll's identity numbers print at its floor of 5 points: their column gives up room
+  // to the name.
   for (const QString& s : rpt::numbersNotFitting(d))
-    if (s.contains(QLatin1String(" Detail "))) dokmeyenler << s;
+    if (s.contains(QLatin1String(" Detail ")) && (a3 || !s.contains(QLatin1String(" fldVergiNo ")))) dokmeyenler << s;
   EXPECT_EQ(dokmeyenler, QStringList()) << "every amount of a line fits its box";
   if (a3) {
     // The year's base of the months before: the A3 heading says so, as large as its neighbour's.
@@ -513,7 +517,9 @@ TEST_P(BordroBelgesi, ExportsToEveryFormat) {
 }
 
 // A large institution's totals (eight-digit sums) print whole on both papers: lines of the largest
-// amounts a column holds (five digits, six in the gross, deductions and net).
+// amounts a column holds (five digits, six in the gross, deductions and net). The A3 payroll prints
+// them at their own size; the A4 one may set the last column's (which has no neighbour to spread
+// into) at its floor of 5 points (held by the type check of every run).
 TEST_P(BordroBelgesi, TotalsOfALargeInstitutionFitTheirBoxes) {
   QMap<int, QString> hucreler = {{27, "999999,90"}, {43, "976543,19"}, {44, "358024,68"},
                                  {46, "358024,68"}, {62, "99999,99"}, {66, "88888,88"}};
@@ -527,16 +533,18 @@ TEST_P(BordroBelgesi, TotalsOfALargeInstitutionFitTheirBoxes) {
   EXPECT_EQ(r->document().page(0).text(QStringLiteral("fldGelirlerToplamiToplami")), "18.999.998,10");
   QStringList toplamlar;
   for (const QString& s : rpt::numbersNotFitting(r->document()))
-    if (!s.contains(QLatin1String(" Detail "))) toplamlar << s;
+    if (!s.contains(QLatin1String(" Detail ")) && (GetParam() || s.endsWith(QLatin1String("###")))) toplamlar << s;
   EXPECT_EQ(toplamlar, QStringList());
 }
 
-// A full A3 page of the longest a month prints: names and duties of some thirty letters, the
-// marital status "Bekar(Boş)", five-digit amounts in every column, a six-digit gross, tax base,
-// deductions and net, a seven-digit yearly tax base, and the indicator totals of 27 lines. The
-// A3 payroll is laid out in its paper's printable room: nothing under 6 points (the type-size
-// check of every run), nothing cut, nothing overprinted.
-TEST_F(BordroRaporlari, AFullA3PageOfTheLongestNamesAndAmountsPrintsAtSixPoints) {
+// A full page of the longest a month prints, on either paper: the longest real name (31
+// capitals) and a long duty title, an institution's name of 40 characters, the marital status
+// "Bekar(Boş)", five-digit amounts in every column, a six-digit gross, tax base, deductions and
+// net, a seven-digit yearly tax base, and the indicator totals of a page's lines. Each payroll is
+// laid out in its paper's printable room: nothing under its type floor (6 points on A3, 5 on A4;
+// the type-size check of every run), nothing cut, nothing over a rule or a neighbour.
+TEST_P(BordroBelgesi, AFullPageOfTheLongestNamesAndAmountsPrintsWholeAtItsTypeFloor) {
+  const bool a3 = GetParam();
   const QMap<int, QString> hucreler = {
       {bKimlikNo, "12345678901"}, {bSaymanlikNo, "123456789"}, {bMedeniHal, "Bekar(Boş)"}, {bCocuk0_6, "3"},
       {bCocuk7_18, "4"}, {bDereceKademe, "1/4"}, {bGostergeMetni, "1500-3600"}, {bEmekliDereceKademe, "1/4"},
@@ -552,21 +560,30 @@ TEST_F(BordroRaporlari, AFullA3PageOfTheLongestNamesAndAmountsPrintsAtSixPoints)
       {bLojmanKesinti, "3456,78"}, {bSendikaAidati, "987,65"}, {bIlksan, "432,10"}, {bAskerlik, "12345,67"},
       {bIcra, "34567,89"}, {bNafaka, "23456,78"}, {bDigerKesinti, "1234,56"}, {bIlac, "123,45"},
       {bKesintilerToplami, "194321"}, {bNet, "52955,64"}, {bAsgariDamga, "250,70"}, {bAsgariVergi, "4211,33"}};
+  const int n = a3 ? ArGenelMaasBordrosu::kGrupSatirSayisi : ArGenelMaasBordrosuA4::kGrupSatirSayisi;
   QList<ElleSatir> satirlar;
-  for (int i = 1; i <= 27; ++i) satirlar.append({i, hucreler});
+  for (int i = 1; i <= n; ++i) satirlar.append({i, hucreler});
   tabloYaz(bilgi, satirlar);
-  for (int r = 1; r <= 27; ++r) {
-    bilgi.setText(r, bAdiSoyadi, QStringLiteral("MUHAMMED ABDULLAH KARAOSMANOĞLU"));
-    bilgi.setText(r, bGorevi, QStringLiteral("Veri Hazırlama ve Kontrol İşletmeni"));
+  for (int r = 1; r <= n; ++r) {
+    bilgi.setText(r, bAdiSoyadi, mvx::test::EnUzunAdSoyad());
+    bilgi.setText(r, bGorevi, mvx::test::EnUzunGorev());
   }
-  auto r = rapor(true, bilgi);
+  BordroUstBilgisi u = ustBilgi();
+  u.kurumAdi = mvx::test::EnUzunKurumAdi();
+  auto r = rapor(a3, bilgi, QStringLiteral(" Maaş +"), false, u);
   r->run();
+  ASSERT_EQ(r->document().count(), 1);
   const rpt::Page& p = r->document().page(0);
-  EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), "6.676.469,28");
-  EXPECT_EQ(p.text(QStringLiteral("fldMaasGostergeEkGostergeToplami")), "40500-97200");
-  EXPECT_EQ(p.text(QStringLiteral("fldYillikVergiMatrahiToplami")), "53.666.666,64");
-  mvx::test::BelgeyiDenetle(*r, rpt::A3, 6);
-  QStringList sigmayanlar = rpt::numbersNotFitting(r->document());
-  sigmayanlar << rpt::textsNotFitting(r->document());
-  EXPECT_EQ(sigmayanlar, QStringList());
+  // n lines of 247.276,64: 27 of them 6.676.469,28, 19 of them 4.698.256,16.
+  EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), a3 ? "6.676.469,28" : "4.698.256,16");
+  if (a3) {
+    EXPECT_EQ(p.text(QStringLiteral("fldMaasGostergeEkGostergeToplami")), "40500-97200");
+    EXPECT_EQ(p.text(QStringLiteral("fldYillikVergiMatrahiToplami")), "53.666.666,64");
+  }
+  EXPECT_EQ(p.text(QStringLiteral("fldAdiSoyadi")), mvx::test::EnUzunAdSoyad());
+  mvx::test::BelgeyiDenetle(*r, a3 ? rpt::A3 : rpt::A4, mvx::test::BelgeninYaziTabani(r->name()).enKucuk);
+  // The A3 payroll prints every amount at its own size; the A4 one sets them at its floor.
+  if (a3) EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList());
+  // No text of a line over another: the name and the duty over the child counts or each other.
+  EXPECT_EQ(rpt::textsOverprinting(r->document(), {QStringLiteral("Detail")}), QStringList());
 }

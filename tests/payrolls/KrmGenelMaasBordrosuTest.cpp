@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 using namespace MaasBordrosu;
 using bordrotest::satirEkle;
@@ -239,12 +240,12 @@ BordroUstBilgisi ust() {
   return u;
 }
 // The summary of the grid on A3 or A4, run.
-std::unique_ptr<BordroRaporu> icmalRaporu(const mvx::grid::Sheet& bilgi, bool a3) {
+std::unique_ptr<BordroRaporu> icmalRaporu(const mvx::grid::Sheet& bilgi, bool a3, const BordroUstBilgisi& u = ust()) {
   std::unique_ptr<BordroRaporu> r;
   if (a3)
-    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
+    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, u);
   else
-    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
+    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, u);
   r->run();
   return r;
 }
@@ -315,8 +316,9 @@ INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalBlokTest,
                          ::testing::Values(IcmalBloku{true, 51, 50}, IcmalBloku{false, 20, 19}));
 
 // A block of large institutions, each line the sums of a school of some eighty persons: seven-digit
-// sums, the year's tax base of eight digits, a long name. Every text prints at its layout's least
-// size (the type-size check of every run), nothing is cut or overprinted.
+// sums, the year's tax base of eight digits, a long name, the longest real name of a signatory.
+// Every text prints at its layout's least size (the type-size check of every run), nothing is cut
+// or overprinted.
 namespace {
 // `satirlar` such institutions in the summary grid; line i's base pay is i kuruş more than the
 // first's (its other earnings keep the gross, so the remainder of the earnings takes it).
@@ -351,7 +353,11 @@ class IcmalBuyukKurumTest : public bordrotest::BordroTesti, public ::testing::Wi
 TEST_P(IcmalBuyukKurumTest, ABlockOfLargeInstitutionsPrintsWhole) {
   const bool a3 = GetParam();
   buyukKurumlar(bilgi, a3 ? 50 : 19);
-  const std::unique_ptr<BordroRaporu> r = icmalRaporu(bilgi, a3);
+  // The signatories with the longest real name.
+  BordroUstBilgisi u = ust();
+  u.kurumAdi = mvx::test::EnUzunKurumAdi();
+  u.mutemetAdi = u.tahakkukAdi = u.itaAmiriAdi = mvx::test::EnUzunAdSoyad();
+  const std::unique_ptr<BordroRaporu> r = icmalRaporu(bilgi, a3, u);
   // The block's totals stand after its last line, on the last page.
   const rpt::Page& p = r->document().page(r->document().count() - 1);
   EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), a3 ? "429.048.601,00" : "163.038.468,38");

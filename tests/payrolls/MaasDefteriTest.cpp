@@ -12,6 +12,8 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Painter.h"
+#include "support/BelgeDenetimi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -212,6 +214,34 @@ TEST_F(MaasDefteriTest, ThePersonBlockPrintsTheIndicatorsTheMonthWasPaidWith) {
   for (const auto& [alan, metin] : basilan) EXPECT_EQ(ayse.text(QString::fromLatin1(alan)), metin) << alan;
   // No result of March with its indicators: the record's.
   EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldGenelGosterge")), "1320");
+}
+
+// The longest a page prints: the longest real name and duty in the person block, six-digit amounts
+// in every month of the income table (a seven-digit month where the table's sum runs). Every text
+// whole at 6 points at the least, nothing over its box or a neighbour.
+TEST_F(MaasDefteriTest, TheLongestTextsAndFiguresPrintWholeAtSixPoints) {
+  kisiEkle(9, 3, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(),
+           {{"Per_Gorev", mvx::test::EnUzunGorev()}, {"Per_OgrenimDurumu", QStringLiteral("Yüksek Lisans (Tezli)")},
+            {"Per_Vergi_No", "12345678901"}, {"Per_Emekli_Sicil_No", "12345678901"}});
+  for (int ay = 1; ay <= 3; ++ay)
+    satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
+              {{"Per_Sira_No", 9}, {"Per_Ay", ay}, {"Per_TabanAylik", 99999.99}, {"Per_Tutar", 99999.99},
+               {"Per_GelirlerToplami", 199999.98}, {"Per_GelirVergisi", 98765.43}, {"Per_KesintilerToplami", 98765.43},
+               {"Per_Net", 101234.55}});
+  MaasDefteriListesi liste(durum().donem);
+  liste.personelYukle();
+  std::unique_ptr<rpt::Report> rapor = yazdir(liste);
+  ASSERT_TRUE(rapor);
+  mvx::test::BelgeyiDenetle(*rapor, rpt::Custom, 6);
+  const rpt::Document& belge = rapor->document();
+  int sayfa = -1;
+  for (int i = 0; i < belge.count(); ++i)
+    if (belge.page(i).text(QStringLiteral("fldGenelAdSoyad")) == mvx::test::EnUzunAdSoyad()) sayfa = i;
+  ASSERT_GE(sayfa, 0);
+  EXPECT_EQ(belge.page(sayfa).text(QStringLiteral("fldGenelUnvani")), mvx::test::EnUzunGorev());
+  EXPECT_EQ(belge.page(sayfa).text(QStringLiteral("fldKesintiOdenmesiGereken2")), "101.234,55");
+  EXPECT_EQ(rpt::numbersNotFitting(belge), QStringList());
+  EXPECT_EQ(rpt::textsOverprinting(belge), QStringList());
 }
 
 TEST_F(MaasDefteriTest, ExtraLessonMonthsShowOnlyWhenChosen) {

@@ -10,6 +10,7 @@
 #include "promotions/KidemListesi.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -118,8 +119,11 @@ TEST_F(KidemListesiTest, ThePromotedPersonsIndicatorTakesTheNewYearWhenThePromot
 }
 
 TEST_F(KidemListesiTest, ThirtySevenPersonsGiveTwoFootersWithTheTotalsFromTheFirstPersonOn) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   for (int no = 1; no <= 39; ++no) {
-    kisiEkle(no, QStringLiteral("Kişi%1").arg(no));
+    // Full pages of the longest real texts (Kişi6 named as the check below reads it).
+    const QVariantMap uzun{{"Per_Soyad", mvx::test::EnUzunSoyad()}, {"Per_Gorev", mvx::test::EnUzunGorev()}};
+    kisiEkle(no, no == 6 ? QStringLiteral("Kişi6") : mvx::test::EnUzunAd(), no == 6 ? QVariantMap{} : uzun);
     if (no != 5) kidemAylik("Personel_Aylik_Hesap", no, 5, "100.50");  // 5: no seniority pay
   }
   K l(durum().donem);

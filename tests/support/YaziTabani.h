@@ -35,10 +35,23 @@ struct YaziTabani {
 };
 
 // Documents under 6 points, by layout name.
-inline const YaziTabani kYaziTabanlari[] = {
-    {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 5},
+inline constexpr YaziTabani kYaziTabanlari[] = {
+    {"ArGenelMaasBordrosuA4", 5,
+     "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4, nor its name column a name of "
+     "31 capitals on two lines over a duty of 30 letters in a line's height",
+     5},
     {"ArGenelMaasBordrosuIcmalA4", 5, "A4 payroll summary: twenty-one columns of an institution's seven-digit sums cannot be held at 6 pt on A4"},
 };
+
+// No allowance goes under 5 points, neither a document's nor its seven-digit amounts'.
+consteval bool YaziTabanlariOkunur() {
+  for (const YaziTabani& t : kYaziTabanlari)
+    if (t.enKucuk < kSikisikYazi || t.enKucuk > kOkunurYazi ||
+        (t.yediHaneliTutar != 0 && t.yediHaneliTutar < kSikisikYazi))
+      return false;
+  return true;
+}
+static_assert(YaziTabanlariOkunur(), "a document's type floor is 5 points at the least");
 
 inline YaziTabani BelgeninYaziTabani(const QString& belge) {
   for (const YaziTabani& t : kYaziTabanlari)

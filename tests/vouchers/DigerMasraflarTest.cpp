@@ -10,7 +10,9 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/FileTestSupport.h"
+#include "support/UzunMetinler.h"
 #include "vouchers/DigerMasraflarFisi.h"
+#include "vouchers/SaymanlikIslemFisi.h"
 
 namespace digermasraflar_testleri {
 
@@ -317,8 +319,9 @@ TEST_F(DigerMasraflarBaskisiTest, ThePaymentOrderOfTheWorkedCase) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
-// The longest amounts an expense voucher reaches print whole, in figures and in words, at the
-// form's sizes (the run's check holds every text to 6 points).
+// The longest amounts an expense voucher reaches print whole, in figures and in words, beside the
+// longest real institution's and creditor's names, at the form's sizes (the run's check holds every
+// text to 6 points).
 TEST_F(DigerMasraflarBaskisiTest, TheLongestAmountsPrintWhole) {
   struct Durum {
     const char *fatura, *rakamla, *yaziyla;
@@ -331,10 +334,24 @@ TEST_F(DigerMasraflarBaskisiTest, TheLongestAmountsPrintWhole) {
     f.kdvOrani = QStringLiteral("18");
     f.damgaOrani = QStringLiteral("7,59");
     f.gelirOrani = QStringLiteral("20");
+    f.alacakliAdi = mvx::test::EnUzunAdSoyad();
     const Toplamlar t = Hesapla(f);
-    OdemeEmri::ArNakitFisi2004 r(Belgesi(durum().donem, f, t, QStringLiteral("TL"), QStringLiteral("Krş")));
+    OdemeEmri::Belge b = Belgesi(durum().donem, f, t, QStringLiteral("TL"), QStringLiteral("Krş"));
+    b.kurum.kurumAdi = b.kurum.birimAdi = mvx::test::EnUzunKurumAdi();
+    // The compensation, overtime and accounting office's vouchers print the same head and lines in
+    // their own designs.
+    const auto digeri = [&](rpt::Report&& r) {
+      r.run();
+      mvx::test::BelgeyiDenetle(r);
+      EXPECT_EQ(rpt::textsOverprinting(r.document()), QStringList()) << r.name().toStdString();
+    };
+    digeri(OdemeEmri::ArTzmNakitFisi(b));
+    digeri(OdemeEmri::ArFazlaMesaiNakitFisi(b));
+    digeri(SaymanlikFisi::ArSaymanlikIslemFisi(b));
+    OdemeEmri::ArNakitFisi2004 r(std::move(b));
     r.run();
     mvx::test::BelgeyiDenetle(r);
+    EXPECT_EQ(rpt::textsOverprinting(r.document()), QStringList()) << fatura;
     const rpt::Page& p = r.document().page(0);
     EXPECT_EQ(p.text(QStringLiteral("fldTahakkukEden")), QString::fromUtf8(d.rakamla));
     EXPECT_EQ(p.text(QStringLiteral("fldYaziIleBrut")), QString::fromUtf8(d.yaziyla));
