@@ -144,7 +144,9 @@ namespace {
 
 constexpr rpt::Twips kFormGenisligi = 10506;  // A4 portrait inside the margins 700, 700
 constexpr rpt::Twips kKutu = 420;
-constexpr rpt::Twips kFormSatiri = 330;
+// A row holds a name of 31 capitals, or a reason, on two lines at its 8 points; fifteen such rows
+// fill the page between its header and its footer.
+constexpr rpt::Twips kFormSatiri = 390;
 const QString kFormGrupAlani = QStringLiteral("GROUP");
 
 struct FormKolonu {

@@ -192,18 +192,21 @@ struct PrimListesiKolonu {
   const char* toplam;  // the group footer's total, nullptr for none
   rpt::Twips x, w;
 };
+// The name's column holds a name of 31 capitals on one line at 6 points; the figures from
+// kPrimListesiRakamlari on are set right.
+constexpr rpt::Twips kPrimListesiRakamlari = 4600;
 const PrimListesiKolonu kPrimListesiKolonlari[] = {
     {u"Sıra No", "TxtSira", nullptr, 0, 550},
-    {u"TC Kimlik No", "txtVergiNo", nullptr, 550, 1250},
-    {u"Üyenin Adı ve Soyadı", "TxtUyeAdiSoyadi", nullptr, 1800, 2500},
-    {u"SGK Gün", "txtSSKGunu", "txtTSSKGunu", 4300, 650},
-    {u"Prime Esas Kazanç", "txtEmekliMatrah", "txtTEmekliMatrah", 4950, 1150},
-    {u"Yaşlılık Kurum", "txtYaslilikKurum", "txtYaslilikKurumT", 6100, 950},
-    {u"Sağlık Kurum", "txtSaglikKurum", "txtSaglikKurumT", 7050, 950},
-    {u"Kısa Vadeli", "txtKisaVadeli", "txtKisaVadeliT", 8000, 900},
-    {u"Kurum Toplam", "txtKurumToplami", "txtKurumToplamiT", 8900, 1000},
-    {u"Yaşlılık Kişi", "txtYaslilikKisi", "txtYaslilikKisiT", 9900, 950},
-    {u"Sağlık Kişi", "txtSaglikKisi", "txtSaglikKisiT", 10850, 950},
+    {u"TC Kimlik No", "txtVergiNo", nullptr, 550, 1100},
+    {u"Üyenin Adı ve Soyadı", "TxtUyeAdiSoyadi", nullptr, 1650, 2950},
+    {u"SGK Gün", "txtSSKGunu", "txtTSSKGunu", kPrimListesiRakamlari, 650},
+    {u"Prime Esas Kazanç", "txtEmekliMatrah", "txtTEmekliMatrah", 5250, 1050},
+    {u"Yaşlılık Kurum", "txtYaslilikKurum", "txtYaslilikKurumT", 6300, 900},
+    {u"Sağlık Kurum", "txtSaglikKurum", "txtSaglikKurumT", 7200, 900},
+    {u"Kısa Vadeli", "txtKisaVadeli", "txtKisaVadeliT", 8100, 900},
+    {u"Kurum Toplam", "txtKurumToplami", "txtKurumToplamiT", 9000, 1000},
+    {u"Yaşlılık Kişi", "txtYaslilikKisi", "txtYaslilikKisiT", 10000, 900},
+    {u"Sağlık Kişi", "txtSaglikKisi", "txtSaglikKisiT", 10900, 900},
     {u"Kişi Toplam", "txtKisiToplami", "txtKisiToplamiT", 11800, 1000},
     {u"SGK Toplam", "txtSGKToplami", "txtSGKToplamiT", 12800, 1050},
     {u"İşsizlik Kurum", "txtIssizlikKurum", "txtIssizlikKurumT", 13850, 850},
@@ -240,7 +243,7 @@ ArSskPrimListesi::ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& 
   gh.height = 0;
   gh.newPage = rpt::NewPage::Before;
   gf.height = 300;
-  gf.addLabel(QStringLiteral("lblToplam"), {0, 0, 4300, 300}, QStringLiteral("T O P L A M  :  "),
+  gf.addLabel(QStringLiteral("lblToplam"), {0, 0, kPrimListesiRakamlari, 300}, QStringLiteral("T O P L A M  :  "),
               {.size = 8, .bold = true, .hAlign = rpt::HAlign::Right, .framed = true});
   for (const PrimListesiKolonu& k : kPrimListesiKolonlari)
     if (k.toplam)
@@ -251,7 +254,7 @@ ArSskPrimListesi::ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& 
   d.height = kPrimListesiSatiri;
   for (const PrimListesiKolonu& k : kPrimListesiKolonlari)
     d.addText(QString::fromLatin1(k.alan), {k.x, 0, k.w, kPrimListesiSatiri},
-              {.size = 7.5, .hAlign = k.x >= 4300 || k.x == 0 ? rpt::HAlign::Right : rpt::HAlign::Left, .framed = true});
+              {.size = 7.5, .hAlign = k.x >= kPrimListesiRakamlari || k.x == 0 ? rpt::HAlign::Right : rpt::HAlign::Left, .framed = true});
   // A contents entry per printed person, on the page the person is printed on.
   d.onAfterPrint = [this] { addTocEntry(ctl(QStringLiteral("TxtUyeAdiSoyadi")).text); };
 

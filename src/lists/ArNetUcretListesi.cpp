@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kNetSatir = 320;  // one month's line
+// One month's line: a name of 31 capitals on two lines at the line's 8.5 points, off its rules.
+constexpr int kNetSatir = 480;
+constexpr int kNetIc = 40;  // the text kept off the line's upper and lower rules
 
 struct NetKolonu {
   const char* baslik;
@@ -73,7 +75,7 @@ Ar_NetUcretListesi::Ar_NetUcretListesi(const mvx::grid::Sheet& bilgi, const Ust&
                 {.size = 8, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true, .framed = true});
     // The cell's frame, and its text kept off the rules.
     detail().addBox(QStringLiteral("kutuNet%1").arg(no), {x, 0, k.genislik, kNetSatir});
-    detail().addText(QString::fromLatin1(k.alan), {x + 60, 0, k.genislik - 120, kNetSatir},
+    detail().addText(QString::fromLatin1(k.alan), {x + 60, kNetIc, k.genislik - 120, kNetSatir - 2 * kNetIc},
                      {.size = 8.5, .hAlign = k.hiza});
     x += k.genislik;
   }

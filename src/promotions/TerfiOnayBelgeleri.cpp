@@ -83,7 +83,9 @@ constexpr OnaySutunu kListeYeni[] = {{"TxtYeniDerece", "Maaş Derecesi", 650},
                                 {"TxtYeniKademe", "Kademesi", 700},
                                 {"TxtYeniKdTarihi", "Bu Kademeyi Aldığı Tarih", 1000}};
 constexpr int kListeGenislik = 14840;
-constexpr int kListeSatir = 330;
+// A line holds an institution's name of 40 capitals as a duty place on three lines of its 1500
+// twips at 6.5 points.
+constexpr int kListeSatir = 460;
 
 }  // namespace
 

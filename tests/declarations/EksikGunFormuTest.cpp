@@ -11,6 +11,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace eksikgunformu_testleri {
 
@@ -109,18 +110,18 @@ using mvx::test::resimYaz;
 TEST(ArEksikGunBildirimFormu, OnBesSatirlikGruplarSayfaSayfaBirikenToplamla) {
   mvx::grid::Sheet g;
   IzgarayiHazirla(g);
-  // 20 persons, rows 2, 5 and 9 unticked: 12 printed on page 1, 5 on page 2.
+  // 20 persons of the longest real name, rows 2, 5 and 9 unticked: 12 printed on page 1, 5 on page 2.
   for (int i = 1; i <= 20; ++i) {
     const int r = g.appendRow();
     const QString gunluk = QStringLiteral("%1,50").arg(100 + i);
     g.setTexts(r, 1,
-               {QStringLiteral("1000%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Kişi %1 Öztürkoğlu").arg(i),
+               {QStringLiteral("1000%1").arg(i, 2, 10, QLatin1Char('0')), mvx::test::EnUzunAdSoyad(),
                 (i == 2 || i == 5 || i == 9) ? QStringLiteral("0") : QStringLiteral("1"), gunluk, QString::number(i % 7 + 1),
                 QStringLiteral("Ders Ücreti Karşılığı Görevlendirme"), QString(), QString(), QString(), QString(),
                 QString::number(i)});
   }
   FormBilgisi b;
-  b.isyeriAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ MÜDÜRLÜĞÜ");
+  b.isyeriAdi = mvx::test::EnUzunKurumAdi();
   b.isyeri = {true, QStringLiteral("21234010101234567812345"), QStringLiteral("0012345678"), QStringLiteral("Kızılay Mah."),
               QStringLiteral("1. Cadde No: 5"), QStringLiteral("Çankaya"), QStringLiteral("ANKARA"), QStringLiteral("06100")};
   b.ay = 3;
@@ -152,6 +153,9 @@ TEST(ArEksikGunBildirimFormu, OnBesSatirlikGruplarSayfaSayfaBirikenToplamla) {
   EXPECT_EQ(p1.text(QStringLiteral("fldAy")), u"MART");
   EXPECT_EQ(rpt::numbersNotFitting(r.document()), QStringList());
   EXPECT_EQ(rpt::textsNotFitting(r.document()), QStringList());
+  // The longest name and the reason take two lines of a row at the row's own size, off its rules
+  // (a row of one line's height squeezed them smaller, their marks on the rule).
+  EXPECT_EQ(rpt::textsSmallerThan(r.document(), 8).filter(QStringLiteral(" Detail ")), QStringList());
   const rpt::GoldenResult altin = rpt::compareGolden(
       r.document().dump(), QStringLiteral(MVX_BILDIRGE_TEST_KLASORU "/golden/ArEksikGunBildirimFormu.txt"));
   EXPECT_TRUE(altin.ok) << altin.message.toStdString();

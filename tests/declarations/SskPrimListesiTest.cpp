@@ -9,6 +9,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace sskprimlistesi_testleri {
 
@@ -111,12 +112,13 @@ TEST(SskPrimDonemi, OncekiAyOcaktaAralik) {
 
 using mvx::test::resimYaz;
 
-// 33 ticked persons of 30 days, base 1.000,00 and old-age employer 100,00 each, one unticked.
+// 33 ticked persons of 30 days, base 1.000,00 and old-age employer 100,00 each, one unticked; all
+// of the longest real name.
 void otuzUcKisi(mvx::grid::Sheet& g) {
   IzgarayiHazirla(g);
   for (int i = 1; i <= 34; ++i)
     g.setTexts(g.appendRow(), 1,
-               {QString::number(i), QStringLiteral("Kişi %1").arg(i), QStringLiteral("1000000000%1").arg(i % 10),
+               {QString::number(i), mvx::test::EnUzunAdSoyad(), QStringLiteral("1000000000%1").arg(i % 10),
                 i == 5 ? QStringLiteral("0") : QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("1.000,00"),
                 QStringLiteral("100,00"), QString(), QString(), QStringLiteral("100,00"), QStringLiteral("50,00"), QString(),
                 QStringLiteral("50,00"), QStringLiteral("150,00"), QStringLiteral("20,00"), QStringLiteral("10,00"),
@@ -131,7 +133,7 @@ TEST_F(ArSskPrimListesiTest, OtuzUcuncuKisiIkinciGrupBaslatirToplamlarBirikir) {
   mvx::test::testDonemi().Ay = 3;
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = 0, Sb_SSK_Isyeri_Sicil_No = "
                                   "'21234010101234567812345' WHERE Sb_Ay = 3"));
-  ListeBilgisi b{QStringLiteral("ATATÜRK ANADOLU LİSESİ"), DonemMetni(3, 2026, false), QDate(2026, 3, 31), {}};
+  ListeBilgisi b{mvx::test::EnUzunKurumAdi(), DonemMetni(3, 2026, false), QDate(2026, 3, 31), {}};
   ArSskPrimListesi r(g, durum().donem, b);
   r.run();
   resimYaz(r, QStringLiteral("ArSskPrimListesi"));
@@ -154,7 +156,7 @@ TEST_F(ArSskPrimListesiTest, OtuzUcuncuKisiIkinciGrupBaslatirToplamlarBirikir) {
   // A contents entry per printed person, on his page.
   ASSERT_EQ(r.document().toc().size(), 33u);
   EXPECT_EQ(r.document().toc()[31].page, 0);
-  EXPECT_EQ(r.document().toc()[32].text, u"Kişi 34");
+  EXPECT_EQ(r.document().toc()[32].text, mvx::test::EnUzunAdSoyad());
   EXPECT_EQ(r.document().toc()[32].page, 1);
   const rpt::GoldenResult altin =
       rpt::compareGolden(r.document().dump(), QStringLiteral(MVX_BILDIRGE_TEST_KLASORU "/golden/ArSskPrimListesi.txt"));

@@ -12,9 +12,11 @@
 
 #include "common/Durum.h"
 #include "lists/NetUcretListesi.h"
+#include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
 #include "platform/text/CodePage.h"
 #include "support/FileTestSupport.h"
+#include "support/UzunMetinler.h"
 
 namespace netucretlistesi_testleri {
 
@@ -29,11 +31,11 @@ class NetUcretTesti : public ListelerTesti {
   }
   // Person 1 with every source: normal salary January to March, a partial month in February,
   // period 1 of February, period 2 of May, an undefined period 5, extra lessons of January, 99
-  // and 98.
+  // and 98. The longest real name.
   void kaynaklar() {
     farkTanimi(2, 1, QStringLiteral("Şubat farkı"));
     farkTanimi(5, 2, QStringLiteral("Mayıs farkı"));
-    kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 7,
+    kisiEkle(1, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), 7,
              {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(2020, 9, 1)}, {"Per_TcKimlikNo", QStringLiteral("12345678901")}});
     for (int m = 1; m <= 3; ++m) sonucEkle(1, m, {{"Per_Net", para("1000.00")}});
     sonucEkle(1, 2, {{"Per_Net", para("200.00")}}, QStringLiteral("Personel_Kistel"));
@@ -60,6 +62,7 @@ TEST(NetUcretMetinleri, MonthAndYearOfALine) {
 }
 
 TEST_F(NetUcretTesti, EveryTickedPersonGetsAPageOfTwelveMonths) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   kaynaklar();
   // Entry date from the process date (code 01, no first entry date); a leaver's date.
   kisiEkle(2, QStringLiteral("CAN"), QStringLiteral("ER"), 7,
@@ -101,7 +104,7 @@ TEST_F(NetUcretTesti, EveryTickedPersonGetsAPageOfTwelveMonths) {
   EXPECT_EQ(p.text(QStringLiteral("FLD_PER_NO")), QStringLiteral("1"));
   EXPECT_EQ(metinler(p, QStringLiteral("FLD_AYI_YILI")).first(), QStringLiteral("OCAK/2026"));
   EXPECT_EQ(metinler(p, QStringLiteral("FLD_AYI_YILI")).last(), QStringLiteral("ARALIK/2026"));
-  EXPECT_EQ(metinler(p, QStringLiteral("FLD_ADI_SOYADI")), QStringList(12, QStringLiteral("AYŞE DEMİR")));
+  EXPECT_EQ(metinler(p, QStringLiteral("FLD_ADI_SOYADI")), QStringList(12, mvx::test::EnUzunAdSoyad()));
   EXPECT_EQ(p.text(QStringLiteral("FLD_GIRIS_TARIHI")), QStringLiteral("01.09.2020"));
   EXPECT_EQ(p.text(QStringLiteral("FLD_TCKIMLIK_NO")), QStringLiteral("12345678901"));
   // January 1.000 + 20 + 10 (part 99); February 1.000 + 200 (partial) + 150,25 (period 1);
@@ -109,7 +112,7 @@ TEST_F(NetUcretTesti, EveryTickedPersonGetsAPageOfTwelveMonths) {
   EXPECT_EQ(netler(p), (QStringList{"1.030,00", "1.350,25", "1.000,00", "", "80,00", "", "30,00", "", "", "", "", ""}));
   EXPECT_EQ(l.uyarilar(), QStringList{"Fark5 dönemi tanımlı değil; bu dönemin net tutarları listeye alınmadı."});
   // The employer, the date, the first approval block and the footnote.
-  EXPECT_EQ(p.text(QStringLiteral("LBL_OKUL_ADI")), QStringLiteral("ÖRNEK ORTAOKULU"));
+  EXPECT_EQ(p.text(QStringLiteral("LBL_OKUL_ADI")), mvx::test::EnUzunKurumAdi());
   EXPECT_EQ(p.text(QStringLiteral("LBL_SICIL_NO")), QStringLiteral("2.8522.01.01.1234567.006.00-59"));
   EXPECT_EQ(p.text(QStringLiteral("LBL_VERGI_NO")), QStringLiteral("1234567890"));
   EXPECT_EQ(p.text(QStringLiteral("LBL_VERGI_DAIRESI")), QStringLiteral("ÇANKAYA"));
@@ -125,6 +128,10 @@ TEST_F(NetUcretTesti, EveryTickedPersonGetsAPageOfTwelveMonths) {
   EXPECT_EQ(metinler(p2, QStringLiteral("FLD_AYI_YILI")).size(), 12);
   EXPECT_EQ(netler(p2), bos12());
   EXPECT_EQ(p2.text(QStringLiteral("FLD_ACIKLAMA")), QStringLiteral("Banka'ya verilmek üzere düzenlenmiştir."));
+  // The longest name prints on two lines of its month's line at the line's own size, its marks
+  // off the rules (squeezed into a line of one line's height it went to 7.5 points, its marks on
+  // the rule).
+  EXPECT_EQ(rpt::textsSmallerThan(d, 8), QStringList());
   EXPECT_TRUE(altinDosya(d, QStringLiteral("Ar_NetUcretListesi")).ok)
       << altinDosya(d, QStringLiteral("Ar_NetUcretListesi")).message.toStdString();
 

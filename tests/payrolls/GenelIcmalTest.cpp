@@ -8,6 +8,7 @@
 #include "SonucVerisi.h"
 #include "common/Hata.h"
 #include "payrolls/ArGenelMaasIcmalBordrosu.h"
+#include "support/UzunMetinler.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
@@ -90,8 +91,12 @@ class GenelIcmalTest : public mvx::test::SonucVerisi {
 };
 
 TEST_F(GenelIcmalTest, AddsTheChosenRowsIntoTheLines) {
+  // The longest real institution's name and signatories' names.
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
+  mvx::liste::OnayMetinleri uzunOnaylar = onaylar();
+  for (auto& slot : uzunOnaylar.slotlar) slot[1] = mvx::test::EnUzunAdSoyad();
   mvx::liste::KayitliIlerleme ilerleme;
-  ArGenelMaasIcmalBordrosu icmal(durum().donem, hepsi(), onaylar(), &ilerleme);
+  ArGenelMaasIcmalBordrosu icmal(durum().donem, hepsi(), uzunOnaylar, &ilerleme);
   icmal.run();
   mvx::test::BelgeyiDenetle(icmal);
   const rpt::Page& s = icmal.document().page(0);
@@ -122,8 +127,9 @@ TEST_F(GenelIcmalTest, AddsTheChosenRowsIntoTheLines) {
       {"TxtYillikVergiMatrahi", "9.300,00"},  // A: January 9 000, March's correction 100, February's overtime 200
       {"TxtTabanAylik", ""},
       {"TxtAciklama", "15.3.2012 BORDROSU GENEL İCMALİ"},
-      {"TxtAltYazi", "ATATÜRK ANADOLU LİSESİ 15.3.2012 TARİHLİ MAAŞ BORDROSU KAYITLARA UYGUN OLARAK TAHAKKUK ETTİRİLDİ."},
-      {"Label53", "ONAY 1"}, {"TxtTahakkukAdi", "AD 2"}, {"fldOnay41", "ONAY 4"},
+      {"TxtAltYazi", "ŞEHİT MUZAFFER KARAOSMANOĞLU SPOR LİSESİ 15.3.2012 TARİHLİ MAAŞ BORDROSU KAYITLARA UYGUN OLARAK "
+                     "TAHAKKUK ETTİRİLDİ."},
+      {"Label53", "ONAY 1"}, {"TxtTahakkukAdi", "ABDÜLKERİM MUZAFFER KARAOSMANOĞLU"}, {"fldOnay41", "ONAY 4"},
   };
   for (const Satir& x : satirlar) EXPECT_EQ(s.text(QString::fromUtf8(x.alan)), QString::fromUtf8(x.metin)) << x.alan;
   EXPECT_FALSE(s.allTexts().contains(QStringLiteral("ONAY 5")));  // a fifth block is not printed

@@ -14,6 +14,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -32,13 +33,14 @@ class KisiselBordroTest : public mvx::test::SonucVerisi {
     farkEkle(1, 2, QStringLiteral("İkinci"));
     OnaySecimi::SecimleriKaydet(sabit(), kListeAdi, {true, true, false, false, false}, false);
 
-    // 1: a civil servant of before 2008, normal month, two periods, a promotion.
-    kisiEkle(1, 1, QStringLiteral("ALİ"), QStringLiteral("KAYA"),
-             {{"Per_Ucretli", 0}, {"Per_15102008Sonrasi", false}, {"Per_Gorev", "ÖĞRETMEN"}, {"Per_TcKimlikNo", "12345678901"},
+    // 1: a civil servant of before 2008, normal month, two periods, a promotion; the longest real
+    // name and duty.
+    kisiEkle(1, 1, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(),
+             {{"Per_Ucretli", 0}, {"Per_15102008Sonrasi", false}, {"Per_Gorev", mvx::test::EnUzunGorev()}, {"Per_TcKimlikNo", "12345678901"},
               {"Per_Vergi_No", "1234567890"}, {"Per_Derece", 1}, {"Per_Kademe", 4}, {"Per_Gosterge", 1500},
               {"Per_EkGosterge", 3600}, {"Per_Muktesep_Derece", 1}, {"Per_Muktesep_Kademe", 4}, {"Per_Muktesep_Gos", 1500},
               {"Per_Muktesep_EkGos", 3600}, {"Per_KidemYili", 10}, {"Per_EkMatrah_Plus", 100}});
-    kisiEkle(1, 13, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+    kisiEkle(1, 13, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
     // Totals as the engine makes them: the gross holds the earnings and the state's premium shares,
     // the deductions the state's shares and the deductions.
     satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
@@ -111,11 +113,12 @@ TEST_F(KisiselBordroTest, OnlyPersonsWithAResultOfTheChosenKindsGetAPayslip) {
   liste.secim().isaretDegistir(2);  // AYŞE
   liste.BilgiHazirla();
   ASSERT_EQ(b.maxRows(), 2);
-  EXPECT_EQ(b.text(1, 2), "ALİ KAYA");
+  EXPECT_EQ(b.text(1, 2), mvx::test::EnUzunAdSoyad());
   EXPECT_EQ(b.text(2, 2), "CEM ŞEN");
 }
 
 TEST_F(KisiselBordroTest, TheBoxesAddTheRowsOfTheChosenKinds) {
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   std::unique_ptr<rpt::Report> r = yazdir(hepsi());
   ASSERT_TRUE(r);
   ASSERT_EQ(r->document().count(), 3);
@@ -129,8 +132,8 @@ TEST_F(KisiselBordroTest, TheBoxesAddTheRowsOfTheChosenKinds) {
   const Kutu kutular[] = {
       {&ali, "lblBaslik", "MAAŞ BORDROSU (MAAŞ+TERFİ+FARK)"},
       {&ali, "txtBordroTarihi", "OCAK/2024"},
-      {&ali, "txtKurumAdi", "ATATÜRK ANADOLU LİSESİ"},
-      {&ali, "txtAdiSoyadi", "ALİ KAYA"},
+      {&ali, "txtKurumAdi", "ŞEHİT MUZAFFER KARAOSMANOĞLU SPOR LİSESİ"},
+      {&ali, "txtAdiSoyadi", "ABDÜLKERİM MUZAFFER KARAOSMANOĞLU"},
       {&ali, "txtTCKimlikNo", "12345678901"},
       {&ali, "txtMaasDereceKademe", "1/4 - 1500/3600"},
       {&ali, "txtKidemYili", "10 - 200"},

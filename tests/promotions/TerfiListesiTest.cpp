@@ -12,6 +12,7 @@
 #include "TerfiBelgesi.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ class TerfiListesiTest : public mvx::test::TerfiVeritabani {
  protected:
   // A person of the month marked promoted (or not): grade 5/3, retirement grade 6/2, seniority 10.
   void terfili(int no, const QString& ad, const QString& soyad, bool terfiOldu = true,
-               const mvx::db::Database* db = nullptr) const {
+               const mvx::db::Database* db = nullptr, const QString& gorev = QStringLiteral("Öğretmen")) const {
     QVariantMap v{{"Per_Sira_No", no},
                   {"Per_Ay", durum().AktifAy},
                   {"Per_Ucretli", 0},
                   {"Per_Ad", ad},
                   {"Per_Soyad", soyad},
-                  {"Per_Gorev", QStringLiteral("Öğretmen")},
+                  {"Per_Gorev", gorev},
                   {"Per_Saymanlik_Personel_Karti", QStringLiteral("S%1").arg(no)},
                   {"Per_TcKimlikNo", QStringLiteral("1000%1").arg(no)},
                   {"Per_TerfiOldu", terfiOldu ? 1 : 0},
@@ -152,10 +153,11 @@ TEST_F(TerfiListesiTest, FortyFiveLinesMakeABlockOf41AndOneOf4EachOnItsOwnPage) 
   ay(5, {{"sb_mutemet_adi", "Ayla"}, {"sb_mutemet_soyadi", "Kurt"}, {"sb_mutemet_unvani", " Müdür Yrd. "},
          {"sb_Tahakkuk_adi", "Cem"}, {"sb_Tahakkuk_soyadi", "Ak"}, {"sb_Tahakkuk_unvani", "Memur"}});
   for (int no = 1; no <= 45; ++no) {
-    terfili(no, QStringLiteral("Kişi%1").arg(no), QStringLiteral("Şahin"));
+    // Full pages of the longest real texts.
+    terfili(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), true, nullptr, mvx::test::EnUzunGorev());
     anaPlan(no, QStringLiteral("H"));
   }
-  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+  mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   mvx::test::testDonemi().KurumAdi = durum().AktifKurumAdi;
   TerfiListesi l(durum().donem);
   l.personelYukle();
@@ -171,7 +173,7 @@ TEST_F(TerfiListesiTest, FortyFiveLinesMakeABlockOf41AndOneOf4EachOnItsOwnPage) 
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field1")), "42") << "the running number goes on over the blocks";
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field39")), "2");
   EXPECT_EQ(d.page(0).text(QStringLiteral("TxtTarih")), "MAYIS/2024");
-  EXPECT_EQ(d.page(0).text(QStringLiteral("txtKurumAdi")), "ATATÜRK İLKOKULU");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("txtKurumAdi")), mvx::test::EnUzunKurumAdi());
   EXPECT_EQ(d.page(1).text(QStringLiteral("TxtPagecount")), "2");
   EXPECT_FALSE(d.page(0).has(QStringLiteral("TxtMutemetAdi"))) << "the signatures close the list only";
   EXPECT_EQ(d.page(1).text(QStringLiteral("TxtMutemetAdi")), "Ayla Kurt");

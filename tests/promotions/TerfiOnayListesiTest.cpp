@@ -9,6 +9,7 @@
 #include "TerfiBelgesi.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class TerfiOnayListesiTest : public mvx::test::TerfiVeritabani {
  protected:
   void SetUp() override {
     TerfiVeritabani::SetUp();
-    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+    mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   }
   // A person of the month with a plan whose start dates are given (a null date is Null).
   void kisiVePlan(int no, const QString& ad, const QDate& fiili, const QDate& emekli = {},
@@ -82,11 +83,11 @@ class TerfiOnayListesiTest : public mvx::test::TerfiVeritabani {
     ay(5, {{"Sb_Kurum_Il", " ANKARA "}, {"Sb_Kurum_Ilce", "ÇANKAYA"}, {"Sb_Ita_Adi_Soyadi", "Hasan Öz"},
            {"Sb_Ita_Unvani", unvan}});
   }
-  // Three due persons: 1 with a MEBSİS number and a class, 2 with the registry number and a
-  // 29 February step, 3 unticked later.
+  // Three due persons: 1 with a MEBSİS number and a class, of the longest real name and duty, 2
+  // with the registry number and a 29 February step, 3 unticked later.
   void ucKisi() const {
-    kisiVePlan(1, QStringLiteral("Ali"), QDate(2023, 5, 10), QDate(2023, 5, 10),
-               {{"Per_Mebsis_No", "M-11"}, {"Per_Kurulus_Sicil_No", "K-11"}, {"Per_TcKimlikNo", "11111111110"},
+    kisiVePlan(1, mvx::test::EnUzunAd(), QDate(2023, 5, 10), QDate(2023, 5, 10),
+               {{"Per_Soyad", mvx::test::EnUzunSoyad()}, {"Per_Gorev", mvx::test::EnUzunGorev()}, {"Per_Mebsis_No", "M-11"}, {"Per_Kurulus_Sicil_No", "K-11"}, {"Per_TcKimlikNo", "11111111110"},
                 {"Per_Brans", "Matematik"}, {"Per_Mezun_Old_Okul", "Gazi Ünv."}, {"Per_Sinifi", 5},
                 {"Per_Kadro", "4"}, {"Per_Derece", 5}, {"Per_Kademe", 3}, {"Per_Muktesep_Derece", 5},
                 {"Per_Muktesep_Kademe", 3}, {"Per_Emekli_Sicil_No", "E-1"}, {"Per_OgrenimDurumu", "Lisans"}},
@@ -162,7 +163,7 @@ TEST_F(TerfiOnayListesiTest, TheStepListPrintsTheTickedPersonsOldAndNewStepUnder
   EXPECT_EQ(p.texts(QStringLiteral("TxtAdiSoyadi")).size(), 2u) << "the unticked person is not printed";
   EXPECT_EQ(p.text(QStringLiteral("TxtSicilNo"), 0), "M-11");
   EXPECT_EQ(p.text(QStringLiteral("TxtSicilNo"), 1), "K-22") << "no MEBSİS number: the registry number";
-  EXPECT_EQ(p.text(QStringLiteral("TxtGorevYeri"), 0), "ATATÜRK İLKOKULU");
+  EXPECT_EQ(p.text(QStringLiteral("TxtGorevYeri"), 0), mvx::test::EnUzunKurumAdi());
   EXPECT_EQ(p.text(QStringLiteral("TxtGorevYeri"), 1), "Fen Lisesi");
   EXPECT_EQ(p.text(QStringLiteral("TxtSinifi"), 0), "Eğt.Öğrt Hizm.");
   EXPECT_EQ(p.text(QStringLiteral("TxtSinifi"), 1), "");
