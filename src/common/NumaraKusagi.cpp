@@ -70,7 +70,7 @@ db::WriteGuard BordroKorumasi() {
   const db::WorkKinds hepsi = tur(Birim::Kisi) | tur(Birim::SatirDenetimli) | tur(Birim::IcOkunan) |
                               tur(Birim::YeniKisi) | tur(Birim::Devir) | tur(Birim::Sema) | tur(Birim::GeriYukleme) |
                               tur(Birim::NumaraTasima) | tur(Birim::Aktarim) | tur(Birim::Tanim) |
-                              tur(Birim::TestFiksturu) | tur(Birim::Denetimsiz);
+                              tur(Birim::TestFiksturu);
   // A run's writer writes the results of its checked list and what the run carries with them (a
   // promotion applied, garnishment carried to the next month), never a person's relatives.
   db::WriteGuard g;
