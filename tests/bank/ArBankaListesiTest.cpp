@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/BelgeDenetimi.h"
+#include "support/Fikstur.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankListDetay.h"
 #include "bank/ArBankaListesi.h"
@@ -213,7 +214,7 @@ TEST_F(ArBankaListesiTest, TheSummaryPrintsTheInstitutionRowWithItsAccountAndTot
 // frame of the other columns is left at one line beside it, and the next row starts under it.
 TEST_F(ArBankaListesiTest, AWrappedNamesRowFramesTakeItsHeight) {
   kisiler(3);
-  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ABDÜLKERİM MUZAFFER', "
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ABDÜLKERİM MUZAFFER', "
                                  "Per_Soyad = 'KARAOSMANOĞLU' WHERE Per_Sira_No = 2"));
   BankaListesi l;
   hazirla(l);
