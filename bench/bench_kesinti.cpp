@@ -60,7 +60,7 @@ void kisileriYaz(const Database& db, int kisiler) {
                  {n, kAy, i, i == 3 ? QStringLiteral("Nafaka") : QStringLiteral("İcra"),
                   QStringLiteral("ANKARA %1. İCRA DAİRESİ").arg(i), QStringLiteral("2025/%1").arg(n * 3 + i),
                   tl(i == 3 ? 0 : 50000), tl(i == 3 ? 1500 : 0), tl(i == 3 ? 0 : 5000),
-                  QStringLiteral("120001000180000012345678")});
+                  QStringLiteral("TR120001000180000012345678")});
     db.execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Icra1, Per_Icra2, Per_Nafaka, "
                               "Per_SendikaAidati, Per_GELIRLERTOPLAMI, Per_KESINTILERTOPLAMI) "
                               "VALUES (?, ?, ?, ?, 1500, ?, ?, ?)"),

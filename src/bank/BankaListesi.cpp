@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QStringBuilder>
 #include <charconv>
+#include <limits>
 
 #include "common/GridProcedures.h"
 #include "common/Iban.h"
@@ -267,7 +268,15 @@ struct TutarKaynaklari::Veri {
 
 namespace {
 
-qint32 kisiNoOku(const mvx::db::Cursor& c, int sutun) { return qint32(NullToCurrency(c, sutun).toLongBankers()); }
+// The person number of a result row: a whole number as stored (as nearly every one is) is taken as
+// it is; anything else as the common reader makes an amount of it, rounded half to even.
+qint32 kisiNoOku(const mvx::db::Cursor& c, int sutun) {
+  const mvx::db::Cursor::Number n = c.number(sutun);
+  if (n.kind == mvx::db::Cursor::Number::Kind::Integer && n.integer >= std::numeric_limits<qint32>::min() &&
+      n.integer <= std::numeric_limits<qint32>::max())
+    return qint32(n.integer);
+  return qint32(NullToCurrency(c, sutun).toLongBankers());
+}
 
 // Adds per person the net and the allowance (less its stamp duty) of a result table's month.
 template <class Kisiler>
@@ -449,9 +458,9 @@ void BankaListesi::personelDoldur(const Donem& donem) {
   secim_.setMaxRows(0);
   const bool soyadBasta = secenekler_.siralama == Siralama::SoyadiBasta;
   mvx::db::TextPool gorevler;
-  // A leaver hidden by the choice: process code 2 to 5 dated before the pay window.
+  // A leaver hidden by the choice: process code 2 to 5 dated before the pay window (the two columns
+  // are read only when leavers are hidden).
   const auto gizliAyrilan = [&](const QVariant& islemKodu, const QVariant& islemTarihi) {
-    if (!secenekler_.istenAyrilanlarGozukmesin) return false;
     const qint64 kod = NullToCurrency(NullToTrimmedString(islemKodu).left(2)).toLongBankers();
     const std::optional<QDate> tarih = mvx::common::degerTarih(islemTarihi);
     return kod >= 2 && kod <= 5 && tarih && tarih->isValid() &&
@@ -467,7 +476,7 @@ void BankaListesi::personelDoldur(const Donem& donem) {
     const bool turuVar = dogru(14);
     const bool listede = tur == 0 ? turuVar : turSecili ? dogru(15) : true;
     if (!listede && turuVar) continue;
-    if (gizliAyrilan(c.value(12), c.value(13))) continue;
+    if (secenekler_.istenAyrilanlarGozukmesin && gizliAyrilan(c.value(12), c.value(13))) continue;
     if (!turuVar) {
       // The persons no choice of kind lists: an empty kind, or one that "Tümü" does not take.
       const QString ad = NullToTrimmedString(c, 1);

@@ -5,6 +5,7 @@
 
 #include "bank/DisketYazici.h"
 #include "common/Hata.h"
+#include "common/Iban.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/Schema.h"
@@ -215,11 +216,19 @@ bool KurumBankaNoGecerli(const QString& metin) { return metin == u"1" || metin =
 void KurumBankasiKaydet(const mvx::db::Database& bordroDb, const KurumBankasi& b) {
   if (b.siraNo != 1 && b.siraNo != 2) throw IsHatasi(kKurumBankaNoMesaji, kKurumRutini);
   if (b.bankaAdi.trimmed().isEmpty()) throw IsHatasi(QStringLiteral("Lütfen banka adını seçiniz."), kKurumRutini);
-  const mvx::db::Params degerler{b.bankaAdi.trimmed(),     b.subesi.trimmed(),    b.subeKodu.trimmed(),
-                                 b.kurumHesapNo.trimmed(), b.firmaKodu.trimmed(), b.bankaKodu,
-                                 b.subeSiraNo,             b.siraNo};
+  // The account: the bank's own account number or a valid IBAN, kept in its one form ("tr05 0001
+  // ..." as "TR050001..."); an older stored account stays until it is changed.
+  const std::optional<KurumBankasi> kayitli = KurumBankasiOku(bordroDb, b.siraNo);
+  if (const QString hata = Iban::HesapGirisHatasi(QStringLiteral("Kurum Hesap No"), b.kurumHesapNo,
+                                                  kayitli ? kayitli->kurumHesapNo : QString());
+      !hata.isEmpty())
+    throw IsHatasi(hata, kKurumRutini);
+  const mvx::db::Params degerler{b.bankaAdi.trimmed(),  b.subesi.trimmed(),
+                                 b.subeKodu.trimmed(),  Iban::SaklananBicim(b.kurumHesapNo),
+                                 b.firmaKodu.trimmed(), b.bankaKodu,
+                                 b.subeSiraNo,          b.siraNo};
   mvx::db::UnitOfWork is(bordroDb);
-  if (KurumBankasiOku(bordroDb, b.siraNo))
+  if (kayitli)
     bordroDb.execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = ?, BankaSubesi = ?, BankaSubeKodu = ?, "
                                     "BankaKurumHesapNo = ?, BankaFirmaKodu = ?, BankaKodu = ?, BankaSubeSiraNo = ? "
                                     "WHERE BankaSiraNo = ?"),

@@ -8,10 +8,11 @@
 // keeps the account, character 10 is reserved and always "0".
 //
 // An IBAN has one form wherever it is kept, listed or written: "TR" and 24 digits, whatever was
-// typed ("tr05 0001 0001 2300 ..." is kept "TR050001000123..."). Every writer of a person's account
-// stores `SaklananBicim` of the text; the payroll database refuses any other form of an IBAN in
-// Personel_Genel (its triggers `genelmodule::kIbanEkleTetigi` and `kIbanDegistirTetigi`), so a
-// writer that skipped it fails loudly, and its check brings older values to that form.
+// typed ("tr05 0001 0001 2300 ..." is kept "TR050001000123..."). Every writer of an account (a
+// person's, the institution's, a garnishment creditor's, an enforcement office's, a union's, a
+// private-pension company's, a cash voucher's) stores `SaklananBicim` of the text; the databases
+// refuse any other form of an IBAN in those columns (the triggers of `genelmodule::IbanSutunlari`),
+// so a writer that skipped it fails loudly, and their checks bring older values to that form.
 //
 //   const std::optional<Iban::Numara> n = Iban::Numara::Coz(metin, &neden);  // TR + 24 digits
 //   const QString neden = Iban::Hatasi(metin);          // empty: a valid TR IBAN
@@ -43,6 +44,10 @@ class Numara {
 // letter case are set aside is kept so ("tr05 0001 ..." -> "TR050001..."), whether or not its
 // check digits hold; any other text (an older bank account number, nothing) is kept trimmed.
 QString SaklananBicim(const QString& hesap);
+// The same for a text typed after a "TR" the screen shows apart (the garnishment entry's IBAN
+// column), as such columns kept an IBAN before: digits alone (blanks aside) get the "TR" in front
+// ("0500 0100 ..." -> "TR05000100..."); any other text is SaklananBicim of it.
+QString TRsizSaklananBicim(const QString& hesap);
 // True when the text is in its stored form (SaklananBicim(hesap) == hesap, trimming aside).
 bool SaklananBicimde(const QString& hesap);
 
@@ -61,6 +66,12 @@ QString Hatasi(const QString& metin);
 // a text that is the stored one (`eski`, blanks and letter case aside: an older account number
 // stays until it is changed), or a valid IBAN (Hatasi).
 QString GirisHatasi(const QString& alanAdi, const QString& yeni, const QString& eski = {});
+
+// The same for a field that keeps either an IBAN or the bank's own account number (the
+// institution's account at its bank, a union's account): a typed text of fewer than 16 characters
+// that does not begin with "TR" is such an account number and is taken; anything else is taken
+// only as a valid IBAN (the same reasons and wording as GirisHatasi).
+QString HesapGirisHatasi(const QString& alanAdi, const QString& yeni, const QString& eski = {});
 
 // The 5-digit EFT code of a valid IBAN (its characters 5 to 9); empty for an invalid one.
 QString BankaKodu(const QString& iban);

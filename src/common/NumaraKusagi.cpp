@@ -1,4 +1,5 @@
 #include "common/NumaraKusagi.h"
+#include "common/AyDenetimi.h"
 
 #include "common/VeritabaniAc.h"
 
@@ -204,7 +205,10 @@ class AyinKisileri {
  public:
   AyinKisileri(const Yukleme& y, int ay) : liste_(y.kisiler), ay_(ay) {
     nolar_.reserve(liste_.size());
-    for (const Kisi& k : liste_) nolar_.insert(k.siraNo, &k);
+    for (const Kisi& k : liste_) {
+      nolar_.insert(k.siraNo, &k);
+      if (tcYok(k)) ++adlar_[adAnahtari(k)];
+    }
   }
   int ay() const { return ay_; }
   const QList<Kisi>& liste() const { return liste_; }
@@ -212,11 +216,14 @@ class AyinKisileri {
     const Kisi* k = nolar_.value(no);
     return k ? std::optional<Kisi>(*k) : std::nullopt;
   }
+  // How many of the month's persons without an identity number are named as `k` (adaslar).
+  int adaslar(const Kisi& k) const { return adlar_.value(adAnahtari(k)); }
 
  private:
   const QList<Kisi>& liste_;
   int ay_;
   QHash<qint32, const Kisi*> nolar_;
+  QHash<QString, int> adlar_;  // name key -> persons without an identity number
 };
 
 // Where `kisi` is among `satirlar` (his month's persons in number order): see NeredeBul.
@@ -252,9 +259,7 @@ std::optional<Kayan> kaydiMi(const db::Database& d, const Kisi& k, const AyinKis
     int simdikiAdaslar = 0;
     if (k.adTek) {
       if (bellekte) {
-        const QString anahtar = adAnahtari(k);
-        for (const Kisi& s : ayin->liste())
-          if (tcYok(s) && adAnahtari(s) == anahtar) ++simdikiAdaslar;
+        simdikiAdaslar = ayin->adaslar(k);
       } else {
         simdikiAdaslar = adaslar(d, k);
       }
@@ -386,6 +391,30 @@ QString GecilenMetni(const db::Database& d, const Kisi& kisi) {
 
 QList<Kayan> Kayanlar(const db::Database& d, const QList<Kisi>& kisiler) { return Ayir(d, kisiler).kayanlar; }
 
+QList<Kayan> Kayanlar(const db::Database& d, const QList<Kisi>& kisiler, const Yukleme& simdiki, int ay) {
+  const AyinKisileri ayin(simdiki, ay);
+  QList<Kayan> l;
+  for (const Kisi& k : kisiler)
+    if (std::optional<Kayan> kayan = kaydiMi(d, k, &ayin)) l << *kayan;
+  return l;
+}
+
+struct AyDenetimi::Veri {
+  Veri(Yukleme y, int ay) : simdiki(std::move(y)), ayin(simdiki, ay) {}
+  const Yukleme simdiki;
+  const AyinKisileri ayin;  // refers to simdiki
+};
+
+AyDenetimi::AyDenetimi(Yukleme simdiki, int ay) : v_(std::make_unique<const Veri>(std::move(simdiki), ay)) {}
+AyDenetimi::~AyDenetimi() = default;
+
+QList<Kayan> AyDenetimi::kayanlar(const db::Database& d, const QList<Kisi>& kisiler) const {
+  QList<Kayan> l;
+  for (const Kisi& k : kisiler)
+    if (std::optional<Kayan> kayan = kaydiMi(d, k, &v_->ayin)) l << *kayan;
+  return l;
+}
+
 QStringList Ayrim::kayanMetinleri() const {
   QStringList l;
   for (const Kayan& k : kayanlar) l << k.metin();
@@ -438,6 +467,23 @@ KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, co
 KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
                        const QString& rutin)
     : db_(bordroDb), is_(bordroDb, int(Birim::Kisi)), secilenler_(ListeDenetle(db_, yuklenen, numaralar, rutin)) {}
+
+namespace {
+const db::Database& runIcinde(const db::Database& d) {
+  if (!d.inTransaction())
+    throw std::logic_error("Numaralama::KisiBirimi: a run's month read is used outside the run's unit of work");
+  return d;
+}
+}  // namespace
+
+KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, const AyDenetimi& ay,
+                       const QString& rutin)
+    : db_(runIcinde(bordroDb)), is_(bordroDb, int(Birim::Kisi)) {
+  if (yuklenen.kusak != kKimlikleYuklendi || yuklenen.kisiler.isEmpty())
+    throw std::logic_error("Numaralama::KisiBirimi: a run's month read checks persons given by identities alone");
+  if (QList<Kayan> kayanlar = ay.kayanlar(db_, yuklenen.kisiler); !kayanlar.isEmpty())
+    throw NumaraKaydi(std::move(kayanlar), rutin);
+}
 
 // ---- institutions -------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <utility>
 
 #include "common/Metinler.h"
 #include "platform/db/Database.h"
@@ -22,6 +23,13 @@ QString bosluklariKirp(const QString& s) {
   while (a < b && s[a] == u' ') ++a;
   while (b > a && s[b - 1] == u' ') --b;
   return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
+}
+// The same for a text read just now: one without blanks at its ends (nearly every stored one) is
+// handed on as it is, not shared again (a list reads hundreds of thousands).
+QString bosluklariKirp(QString&& s) {
+  const QString& okunan = s;  // looked at only: a text shared with a pool is not copied
+  if (okunan.isEmpty() || (okunan.front() != u' ' && okunan.back() != u' ')) return std::move(s);
+  return bosluklariKirp(okunan);
 }
 
 bool rakamlardanMi(QStringView s) {
@@ -233,13 +241,13 @@ QString NullToTrimmedString(const QVariant& deger) {
 }
 
 QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun) {
-  if (const std::optional<QString> metin = c.text(sutun)) return bosluklariKirp(*metin);
+  if (std::optional<QString> metin = c.text(sutun)) return bosluklariKirp(std::move(*metin));
   if (c.isNull(sutun)) return QString();
   return NullToTrimmedString(c.value(sutun));
 }
 
 QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun, mvx::db::TextPool& havuz) {
-  if (const std::optional<QString> metin = c.text(sutun, havuz)) return bosluklariKirp(*metin);
+  if (std::optional<QString> metin = c.text(sutun, havuz)) return bosluklariKirp(std::move(*metin));
   if (c.isNull(sutun)) return QString();
   return NullToTrimmedString(c.value(sutun));
 }

@@ -28,7 +28,8 @@ QString karsilastirilacak(QString sql) {
 // The table a known trigger belongs on.
 QString tetikleyicininTablosu(const QString& ad) {
   if (ad == kYillikSabitSilTetigi || ad == kYillikSabitAyTetigi) return QStringLiteral("Sabit_Bilgiler");
-  if (ad == kIbanEkleTetigi || ad == kIbanDegistirTetigi) return QStringLiteral("Personel_Genel");
+  for (const IbanSutunlari& t : IbanTablolari())
+    if (ad == t.ekleTetigi || ad == t.degistirTetigi) return t.tablo;
   if (ad.startsWith(kDuzeltmeOneki) && sonucTablosu(ad.mid(kDuzeltmeOneki.size()))) return ad.mid(kDuzeltmeOneki.size());
   return {};
 }
@@ -315,6 +316,29 @@ QHash<QString, Tablo> tablolar(const mvx::db::Database& db) {
 
 QString DuzeltmeSilTetigi(const QString& tablo) { return kDuzeltmeOneki + tablo; }
 
+const QList<IbanSutunlari>& IbanTablolari() {
+  static const QList<IbanSutunlari> l = [] {
+    const auto tablo = [](const char* ad, QStringList sutunlar, bool ortak, bool yalnizRakam = false) {
+      const QString t = QString::fromLatin1(ad);
+      return IbanSutunlari{t, std::move(sutunlar), kIbanEkleTetigi + u'_' + t, kIbanDegistirTetigi + u'_' + t,
+                           yalnizRakam, ortak};
+    };
+    QList<IbanSutunlari> l;
+    l << IbanSutunlari{QStringLiteral("Personel_Genel"),
+                       {QStringLiteral("Per_Banka_Hesap_No"), QStringLiteral("Per_Banka_Hesap_No_1")},
+                       kIbanEkleTetigi,
+                       kIbanDegistirTetigi};
+    l << tablo("Sabit_BankaBilgileri", {QStringLiteral("BankaKurumHesapNo")}, false);
+    l << tablo("Personel_Icra", {QStringLiteral("Per_icraibanno")}, false, true);
+    l << tablo("TBLNAKITFISIBASLIK_2004", {QStringLiteral("txtHesapNo")}, false);
+    l << tablo("Sendika_Bilgileri", {QStringLiteral("Banka_Hesap_No")}, true);
+    l << tablo("BES_Sirketleri", {QStringLiteral("BankaIbanNo")}, true);
+    l << tablo("Icra_Daireleri", {QStringLiteral("Iban_No")}, true);
+    return l;
+  }();
+  return l;
+}
+
 QString ProgramTetikleyicisi(const QString& ad, const QString& tablo) {
   if (ad == kYillikSabitSilTetigi)
     return QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_SIL AFTER DELETE ON %1 "
@@ -324,22 +348,26 @@ QString ProgramTetikleyicisi(const QString& ad, const QString& tablo) {
     return QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_AY AFTER UPDATE OF Sb_Ay ON %1 "
                           "BEGIN DELETE FROM MVX_YILLIK_SABIT WHERE Sb_Ay IN (OLD.Sb_Ay, NEW.Sb_Ay); END")
         .arg(tablo);
-  if (ad == kIbanEkleTetigi || ad == kIbanDegistirTetigi) {
+  for (const IbanSutunlari& t : IbanTablolari()) {
+    if (ad != t.ekleTetigi && ad != t.degistirTetigi) continue;
     // A value that is "TR" and 24 digits once its blanks go and its letters are capitals, but not
     // already so (Iban::SaklananBicim); compared letter for letter, not by the column's collation.
-    auto bozuk = [](const char* alan) {
-      const QString v = QStringLiteral("NEW.") + QLatin1StringView(alan);
+    const QString rakamlar = QStringLiteral("[0-9]").repeated(24);
+    QStringList bozuklar;
+    for (const QString& alan : t.sutunlar) {
+      const QString v = QStringLiteral("NEW.") + alan;
       const QString sade = QStringLiteral("UPPER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(TRIM(%1), ' ', ''), "
                                           "char(9), ''), char(10), ''), char(13), ''), char(160), ''))")
                                .arg(v);
-      return QStringLiteral("(%1 GLOB 'TR%2' AND %3 COLLATE BINARY <> %1)").arg(sade, QStringLiteral("[0-9]").repeated(24), v);
-    };
-    const bool ekle = ad == kIbanEkleTetigi;
-    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 WHEN %4 OR %5 BEGIN SELECT "
-                          "RAISE(ABORT, 'Personel_Genel: IBAN boşluksuz ve büyük harfle (TR ve 24 rakam) "
-                          "saklanır'); END")
-        .arg(ad, ekle ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OF Per_Banka_Hesap_No, Per_Banka_Hesap_No_1"),
-             tablo, bozuk("Per_Banka_Hesap_No"), bozuk("Per_Banka_Hesap_No_1"));
+      QString bozuk = QStringLiteral("(%1 GLOB 'TR%2' AND %3 COLLATE BINARY <> %1)").arg(sade, rakamlar, v);
+      if (t.yalnizRakam) bozuk += QStringLiteral(" OR %1 GLOB '%2'").arg(sade, rakamlar);
+      bozuklar << bozuk;
+    }
+    const bool ekle = ad == t.ekleTetigi;
+    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT "
+                          "RAISE(ABORT, '%5: IBAN boşluksuz ve büyük harfle (TR ve 24 rakam) saklanır'); END")
+        .arg(ad, ekle ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OF ") + t.sutunlar.join(QStringLiteral(", ")),
+             tablo, bozuklar.join(QStringLiteral(" OR ")), t.tablo);
   }
   if (ad.startsWith(kDuzeltmeOneki) && sonucTablosu(ad.mid(kDuzeltmeOneki.size()))) {
     const QString sonuc = ad.mid(kDuzeltmeOneki.size());

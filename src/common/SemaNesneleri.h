@@ -36,6 +36,21 @@ inline const QString kYillikSabitAyTetigi = QStringLiteral("MVX_YILLIK_SABIT_AY"
 // letters) is refused ("IBAN ... saklanır").
 inline const QString kIbanEkleTetigi = QStringLiteral("MVX_IBAN_EKLE");
 inline const QString kIbanDegistirTetigi = QStringLiteral("MVX_IBAN_DEGISTIR");
+// Every column that keeps an account (an IBAN, or a bank's own account number where the column
+// takes one), with the two triggers that refuse an IBAN in another form than its one form on an
+// insert or a change of the column: Personel_Genel (the two above), and "MVX_IBAN_EKLE_<table>",
+// "MVX_IBAN_DEGISTIR_<table>" on the others. `yalnizRakam`: the column kept an IBAN without its
+// "TR" once (the garnishment creditor's): 24 digits alone are refused as well.
+struct IbanSutunlari {
+  QString tablo;
+  QStringList sutunlar;
+  QString ekleTetigi, degistirTetigi;
+  bool yalnizRakam = false;
+  bool ortak = false;  // a table of the shared database (else of the payroll database)
+};
+// Personel_Genel, Sabit_BankaBilgileri, Personel_Icra, TBLNAKITFISIBASLIK_2004 (payroll database);
+// Sendika_Bilgileri, BES_Sirketleri, Icra_Daireleri (shared database).
+const QList<IbanSutunlari>& IbanTablolari();
 // The correction-mark trigger of a result table (Personel_Aylik_Hesap, Personel_Kistel).
 QString DuzeltmeSilTetigi(const QString& sonucTablosu);
 

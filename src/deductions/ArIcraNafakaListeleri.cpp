@@ -114,8 +114,8 @@ bool ArIcraNafakaListesi::doldur(int satir) {
   satirIcra_ = b.text(satir, IcraNafakaListesi::bTur).trimmed() == Icra::kIcra;
   tutarYaz(QStringLiteral("fldAidatTutari"), satirTutari_);
   if (!tip2_) {
-    const QString iban = b.text(satir, IcraNafakaListesi::bIban).trimmed();
-    yaz(QStringLiteral("fldicraibanno"), iban.isEmpty() ? QString() : QStringLiteral("TR") + iban);
+    // The IBAN as stored: in its one form, its "TR" with it.
+    yaz(QStringLiteral("fldicraibanno"), b.text(satir, IcraNafakaListesi::bIban).trimmed());
     yaz(QStringLiteral("fldicravergino"), b.text(satir, IcraNafakaListesi::bVergiNo).trimmed());
   }
   return true;
@@ -336,8 +336,7 @@ bool ArIcraNafakaListesiKisisel::doldur(int satir) {
   yaz(QStringLiteral("fldBuAyKesilen"), tutar(11));
   yaz(QStringLiteral("fldKalanTutar"), tutar(12));
   yaz(QStringLiteral("fldDurumu"), b.text(satir, 1).trimmed() == QLatin1String("1") ? QStringLiteral("Kesiliyor") : QString());
-  const QString iban = b.text(satir, 14).trimmed();
-  yaz(QStringLiteral("fldicraiban"), iban.isEmpty() ? QString() : QStringLiteral("TR") + iban);
+  yaz(QStringLiteral("fldicraiban"), b.text(satir, 14).trimmed());  // the IBAN in its one form
   yaz(QStringLiteral("fldicravergino"), b.text(satir, 15).trimmed());
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "common/Iban.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
@@ -91,7 +92,17 @@ std::optional<Red> Denetle(const mvx::db::Database& sabitDb, const Girdi& g, std
   s.adi = g.adi.trimmed();
   if (s.adi.isEmpty()) return Red{kAdBos, Alan::Adi};
   s.vergiKimlikNo = g.vergiKimlikNo.trimmed();
-  s.bankaIbanNo = g.bankaIbanNo.trimmed();
+  // The company's IBAN: a valid one, kept in its one form ("tr05 0001 ..." as "TR050001..."); an
+  // older stored text stays until it is changed.
+  {
+    const QString eski = eskiKodu ? MGenel::NullToTrimmedString(veritabani(QStringLiteral("SirketKaydet"), [&] {
+      return sabitDb.lookup(QStringLiteral("SELECT BankaIbanNo FROM BES_Sirketleri WHERE Kodu = ?"), {*eskiKodu});
+    }))
+                                  : QString();
+    if (const QString hata = Iban::GirisHatasi(QStringLiteral("Banka Iban No"), g.bankaIbanNo, eski); !hata.isEmpty())
+      return Red{hata, Alan::Iban};
+  }
+  s.bankaIbanNo = Iban::SaklananBicim(g.bankaIbanNo);
   s.hesapKodu = g.hesapKodu.trimmed();
   for (int i = 0; i < 4; ++i) {
     const std::optional<qint64> e = rakamlar(g.ekonomikKodu[size_t(i)], 0);

@@ -50,7 +50,7 @@ struct Girdi {
   std::array<QString, 4> ekonomikKodu;
 };
 // Which box a refusal is about, for the focus.
-enum class Alan { Kodu, Adi, EkonomikKodu };
+enum class Alan { Kodu, Adi, EkonomikKodu, Iban };
 // A refusal of the entry: the message and the box.
 struct Red {
   QString mesaj;

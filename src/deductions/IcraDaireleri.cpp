@@ -1,6 +1,7 @@
 #include "deductions/IcraDaireleri.h"
 
 #include "common/Hata.h"
+#include "common/Iban.h"
 #include "common/Okuyucular.h"
 #include "platform/db/UnitOfWork.h"
 #include "common/NumaraKusagi.h"
@@ -36,9 +37,18 @@ void Kaydet(const mvx::db::Database& db, const QString& eskiAdi, const Daire& d)
     if (ad.isEmpty()) throw IsHatasi(kAdBos);
     if (adKayitli(db, ad)) throw IsHatasi(AdKayitliMetni(ad));
   }
+  // The office's IBAN: a valid one, kept in its one form ("tr05 0001 ..." as "TR050001..."); an
+  // older stored text stays until it is changed.
+  const QString eskiIban =
+      eskiAdi.trimmed().isEmpty()
+          ? QString()
+          : MGenel::NullToTrimmedString(db.lookup(QStringLiteral("SELECT Iban_No FROM Icra_Daireleri WHERE Daire_Adi = ?"),
+                                                  {eskiAdi.trimmed()}));
+  if (const QString hata = Iban::GirisHatasi(QStringLiteral("İban No"), d.ibanNo, eskiIban); !hata.isEmpty())
+    throw IsHatasi(hata);
   try {
     mvx::db::UnitOfWork is(db);
-    const mvx::db::Params p{d.kodu.trimmed(), d.ibanNo.trimmed(), d.vergiNo.trimmed(), d.vergiDairesi.trimmed(),
+    const mvx::db::Params p{d.kodu.trimmed(), Iban::SaklananBicim(d.ibanNo), d.vergiNo.trimmed(), d.vergiDairesi.trimmed(),
                             eskiAdi.trimmed().isEmpty() ? ad : eskiAdi.trimmed()};
     if (eskiAdi.trimmed().isEmpty())
       db.execute(QStringLiteral("INSERT INTO Icra_Daireleri (Daire_Kodu, Iban_No, Vergi_No, Vergi_Dairesi, Daire_Adi) "

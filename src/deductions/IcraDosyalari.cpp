@@ -1,10 +1,12 @@
 #include "deductions/IcraDosyalari.h"
 
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "common/Iban.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "common/Oran.h"
@@ -78,12 +80,14 @@ std::optional<Oran> OranCoz(const QString& metin) {
 
 QString OranMetni(const Oran& oran) { return QStringLiteral("%1/%2").arg(oran.pay).arg(oran.payda); }
 
-QString IbanDuzelt(const QString& metin) {
-  QString t = metin;
-  t.remove(QRegularExpression(QStringLiteral("\\s")));
-  if (t.startsWith(QLatin1String("TR"), Qt::CaseInsensitive)) t = t.mid(2);
-  return t;
+QString IbanDuzelt(const QString& metin) { return Iban::TRsizSaklananBicim(metin); }
+
+QString IbanGirisMetni(const QString& iban) {
+  const QString t = Iban::Sadelestir(iban);
+  return t.startsWith(QLatin1String("TR")) ? t.mid(2) : t;
 }
+
+QString IbanAlanAdi(int sira) { return QStringLiteral("%1. icra dosyasının İban No").arg(sira); }
 
 bool Dosya::bos() const {
   return daireKodu.trimmed().isEmpty() && daire.trimmed().isEmpty() && dosyaNo.trimmed().isEmpty() &&
@@ -372,6 +376,20 @@ NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QL
 KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<Dosya>& icra,
                    const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi, const Saklanan& yuklenen,
                    const Cakisma::Soru& soru) {
+  // Every garnishment file's IBAN a valid one (an older stored text the entry loaded stays).
+  {
+    QSet<QString> yuklenenler;
+    for (const Dosya& d : yuklenen.dosyalar) yuklenenler.insert(IbanDuzelt(d.iban));
+    int sira = 0;
+    for (const Dosya& d : icra) {
+      if (d.bos()) continue;
+      ++sira;
+      const QString iban = IbanDuzelt(d.iban);
+      if (iban.isEmpty() || yuklenenler.contains(iban)) continue;
+      if (const QString hata = Iban::GirisHatasi(IbanAlanAdi(sira), iban); !hata.isEmpty())
+        throw IsHatasi(hata, QStringLiteral("frmIcraGirisi:CmdSave_Click"));
+    }
+  }
   try {
     KayitSonucu sonuc;
     sonuc.toplamlar = ToplamlariBul(icra, nafaka);
@@ -489,7 +507,7 @@ void KisiselListeHazirla(const QList<Dosya>& icra, const QList<std::optional<Par
     bilgi.setText(r, 11, tutarMetni(buAy));
     bilgi.setText(r, 12, tutarMetni(d.toplamTutar - (buAy + d.toplamKesilen)));
     bilgi.setText(r, 13, kIcra);
-    bilgi.setText(r, 14, IbanDuzelt(d.iban));
+    bilgi.setText(r, 14, IbanDuzelt(d.iban));  // the one form: the list prints it as it is
     bilgi.setText(r, 15, d.vergiNo.trimmed());
   }
   for (const Dosya& d : nafaka) {

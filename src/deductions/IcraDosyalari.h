@@ -49,9 +49,16 @@ std::optional<Oran> OranCoz(const QString& metin);
 // "1/4"; "0/0" for none (the form the entry shows and the list prints, which leaves "0/0" out).
 QString OranMetni(const Oran& oran);
 
-// An IBAN as stored: every blank removed and a leading "TR" (any letter case) left out, as the
-// entry shows "TR" in a column of its own. Empty when nothing is left.
+// A creditor's IBAN as stored: in its one form, "TR" and 24 digits (common/Iban.h), whether it was
+// typed with its "TR" or after the "TR" the entry shows in a column of its own, in groups or in
+// small letters ("0500 0100 ..." and "tr05 0001 ..." -> "TR05..."); digits alone get the "TR" in
+// front. Empty when nothing is left.
 QString IbanDuzelt(const QString& metin);
+// What the entry's IBAN column shows of a stored IBAN: the text after its "TR" (the column before
+// it shows the "TR"), without blanks.
+QString IbanGirisMetni(const QString& iban);
+// The caption of a garnishment file's IBAN in a refusal ("2. icra dosyasının İban No").
+QString IbanAlanAdi(int sira);
 
 struct Dosya {
   int no = 0;              // Per_Icra_No
@@ -67,7 +74,7 @@ struct Dosya {
   int taksit = 0;          // Per_Taksit_Sayisi
   Para toplamKesilen;      // Per_Toplam_Kesilen: paid before the month
   Para buAyKesilen;        // Per_Bu_Ay_Kesilen
-  QString iban;            // Per_icraibanno, without "TR"
+  QString iban;            // Per_icraibanno, in its one form ("TR" and 24 digits)
   QString vergiNo;         // Per_icravergino
 
   bool icra() const { return tip == kIcra; }
@@ -189,7 +196,9 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka);
 // out), numbered 1, 2, ... garnishment files first, and writes the sums and the alimony frame into
 // the person's row of the month when it exists; all in one unit of work (a failure leaves the
 // stored files and the row as they were). Blank IBAN and tax numbers are stored as Null, the IBAN
-// without "TR". `yuklenen` is what was stored when the entry loaded the person: when another user
+// in its one form (IbanDuzelt). A garnishment file's IBAN that is no valid IBAN is refused
+// (IsHatasi, "2. icra dosyasının İban No: IBAN ...", the reasons of Iban::GirisHatasi) unless it is
+// one the entry loaded. `yuklenen` is what was stored when the entry loaded the person: when another user
 // changed the files or the row's sums since, `soru` decides (Yes writes the entry's files, No
 // writes nothing). When the person's month row the entry loaded is gone (another user deleted it,
 // a transfer moved him) or is now another person's (a cancellation renumbered), nothing is written
@@ -231,7 +240,7 @@ Para AylikTutar(const Para& toplam, int taksit);
 // The personal list's print grid (15 columns): each garnishment file whose total is above 0 and
 // each alimony file whose monthly amount is above 0, in the entry's order: 1 tick, 2 office code,
 // 3 office, 4 file number, 5 counterpart office, 6 total, 7 ratio, 8 monthly amount, 9 instalments,
-// 10 paid before, 11 this month, 12 remaining, 13 kind, 14 IBAN without "TR", 15 tax number.
+// 10 paid before, 11 this month, 12 remaining, 13 kind, 14 IBAN (in its one form, "TR" and 24 digits), 15 tax number.
 // Amounts as texts in the regional form. `icraBuAy` holds "Bu Ay Kesilen" of each garnishment file.
 void KisiselListeHazirla(const QList<Dosya>& icra, const QList<std::optional<Para>>& icraBuAy,
                          const QList<Dosya>& nafaka, mvx::grid::Sheet& bilgi);

@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "common/Hata.h"
+#include "common/Iban.h"
 #include "common/Okuyucular.h"
 #include "engine/SendikaTanimlari.h"
 #include "platform/db/UnitOfWork.h"
@@ -83,6 +84,12 @@ KayitSonucu Kaydet(const mvx::db::Database& sabitDb, const mvx::db::Database& bo
       {ad, t.kodu});
   if (!ad.isEmpty() && baskasi.isValid()) throw IsHatasi(AdKayitliMetni(ad, baskasi.toInt()));
   const std::optional<Tanim> eski = KodOku(sabitDb, t.kodu);
+  // The union's account: its bank's own account number or a valid IBAN, kept in its one form
+  // ("tr05 0001 ..." as "TR050001..."); an older stored account stays until it is changed.
+  if (const QString hata = Iban::HesapGirisHatasi(QStringLiteral("Banka Hesap No"), t.bankaHesapNo,
+                                                  eski ? eski->bankaHesapNo : QString());
+      !hata.isEmpty())
+    throw IsHatasi(hata);
   sonuc.yeni = !eski;
   if (eski && eski->adi.trimmed() != ad) sonuc.eskiAdi = eski->adi.trimmed();
   const QString tip = KesintiTipi(t.kesintiTipi);
@@ -96,7 +103,7 @@ KayitSonucu Kaydet(const mvx::db::Database& sabitDb, const mvx::db::Database& bo
                         t.maliyeHesapNo.trimmed(),
                         t.adres1.trimmed(),
                         t.adres2.trimmed(),
-                        t.bankaHesapNo.trimmed(),
+                        Iban::SaklananBicim(t.bankaHesapNo),
                         t.bankaSubesi.trimmed(),
                         t.daireKodu.trimmed(),
                         t.emailAdresi.trimmed(),

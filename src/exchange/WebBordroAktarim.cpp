@@ -1,6 +1,7 @@
 #include "exchange/WebBordroAktarim.h"
 #include "common/NumaraKusagi.h"
 
+#include "common/Iban.h"
 #include "common/ArkaPlanIsi.h"
 #include "common/Hata.h"
 #include "common/SemaNesneleri.h"
@@ -131,7 +132,8 @@ void kurumuYaz(const Donem& donem, const QString& sabitYolu, const StagedKurum& 
       QStringLiteral("Sb_SSK_Isyeri_Sicil_No")};
   Sabitler::AySatiriYaz(db, k, sutunlar);
 
-  const mvx::db::Params banka = {s.kurum.BankaKurumHesapNo, s.kurum.BankaFirmaKodu};
+  // The account in its one form (an IBAN as "TR" and 24 digits), as every writer keeps it.
+  const mvx::db::Params banka = {Iban::SaklananBicim(s.kurum.BankaKurumHesapNo), s.kurum.BankaFirmaKodu};
   if (db.execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaKurumHesapNo = ?, BankaFirmaKodu = ? "
                                 "WHERE BankaSiraNo = 1"),
                  banka) == 0)

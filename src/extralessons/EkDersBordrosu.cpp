@@ -600,7 +600,7 @@ class EkDersBordroRaporu : public rpt::Report {
         continue;
       }
       const bool saatli = t && t->SaatToplami > 0;
-      turKontrolu(ucretKontrolleri_, u"EKD_U_", i).text = saatli ? t->SaatUcreti.toRegionalText(2, false) : QString();
+      turKontrolu(ucretKontrolleri_, u"EKD_U_", i).text = saatli ? t->SaatUcreti.dortBasamakli().toRegionalText(2, false) : QString();
       turKontrolu(saatKontrolleri_, u"EKD_S_", i).text = saatli ? QString::number(t->SaatToplami) : QString();
       turSaatleri_[std::size_t(i - 1)] = saatli ? t->SaatToplami : 0;
     }
@@ -691,6 +691,7 @@ QString oranYazisi(const Para& p) {
   while (t.endsWith(u'0') && t.indexOf(u',') >= 0 && t.size() - t.indexOf(u',') > 3) t.chop(1);
   return t;
 }
+QString oranYazisi(const TamTutar& ucret) { return oranYazisi(ucret.dortBasamakli()); }
 
 // The six-kind layouts' captions: two rows of three lines at 6 points under the page's top part.
 constexpr int kAltiBaslikUstu = 2055, kAltiBaslikSatiri = 420;

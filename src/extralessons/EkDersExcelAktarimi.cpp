@@ -513,7 +513,7 @@ void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDon
   if (const QStringList asan = kuralIhlalleri(kurulum, girisler, satir); !asan.isEmpty())
     throw IsHatasi(SaatKuraliMesaji(satirAdi(satir), kurulum, asan), rutin);
   for (EkDersDonemBilgisi* r : {&k, &once})
-    for (EkDersTuru& t : r->Turler) t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
+    for (EkDersTuru& t : r->Turler) t.UcretToplami = (t.SaatUcreti * t.SaatToplami).kurus();
 
   Numaralama::KisiBirimi is(db, Numaralama::Kimlikle({satir.Kisi}), rutin);
   QList<int> aylar{ay};

@@ -379,7 +379,7 @@ void SatirSaatleriniKaydet(const Database& db, const Numaralama::Yukleme& yuklem
   SaatUcretleriniHesapla(k, satir.Ogrenim);
   for (std::size_t i = 0; i < k.Turler.size(); ++i) {
     k.Turler[i].SaatToplami = std::max(saatler[i], 0);
-    k.Turler[i].UcretToplami = Yuvarla(k.Turler[i].SaatUcreti * k.Turler[i].SaatToplami);
+    k.Turler[i].UcretToplami = (k.Turler[i].SaatUcreti * k.Turler[i].SaatToplami).kurus();
   }
   Numaralama::KisiBirimi is(db, yukleme, QStringLiteral("SatirSaatleriniKaydet"));
   EkdersDetaylariYaz(db, k, satir.No);
@@ -395,7 +395,7 @@ void GunlukSaatleriKaydet(const Database& db, const Numaralama::Yukleme& yukleme
   for (EkDersTuru& t : k.Turler) {
     t.SaatToplami = 0;
     for (int h : t.GunSaatleri) t.SaatToplami += std::max(h, 0);
-    t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
+    t.UcretToplami = (t.SaatUcreti * t.SaatToplami).kurus();
   }
   Numaralama::KisiBirimi is(db, yukleme, QStringLiteral("GunlukSaatleriKaydet"));
   EkdersSaatleriYaz(db, k, satir.No);

@@ -160,16 +160,18 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
 
 void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDonemBilgisi& k, EkDersSonucu& r) {
   const bool ayri = k.EkDersAyriAyriYuvarla == 1;
-  Para toplam, dyk;
+  // Hours x the exact rate, each kind's and their sum rounded once to kuruş (EkDersUcreti.h).
+  TamTutar toplam, dyk;
   for (EkDersTuru& t : k.Turler) {
-    const Para tutar = t.SaatUcreti * std::max(t.SaatToplami, 0);
-    t.UcretToplami = Yuvarla(tutar);
-    toplam += ayri ? t.UcretToplami : tutar;
-    if (t.DYK == 1) dyk += ayri ? t.UcretToplami : tutar;
+    const TamTutar tutar = t.SaatUcreti * std::max(t.SaatToplami, 0);
+    t.UcretToplami = tutar.kurus();
+    const TamTutar eklenen = ayri ? TamTutar::tutarindan(t.UcretToplami) : tutar;
+    toplam += eklenen;
+    if (t.DYK == 1) dyk += eklenen;
   }
   r.SaatToplami = k.saatToplami();
-  r.UcretToplami = toplam;
-  r.UcretToplami_DYK = dyk;
+  r.UcretToplami = toplam.kurus();
+  r.UcretToplami_DYK = dyk.kurus();
   if (personelTuru == 9) {
     // Whole blocks of the part-time hour limit, the hours left over at the hourly amount.
     const qint64 sinir = sb.Sb_KismiZamanliSaatSiniri.tenThousandths();
@@ -186,7 +188,7 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDo
 }
 
 EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisiGirdisi,
-                           EkDersDonemBilgisi& k) {
+                           EkDersDonemBilgisi& k, const Numaralama::AyDenetimi* ay) {
   const Database& db = donem.BordroDb;
   EkDersKisisi kisi = kisiGirdisi;
   const int sonucAyi = k.Ay;
@@ -197,9 +199,15 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     throw std::logic_error("Module_EkDers::EkdersHesapla: the person as listed (EkDersKisisi::AdSoyad) is not given");
   try {
     // The person as listed is checked inside his unit of work before his month is written: the
-    // month of whoever holds the number now is never calculated in his place (NumaraKaydi).
-    Numaralama::KisiBirimi is(
-        db, Numaralama::Kimlikle({Cakisma::KisiYap(kisi.PersonelNo, h.AktifAy, {}, kisi.AdSoyad, {})}), kRutin);
+    // month of whoever holds the number now is never calculated in his place (NumaraKaydi). In a
+    // run, against the month the run read once inside its own unit.
+    const Numaralama::Yukleme listelenen =
+        Numaralama::Kimlikle({Cakisma::KisiYap(kisi.PersonelNo, h.AktifAy, {}, kisi.AdSoyad, {})});
+    std::optional<Numaralama::KisiBirimi> is;
+    if (ay)
+      is.emplace(db, listelenen, *ay, kRutin);
+    else
+      is.emplace(db, listelenen, kRutin);
     if (k.HesaplamaAyriAyri == 1 && h.AktifAy == 1)
       kisi.GecenYilPersonelNo =
           GecenYilPersonelNoBul(db, h.AktifAy, kisi.PersonelNo, h.GecenYilDb ? &*h.GecenYilDb : nullptr);
@@ -338,7 +346,7 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     EkdersDetaylariYaz(db, k, kisi.PersonelNo);
     if (r.SaatToplami > 0 || (ayriAy && (h.AktifAy == 1 || h.AktifAy == 7)))
       EkdersHesabiYaz(db, sonucAyi, kisi.PersonelNo, r);
-    is.commit();
+    is->commit();
     return r;
   } catch (const IsHatasi&) {
     throw;
@@ -359,6 +367,9 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
   // whose number moved since the list was read is passed over and named in Hatalar.
   std::optional<mvx::db::UnitOfWork> is;
   if (!donem.BordroDb.inTransaction()) is.emplace(donem.BordroDb);
+  // The month's persons, read once inside the run's unit (nobody else writes meanwhile): each
+  // listed person is checked against them rather than by queries of his own over the month.
+  const Numaralama::AyDenetimi ay(Numaralama::AyYukle(donem.BordroDb, h.AktifAy), h.AktifAy);
   EkDersDonemBilgisi k = h.Kurulum;
   int sira = 0;
   for (const HesapKisisi& kisi : kisiler) {
@@ -369,7 +380,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
       k.Turler[i].UcretToplami = Para();
     }
     try {
-      EkdersHesapla(donem, h, kisi.Kisi, k);
+      EkdersHesapla(donem, h, kisi.Kisi, k, &ay);
       ++s.Hesaplanan;
     } catch (const std::exception& e) {
       s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, HataMetni(e));

@@ -19,6 +19,7 @@
 #include "engine/AyarOkuyuculari.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersSgk.h"
+#include "common/AyDenetimi.h"
 #include "platform/db/Database.h"
 
 namespace Module_EkDers {
@@ -80,9 +81,11 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sabit, int personelTuru, EkDer
 // row is written: a person without hours has none, but in January and July of a split
 // 15th-to-14th year). The person is the one as listed (kisi.AdSoyad, required: std::logic_error
 // without it), checked inside the calculation's unit of work (a Numaralama::KisiBirimi): no longer
-// at his number, nothing is written (Numaralama::NumaraKaydi naming where he is now).
+// at his number, nothing is written (Numaralama::NumaraKaydi naming where he is now). `ay`, the
+// working month as a run read it inside its unit of work (Numaralama::AyDenetimi), tells that
+// without a query per person.
 EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisi,
-                           EkDersDonemBilgisi& kayit);
+                           EkDersDonemBilgisi& kayit, const Numaralama::AyDenetimi* ay = nullptr);
 
 // One ticked person of a run: his list values and hours by kind (by the set-up's kind order).
 struct HesapKisisi {

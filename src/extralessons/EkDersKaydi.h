@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "extralessons/EkDersUcreti.h"
 #include "platform/money/Para.h"
 
 namespace Module_EkDers {
@@ -45,7 +46,7 @@ struct EkDersTuru {
   quint8 EgitimeDestekGorevi = 0;  // 1: the education-support duty
 
   // The current person's figures.
-  Para SaatUcreti;                 // hourly rate
+  TamTutar SaatUcreti;             // hourly rate, exact (shown and stored to four decimals)
   int SaatToplami = 0;             // hours in the result month
   std::vector<int> GunSaatleri;    // hours per period day (one element per day)
   std::array<int, 7> HaftalikSaatler{};  // weekly programme, Monday .. Sunday

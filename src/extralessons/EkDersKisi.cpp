@@ -30,15 +30,12 @@ QString OgrenimKodu(const QString& ogrenimDurumu) {
   return {};
 }
 
-Para SaatUcreti(const EkDersTuru& t, double katsayi, const QString& ogrenim) {
-  const Para yuzde = artisYuzdesi(t, ogrenim);
-  if (t.DYK == 1 && t.Tipi != QLatin1String("T")) {
-    const Para artis = yuzde.isZero() ? Para() : t.Degeri.mulRate(yuzde.toDouble() / 100.0);
-    return (t.Degeri * 2 + artis).mulRate(katsayi);
-  }
-  Para ucret = t.Tipi == QLatin1String("T") ? t.Degeri : t.Degeri.mulRate(katsayi);
-  if (!yuzde.isZero()) ucret = ucret.mulRate(1.0 + yuzde.toDouble() / 100.0);
-  return ucret;
+TamTutar SaatUcreti(const EkDersTuru& t, double katsayi, const QString& ogrenim) {
+  // The increase factor in millionths: (100 + percent) / 100, a course's points (200 + percent) / 100.
+  const std::int64_t yuzde = artisYuzdesi(t, ogrenim).tenThousandths();  // percent x 10^4
+  const bool puan = t.Tipi != QLatin1String("T");
+  const std::int64_t carpan = (puan && t.DYK == 1 ? 2 : 1) * TamTutar::kMilyon + yuzde;
+  return TamTutar::carpim(t.Degeri, puan ? KatsayiMilyonda(katsayi) : TamTutar::kMilyon, carpan);
 }
 
 void SaatUcretleriniHesapla(EkDersDonemBilgisi& k, const QString& ogrenim) {

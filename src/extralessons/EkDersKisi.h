@@ -19,14 +19,15 @@ namespace Module_EkDers {
 QString OgrenimKodu(const QString& ogrenimDurumu);
 
 // The hourly rate of kind `t` for education `ogrenim` ("M", "D" or anything else for none) in a
-// month of salary coefficient `katsayi`:
+// month of salary coefficient `katsayi`, exact (EkDersUcreti.h):
 //   * a points kind (Tipi not exactly "T") of a support-and-training course (DYK 1) is paid
 //     (2 x points + increase) x coefficient, the increase being points x percent / 100;
 //   * any other kind its amount ("T") or points x coefficient, times (1 + percent / 100) with an
 //     increase;
-// the percent being Master_Orani for "M" and Doktora_Orani for "D" when above 0. Every product
-// is brought to four decimals.
-Para SaatUcreti(const EkDersTuru& t, double katsayi, const QString& ogrenim);
+// the percent being Master_Orani for "M" and Doktora_Orani for "D" when above 0. Nothing is
+// rounded here: the amounts made of the rate are rounded once, and the rate is shown to four
+// decimals.
+TamTutar SaatUcreti(const EkDersTuru& t, double katsayi, const QString& ogrenim);
 // Sets SaatUcreti of every kind of the month.
 void SaatUcretleriniHesapla(EkDersDonemBilgisi& kayit, const QString& ogrenim);
 

@@ -109,7 +109,7 @@ void EkdersDetaylariYaz(const Database& db, const EkDersDonemBilgisi& k, qint32 
     ekle.bind(2, qint64(no));
     ekle.bind(3, int(t.Kodu));
     ekle.bind(4, t.SaatToplami);
-    ekle.bind(5, t.SaatUcreti);
+    ekle.bind(5, t.SaatUcreti.dortBasamakli());
     ekle.bind(6, t.UcretToplami);
     ekle.execute();
   }
@@ -189,7 +189,7 @@ std::optional<EkDersSonucu> EKDERS_HESAPLARI_DOLDUR(const Database& db, EkDersDo
     if (tek && int(i) != tur) continue;
     EkDersTuru& t = k.Turler[i];
     t.SaatToplami = 0;
-    t.SaatUcreti = Para();
+    t.SaatUcreti = TamTutar();
     t.UcretToplami = Para();
     t.GunSaatleri.assign(gunSayisi, 0);
     siralar.insert(t.Kodu, i);
@@ -206,7 +206,7 @@ std::optional<EkDersSonucu> EKDERS_HESAPLARI_DOLDUR(const Database& db, EkDersDo
     if (it == siralar.cend()) continue;
     EkDersTuru& t = k.Turler[*it];
     t.SaatToplami = TamSayi(c.value(1));
-    t.SaatUcreti = MGenel::NullToCurrency(c.value(2));
+    t.SaatUcreti = TamTutar::tutarindan(MGenel::NullToCurrency(c.value(2)));
     t.UcretToplami = MGenel::NullToCurrency(c.value(3));
   }
   QHash<QDate, std::size_t> gunler;

@@ -70,9 +70,11 @@ void EngelliCocukAlanlari(KontrolBaglami& k, Yapi& y);
 // index and a note naming how many keys repeat.
 void KesintiTablolariAnahtarlari(KontrolBaglami& k, Yapi& y);
 
-// Last: a person's accounts in their one form (common/Iban.h: an IBAN typed in groups or small
-// letters becomes "TR" and 24 digits; another text stays), and the triggers that refuse any other
-// form of an IBAN in Personel_Genel from then on.
+// Last: the accounts of the payroll database in their one form (common/Iban.h: an IBAN typed in
+// groups or small letters becomes "TR" and 24 digits; another text stays): the persons', the
+// institution's banks', the garnishment creditors' (kept without "TR" before) and the cash
+// vouchers'; and the triggers that refuse any other form of an IBAN there from then on
+// (IbanBicimineGetir).
 void IbanBicimi(KontrolBaglami& k, Yapi& y);
 
 // What the report designer's run reads and no other step makes. First, so that the steps that

@@ -5,9 +5,13 @@
 #include "common/Iban.h"
 #include "common/Okuyucular.h"
 #include "common/SemaNesneleri.h"
+#include "schema/SabitDb.h"
+#include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
 #include <QHash>
+#include <algorithm>
+#include <tuple>
 #include <QSet>
 #include <array>
 
@@ -439,28 +443,44 @@ void EngelliCocukAlanlari(KontrolBaglami& k, Yapi& y) {
 }
 
 void IbanBicimi(KontrolBaglami& k, Yapi& y) {
-  const QStringList alanlar{QStringLiteral("Per_Banka_Hesap_No"), QStringLiteral("Per_Banka_Hesap_No_1")};
-  if (!y.tabloVar(kPersonelGenel)) return;
-  for (const QString& alan : alanlar)
-    if (!y.alanVar(kPersonelGenel, alan)) return;
-  db::UnitOfWork is(k.db);
-  for (const QString& alan : alanlar) {
-    const QString a = db::quoteIdentifier(alan);
-    QList<std::pair<QString, QString>> degisenler;
-    for (db::Cursor c = k.db.query(QStringLiteral("SELECT DISTINCT %1 FROM Personel_Genel WHERE %1 IS NOT NULL").arg(a));
-         c.next();) {
-      if (c.value(0).typeId() != QMetaType::QString) continue;
-      const QString eski = c.value(0).toString();
-      if (const QString yeni = Iban::SaklananBicim(eski); yeni != eski && yeni.startsWith(QLatin1StringView("TR")))
-        degisenler.append({eski, yeni});
-    }
-    for (const auto& [eski, yeni] : degisenler)
-      y.calistir(QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE %1 = ?").arg(a), {yeni, eski});
-  }
-  const QString tablo = db::quoteIdentifier(kPersonelGenel);
-  for (const QString& ad : {genelmodule::kIbanEkleTetigi, genelmodule::kIbanDegistirTetigi})
-    y.calistir(genelmodule::ProgramTetikleyicisi(ad, tablo));
-  is.commit();
+  IbanBicimineGetir(k.db, false);
+  y.hepsiniUnut();
 }
 
 }  // namespace Sema::BordroDb
+
+namespace Sema {
+
+void IbanBicimineGetir(const mvx::db::Database& vt, bool ortak) {
+  mvx::db::UnitOfWork is(vt);
+  for (const genelmodule::IbanSutunlari& t : genelmodule::IbanTablolari()) {
+    if (t.ortak != ortak || !mvx::db::tableExists(vt, t.tablo)) continue;
+    if (!std::all_of(t.sutunlar.cbegin(), t.sutunlar.cend(), [&](const QString& a) { return mvx::db::columnExists(vt, t.tablo, a); }))
+      continue;
+    const QString tablo = mvx::db::quoteIdentifier(t.tablo);
+    QList<std::tuple<QString, QString, QString>> degisenler;  // column, old value, new value
+    for (const QString& alan : t.sutunlar) {
+      const QString a = mvx::db::quoteIdentifier(alan);
+      for (mvx::db::Cursor c = vt.query(QStringLiteral("SELECT DISTINCT %1 COLLATE BINARY FROM %2 WHERE %1 IS NOT NULL").arg(a, tablo));
+           c.next();) {
+        if (c.value(0).typeId() != QMetaType::QString) continue;
+        const QString eski = c.value(0).toString();
+        // An IBAN typed in groups or small letters becomes "TR" and 24 digits; another text stays
+        // as it is, but a garnishment creditor's kept without its "TR" (digits alone) gets it.
+        const QString yeni = t.yalnizRakam ? Iban::TRsizSaklananBicim(eski) : Iban::SaklananBicim(eski);
+        if (yeni != eski && yeni.startsWith(QLatin1StringView("TR"))) degisenler.append({a, eski, yeni});
+      }
+    }
+    if (!degisenler.isEmpty()) {
+      // The triggers of an earlier check would refuse the changes: they are made again after them.
+      for (const QString& ad : {t.ekleTetigi, t.degistirTetigi})
+        vt.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(mvx::db::quoteIdentifier(ad)));
+      for (const auto& [a, eski, yeni] : degisenler)
+        vt.execute(QStringLiteral("UPDATE %2 SET %1 = ? WHERE %1 = ? COLLATE BINARY").arg(a, tablo), {yeni, eski});
+    }
+    for (const QString& ad : {t.ekleTetigi, t.degistirTetigi}) vt.execute(genelmodule::ProgramTetikleyicisi(ad, tablo));
+  }
+  is.commit();
+}
+
+}  // namespace Sema

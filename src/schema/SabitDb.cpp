@@ -410,6 +410,10 @@ void SabitDbKontrol(KontrolBaglami& k) {
   k.bildir(85, QStringLiteral("ortak tablolar"));
   OrtakTablolariGuncelle(k);
 
+  // 15. The accounts of the unions, the private-pension companies and the enforcement offices in
+  //     their one form, and the triggers that keep them so.
+  adim(90, QStringLiteral("IBAN biçimi"), [&] { IbanBicimineGetir(db, true); });
+
   // The template's reference rows (only while a template is built from an empty file).
   if (k.ilkKurulum) {
     for (const QString& tablo : varsayilanSatirliTablolar()) {

@@ -61,6 +61,15 @@ QString OnKarakterliOgelere(const QString& format);
 // missing and the template holds it.
 void OrtakTablolariGuncelle(KontrolBaglami& k);
 
+// ---- accounts ---------------------------------------------------------------------------------------
+
+// Brings every account column of the database's tables (genelmodule::IbanTablolari: the shared
+// database's when `ortak`, else the payroll database's) to its one form (Iban::SaklananBicim; a
+// garnishment creditor's IBAN kept without its "TR" gets it) and makes the triggers that refuse
+// any other form of an IBAN from then on, in one unit of work. A table or column still missing is
+// passed over. Repeatable.
+void IbanBicimineGetir(const mvx::db::Database& db, bool ortak);
+
 // ---- templates ------------------------------------------------------------------------------------
 
 // Replaces the rows of `tablo` by those of the same table of the template: the file SABIT.MDX of

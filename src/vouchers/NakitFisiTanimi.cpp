@@ -3,6 +3,7 @@
 #include <QUuid>
 
 #include "common/Hata.h"
+#include "common/Iban.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -135,7 +136,13 @@ void kopyala(const db::Database& hedef, const db::Database& kaynak, int kaynakKo
         QStringLiteral("SELECT %1 FROM TBLNAKITFISIBASLIK_2004 WHERE lngKod = ?").arg(tirnakli.join(u',')), {kaynakKod});
     if (!c.next())
       throw IsHatasi(QStringLiteral("%1 kodlu nakit fişi tanımı bulunamadı.").arg(kaynakKod));
-    for (int i = 0; i < alinan.size(); ++i) degerler << c.value(i);
+    for (int i = 0; i < alinan.size(); ++i) {
+      // A definition of an older database may keep its account as it was typed: it is copied in
+      // its one form.
+      const bool hesap = !alinan.at(i).compare(QLatin1String("txtHesapNo"), Qt::CaseInsensitive);
+      degerler << (hesap && c.value(i).typeId() == QMetaType::QString ? QVariant(Iban::SaklananBicim(c.value(i).toString()))
+                                                                      : c.value(i));
+    }
   }
   std::array<TanimSatiri, kSatirSayisi> satirlar{};
   QList<std::pair<int, TanimSatiri>> fazla;  // lines numbered outside 1..72 are not carried
@@ -227,6 +234,8 @@ QVariantMap BaslikDegerleri(const TanimBasligi& b) {
   for (int i = 0; i < 8; ++i) m.insert(QString::fromLatin1(kNedenSutunlari[i]), b.nedenler[size_t(i)]);
   for (int i = 0; i < 8; ++i) m.insert(QString::fromLatin1(kTetkikSutunlari[i]), b.tetkik[size_t(i)]);
   m.insert(QStringLiteral("dblTutari"), b.dblTutari);
+  // The account is kept in its one form (an IBAN as "TR" and 24 digits).
+  m.insert(QStringLiteral("txtHesapNo"), Iban::SaklananBicim(b.txtHesapNo));
   return m;
 }
 

@@ -11,6 +11,7 @@
 #include "bank/ArBankListDetay.h"
 #include "bank/ArBankaListesi.h"
 #include "bank/ArBankaOzelListeleri.h"
+#include "bank/BankaTanimKayit.h"
 #include "common/Okuyucular.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
@@ -26,8 +27,16 @@ class ArBankaListesiTest : public BankaFixture {
  protected:
   void SetUp() override {
     BankaFixture::SetUp();
-    kurumBankasi(1, 1, QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("KIZILAY ŞUBESİ"), QStringLiteral("0123"),
-                 QStringLiteral("tr120001000123000000123456"));
+    // The institution's account typed on its bank screen in groups and small letters: stored, and
+    // printed, as "TR" and 24 digits.
+    KurumBankasi b;
+    b.siraNo = 1;
+    b.bankaKodu = 1;
+    b.bankaAdi = QStringLiteral("ZİRAAT BANKASI");
+    b.subesi = QStringLiteral("KIZILAY ŞUBESİ");
+    b.subeKodu = QStringLiteral("0123");
+    b.kurumHesapNo = QStringLiteral("tr79 0001 0001 2300 0000 1234 56");
+    KurumBankasiKaydet(bordro(), b);
   }
   // n persons with nets 1000 + no, extra lessons 10 x no, special deduction 5 each.
   void kisiler(int n) {
@@ -91,8 +100,8 @@ TEST_F(ArBankaListesiTest, HeadingsTitlesAndTheInstitutionsAccountFollowTheOptio
     rapor.run();
     const rpt::Page& p = rapor.document().page(0);
     EXPECT_EQ(p.text(QStringLiteral("lblListName")), "BANKA LİSTESİ");
-    EXPECT_EQ(p.text(QStringLiteral("LBL_HESAP")), " IBAN NO") << "an account beginning with tr in lower case";
-    EXPECT_EQ(p.text(QStringLiteral("fldIBANNO")), "tr120001000123000000123456");
+    EXPECT_EQ(p.text(QStringLiteral("LBL_HESAP")), " IBAN NO") << "an account typed beginning with tr in lower case";
+    EXPECT_EQ(p.text(QStringLiteral("fldIBANNO")), "TR790001000123000000123456");
     EXPECT_EQ(p.text(QStringLiteral("fldBankaAdi")), "0123 / ZİRAAT BANKASI KIZILAY ŞUBESİ");
     EXPECT_EQ(p.text(QStringLiteral("fldOdemeTuru")), "OCAK MAAŞI");
     EXPECT_EQ(p.text(QStringLiteral("TxtTarih")), "OCAK/2026");
@@ -199,7 +208,7 @@ TEST_F(ArBankaListesiTest, TheSummaryPrintsTheInstitutionRowWithItsAccountAndTot
   EXPECT_EQ(p.text(QStringLiteral("fldSubeKodu")), "0123");
   EXPECT_EQ(p.text(QStringLiteral("fldBankaAdi")), "ZİRAAT BANKASI KIZILAY ŞUBESİ");
   EXPECT_EQ(p.text(QStringLiteral("fldAdiSoyadi")), "ÇAĞLAYAN İLKOKULU");
-  EXPECT_EQ(p.text(QStringLiteral("fldHesapNo")), "tr120001000123000000123456");
+  EXPECT_EQ(p.text(QStringLiteral("fldHesapNo")), "TR790001000123000000123456");
   EXPECT_EQ(p.text(QStringLiteral("fldNetTutar")), "3.051,00");
   EXPECT_EQ(p.text(QStringLiteral("fldGNetTutar")), "3.051,00");
   EXPECT_EQ(p.text(QStringLiteral("TxtPerSayi")), "1");

@@ -186,7 +186,7 @@ TEST_F(BankaTanimKayitTest, TheInstitutionsBanksByTheirNumber) {
     EXPECT_EQ(KurumBankaNoGecerli(QString::fromLatin1(metin)), gecerli) << metin;
 
   KurumBankasi b{1, 64, 20, QStringLiteral("İŞ"), QStringLiteral("KIZILAY"), QStringLiteral("0789"),
-                 QStringLiteral("TR12'34"), QStringLiteral("F1")};
+                 QStringLiteral("12'34"), QStringLiteral("F1")};
   KurumBankasiKaydet(bordro(), b);
   b.siraNo = 2;
   b.kurumHesapNo = QStringLiteral("999");
@@ -198,7 +198,7 @@ TEST_F(BankaTanimKayitTest, TheInstitutionsBanksByTheirNumber) {
   b.firmaKodu.clear();
   KurumBankasiKaydet(bordro(), b);
   EXPECT_EQ(*KurumBankasiOku(bordro(), 2), b) << "saving a number overwrites all its columns";
-  EXPECT_EQ(KurumBankasiOku(bordro(), 1)->kurumHesapNo, u"TR12'34");
+  EXPECT_EQ(KurumBankasiOku(bordro(), 1)->kurumHesapNo, u"12'34");
 
   EXPECT_EQ(hatasi([&] { KurumBankasiSil(bordro(), 2); }), QString());
   EXPECT_EQ(hatasi([&] { KurumBankasiSil(bordro(), 2); }), kKurumBankasiYok);

@@ -2,7 +2,7 @@
 // with the SGK adjustment written back, the two declaration files, the premium list, the payroll,
 // the chart and the payment order gathered once per copy, a failing row named while the run goes
 // on, and a user without the write right refused. Figures are worked by hand from the official
-// 2025 figures of the extra-lesson fixture (30 hours of 140 points: 4,252.73 gross).
+// 2025 figures of the extra-lesson fixture (30 hours of 140 points: 4,252.74 gross).
 
 #include "support/Fikstur.h"
 #include <QCheckBox>
@@ -96,29 +96,30 @@ TEST_F(SihirbazHesapTest, TheCalculationPaysEveryListedPersonAndTheSgkDifference
   calistir({{1, 0}}, true, &hatalar);
   EXPECT_EQ(hatalar, QStringList());
   EXPECT_EQ(yapildi_[1], "1");
-  // 140 points x 1.012556 = 141.7578 an hour; 30 hours 4,252.73. The person's premiums 9 % old-age
-  // and 5 % health, 14 % together 595.38 (health 212.64, old-age 382.74); the income tax and the
-  // stamp duty lie under the minimum wage's exemption: 4,252.73 - 595.38 = 3,657.35 net.
-  EXPECT_EQ(tutar("SELECT UcretToplami FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = ?", 2), tl("4252.73"));
+  // 140 points x 1.012556 = 141.75784 an hour; 30 hours 4,252.7352 -> 4,252.74. The person's
+  // premiums 9 % old-age and 5 % health, 14 % together 595.38 (health 212.64, old-age 382.74); the
+  // income tax and the stamp duty lie under the minimum wage's exemption: 4,252.74 - 595.38 =
+  // 3,657.36 net.
+  EXPECT_EQ(tutar("SELECT UcretToplami FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = ?", 2), tl("4252.74"));
   EXPECT_EQ(tutar("SELECT SGK_YaslilikPrimiKisi FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = ?", 2), tl("382.74"));
   EXPECT_EQ(tutar("SELECT SGK_SaglikPrimiKisi FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = ?", 2), tl("212.64"));
-  EXPECT_EQ(tutar("SELECT NetTutar FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = ?", 2), tl("3657.35"));
+  EXPECT_EQ(tutar("SELECT NetTutar FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = ?", 2), tl("3657.36"));
   EXPECT_EQ(sayi(bordro(), "SELECT count(*) FROM Ekders_Hesaplari WHERE Per_Ay = 1"), 4);
-  // The three normal-insured persons: each pays short-term 95.69, old-age 467.80 + 382.74 and
-  // health 318.95 + 212.64, 1,477.82; the payroll 4,433.46. SGK on the summed base 12,758.19:
-  // short-term 2.25 % 287.06, old-age 11 % 1,403.40 + 9 % 1,148.24, health 7.5 % 956.86 + 5 % 637.91,
-  // and no unemployment premium (document kind 13): 4,433.47. The kuruş goes to the first person.
+  // The three normal-insured persons: each pays short-term 95.69, old-age 467.79 + 382.74 and
+  // health 318.96 + 212.64, 1,477.82; the payroll 4,433.46. SGK on the summed base 12,758.22:
+  // short-term 2.25 % 287.06, old-age 11 % 1,403.40 + 9 % 1,148.24, health 7.5 % 956.87 + 5 % 637.91,
+  // and no unemployment premium (document kind 13): 4,433.48. The two kuruş go to the first person.
   const QString m = mesaj();
-  EXPECT_TRUE(m.contains("Ücretli Personel(Normal SSK): bordro 4.433,46, SGK 4.433,47; SGK tutarları yazıldı: "
-                         "bordro 4.433,47, SGK 4.433,47"))
+  EXPECT_TRUE(m.contains("Ücretli Personel(Normal SSK): bordro 4.433,46, SGK 4.433,48; SGK tutarları yazıldı: "
+                         "bordro 4.433,48, SGK 4.433,48"))
       << m.toStdString();
   EXPECT_FALSE(m.contains("uygulanmayan fark")) << m.toStdString();
-  // The retired one: support premium 22.5 % 956.86 and 7.5 % 318.95, short-term 95.69: both 1,371.50.
-  EXPECT_TRUE(m.contains("Ücretli Personel(Emekli SSK): bordro 1.371,50, SGK 1.371,50; tutarlar tutuyor.")) << m.toStdString();
+  // The retired one: support premium 22.5 % 956.87 and 7.5 % 318.96, short-term 95.69: both 1,371.52.
+  EXPECT_TRUE(m.contains("Ücretli Personel(Emekli SSK): bordro 1.371,52, SGK 1.371,52; tutarlar tutuyor.")) << m.toStdString();
   const char* primler =
       "SELECT sum(SGK_KisaVadeliDevlet + SGK_YaslilikPrimiDevlet + SGK_YaslilikPrimiKisi + SGK_SaglikPrimiDevlet + "
       "SGK_SaglikPrimiKisi) FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = ?";
-  EXPECT_EQ(tutar(primler, 1), tl("1477.83"));
+  EXPECT_EQ(tutar(primler, 1), tl("1477.84"));
   EXPECT_EQ(tutar(primler, 2), tl("1477.82"));
   EXPECT_EQ(durum().AcilanFormAdi, S::kAd);
 }

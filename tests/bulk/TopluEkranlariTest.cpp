@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "TopluOrtami.h"
+#include "bulk/CocukSayilari.h"
 #include "bulk/ekran/Form_PerNo_Duzenleme.h"
 #include "bulk/ekran/Form_TopluGirisler.h"
 #include "bulk/ekran/Frm_Per_Kayit_Iptal.h"

@@ -50,10 +50,10 @@ class YilSonuTest : public KapanisOrtami {
     tabloyaSatirEkle(db, "Personel_Icra", {{"Per_Sira_No", 3}, {"Per_Ay", 12}, {"Per_Icra_No", 1}, {"Per_icraTipi", "İcra"},
                                             {"Per_secili", "1"}, {"Per_Toplam_Tutar", 1000}, {"Per_Toplam_Kesilen", 900},
                                             {"Per_Taahhut_Tutari", 150}, {"Per_Taksit_Sayisi", 10},
-                                            {"Per_icraibanno", "330001000000000000000001"}});
+                                            {"Per_icraibanno", "TR330001000000000000000001"}});
     tabloyaSatirEkle(db, "Personel_Icra", {{"Per_Sira_No", 3}, {"Per_Ay", 12}, {"Per_Icra_No", 2}, {"Per_icraTipi", "İcra"},
                                             {"Per_secili", "1"}, {"Per_Toplam_Tutar", 500}, {"Per_Toplam_Kesilen", 100},
-                                            {"Per_Taahhut_Tutari", 100}, {"Per_icraibanno", "330001000000000000000002"}});
+                                            {"Per_Taahhut_Tutari", 100}, {"Per_icraibanno", "TR330001000000000000000002"}});
     tabloyaSatirEkle(db, "Personel_Icra", {{"Per_Sira_No", 3}, {"Per_Ay", 12}, {"Per_Icra_No", 3}, {"Per_icraTipi", "Nafaka"},
                                             {"Per_secili", "1"}, {"Per_Taahhut_Tutari", 400}});
     tabloyaSatirEkle(db, "Personel_Aylik_Hesap", {{"Per_Sira_No", 3}, {"Per_Ay", 12}, {"Per_Icra1", 150}, {"Per_Icra2", 50}});
@@ -116,7 +116,7 @@ TEST_F(YilSonuTest, JanuaryOfTheNewYearIsBuiltFromDecemberWithPersonsNumberedAne
                       .arg(MGenel::NullToCurrency(c.value(4)).toDouble())
                       .arg(c.value(5).toString())
                       .arg(c.value(6).toInt());
-    EXPECT_EQ(dosyalar, QStringList({"1|0|0|0|0|330001000000000000000001|1", "2|500|150|100|0|330001000000000000000002|1",
+    EXPECT_EQ(dosyalar, QStringList({"1|0|0|0|0|TR330001000000000000000001|1", "2|500|150|100|0|TR330001000000000000000002|1",
                                      "3|0|0|400|0||1"}));
     EXPECT_EQ(tutar(db, "SELECT Per_Icra_Top FROM Personel_Genel WHERE Per_Sira_No = 1"), 500);
     EXPECT_EQ(tutar(db, "SELECT Per_Icra_Odenen FROM Personel_Genel WHERE Per_Sira_No = 1"), 150);

@@ -44,6 +44,28 @@ TEST(Iban, TheFormAndTheCheckDigitsAreCheckedWithAReasonInTurkish) {
   }
 }
 
+// The check digits worked digit by digit, as ISO 13616 gives them: 98 - (account, "TR" as 29 27,
+// "00") mod 97. Every IBAN made so is valid, and so is any account of the bank's; a single digit
+// changed anywhere (the check digits included) is always caught.
+TEST(Iban, EverySingleDigitMistypedAnywhereIsCaughtByTheCheckDigits) {
+  const auto ibanOf = [](const QString& bban) {
+    int kalan = 0;
+    for (QChar c : bban + QStringLiteral("292700")) kalan = (kalan * 10 + c.digitValue()) % 97;
+    return QStringLiteral("TR%1").arg(98 - kalan, 2, 10, QLatin1Char('0')) + bban;
+  };
+  for (const QString& bban : {QStringLiteral("0001000123000000222222"), QStringLiteral("0006400000000000000001"),
+                              QStringLiteral("0001200999999999999999"), QStringLiteral("0006100519786457841326")}) {
+    const QString iban = ibanOf(bban);
+    ASSERT_EQ(Iban::Hatasi(iban), "") << iban.toStdString();
+    EXPECT_EQ(Iban::HesapHatasi(iban, bban.mid(0, 5).toInt()), "") << iban.toStdString();
+    for (int i = 2; i < iban.size(); ++i) {
+      QString yanlis = iban;
+      yanlis[i] = QChar(u'0' + (iban[i].digitValue() + 1) % 10);
+      EXPECT_TRUE(Iban::Hatasi(yanlis).contains(QStringLiteral("kontrol basamakları"))) << yanlis.toStdString();
+    }
+  }
+}
+
 TEST(Iban, TheBankCodeIsCharactersFiveToNineAndZiraatIsKeptUnderOne) {
   EXPECT_EQ(Iban::BankaKodu(kZiraat), "00010");
   EXPECT_EQ(Iban::BankaKodu(kHalk), "00012");

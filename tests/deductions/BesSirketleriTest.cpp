@@ -21,7 +21,7 @@ class BesSirketleriTesti : public listetest::ListeTesti {
     g.kodu = kodu;
     g.adi = adi;
     g.vergiKimlikNo = QStringLiteral(" 123 ");
-    g.bankaIbanNo = QStringLiteral("TR000000000000000000000001");
+    g.bankaIbanNo = QStringLiteral("TR050001000123000000111111");
     g.hesapKodu = QStringLiteral("361");
     g.ekonomikKodu = {QStringLiteral("98"), QStringLiteral("2"), QStringLiteral(""), QStringLiteral("0")};
     return g;

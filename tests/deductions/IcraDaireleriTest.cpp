@@ -29,7 +29,7 @@ class IcraDaireleriTest : public mvx::test::KesintiVerisi {
 
 TEST_F(IcraDaireleriTest, OfficesAreAddedChangedAndDeletedByName) {
   Kaydet(sabit(), {}, {QStringLiteral("  ANKARA 2. İCRA "), QStringLiteral("06002"), {}, {}, {}});
-  Kaydet(sabit(), {}, {QStringLiteral("ADANA 1. İCRA"), QStringLiteral("01001"), QStringLiteral("TR12"), {}, {}});
+  Kaydet(sabit(), {}, {QStringLiteral("ADANA 1. İCRA"), QStringLiteral("01001"), QStringLiteral("tr05 0001 0001 2300 0000 1111 11"), {}, {}});
   EXPECT_EQ(adlar(), "ADANA 1. İCRA/01001,ANKARA 2. İCRA/06002");
   try {
     Kaydet(sabit(), {}, {QStringLiteral("ankara 2. icra"), {}, {}, {}, {}});

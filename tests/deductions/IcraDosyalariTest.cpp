@@ -33,11 +33,22 @@ TEST(IcraOrani, TypedRatiosAreWholeNumbersWithTheNumeratorAtMostTheDenominator) 
   EXPECT_EQ(kOranHatasi, "Kesinti oranı 1/4 biçiminde girilmelidir.");
 }
 
-TEST(IcraIban, BlanksAndTheCountryPrefixAreLeftOut) {
-  EXPECT_EQ(IbanDuzelt(QStringLiteral("12 0001 0000 0000")), "12000100000000");
-  EXPECT_EQ(IbanDuzelt(QStringLiteral("TR12 0001 00")), "12000100");
-  EXPECT_EQ(IbanDuzelt(QStringLiteral(" tr33-44 ")), "33-44") << "only blanks go: any other character stays";
-  EXPECT_EQ(IbanDuzelt(QStringLiteral("   ")), "");
+// The creditor's IBAN is kept in the one form of an IBAN, "TR" and 24 digits, typed with its "TR"
+// or after the entry's own "TR" column (it was kept without its "TR").
+TEST(IcraIban, TheStoredFormIsTrAnd24DigitsWhetherTypedWithItsTrOrAfterIt) {
+  const struct {
+    const char* yazilan;
+    const char* saklanan;
+  } durumlar[] = {
+      {"tr05 0001 0001 2300 0000 1111 11", "TR050001000123000000111111"},
+      {"05 0001 0001 2300 0000 1111 11", "TR050001000123000000111111"},
+      {" TR050001000123000000111111 ", "TR050001000123000000111111"},
+      {"12 0001 0000 0000", "TR12000100000000"},  // digits alone: the "TR" the entry shows is theirs
+      {" tr33-44 ", "tr33-44"},                   // no IBAN: refused at the save, kept trimmed
+      {"   ", ""},
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(IbanDuzelt(QString::fromUtf8(d.yazilan)), d.saklanan) << d.yazilan;
+  EXPECT_EQ(IbanGirisMetni(QStringLiteral("TR050001000123000000111111")), "050001000123000000111111");
 }
 
 Dosya dosya(const QString& tip, bool secili, const char* toplam, const char* kesilen, const char* taahhut = "0") {
@@ -127,7 +138,7 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   b.icra[0].toplamTutar = tlTr("6.000");
   b.icra[0].toplamKesilen = tlTr("1.000");
   b.icra[0].taahhut = tlTr("500");
-  b.icra[0].iban = QStringLiteral("TR12 0006 4000");
+  b.icra[0].iban = QStringLiteral("tr05 0001 0001 2300 0000 1111 11");
   b.icra[1].oran = *OranCoz(QStringLiteral("1/10"));
   b.icra[1].vergiNo = QStringLiteral("  ");
   b.icra << Dosya{};  // an empty row: not stored
@@ -139,7 +150,7 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   const KayitSonucu sonuc = Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {});
   ASSERT_TRUE(sonuc.kaydedildi);
   const Toplamlar& t = sonuc.toplamlar;
-  EXPECT_EQ(dosyaDokumu(), "1|İcra|1|ANKARA 1. İCRA|1|3|1200064000|NULL|500\n"
+  EXPECT_EQ(dosyaDokumu(), "1|İcra|1|ANKARA 1. İCRA|1|3|TR050001000123000000111111|NULL|500\n"
                            "2|İcra|0|İSTANBUL 2. İCRA|1|10|NULL|NULL|0\n"
                            "3|Nafaka|1|ANKARA AİLE|||NULL|NULL|400");
   EXPECT_EQ(t.icraToplam, tlTr("6.000"));
@@ -157,7 +168,7 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   // An empty ratio loads back as "0/0".
   const KisiBilgileri geri = KisiBilgileriniOku(bordro(), 7, 1);
   EXPECT_EQ(OranMetni(geri.nafaka.at(0).oran), "0/0");
-  EXPECT_EQ(geri.icra.at(0).iban, "1200064000");
+  EXPECT_EQ(geri.icra.at(0).iban, "TR050001000123000000111111");
 }
 
 // Files typed for a number that held nobody in the month when the entry loaded it (9 in January):
@@ -363,7 +374,7 @@ TEST_F(IcraKaydi, TheMonthsFilesAreFoundByPersonInFileNumberOrder) {
 TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   QList<Dosya> icra{dosya(kIcra, true, "6.000", "1.000", "500"), dosya(kIcra, false, "0", "0", "100")};
   icra[0].oran = {1, 4};
-  icra[0].iban = QStringLiteral("TR 12 34");
+  icra[0].iban = QStringLiteral("TR050001000123000000111111");
   icra[0].daire = QStringLiteral("ANKARA 1. İCRA");
   QList<Dosya> nafaka{dosya(kNafaka, true, "0", "0", "300"), dosya(kNafaka, true, "0", "0", "0")};
   nafaka[0].buAyKesilen = tlTr("300");
@@ -375,7 +386,7 @@ TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   EXPECT_EQ(s.text(1, 11), "250,00");
   EXPECT_EQ(s.text(1, 12), "4750,00");
   EXPECT_EQ(s.text(1, 13), "İcra");
-  EXPECT_EQ(s.text(1, 14), "1234");
+  EXPECT_EQ(s.text(1, 14), "TR050001000123000000111111") << "the IBAN in its one form";
   EXPECT_EQ(s.text(2, 8), "300,00");
   EXPECT_EQ(s.text(2, 11), "300,00");
   EXPECT_EQ(s.text(2, 6), "") << "an alimony line has no total";

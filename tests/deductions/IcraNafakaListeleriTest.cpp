@@ -55,7 +55,7 @@ class IcraListesi : public mvx::test::KesintiVerisi {
     for (int i = 1; i <= 3; ++i)
       icraEkle(1, 1, i, kIcra, true,
                {{"Per_Icra_Dairesi", QStringLiteral("ANKARA %1. İCRA").arg(i)}, {"Per_Icra_Dosya_No", QStringLiteral("2025/%1").arg(i)},
-                {"Per_Toplam_Tutar", tlv("5.000")}, {"Per_icraibanno", i == 1 ? QVariant("120006400000112230648184") : QVariant()},
+                {"Per_Toplam_Tutar", tlv("5.000")}, {"Per_icraibanno", i == 1 ? QVariant("TR120006400000112230648184") : QVariant()},
                 {"Per_icravergino", i == 1 ? QVariant("1234567890") : QVariant()}});
     sonucEkle(1, 1, gelirli({{"Per_Icra1", tlv("100")}, {"Per_Icra3", tlv("300")}}));
     kisiEkle(2, QStringLiteral("VELİ"), QStringLiteral("DEMİR"), {{"Per_TcKimlikNo", "22222222220"}});
@@ -91,7 +91,7 @@ TEST_F(IcraListesi, EachFileWithAnAmountIsALineAndAlimonyIsSplitByTheMonthlyAmou
   liste.BilgiHazirla(ilerleme);
   using L = IcraNafakaListesi;
   EXPECT_EQ(satirlar(liste.bilgi(), {L::bSaymanlikNo, L::bAdSoyad, L::bTur, L::bDaire, L::bTutar, L::bGrup, L::bIban}),
-            (QStringList{"101|ALİ YILMAZ|İcra|ANKARA 1. İCRA|100|1|120006400000112230648184",
+            (QStringList{"101|ALİ YILMAZ|İcra|ANKARA 1. İCRA|100|1|TR120006400000112230648184",
                          "101|ALİ YILMAZ|İcra|ANKARA 3. İCRA|300|1|",
                          "|VELİ DEMİR|Nafaka|ANKARA 3. AİLE|300|1|",
                          "|VELİ DEMİR|Nafaka|ANKARA 4. AİLE|200|1|"}))
@@ -410,7 +410,7 @@ TEST_F(IcraListesi, ThePersonalListAsReviewed) {
   icra[0].toplamTutar = tlTr("12.500");
   icra[0].oran = {1, 4};
   icra[0].toplamKesilen = tlTr("2.500");
-  icra[0].iban = QStringLiteral("120006400000112230648184");
+  icra[0].iban = QStringLiteral("TR120006400000112230648184");
   icra[0].vergiNo = QStringLiteral("1234567890");
   icra[1] = icra[0];
   icra[1].secili = false;

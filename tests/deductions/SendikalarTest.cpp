@@ -24,7 +24,7 @@ class SendikaTest : public mvx::test::KesintiVerisi {
     t.maliyeHesapNo = QStringLiteral("77");
     t.adres1 = QStringLiteral("Kızılay Mah. ");
     t.adres2 = QStringLiteral("Çankaya/ANKARA");
-    t.bankaHesapNo = QStringLiteral("TR12 0001");
+    t.bankaHesapNo = QStringLiteral("tr05 0001 0001 2300 0000 1111 11");
     t.bankaSubesi = QStringLiteral("Kızılay Şb.");
     t.daireKodu = QStringLiteral("06.01");
     t.emailAdresi = QStringLiteral("egitimsen@example.org");
@@ -64,6 +64,7 @@ TEST_F(SendikaTest, ASaveStoresTrimmedTextsAndTheRateAsANumber) {
   Tanim beklenen = egitimSen();
   beklenen.adi = QStringLiteral("EĞİTİM-SEN");
   beklenen.adres1 = QStringLiteral("Kızılay Mah.");
+  beklenen.bankaHesapNo = QStringLiteral("TR050001000123000000111111");  // the IBAN's one form
   EXPECT_EQ(*okunan, beklenen);
   EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT typeof(Sendika_Orani) FROM Sendika_Bilgileri WHERE Sendika_Kodu = 3")),
             "real");

@@ -206,30 +206,30 @@ TEST_F(EkDersUcretliTutar, HesaplananUcretElleBulunanTutarlar) {
   const auto k = Module_EkDers::EkdersHesabiOku(bordro(), 3, 5);
   ASSERT_TRUE(k.has_value());
   EXPECT_EQ(k->SaatToplami, 30);
-  // Hourly fee 140 x 1.012556 = 141.75784; 30 hours = 4,252.7352.
-  EXPECT_EQ(k->UcretToplami, tl("4252.73"));
+  // Hourly fee 140 x 1.012556 = 141.75784; 30 hours = 4,252.7352 -> 4,252.74.
+  EXPECT_EQ(k->UcretToplami, tl("4252.74"));
   // 30 / 7.5 = 4 insured days of March's 31, which SGK counts as 30: 26 missing.
   EXPECT_EQ(k->SGK_Gunu, 4);
   EXPECT_EQ(k->SGK_EksikGun, 26);
-  EXPECT_EQ(k->SGK_Matrahi, tl("4252.73"));
-  // The state: 20.75 % = 882.44 (health 7.5 % 318.95, short-term 2.25 % 95.69, old-age the rest
-  // 467.80); the person: 14 % = 595.38 (health 5 % 212.64, old-age 382.74).
-  EXPECT_EQ(k->SGK_YaslilikPrimiDevlet, tl("467.80"));
-  EXPECT_EQ(k->SGK_SaglikPrimiDevlet, tl("318.95"));
+  EXPECT_EQ(k->SGK_Matrahi, tl("4252.74"));
+  // The state: 20.75 % = 882.44 (health 7.5 % 318.96, short-term 2.25 % 95.69, old-age the rest
+  // 467.79); the person: 14 % = 595.38 (health 5 % 212.64, old-age 382.74).
+  EXPECT_EQ(k->SGK_YaslilikPrimiDevlet, tl("467.79"));
+  EXPECT_EQ(k->SGK_SaglikPrimiDevlet, tl("318.96"));
   EXPECT_EQ(k->SGK_KisaVadeliDevlet, tl("95.69"));
   EXPECT_EQ(k->SGK_YaslilikPrimiKisi, tl("382.74"));
   EXPECT_EQ(k->SGK_SaglikPrimiKisi, tl("212.64"));
-  // Stamp 4,252.73 x 7.59 / 1000 = 32.28, waived under the gross minimum wage.
+  // Stamp 4,252.74 x 7.59 / 1000 = 32.28, waived under the gross minimum wage.
   EXPECT_EQ(k->DamgaVergisi, Para());
   EXPECT_EQ(k->AsgariDamgaIstisnasi_DV, tl("32.28"));
-  // Income tax base 4,252.73 - 382.74 - 212.64 = 3,657.35; 15 % = 548.60, waived.
-  EXPECT_EQ(k->GelirVergisiMatrahi[0], tl("3657.35"));
+  // Income tax base 4,252.74 - 382.74 - 212.64 = 3,657.36; 15 % = 548.60, waived.
+  EXPECT_EQ(k->GelirVergisiMatrahi[0], tl("3657.36"));
   EXPECT_EQ(k->AsgariVergiIstisnasi_GV, tl("548.60"));
   EXPECT_EQ(k->GelirVergisi[0], Para());
-  // Accrued 4,252.73 + 882.44; deducted 595.38 + 882.44; net 4,252.73 - 595.38.
-  EXPECT_EQ(k->TahakkukToplami, tl("5135.17"));
+  // Accrued 4,252.74 + 882.44; deducted 595.38 + 882.44; net 4,252.74 - 595.38.
+  EXPECT_EQ(k->TahakkukToplami, tl("5135.18"));
   EXPECT_EQ(k->KesintiToplami, tl("1477.82"));
-  EXPECT_EQ(k->NetTutar, tl("3657.35"));
+  EXPECT_EQ(k->NetTutar, tl("3657.36"));
 }
 
 // The same teacher as the month's run of the extra-lesson screens takes him: working at another
@@ -249,14 +249,14 @@ TEST_F(EkDersUcretliTutar, KisiVeEksikGunNedeniAyHesabindakiGibi) {
     const char* net;
   } durumlar[] = {
       // 30 hours = 4 insured days of March's 31, counted as SGK's 30: 26 missing. Net as worked
-      // out above: 3,657.35.
-      {"insured", {}, 26, "", "0", "0", "3657.35"},
-      // No exemption: income tax 15 % of 3,657.35 = 548.60; stamp 4,252.73 x 7.59 / 1000 = 32.28;
-      // net 4,252.73 - 595.38 - 548.60 - 32.28 = 3,076.47.
-      {"another institution", {{"Per_BaskaKurumdaCalisiyor", 1}}, 26, "", "548.60", "32.28", "3076.47"},
+      // out above: 3,657.36.
+      {"insured", {}, 26, "", "0", "0", "3657.36"},
+      // No exemption: income tax 15 % of 3,657.36 = 548.60; stamp 4,252.74 x 7.59 / 1000 = 32.28;
+      // net 4,252.74 - 595.38 - 548.60 - 32.28 = 3,076.48.
+      {"another institution", {{"Per_BaskaKurumdaCalisiyor", 1}}, 26, "", "548.60", "32.28", "3076.48"},
       // In service 1 to 10 March: 10 days, 4 insured, 6 missing; leaving reason 05.
       {"leaver", {{"Per_Kadro_Durumu", QStringLiteral("05")}, {"Per_Islem_Tarihi", QStringLiteral("2025-03-10")}}, 6, "05",
-       "0", "0", "3657.35"},
+       "0", "0", "3657.36"},
   };
   for (const auto& d : durumlar) {
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_BaskaKurumdaCalisiyor = 0, Per_Kadro_Durumu = NULL, "
@@ -269,7 +269,7 @@ TEST_F(EkDersUcretliTutar, KisiVeEksikGunNedeniAyHesabindakiGibi) {
     EXPECT_EQ(r.kurumlar[0].hesaplanan, 1) << d.durum;
     const auto k = Module_EkDers::EkdersHesabiOku(bordro(), 3, 5);
     ASSERT_TRUE(k.has_value()) << d.durum;
-    EXPECT_EQ(k->UcretToplami, tl("4252.73")) << d.durum;
+    EXPECT_EQ(k->UcretToplami, tl("4252.74")) << d.durum;
     EXPECT_EQ(k->SGK_Gunu, 4) << d.durum;
     EXPECT_EQ(k->SGK_EksikGun, d.eksikGun) << d.durum;
     EXPECT_EQ(k->SGK_EksikGunNedeni, u"15") << d.durum;

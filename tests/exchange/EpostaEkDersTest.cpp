@@ -43,7 +43,7 @@ class EpostaEkDers : public mvx::test::EkDersOrtami {
     mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulEmailAdresi) "
                                    "VALUES (1, 'ATATÜRK İLKOKULU', 'okul@meb.k12.tr')"));
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
-    // An hourly teacher with 30 daytime hours: 30 x 141.7578 = 4,252.73.
+    // An hourly teacher with 30 daytime hours: 30 x 140 x 1.012556 = 4,252.7352 -> 4,252.74.
     kisiYaz(1, 2);
     using namespace Module_EkDers;
     HazirlikIstegi istek;
@@ -55,7 +55,7 @@ class EpostaEkDers : public mvx::test::EkDersOrtami {
     k.PersonelNo = 1;
     k.PersonelTuru = 2;
     k.AdSoyad = QStringLiteral("AD1 SOYAD1");
-    ASSERT_EQ(EkdersHesapla(durum().donem, h, k, kayit).UcretToplami, mvx::test::tl("4252.73"));
+    ASSERT_EQ(EkdersHesapla(durum().donem, h, k, kayit).UcretToplami, mvx::test::tl("4252.74"));
   }
   mvx::test::SahteAnahtarlik anahtarlik;
   QTemporaryDir dizin;
@@ -102,5 +102,5 @@ TEST_F(EpostaEkDers, TheExtraLessonPayrollReachesTheServerInTheInstitutionsFile)
   const QString metin = ekDersPdfYazisi(dosya);
   EXPECT_TRUE(metin.contains(QStringLiteral("(EKDERS ÜCRET BORDROSU)"))) << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral("SOYAD1"))) << metin.toStdString();
-  EXPECT_TRUE(metin.contains(QStringLiteral("4.252,73"))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("4.252,74"))) << metin.toStdString();
 }

@@ -147,7 +147,9 @@ EkDersTuru tur(const char* tipi, const char* degeri, int dyk = 0, const char* ma
 
 TEST(EkDersSaatUcreti, OfficialFiguresOf2025ByEducation) {
   // 140 and 150 points at the coefficients of 2025 (1.012556 first half, 1.170211 second), 5 %
-  // more for a master's degree and 15 % for a doctorate, each product to four decimals.
+  // more for a master's degree and 15 % for a doctorate, the rate shown to four decimals, rounded
+  // once: 140 x 1.170211 x 1.15 = 188.403971 -> 188.4040 (rounded twice 163.8295 x 1.15 gave
+  // 188.4039).
   struct Durum {
     const char* puan;
     double katsayi;
@@ -156,10 +158,10 @@ TEST(EkDersSaatUcreti, OfficialFiguresOf2025ByEducation) {
   } const durumlar[] = {
       {"140", 1.012556, "", "141.7578"},  {"140", 1.170211, "", "163.8295"},  {"150", 1.012556, "", "151.8834"},
       {"150", 1.170211, "", "175.5316"},  {"140", 1.012556, "M", "148.8457"}, {"140", 1.170211, "M", "172.0210"},
-      {"140", 1.012556, "D", "163.0215"}, {"140", 1.170211, "D", "188.4039"}, {"140", 1.012556, "X", "141.7578"},
+      {"140", 1.012556, "D", "163.0215"}, {"140", 1.170211, "D", "188.4040"}, {"140", 1.012556, "X", "141.7578"},
   };
   for (const Durum& d : durumlar)
-    EXPECT_EQ(SaatUcreti(tur("P", d.puan), d.katsayi, QString::fromLatin1(d.ogrenim)), tl(d.ucret))
+    EXPECT_EQ(SaatUcreti(tur("P", d.puan), d.katsayi, QString::fromLatin1(d.ogrenim)).dortBasamakli(), tl(d.ucret))
         << d.puan << " " << d.katsayi << " " << d.ogrenim;
 }
 
@@ -168,22 +170,22 @@ TEST(EkDersSaatUcreti, OfficialFiguresOf2025ByEducation) {
 // 402,2050158 -> 402,2050 an hour in January 2026, as the DYK kind (2 x 140 + 7 % x 140) x 1,387871
 // is paid; 7 % on the doubled value paid 280 x 1,07 x 1,387871 = 415,8062.
 TEST(EkDersSaatUcreti, ACoursePaysTheMastersIncreaseOfThePlainLessonAsTheDykKindDoes) {
-  EXPECT_EQ(SaatUcreti(tur("P", "280", 0, "3.5", "10"), 1.387871, QStringLiteral("M")), tl("402.2050"));
-  EXPECT_EQ(SaatUcreti(tur("P", "140", 1, "7", "20"), 1.387871, QStringLiteral("M")), tl("402.2050"));
+  EXPECT_EQ(SaatUcreti(tur("P", "280", 0, "3.5", "10"), 1.387871, QStringLiteral("M")).dortBasamakli(), tl("402.2050"));
+  EXPECT_EQ(SaatUcreti(tur("P", "140", 1, "7", "20"), 1.387871, QStringLiteral("M")).dortBasamakli(), tl("402.2050"));
   // The doctorate: 280 x 1,10 = 308 = 2 x 140 + 20 % x 140 points; 308 x 1,387871 = 427,464268.
-  EXPECT_EQ(SaatUcreti(tur("P", "280", 0, "3.5", "10"), 1.387871, QStringLiteral("D")), tl("427.4643"));
+  EXPECT_EQ(SaatUcreti(tur("P", "280", 0, "3.5", "10"), 1.387871, QStringLiteral("D")).dortBasamakli(), tl("427.4643"));
 }
 
 TEST(EkDersSaatUcreti, CourseKindsDoubleTheirPointsButNotTheIncrease) {
   // DYK 140 points, master 10 %: (280 + 14) x 1.012556 = 297.691464.
-  EXPECT_EQ(SaatUcreti(tur("P", "140", 1, "10"), 1.012556, QStringLiteral("M")), tl("297.6915"));
+  EXPECT_EQ(SaatUcreti(tur("P", "140", 1, "10"), 1.012556, QStringLiteral("M")).dortBasamakli(), tl("297.6915"));
   // DYK 10 points, master 5 %: (20 + 0.5) x c.
-  EXPECT_EQ(SaatUcreti(tur("P", "10", 1, "5"), 1.012556, QStringLiteral("M")), tl("20.7574"));  // 20.757398
+  EXPECT_EQ(SaatUcreti(tur("P", "10", 1, "5"), 1.012556, QStringLiteral("M")).dortBasamakli(), tl("20.7574"));  // 20.757398
   // An amount kind with DYK is paid its amount, with the increase, not doubled.
-  EXPECT_EQ(SaatUcreti(tur("T", "100", 1, "5"), 1.012556, QStringLiteral("M")), tl("105"));
-  EXPECT_EQ(SaatUcreti(tur("T", "100", 1), 1.012556, QString()), tl("100"));
+  EXPECT_EQ(SaatUcreti(tur("T", "100", 1, "5"), 1.012556, QStringLiteral("M")).dortBasamakli(), tl("105"));
+  EXPECT_EQ(SaatUcreti(tur("T", "100", 1), 1.012556, QString()).dortBasamakli(), tl("100"));
   // A type that is not exactly "T" counts as points.
-  EXPECT_EQ(SaatUcreti(tur("t", "100"), 2.0, QString()), tl("200"));
+  EXPECT_EQ(SaatUcreti(tur("t", "100"), 2.0, QString()).dortBasamakli(), tl("200"));
 }
 
 TEST(EkDersSaatUcreti, EducationCodeFromThePersonsText) {

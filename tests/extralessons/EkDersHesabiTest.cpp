@@ -75,37 +75,37 @@ class EkDersHesabiTest : public mvx::test::EkDersOrtami {
 TEST_F(EkDersHesabiTest, HourlyTeacherJanuary2025ThirtyDayHours) {
   kisiYaz(1, 2);
   const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}});
-  // 30 x 141.7578 = 4,252.734.
-  EXPECT_EQ(r.UcretToplami, tl("4252.73"));
+  // 30 x 140 x 1.012556 = 30 x 141.75784 = 4,252.7352.
+  EXPECT_EQ(r.UcretToplami, tl("4252.74"));
   EXPECT_EQ(r.SaatToplami, 30);
   // 30 hours / 7.5 = 4 days of January's 31, which SGK counts as 30: 26 missing days.
   EXPECT_EQ(r.SGK_Gunu, 4);
   EXPECT_EQ(r.SGK_EksikGun, 26);
-  EXPECT_EQ(r.SGK_Matrahi, tl("4252.73"));
-  // The state's shares as one figure: 20.75 % = 882.44; health 7.5 % 318.95, short-term 2.25 %
-  // 95.69, old-age the rest 467.80. The person's: 14 % = 595.38; health 5 % 212.64, old-age 382.74.
-  EXPECT_EQ(r.SGK_YaslilikPrimiDevlet, tl("467.80"));
-  EXPECT_EQ(r.SGK_SaglikPrimiDevlet, tl("318.95"));
+  EXPECT_EQ(r.SGK_Matrahi, tl("4252.74"));
+  // The state's shares as one figure: 20.75 % = 882.44; health 7.5 % 318.96, short-term 2.25 %
+  // 95.69, old-age the rest 467.79. The person's: 14 % = 595.38; health 5 % 212.64, old-age 382.74.
+  EXPECT_EQ(r.SGK_YaslilikPrimiDevlet, tl("467.79"));
+  EXPECT_EQ(r.SGK_SaglikPrimiDevlet, tl("318.96"));
   EXPECT_EQ(r.SGK_KisaVadeliDevlet, tl("95.69"));
   EXPECT_EQ(r.SGK_YaslilikPrimiKisi, tl("382.74"));
   EXPECT_EQ(r.SGK_SaglikPrimiKisi, tl("212.64"));
   EXPECT_EQ(r.SGK_IssizlikDevlet, Para());
   EXPECT_EQ(r.SGK_IssizlikKisi, Para());
-  // Stamp: the whole pay lies under the gross minimum wage: 0 paid, 4,252.73 x 7.59 / 1000 waived.
-  EXPECT_EQ(r.AsgariDamgaIstisnasi, tl("4252.73"));
+  // Stamp: the whole pay lies under the gross minimum wage: 0 paid, 4,252.74 x 7.59 / 1000 waived.
+  EXPECT_EQ(r.AsgariDamgaIstisnasi, tl("4252.74"));
   EXPECT_EQ(r.DamgaVergisi, Para());
   EXPECT_EQ(r.AsgariDamgaIstisnasi_DV, tl("32.28"));
-  // Income tax: base 4,252.73 - 382.74 - 212.64 = 3,657.35, 15 % = 548.60, all waived.
-  EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("3657.35"));
-  EXPECT_EQ(r.AsgariVergiIstisnasi, tl("3657.35"));
-  EXPECT_EQ(r.AsgariVergiIstisnasi_Yillik, tl("3657.35"));
-  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("3657.35"));
+  // Income tax: base 4,252.74 - 382.74 - 212.64 = 3,657.36, 15 % = 548.60, all waived.
+  EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("3657.36"));
+  EXPECT_EQ(r.AsgariVergiIstisnasi, tl("3657.36"));
+  EXPECT_EQ(r.AsgariVergiIstisnasi_Yillik, tl("3657.36"));
+  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("3657.36"));
   EXPECT_EQ(r.AsgariVergiIstisnasi_GV, tl("548.60"));
   EXPECT_EQ(r.GelirVergisi[0], Para());
   EXPECT_EQ(r.GelirVergisiDilimleri, "1");
-  EXPECT_EQ(r.TahakkukToplami, tl("5135.17"));
+  EXPECT_EQ(r.TahakkukToplami, tl("5135.18"));
   EXPECT_EQ(r.KesintiToplami, tl("1477.82"));
-  EXPECT_EQ(r.NetTutar, tl("3657.35"));
+  EXPECT_EQ(r.NetTutar, tl("3657.36"));
   EXPECT_EQ(kayitli(1), r) << "the result is stored as calculated";
 }
 
@@ -117,16 +117,16 @@ TEST_F(EkDersHesabiTest, UnemploymentOptionTakesItOnlyFromKindsInsideUnemploymen
   // Kind 2 (document kind 13) pays none whatever the option says.
   const EkDersSonucu ucretli = hesapla(kisi(1, 2), {{1, 30}});
   EXPECT_EQ(ucretli.SGK_IssizlikDevlet, Para());
-  EXPECT_EQ(ucretli.NetTutar, tl("3657.35"));
-  // Kind 5: 2 % 85.05 and 1 % 42.53 more; base 3,657.35 - 42.53 = 3,614.82, its tax waived.
+  EXPECT_EQ(ucretli.NetTutar, tl("3657.36"));
+  // Kind 5: 2 % 85.05 and 1 % 42.53 more; base 3,657.36 - 42.53 = 3,614.83, its tax waived.
   const EkDersSonucu r = hesapla(kisi(2, 5), {{1, 30}});
   EXPECT_EQ(r.SGK_IssizlikDevlet, tl("85.05"));
   EXPECT_EQ(r.SGK_IssizlikKisi, tl("42.53"));
-  EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("3614.82"));
+  EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("3614.83"));
   EXPECT_EQ(r.AsgariVergiIstisnasi_GV, tl("542.22"));
-  EXPECT_EQ(r.TahakkukToplami, tl("5220.22"));
+  EXPECT_EQ(r.TahakkukToplami, tl("5220.23"));
   EXPECT_EQ(r.KesintiToplami, tl("1605.40"));
-  EXPECT_EQ(r.NetTutar, tl("3614.82"));
+  EXPECT_EQ(r.NetTutar, tl("3614.83"));
 }
 
 TEST_F(EkDersHesabiTest, KindTwelvePaysStampDutyOnly) {
@@ -136,14 +136,14 @@ TEST_F(EkDersHesabiTest, KindTwelvePaysStampDutyOnly) {
                               {{"Per_Ay", 1}, {"Per_Sira_No", 1}, {"Per_icraTipi", "Nafaka"}, {"Per_secili", "1"},
                                {"Per_Taahhut_Tutari", 500}});
   const EkDersSonucu r = hesapla(kisi(1, 12), {{1, 30}});
-  EXPECT_EQ(r.UcretToplami, tl("4252.73"));
+  EXPECT_EQ(r.UcretToplami, tl("4252.74"));
   EXPECT_EQ(r.SGK_Gunu, 0);
   EXPECT_EQ(r.SGK_YaslilikPrimiKisi, Para());
   EXPECT_EQ(r.NafakaKesintisi, Para());
   EXPECT_EQ(r.GelirVergisi[0], Para());
   EXPECT_EQ(r.GelirVergisiMatrahi[0], Para());
   EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
-  EXPECT_EQ(r.NetTutar, tl("4220.45"));
+  EXPECT_EQ(r.NetTutar, tl("4220.46"));
 }
 
 TEST_F(EkDersHesabiTest, CivilServantKindsPayNoPremiums) {
@@ -155,10 +155,10 @@ TEST_F(EkDersHesabiTest, CivilServantKindsPayNoPremiums) {
     EXPECT_EQ(r.SGK_Gunu, 0) << tur;
     EXPECT_EQ(r.SGK_Matrahi, Para()) << tur;
     EXPECT_EQ(r.BireyselEmeklilikKesintisi, Para()) << tur;
-    // The whole pay is the base; its 15 % (637.9095) is waived.
-    EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("4252.73")) << tur;
+    // The whole pay is the base; its 15 % (637.911) is waived.
+    EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("4252.74")) << tur;
     EXPECT_EQ(r.AsgariVergiIstisnasi_GV, tl("637.91")) << tur;
-    EXPECT_EQ(r.NetTutar, tl("4252.73")) << tur;
+    EXPECT_EQ(r.NetTutar, tl("4252.74")) << tur;
   }
 }
 
@@ -182,6 +182,70 @@ TEST_F(EkDersHesabiTest, SeparateRoundingRoundsEachKindBeforeTheSum) {
   }
 }
 
+// Hours x the hourly rate rounded once to kuruş, the rate unrounded: a rate held to four decimals
+// is off by up to half a ten-thousandth, and the hours carry that into the kuruş. Salary
+// coefficients: 2025 first half 1,012556, second half 1,170211; 2026 first half 1,387871
+// (Circular of 06.01.2026). Master's 5 % / 7 %, doctorate 15 %.
+TEST(EkDersUcreti, HoursTimesTheUnroundedRateAreRoundedOnceToKurus) {
+  struct Tur {
+    int puan;
+    int saat;
+    quint8 dyk = 0;
+  };
+  struct Durum {
+    double katsayi;
+    const char* ogrenim;  // "M" master, "D" doctorate
+    const char* yuzde;    // the increase of that education
+    std::vector<Tur> turler;
+    quint8 ayri;          // each kind's pay rounded by itself
+    const char* ucret;    // the month's pay
+    const char* dortBasamakla;  // what the rate held to four decimals paid
+  } const durumlar[] = {
+      // 140 x 1,012556 = 141,75784; x 30 = 4.252,7352 (141,7578 x 30 = 4.252,734).
+      {1.012556, "", "0", {{140, 30}}, 0, "4252.74", "4252.73"},
+      // 150 x 1,012556 x 1,05 = 159,47757; x 60 = 9.568,6542 (159,4776 x 60 = 9.568,656).
+      {1.012556, "M", "5", {{150, 60}}, 0, "9568.65", "9568.66"},
+      // 140 x 1,170211 x 1,15 = 188,403971; x 24 = 4.521,695304 (188,4039 x 24 = 4.521,6936).
+      {1.170211, "D", "15", {{140, 24}}, 0, "4521.70", "4521.69"},
+      // 140 x 1,387871 = 194,30194; x 60 = 11.658,1164 (194,3019 x 60 = 11.658,114).
+      {1.387871, "", "0", {{140, 60}}, 0, "11658.12", "11658.11"},
+      // 150 x 1,387871 x 1,07 = 222,7532955; x 20 = 4.455,06591 (222,7532 x 20 = 4.455,064).
+      {1.387871, "M", "7", {{150, 20}}, 0, "4455.07", "4455.06"},
+      // A course's 140 points count double: 280 x 1,387871 = 388,60388; x 9 = 3.497,43492
+      // (388,6039 x 9 = 3.497,4351).
+      {1.387871, "", "0", {{140, 9, 1}}, 0, "3497.43", "3497.44"},
+      // Two kinds summed before rounding: 140 x 1,012556 x 10 = 1.417,5784 and 150 x 1,012556 x 2
+      // = 303,7668, together 1.721,3452 (1.417,578 + 303,7668 = 1.721,3448); rounded by kind
+      // 1.417,58 + 303,77 = 1.721,35 either way.
+      {1.012556, "", "0", {{140, 10}, {150, 2}}, 0, "1721.35", "1721.34"},
+      {1.012556, "", "0", {{140, 10}, {150, 2}}, 1, "1721.35", "1721.35"},
+      // 140 x 1,012556 x 10 = 1.417,5784: both ways 1.417,58.
+      {1.012556, "", "0", {{140, 10}}, 0, "1417.58", "1417.58"},
+  };
+  for (const Durum& d : durumlar) {
+    EkDersDonemBilgisi k;
+    k.MaasKatsayisi = d.katsayi;
+    k.EkDersAyriAyriYuvarla = d.ayri;
+    for (const Tur& u : d.turler) {
+      EkDersTuru t;
+      t.Tipi = QStringLiteral("P");
+      t.Degeri = Para(u.puan);
+      t.DYK = u.dyk;
+      t.Master_Orani = tl(d.yuzde);
+      t.Doktora_Orani = tl(d.yuzde);
+      t.SaatToplami = u.saat;
+      k.Turler.push_back(t);
+    }
+    SaatUcretleriniHesapla(k, QString::fromLatin1(d.ogrenim));
+    EkDersSonucu r;
+    UcretHesapla(Sabitler::SabitBilgileri(), 2, k, r);
+    EXPECT_EQ(r.UcretToplami, tl(d.ucret)) << d.katsayi << " " << d.turler.front().puan << " " << d.ogrenim << " "
+                                           << d.turler.front().saat << " (four decimals paid " << d.dortBasamakla
+                                           << ")";
+    if (d.turler.size() == 1) EXPECT_EQ(k.Turler[0].UcretToplami, tl(d.ucret));
+  }
+}
+
 TEST(EkDersUcreti, PartTimeTemporaryTeacherIsPaidWholeBlocksAndTheHoursLeftOver) {
   // Blocks of 10 hours at 1,000.00, the hours left over at 97.1660.
   Sabitler::SabitBilgileri sb;
@@ -195,7 +259,7 @@ TEST(EkDersUcreti, PartTimeTemporaryTeacherIsPaidWholeBlocksAndTheHoursLeftOver)
   for (const Durum& d : durumlar) {
     EkDersDonemBilgisi k;
     EkDersTuru t;
-    t.SaatUcreti = tl("50");
+    t.SaatUcreti = TamTutar::tutarindan(tl("50"));
     t.SaatToplami = d.saat;
     k.Turler.push_back(t);
     EkDersSonucu r;
@@ -215,20 +279,20 @@ TEST_F(EkDersHesabiTest, ExemptionUsedByTheSalaryLeavesTheFullTax) {
   EXPECT_EQ(r.AsgariVergiIstisnasi, Para());
   EXPECT_EQ(r.AsgariDamgaIstisnasi, Para());
   EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
-  // 3,657.35 on top of 30,000: all in the first bracket, 548.60.
-  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("33657.35"));
+  // 3,657.36 on top of 30,000: all in the first bracket, 548.60.
+  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("33657.36"));
   EXPECT_EQ(r.GelirVergisi[0], tl("548.60"));
   EXPECT_EQ(r.AsgariVergiIstisnasi_GV, Para());
-  EXPECT_EQ(r.NetTutar, tl("3076.47"));
+  EXPECT_EQ(r.NetTutar, tl("3076.48"));
 }
 
 TEST_F(EkDersHesabiTest, DecemberPartSharesTheExemptionsWithLastDecemberWhateverIsCalculatedFirst) {
   const mvx::db::Database gy = bolunmusOcak(1, 2);
-  // 30 hours of the December part: 4,252.73, base 3,657.35, its 548.60 of tax and 32.28 of stamp
-  // waived (nothing of last December used the exemptions): net 3,657.35.
+  // 30 hours of the December part: 4,252.74, base 3,657.36, its 548.60 of tax and 32.28 of stamp
+  // waived (nothing of last December used the exemptions): net 3,657.36.
   const EkDersSonucu ilk = hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy);
   EXPECT_EQ(ilk.AsgariVergiIstisnasi_GV, tl("548.60"));
-  EXPECT_EQ(ilk.NetTutar, tl("3657.35"));
+  EXPECT_EQ(ilk.NetTutar, tl("3657.36"));
   // January's own results (the January part, then a January salary that used the whole month's
   // exemptions) belong to January: the December part stays the same.
   const auto ayni = [&](const EkDersSonucu& r) {
@@ -263,12 +327,12 @@ TEST_F(EkDersHesabiTest, DecemberPartAfterLastDecembersSalaryHasNoExemptionLeft)
                                  {"Per_AsgariDamgaIstisnasi", 26005.50}});
   });
   const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy);
-  // The whole tax (3,657.35 x 15 % = 548.60) and stamp (4,252.73 x 7.59 per mille = 32.28).
+  // The whole tax (3,657.36 x 15 % = 548.60) and stamp (4,252.74 x 7.59 per mille = 32.28).
   EXPECT_EQ(r.AsgariVergiIstisnasi, Para());
   EXPECT_EQ(r.AsgariDamgaIstisnasi, Para());
   EXPECT_EQ(r.GelirVergisi[0], tl("548.60"));
   EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
-  EXPECT_EQ(r.NetTutar, tl("3076.47"));
+  EXPECT_EQ(r.NetTutar, tl("3076.48"));
 }
 
 TEST_F(EkDersHesabiTest, DecemberPartOnLastYearsBaseCountsLastDecembersExtraLessons) {
@@ -283,8 +347,8 @@ TEST_F(EkDersHesabiTest, DecemberPartOnLastYearsBaseCountsLastDecembersExtraLess
                                 {{"Per_Ay", 12}, {"Per_Sira_No", 1}, {"GelirVergisiMatrahi", 15000}});
   });
   const EkDersSonucu r = hesapla(kisi(1, 0), {{1, 30}}, kAralikKismi, &gy, true);
-  // 4,252.73 (no premiums) on top of 335,000: all above 330,000, 27 % = 1,148.24.
-  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("339252.73"));
+  // 4,252.74 (no premiums) on top of 335,000: all above 330,000, 27 % = 1,148.24.
+  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("339252.74"));
   EXPECT_EQ(r.GelirVergisiDilimleri, "3");
   EXPECT_EQ(r.GelirVergisi[0], tl("1148.24"));
 }
@@ -298,7 +362,7 @@ TEST_F(EkDersHesabiTest, PersonWorkingForAnotherEmployerHasNoExemptions) {
   EXPECT_EQ(r.AsgariDamgaIstisnasi, Para());
   EXPECT_EQ(r.GelirVergisi[0], tl("548.60"));
   EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
-  EXPECT_EQ(r.NetTutar, tl("3076.47"));
+  EXPECT_EQ(r.NetTutar, tl("3076.48"));
 }
 
 TEST_F(EkDersHesabiTest, PrivatePensionIsCutToWholeLiras) {
@@ -362,7 +426,38 @@ TEST_F(EkDersHesabiTest, PersonWithoutARowOfTheMonthIsRefusedAndTheRunGoesOn) {
   EXPECT_TRUE(r.Hatalar[0].contains(s("1 - YOK KİŞİ: bu ayda artık kayıtlı değil"))) << r.Hatalar[0].toStdString();
   EXPECT_FALSE(kayitli(1));
   ASSERT_TRUE(kayitli(2));
-  EXPECT_EQ(kayitli(2)->NetTutar, tl("3657.35"));
+  EXPECT_EQ(kayitli(2)->NetTutar, tl("3657.36"));
+}
+
+// A run checks every listed person against the month as it reads it inside its unit: a number now
+// held by someone else, or a name two persons without an identity number share, is not paid; the
+// others are.
+TEST_F(EkDersHesabiTest, ARunPaysNobodyInThePlaceOfTheListedPerson) {
+  kisiYaz(1, 2, {{"Per_Ad", s("BAŞKA")}, {"Per_Soyad", s("KİŞİ")}});  // listed as AD1 SOYAD1
+  kisiYaz(2, 2, {{"Per_TckimlikNo", QString()}});
+  kisiYaz(3, 2, {{"Per_Ad", QStringLiteral("AD2")}, {"Per_Soyad", QStringLiteral("SOYAD2")}, {"Per_TckimlikNo", QString()}});
+  kisiYaz(4, 2);
+  HazirlikIstegi istek;
+  istek.PersonelTurleri = {2};
+  const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
+  std::vector<HesapKisisi> kisiler;
+  for (int no : {1, 2, 4}) {
+    EkDersKisisi k = kisi(no, 2);
+    k.AdSoyad = QStringLiteral("AD%1 SOYAD%1").arg(no);
+    kisiler.push_back({k, k.AdSoyad, {30, 0}});
+  }
+  const CalistirmaSonucu r = TumunuHesapla(durum().donem, h, kisiler);
+  EXPECT_EQ(r.Hesaplanan, 1);
+  ASSERT_EQ(r.Hatalar.size(), 2);
+  EXPECT_TRUE(r.Hatalar[0].startsWith(s("1 - AD1 SOYAD1: ")) &&
+              r.Hatalar[0].contains(s("1 - AD1 SOYAD1: bu ayda artık kayıtlı değil; 1 numara şimdi BAŞKA KİŞİ personelinin")))
+      << r.Hatalar[0].toStdString();
+  EXPECT_TRUE(r.Hatalar[1].contains(s("2 - AD2 SOYAD2: bu ayda aynı adı taşıyan başka personel de var")))
+      << r.Hatalar[1].toStdString();
+  EXPECT_FALSE(kayitli(1));
+  EXPECT_FALSE(kayitli(2));
+  ASSERT_TRUE(kayitli(4));
+  EXPECT_EQ(kayitli(4)->NetTutar, tl("3657.36"));
 }
 
 TEST_F(EkDersHesabiTest, WithoutHoursTheRowGoesButInJanuaryAndJulyOfASplitYear) {
@@ -449,10 +544,10 @@ TEST_F(EkDersHesabiTest, GarnishmentIsTakenOnTheNetUnderTheMonthsFraction) {
                                {"Per_Icra_No", 1}, {"Per_Toplam_Tutar", 100000}, {"Per_KesilecekOran1", 1},
                                {"Per_KesilecekOran2", 4}});
   const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}});
-  // A quarter of the net 3,657.35: 914.3375 -> 914.34.
+  // A quarter of the net 3,657.36: 914.34.
   EXPECT_EQ(r.IcraKesintisi[0], tl("914.34"));
   EXPECT_EQ(r.IcraKesintisi[1], tl("914.34"));
-  EXPECT_EQ(r.NetTutar, tl("2743.01"));
+  EXPECT_EQ(r.NetTutar, tl("2743.02"));
   EXPECT_EQ(r.KesintiToplami, tl("2392.16"));
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Orani = '1-4'"));
   HazirlikIstegi istek;
@@ -488,9 +583,10 @@ TEST_F(EkDersSgkIsaretiTest, TheHourlyDaysTickReadsOnInEveryStoredForm) {
 // The increase of a teacher with a master's or a doctorate is the figure of its year, as the
 // standard set loads it: 7 % and 20 % from 2022 (the 2022-2023 agreement, RG 25.08.2021 / 31579;
 // the Ministry's rate table of January-June 2026), 5 % and 15 % in 2021. 60 day hours at 140
-// points: 2026, 140 x 1,387871 = 194,3019; x 1,07 = 207,9030, 60 x = 12.474,18; x 1,20 = 233,1623,
-// 60 x = 13.989,74. 2021, 140 x 0,165786 = 23,2100; x 1,05 = 24,3705, 60 x = 1.462,23; x 1,15 =
-// 26,6915, 60 x = 1.601,49. Without a degree 60 x 194,3019 = 11.658,11.
+// points, the rate unrounded: 2026, 140 x 1,387871 = 194,30194; x 1,07 = 207,9030758, 60 x =
+// 12.474,184548 -> 12.474,18; x 1,20 = 233,162328, 60 x = 13.989,73968 -> 13.989,74. 2021, 140 x
+// 0,165786 = 23,21004; x 1,05 = 24,370542, 60 x = 1.462,23252 -> 1.462,23; x 1,15 = 26,691546,
+// 60 x = 1.601,49276 -> 1.601,49. Without a degree 60 x 194,30194 = 11.658,1164 -> 11.658,12.
 TEST_F(EkDersHesabiTest, TheIncreaseOfAMastersOrADoctorateIsTheFigureOfItsYear) {
   const struct {
     int yil;
@@ -500,7 +596,7 @@ TEST_F(EkDersHesabiTest, TheIncreaseOfAMastersOrADoctorateIsTheFigureOfItsYear) 
   } durumlar[] = {
       {2026, 1.387871, "Yüksek Lisans (Master)", "12474.18"},
       {2026, 1.387871, "Doktora", "13989.74"},
-      {2026, 1.387871, "Lisans", "11658.11"},
+      {2026, 1.387871, "Lisans", "11658.12"},
       {2021, 0.165786, "Yüksek Lisans (Master)", "1462.23"},
       {2021, 0.165786, "Doktora", "1601.49"},
   };

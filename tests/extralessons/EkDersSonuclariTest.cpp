@@ -34,7 +34,7 @@ class EkDersSonuclariTest : public mvx::test::EkDersOrtami {
 
 TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
   k.Turler[0].SaatToplami = 5;
-  k.Turler[0].SaatUcreti = tl("141.7578");
+  k.Turler[0].SaatUcreti = TamTutar::tutarindan(tl("141.7578"));
   k.Turler[0].UcretToplami = tl("708.79");
   k.Turler[0].GunSaatleri[0] = 2;
   k.Turler[0].GunSaatleri[30] = 3;
@@ -69,7 +69,7 @@ TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
   l.Turler[1].SaatToplami = 99;
   EXPECT_FALSE(EKDERS_HESAPLARI_DOLDUR(bordro(), l, 7, 0));
   EXPECT_EQ(l.Turler[0].SaatToplami, 5);
-  EXPECT_EQ(l.Turler[0].SaatUcreti, tl("141.7578"));
+  EXPECT_EQ(l.Turler[0].SaatUcreti.dortBasamakli(), tl("141.7578"));
   EXPECT_EQ(l.Turler[0].GunSaatleri[30], 3);
   EXPECT_EQ(l.Turler[1].SaatToplami, 99) << "only the kind asked is loaded";
   const auto sonuc = EKDERS_HESAPLARI_DOLDUR(bordro(), l, 7);

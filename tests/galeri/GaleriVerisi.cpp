@@ -409,7 +409,7 @@ void KurumVerisiniDoldur() {
   ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
        {1, ay, 1, QStringLiteral("İcra"), QStringLiteral("1"), QStringLiteral("06012"), QStringLiteral("ANKARA 12. İCRA DAİRESİ"),
         QStringLiteral("2025/14523"), QStringLiteral("06.01"), 48500.0, 1, 4, 0, 0, 12125.0, 0,
-        QStringLiteral("120001000180000012345678"), QStringLiteral("0680012345")});
+        QStringLiteral("TR120001000180000012345678"), QStringLiteral("0680012345")});
   ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
        {1, ay, 2, QStringLiteral("İcra"), QStringLiteral("0"), QStringLiteral("34077"), QStringLiteral("İSTANBUL 7. İCRA DAİRESİ"),
         QStringLiteral("2024/889"), QStringLiteral("34.02"), 9250.0, 0, 0, 1850.0, 5, 3700.0, 0, QVariant(), QVariant()});

@@ -114,7 +114,7 @@ void IcraIzgarasi::doldur(const QList<Icra::Dosya>& dosyalar, const Icra::Tutarl
       hucreYaz(r, iTaksit, Para(d.taksit));
       hucreYaz(r, iKesilen, d.toplamKesilen);
       hucreYaz(r, iTR, QStringLiteral("TR"));
-      hucreYaz(r, iIban, d.iban);
+      hucreYaz(r, iIban, Icra::IbanGirisMetni(d.iban));
       hucreYaz(r, iVergiNo, d.vergiNo);
     } else {
       hucreYaz(r, nTaahhut, d.taahhut);
@@ -218,7 +218,8 @@ bool IcraIzgarasi::hucreKabulEdildi(int sutun, int satir) {
     }
     tablo().setText(satir, iOran, Icra::OranMetni(*oran));
   }
-  if (icra_ && sutun == iIban) tablo().setText(satir, iIban, Icra::IbanDuzelt(tablo().text(satir, iIban)));
+  if (icra_ && sutun == iIban)
+    tablo().setText(satir, iIban, Icra::IbanGirisMetni(Icra::IbanDuzelt(tablo().text(satir, iIban))));
   degisiklikVar();
   if (icra_ && (sutun == 1 || sutun == iToplam || sutun == iKesilen)) {
     hesapla();

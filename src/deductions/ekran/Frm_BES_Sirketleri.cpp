@@ -256,7 +256,8 @@ bool Frm_BES_Sirketleri::SirketKaydet() {
     return false;
   if (red) {
     uyar(red->mesaj, QStringLiteral("Uyarı"));
-    QLineEdit* odak = red->alan == BesSirketleri::Alan::Adi ? TXT_ADI_
+    QLineEdit* odak = red->alan == BesSirketleri::Alan::Adi    ? TXT_ADI_
+                      : red->alan == BesSirketleri::Alan::Iban ? TXT_IBAN_NO_
                       : red->alan == BesSirketleri::Alan::EkonomikKodu ? TXT_EKONOMIK_KODU_[size_t(red->ekonomikKodu - 1)]
                                                                        : TXT_KODU_;
     odak->setFocus();

@@ -289,7 +289,11 @@ QList<Sutun> ekDersSonucSutunlari(const mvx::db::Database& db, int kodu, bool en
       {2100, sonuc(QStringLiteral("KesintiToplami"))},
       {2101, sonuc(QStringLiteral("NetTutar"))},
       {2114, QStringLiteral("IFNULL((SELECT SUM(SAYI(d.SaatToplami)) %1), 0)").arg(tur)},
-      {2115, QStringLiteral("IFNULL((SELECT SUM(ROUND(SAYI(d.SaatToplami) * SAYI(d.SaatUcreti), 2)) %1), 0)").arg(tur)},
+      // The kind's pay as the calculation stored it (from the unrounded rate; the stored rate has
+      // four decimals); a row stored before the pay was kept (0) is hours x rate.
+      {2115, QStringLiteral("IFNULL((SELECT SUM(CASE WHEN IFNULL(SAYI(d.UcretToplami), 0) <> 0 THEN SAYI(d.UcretToplami) "
+                            "ELSE ROUND(SAYI(d.SaatToplami) * SAYI(d.SaatUcreti), 2) END) %1), 0)")
+                 .arg(tur)},
       {2166, sonuc(QStringLiteral("SGK_Gunu"))},
   };
   for (int n = 1; n <= 4; ++n) {

@@ -815,7 +815,7 @@ void Frm_EkdersGirisi::gunGridiniDoldur(const PersonelSatiri& p) {
       const EkDersTuru& t = k.Turler[i];
       const bool artis = !p.Ogrenim.isEmpty() && t.Master_Orani + t.Doktora_Orani > Para();
       g.setText(r, kArtis, artis ? QStringLiteral("1") : QStringLiteral("0"));
-      g.setText(r, kSaatUcreti, t.SaatUcreti.isZero() ? QString() : t.SaatUcreti.toRegionalText(4, true));
+      g.setText(r, kSaatUcreti, t.SaatUcreti.isZero() ? QString() : t.SaatUcreti.dortBasamakli().toRegionalText(4, true));
       g.setText(r, 10, bosIse(p.Saatler.size() > i ? p.Saatler[i] : 0));
       int toplam = 0;
       for (std::size_t gun = 0; gun < sutunlar.size(); ++gun) {
@@ -949,7 +949,7 @@ void Frm_EkdersGirisi::EKDERS_HESAP_GOSTER() {
       for (std::size_t i = 0; i < k.Turler.size(); ++i) {
         const EkDersTuru& t = k.Turler[i];
         if (t.SaatToplami <= 0) continue;
-        u.setText(int(i) + 1, 4, t.SaatUcreti.toRegionalText(4, true));
+        u.setText(int(i) + 1, 4, t.SaatUcreti.dortBasamakli().toRegionalText(4, true));
         u.setText(int(i) + 1, 5, QString::number(t.SaatToplami));
         u.setText(int(i) + 1, 6, EkDersEkrani::Tutar(t.UcretToplami));
       }

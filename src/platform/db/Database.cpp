@@ -740,12 +740,12 @@ Cursor::Number Cursor::number(int column) const {
   using K = Number::Kind;
   using detail::ValueKind;
   const ValueKind kind = m.kinds[column];
-  sqlite3_stmt* const s = slot_->stmt;
-  switch (sqlite3_column_type(s, column)) {
+  sqlite3_value* const value = sqlite3_column_value(slot_->stmt, column);  // as readValue: one column call
+  switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
       return {K::Null};
     case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_column_int64(s, column);
+      const sqlite3_int64 v = sqlite3_value_int64(value);
       switch (kind) {
         case ValueKind::YesNo: return {K::Bool, v != 0};
         case ValueKind::Real: return {K::Real, 0, double(v)};
@@ -754,7 +754,7 @@ Cursor::Number Cursor::number(int column) const {
       }
     }
     case SQLITE_FLOAT: {
-      const double v = sqlite3_column_double(s, column);
+      const double v = sqlite3_value_double(value);
       if (kind == ValueKind::YesNo) return {K::Bool, v != 0};
       return {K::Real, 0, v};
     }
@@ -775,17 +775,17 @@ std::optional<QString> Cursor::text(int column, TextPool* pool) const {
   // The same choices as readValue.
   using detail::ValueKind;
   const ValueKind kind = m.kinds[column];
-  sqlite3_stmt* const s = slot_->stmt;
-  switch (sqlite3_column_type(s, column)) {
+  sqlite3_value* const value = sqlite3_column_value(slot_->stmt, column);  // as readValue: one column call
+  switch (sqlite3_value_type(value)) {
     case SQLITE_TEXT: {
       if (kind == ValueKind::Date) return std::nullopt;
-      const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-      const int bytes = sqlite3_column_bytes(s, column);
+      const char* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      const int bytes = sqlite3_value_bytes(value);
       if (pool) return pool->text(std::string_view(utf8, size_t(bytes)));
       return QString::fromUtf8(utf8, bytes);
     }
     case SQLITE_INTEGER:
-      if (kind == ValueKind::Text) return QString::number(sqlite3_column_int64(s, column));
+      if (kind == ValueKind::Text) return QString::number(sqlite3_value_int64(value));
       return std::nullopt;
     default:
       return std::nullopt;

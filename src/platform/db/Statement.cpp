@@ -138,9 +138,10 @@ bool Statement::isNumber(int column) const {
   return tip == SQLITE_INTEGER || tip == SQLITE_FLOAT;
 }
 QString Statement::text(int column) const {
-  sqlite3_stmt* s = stmt("text");
-  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-  return p ? QString::fromUtf8(p, sqlite3_column_bytes(s, column)) : QString();
+  // The column's value fetched once and read through the value interface, as readValue does.
+  sqlite3_value* const v = sqlite3_column_value(stmt("text"), column);
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
 }
 
 }  // namespace mvx::db

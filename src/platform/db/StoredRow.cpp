@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 
+#include <QVarLengthArray>
 #include <string>
 #include <vector>
 
@@ -57,23 +58,26 @@ StoredRow Cursor::stored() const {
   const int n = int(d->meta->kinds.size());
   d->cells.resize(size_t(n));
   // The classes and lengths first, so that the texts and blobs are copied into one buffer of the
-  // right size.
+  // right size. Each column's value is fetched once and read through the value interface, as
+  // readValue does.
   size_t bytes = 0;
+  QVarLengthArray<const void*, 32> data(n);
   for (int i = 0; i < n; ++i) {
     StoredRow::Data::Cell& c = d->cells[size_t(i)];
-    c.type = sqlite3_column_type(s, i);
+    sqlite3_value* const v = sqlite3_column_value(s, i);
+    c.type = sqlite3_value_type(v);
     switch (c.type) {
-      case SQLITE_INTEGER: c.integer = sqlite3_column_int64(s, i); break;
-      case SQLITE_FLOAT: c.real = sqlite3_column_double(s, i); break;
+      case SQLITE_INTEGER: c.integer = sqlite3_value_int64(v); break;
+      case SQLITE_FLOAT: c.real = sqlite3_value_double(v); break;
       case SQLITE_TEXT:
         // The text first, then its length, as SQLite asks.
-        sqlite3_column_text(s, i);
-        c.bytes = sqlite3_column_bytes(s, i);
+        data[i] = sqlite3_value_text(v);
+        c.bytes = sqlite3_value_bytes(v);
         bytes += size_t(c.bytes);
         break;
       case SQLITE_BLOB:
-        sqlite3_column_blob(s, i);
-        c.bytes = sqlite3_column_bytes(s, i);
+        data[i] = sqlite3_value_blob(v);
+        c.bytes = sqlite3_value_bytes(v);
         bytes += size_t(c.bytes);
         break;
       default: c.integer = 0; break;
@@ -83,10 +87,9 @@ StoredRow Cursor::stored() const {
   for (int i = 0; i < n; ++i) {
     StoredRow::Data::Cell& c = d->cells[size_t(i)];
     if (c.type != SQLITE_TEXT && c.type != SQLITE_BLOB) continue;
-    // The same pointers again (SQLite keeps a column's converted value until the row moves on).
-    const void* p = c.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(s, i)) : sqlite3_column_blob(s, i);
+    // SQLite keeps a column's text or blob where it gave it until the row moves on.
     c.offset = d->bytes.size();
-    if (c.bytes > 0) d->bytes.append(static_cast<const char*>(p), size_t(c.bytes));
+    if (c.bytes > 0) d->bytes.append(static_cast<const char*>(data[i]), size_t(c.bytes));
   }
   StoredRow r;
   r.d_ = std::move(d);

@@ -1,14 +1,42 @@
 #include "platform/db/TextPool.h"
 
-#include <functional>
+#include <cstdint>
+#include <cstring>
 
 namespace mvx::db {
+
+namespace {
+
+// The hash of a short text: its bytes taken eight at a time, each word mixed in with a multiply
+// (the texts pooled are a few dozen bytes; the table takes the hash's low bits, which the last
+// fold spreads over the whole word).
+size_t karma(std::string_view s) {
+  const char* p = s.data();
+  size_t n = s.size();
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  if (n > 0) {
+    std::uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+  }
+  h ^= h >> 29;
+  h *= 0x94D049BB133111EBull;
+  return size_t(h ^ (h >> 32));
+}
+
+}  // namespace
 
 QString TextPool::text(std::string_view utf8) {
   if (utf8.empty()) return QString();
   if (utf8.size() > kLongestPooled) return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   if (slots_.empty()) slots_.resize(64);
-  const size_t hash = std::hash<std::string_view>{}(utf8);
+  const size_t hash = karma(utf8);
   const size_t mask = slots_.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     Entry& e = slots_[i];

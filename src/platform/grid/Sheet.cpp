@@ -288,14 +288,19 @@ void Sheet::setTexts(int row, int col, const QStringList& texts) {
 void Sheet::takeTexts(int row, int col, std::span<QString> texts) {
   if (row < 0 || row > maxRows() || col < 0) return;
   const int last = std::min(maxCols(), col + int(texts.size()) - 1);
+  // The row's cells and settings are found once: a list fills its rows this way, row after row.
+  const quint32 slot = rows_[size_t(row)].slot;
+  const Block& block = blocks_[slot / kBlockSlots];
+  const quint32* attrs = block.attrs ? &block.attrs[cellIndex(slot, 0)] : nullptr;
   int first = -1, changed = -1;
   for (int c = col; c <= last; ++c) {
     QString& t = texts[size_t(c - col)];
     if (row > 0 && c > 0 && !t.isEmpty()) {
-      const CellKind k = format(row, c).kind;
+      const quint32 fmt = attrs_[attrs ? attrs[c] : 0].fmt;  // as format(row, c)
+      const CellKind k = formats_[fmt == kInherit ? cols_[size_t(c)].fmt : fmt].kind;
       if (k == CellKind::Number || k == CellKind::Integer) t = normalised(row, c, t);
     }
-    QString& cell = textAt(row, c);
+    QString& cell = block.texts[cellIndex(slot, c)];
     if (cell == t) continue;
     cell = std::move(t);
     if (first < 0) first = c;

@@ -366,7 +366,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     f.typeInto(QStringLiteral("Text_1"), QStringLiteral("EĞİTİM ÇALIŞANLARI SENDİKASI"));
     f.typeInto(QStringLiteral("Text_3"), QStringLiteral("Atatürk Bulvarı No: 18"));
     f.typeInto(QStringLiteral("Text_4"), QStringLiteral("Kızılay / ANKARA"));
-    f.typeInto(QStringLiteral("Text_5"), QStringLiteral("TR320001000099999999999999"));
+    f.typeInto(QStringLiteral("Text_5"), QStringLiteral("TR230001000099999999999999"));
     listedenSec(f, QStringLiteral("CmbKesintiTipi"), QStringLiteral("Tutar"));
     f.typeInto(QStringLiteral("Text_9"), QStringLiteral("150,00"));
     f.click(QStringLiteral("CmdSave"));
@@ -446,7 +446,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
         mvx::test::hucreyeYaz(g, 1, 4, QStringLiteral("2024/1234"));
         mvx::test::hucreyeYaz(g, 1, 6, QStringLiteral("60.000,00"));
         mvx::test::hucreyeYaz(g, 1, 7, QStringLiteral("1/4"));
-        mvx::test::hucreyeYaz(g, 1, 14, QStringLiteral("120001000012345678901234"));
+        mvx::test::hucreyeYaz(g, 1, 14, QStringLiteral("210001000012345678901234"));
         k.click(QStringLiteral("CmdSave"));
         k.click(QStringLiteral("CmdExit"));
         return d.result();
@@ -576,7 +576,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
         FormDriver b(k);
         b.click(QStringLiteral("cmdGenelBankalar"));
         emit k->subePaneli().grid().cellDoubleClicked(1, 1);  // the branch just made
-        b.typeInto(QStringLiteral("text_3"), QStringLiteral("TR560001000123000000123456"));
+        b.typeInto(QStringLiteral("text_3"), QStringLiteral("TR790001000123000000123456"));
         answers().answer(Answer::Ok);  // the note of the saved institution bank
         b.click(QStringLiteral("CmdSave"));
         b.click(QStringLiteral("CmdExit"));

@@ -349,7 +349,7 @@ TEST_F(BankaTanimEkranlariTest, AnInstitutionBankIsPickedFromTheBranchesAndSaved
   EXPECT_EQ(f.kutu(1).text(), u"KIZILAY");
   EXPECT_EQ(f.kutu(2).text(), u"0789");
   EXPECT_EQ(d.focusedName(), u"text_3");
-  d.type(QStringLiteral("TR12'345"));
+  d.type(QStringLiteral("12'345"));
   answers().answer(Answer::Ok);
   d.click(QStringLiteral("CmdSave"));
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -359,7 +359,7 @@ TEST_F(BankaTanimEkranlariTest, AnInstitutionBankIsPickedFromTheBranchesAndSaved
   ASSERT_TRUE(b.has_value());
   EXPECT_EQ(b->bankaKodu, 64);
   EXPECT_EQ(b->subeSiraNo, 7);
-  EXPECT_EQ(b->kurumHesapNo, u"TR12'345");
+  EXPECT_EQ(b->kurumHesapNo, u"12'345");
 
   d.click(QStringLiteral("Cmd_load_banka"));
   ASSERT_TRUE(f.kurumPaneli().acik());

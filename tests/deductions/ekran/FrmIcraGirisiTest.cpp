@@ -99,9 +99,9 @@ TEST_F(IcraGirisi, GridEditsAreChangesARatioIsCheckedAndTheSaveReachesTheOpener)
   EXPECT_EQ(s.text(1, 7), "0/0");
   hucreyeYaz(icra(f), 1, 7, QStringLiteral(" 1 / 10 "));
   EXPECT_EQ(s.text(1, 7), "1/10");
-  // An IBAN typed in groups loses its blanks.
-  hucreyeYaz(icra(f), 1, 14, QStringLiteral("TR12 0006 4000"));
-  EXPECT_EQ(s.text(1, 14), "1200064000");
+  // An IBAN typed in groups and small letters loses its blanks; the "TR" stays in its own column.
+  hucreyeYaz(icra(f), 1, 14, QStringLiteral("tr05 0001 0001 2300 0000 1111 11"));
+  EXPECT_EQ(s.text(1, 14), "050001000123000000111111");
   // Unticking the first file moves the second into slot 1.
   isaretiDegistir(icra(f), 1, 1);
   EXPECT_EQ(s.text(1, 11), "");
@@ -116,7 +116,7 @@ TEST_F(IcraGirisi, GridEditsAreChangesARatioIsCheckedAndTheSaveReachesTheOpener)
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_KesilecekOran2 || '|' || Per_icraibanno || '|' || Per_secili FROM "
                                            "Personel_Icra WHERE Per_Sira_No = 1 AND Per_Icra_No = 1"))
                 .toString(),
-            "10|1200064000|0");
+            "10|TR050001000123000000111111|0");
   EXPECT_EQ(acan.degerler, (QList<double>{400, 0, 8000, 1000}));
   EXPECT_EQ(surucu.get<QLineEdit>("txtToplamIcraTutari").text(), "8.000,00") << "and stays after the save";
   // Saved: leaving asks nothing.

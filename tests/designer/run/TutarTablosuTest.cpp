@@ -87,7 +87,9 @@ TEST_F(TutarTablosuTesti, AMonthOfTheExtraLessonCalculationPrintsItsKindsAmounts
             (QStringList{QStringLiteral("Gündüz"), QStringLiteral("Gece"), QString(), QString(), QString()}));
 
   // Person 1's January as the extra-lesson calculation stores it: 30 hours of "Gündüz" at
-  // 141.7578 = 4,252.73 (6 of them on the 5th), 4 hours of "Gece" at 151.8834 = 607.53 (on the 5th).
+  // 140 x 1.012556 = 141.75784 = 4,252.7352 -> 4,252.74 (6 of them on the 5th; the rate is stored
+  // as 141.7578, which would make 4,252.73), 4 hours of "Gece" at 151.8834 = 607.53 (on the 5th).
+  // A kind's pay is the stored one.
   using namespace Module_EkDers;
   using mvx::test::tl;
   EkDersDonemBilgisi k;
@@ -96,21 +98,21 @@ TEST_F(TutarTablosuTesti, AMonthOfTheExtraLessonCalculationPrintsItsKindsAmounts
   Module_EkDers::EkDersTuru gunduz, gece;
   gunduz.Kodu = 7;
   gunduz.SaatToplami = 30;
-  gunduz.SaatUcreti = tl("141.7578");
-  gunduz.UcretToplami = tl("4252.73");
+  gunduz.SaatUcreti = TamTutar::carpim(Para(140), 1'012'556, TamTutar::kMilyon);
+  gunduz.UcretToplami = tl("4252.74");
   gunduz.GunSaatleri.assign(31, 0);
   gunduz.GunSaatleri[4] = 6;
   gunduz.GunSaatleri[5] = 24;
   gece.Kodu = 3;
   gece.SaatToplami = 4;
-  gece.SaatUcreti = tl("151.8834");
+  gece.SaatUcreti = TamTutar::tutarindan(tl("151.8834"));
   gece.UcretToplami = tl("607.53");
   gece.GunSaatleri.assign(31, 0);
   gece.GunSaatleri[4] = 4;
   k.Turler = {gunduz, gece};
   EkDersSonucu r;
   r.SaatToplami = 34;
-  r.UcretToplami = tl("4860.26");  // 4,252.73 + 607.53
+  r.UcretToplami = tl("4860.27");  // 4,252.74 + 607.53
   r.TahakkukToplami = tl("5000.00");
   r.KesintiToplami = tl("1000.00");
   r.NetTutar = tl("4000.00");  // 5,000.00 - 1,000.00
@@ -134,10 +136,10 @@ TEST_F(TutarTablosuTesti, AMonthOfTheExtraLessonCalculationPrintsItsKindsAmounts
   calistir(i);
   EXPECT_EQ(satirlar(QStringLiteral("SELECT bytMaasTip, fld2114, fld2115, fld2120, fld2121, fld2099, fld2100, fld2101, fld2037, "
                                     "fld2038, fld2039, fld2041, fld2042, fld2051, fld2052, fld2166 FROM TBLTOPLANABILIR1 ORDER BY lngPK")),
-            (QList<QVariantList>{{4, 30.0, 4252.73, 6.0, 24.0, 5000.0, 1000.0, 4000.0, 12.34, 100.0, 2, 60.0, 40.0, 300.0, 200.0, 4.0},
+            (QList<QVariantList>{{4, 30.0, 4252.74, 6.0, 24.0, 5000.0, 1000.0, 4000.0, 12.34, 100.0, 2, 60.0, 40.0, 300.0, 200.0, 4.0},
                                  {5, 4.0, 607.53, 4.0, QVariant(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
 
-  // Summed into one line, as a design prints it: 34 hours, 4,860.26 pay, 4,000.00 net.
+  // Summed into one line, as a design prints it: 34 hours, 4,860.27 pay, 4,000.00 net.
   dizaynDetay(2, {1001, 2114, 2115, 2101});
   calistir(istek(2, {1}, {{4, 0}, {5, 0}}));
   Dizayn::Calisma::ActiveReport5 rapor(calisma(), 2);
@@ -146,7 +148,7 @@ TEST_F(TutarTablosuTesti, AMonthOfTheExtraLessonCalculationPrintsItsKindsAmounts
   QStringList yazilar;
   for (const QString& ad : {QStringLiteral("fld2"), QStringLiteral("fld3"), QStringLiteral("fld4")})
     for (const rpt::TextItem* t : rapor.document().page(0).texts(ad)) yazilar << t->text;
-  EXPECT_EQ(yazilar, (QStringList{QStringLiteral("34"), QStringLiteral("4860,26"), QStringLiteral("4000")}));
+  EXPECT_EQ(yazilar, (QStringList{QStringLiteral("34"), QStringLiteral("4860,27"), QStringLiteral("4000")}));
 }
 
 }  // namespace

@@ -81,18 +81,18 @@ TEST_F(EkDersGirisEkraniTest, HoursTypedIntoTheListAreStoredAndCalculated) {
   d.click(QStringLiteral("CMD_HESAPLA"));
   const auto r = EkdersHesabiOku(bordro(), 1, 1);
   ASSERT_TRUE(r);
-  EXPECT_EQ(r->NetTutar, tl("3657.35"));
+  EXPECT_EQ(r->NetTutar, tl("3657.36"));
   // The calculation says what it did.
   EXPECT_EQ(answers().messages().back().request.text,
-            s("%1 için ek ders hesabı yapıldı: 30 saat, net ödenecek 3.657,35 TL.").arg(metin(liste, 1, 3).trimmed()));
+            s("%1 için ek ders hesabı yapıldı: 30 saat, net ödenecek 3.657,36 TL.").arg(metin(liste, 1, 3).trimmed()));
   EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
   EXPECT_EQ(metin(liste, 1, 10), "30");
   EXPECT_TRUE(QFileInfo::exists(yol(QStringLiteral("EKDERS_EKSIKGUN.INI")))) << "the reason is written";
 
   // The day frame shows the stored result; the totals follow typed pay boxes.
   d.click(QStringLiteral("CMD_EKDERS_DETAY_GOSTER"));
-  EXPECT_EQ(f.kutu(QStringLiteral("TXT_NET_ELE_GECEN"))->text(), "3.657,35");
-  EXPECT_EQ(f.kutu(QStringLiteral("TXT_UCRET_TOPLAMI"))->text(), "4.252,73");
+  EXPECT_EQ(f.kutu(QStringLiteral("TXT_NET_ELE_GECEN"))->text(), "3.657,36");
+  EXPECT_EQ(f.kutu(QStringLiteral("TXT_UCRET_TOPLAMI"))->text(), "4.252,74");
   EXPECT_TRUE(d.get<QCheckBox>(QStringLiteral("CHK_GUN_BAZINDA_GIRIS_ACILSIN")).isChecked())
       << "hours entered as totals lock the day cells";
   d.typeInto(QStringLiteral("TXT_UCRET_TOPLAMI_1"), QStringLiteral("1000"));
