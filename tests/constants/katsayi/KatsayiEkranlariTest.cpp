@@ -107,7 +107,7 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenWritesExactlyItsColumns) {
 
 TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInstitution) {
   mvx::test::Fikstur(sabit()).execute(s("DELETE FROM Okullar"));
-  sabit().execute(s("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ESKİ AD', '  998877 ')"));
+  mvx::test::Fikstur(sabit()).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ESKİ AD', '  998877 ')"));
   Sabitler::SabitBilgileri k = tohumluKayit(1, 3);
   k.SB_ONAY1 = s("Düzenleyen");
   k.SB_BASLIK = Sabitler::BaslikYaz({s("T.C."), s("ANKARA VALİLİĞİ")});
@@ -447,7 +447,7 @@ TEST_F(KatsayiEkranlariTest, DifferencePeriodBoxesStartUntickedEachTimeThePanelO
 
 TEST_F(KatsayiEkranlariTest, CopyToAnotherInstitutionWritesItsDatabaseAndReports) {
   mvx::test::Fikstur(sabit()).execute(s("DELETE FROM Okullar"));
-  sabit().execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'BİRİNCİ'), (2, 'İKİNCİ OKUL')"));
+  mvx::test::Fikstur(sabit()).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'BİRİNCİ'), (2, 'İKİNCİ OKUL')"));
   Sabitler::SabitBilgileri k = tohumluKayit(1, 3);
   k.Sb_Maas_Katsayisi = 0.75;
   Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
