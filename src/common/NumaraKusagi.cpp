@@ -71,7 +71,7 @@ db::WriteGuard BordroKorumasi() {
   const db::WorkKinds hepsi = tur(Birim::Kisi) | tur(Birim::SatirDenetimli) | tur(Birim::IcOkunan) |
                               tur(Birim::YeniKisi) | tur(Birim::Devir) | tur(Birim::Sema) | tur(Birim::GeriYukleme) |
                               tur(Birim::NumaraTasima) | tur(Birim::Aktarim) | tur(Birim::Tanim) |
-                              tur(Birim::TestFiksturu) | tur(Birim::Denetimsiz);
+                              tur(Birim::TestFiksturu);
   // A run's writer writes the results of its checked list and what the run carries with them (a
   // promotion applied, garnishment carried to the next month), never a person's relatives.
   db::WriteGuard g;
@@ -467,6 +467,23 @@ KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, co
 KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
                        const QString& rutin)
     : db_(bordroDb), is_(bordroDb, int(Birim::Kisi)), secilenler_(ListeDenetle(db_, yuklenen, numaralar, rutin)) {}
+
+namespace {
+const db::Database& runIcinde(const db::Database& d) {
+  if (!d.inTransaction())
+    throw std::logic_error("Numaralama::KisiBirimi: a run's month read is used outside the run's unit of work");
+  return d;
+}
+}  // namespace
+
+KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, const AyDenetimi& ay,
+                       const QString& rutin)
+    : db_(runIcinde(bordroDb)), is_(bordroDb, int(Birim::Kisi)) {
+  if (yuklenen.kusak != kKimlikleYuklendi || yuklenen.kisiler.isEmpty())
+    throw std::logic_error("Numaralama::KisiBirimi: a run's month read checks persons given by identities alone");
+  if (QList<Kayan> kayanlar = ay.kayanlar(db_, yuklenen.kisiler); !kayanlar.isEmpty())
+    throw NumaraKaydi(std::move(kayanlar), rutin);
+}
 
 // ---- institutions -------------------------------------------------------------------------------
 

@@ -200,12 +200,19 @@ QString RetMetni(const QList<Kayan>& kayanlar);
 
 // The unit of work of every write keyed by person numbers (see above). Throws NumaraKaydi from
 // its constructor, with nothing written.
+class AyDenetimi;
+
 class KisiBirimi {
  public:
   KisiBirimi(const mvx::db::Database& bordroDb, const Yukleme& yuklenen, const QString& rutin = {});
   // A write over rows of a list (`numaralar`, rows of `yuklenen`): never refused for a moved row;
   // secilenler() tells which numbers to write and whom to name as passed over (ListeDenetle).
   KisiBirimi(const mvx::db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+             const QString& rutin = {});
+  // A write of persons given by identities (Kimlikle) inside a run's unit of work, checked against
+  // the month `ay` the run read once inside that unit (as the first form checks them, with no
+  // query per person). Outside a unit of work: std::logic_error (the run's read would not hold).
+  KisiBirimi(const mvx::db::Database& bordroDb, const Yukleme& yuklenen, const AyDenetimi& ay,
              const QString& rutin = {});
   const Secilenler& secilenler() const { return secilenler_; }
   bool yazilacak(qint32 no) const { return secilenler_.numaralar.contains(no); }

@@ -237,7 +237,8 @@ const QString kKindsizKosul = QStringLiteral(
 
 void OzelKesintilerYaz(const db::Database& db, int ay, const std::vector<OzelKesinti>& gridSatirlari) {
   const bool personel = db::tableExists(db, QStringLiteral("Personel_OzelKesinti"));
-  db::UnitOfWork is(db);
+  // The persons' rows are chosen by their deduction kind, never by a number: a definition's work.
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Tanim);
   ozelKesintileriYerlestir(db, ay, gridSatirlari, personel);
   if (personel) db.execute(QStringLiteral("DELETE ") + kKindsizKosul, {ay, ay});
   is.commit();

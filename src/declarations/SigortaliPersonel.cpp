@@ -140,6 +140,9 @@ KayitSonucu Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& say
   // An existing person's row is written only while it is still his (a renumbering or a transfer
   // may have given his number to someone else since the page loaded him).
   const Cakisma::Kisi kisi = YuklenenKisi(siraNo, donem.Ay, yuklenen);
+  // A new person's rows: the writer makes his number (the next one, inside its unit of work).
+  std::optional<Numaralama::YazmaTuru> yeniKisi;
+  if (!varOlan) yeniKisi.emplace(db, Numaralama::Birim::YeniKisi);
   const Cakisma::Sonuc sonuc = varOlan ? Cakisma::KisiKaydet(db, kisi, {&db}, yuklenen, oku, farkli, soru, yaz, rutin)
                                        : Cakisma::Kaydet({&db}, yuklenen, oku, farkli, soru, yaz, rutin);
   return {sonuc, sonuc == Cakisma::Sonuc::Kaydedildi ? no : 0};

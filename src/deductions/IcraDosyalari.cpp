@@ -222,6 +222,7 @@ QStringList satirSutunlari() {
 
 Saklanan SaklananiOku(const mvx::db::Database& db, qint32 kisiNo, int ay) {
   Saklanan s;
+  s.kusak = Numaralama::Kusak(db);
   s.dosyalar = DosyalariOku(db, kisiNo, ay);
   const QStringList sutunlar = satirSutunlari();
   const QList<QVariantList> satir =
@@ -408,10 +409,17 @@ KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLi
     };
     const QString rutin = QStringLiteral("frmIcraGirisi:CmdSave_Click");
     // The files of the person loaded with his row are written only while that row is still his.
+    // Loaded without a month row, they are written only while the number still holds nobody in the
+    // month and no number moved since (a renumbering carries a number's files to its new holder):
+    // checked before any question and again inside the unit of work, which is then a checked one.
+    const auto numaraBos = [&] {
+      if (Numaralama::Kusak(db) != yuklenen.kusak) throw Numaralama::NumaraKaydi({}, rutin);
+      return SaklananiOku(db, kisiNo, ay).satir.isEmpty();
+    };
     const Cakisma::Sonuc s =
         satirliYuklendi && yuklenen.kisi
             ? Cakisma::KisiKaydet(db, *yuklenen.kisi, {&db}, yuklenen, oku, farkli, soru, yaz, rutin)
-            : Cakisma::Kaydet({&db}, yuklenen, oku, farkli, soru, yaz, rutin);
+            : Cakisma::detay::Kaydet({&db}, yuklenen, oku, farkli, soru, yaz, rutin, numaraBos, &db);
     sonuc.kaydedildi = s == Cakisma::Sonuc::Kaydedildi;
     sonuc.satirYok = s == Cakisma::Sonuc::Yazilmadi;
     return sonuc;

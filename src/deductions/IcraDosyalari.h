@@ -156,6 +156,7 @@ struct Saklanan {
   QList<Dosya> dosyalar;
   QVariantList satir;
   std::optional<Cakisma::Kisi> kisi;
+  qint64 kusak = -1;  // the payroll database's numbering generation, read before the rest
   bool operator==(const Saklanan& o) const { return dosyalar == o.dosyalar && satir == o.satir; }
 };
 Saklanan SaklananiOku(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay);
@@ -202,7 +203,9 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka);
 // writes nothing). When the person's month row the entry loaded is gone (another user deleted it,
 // a transfer moved him) or is now another person's (a cancellation renumbered), nothing is written
 // and no question asked: the files of a person who is no
-// longer in the month are never stored. Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
+// longer in the month are never stored. Files loaded for a number without a month row are written
+// only while the number still holds nobody in the month (else satirYok) and the numbering
+// generation is the one loaded (else Numaralama::NumaraKaydi, nothing written). Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
 struct KayitSonucu {
   bool kaydedildi = false;  // false: another user's change was kept, or the row is gone
   bool satirYok = false;    // the person's month row the entry loaded is gone or another's: nothing was written

@@ -1,4 +1,5 @@
 #include "exchange/WebBordroAktarim.h"
+#include "common/NumaraKusagi.h"
 
 #include "common/Iban.h"
 #include "common/ArkaPlanIsi.h"
@@ -140,8 +141,14 @@ void kurumuYaz(const Donem& donem, const QString& sabitYolu, const StagedKurum& 
                               "VALUES (1, ?, ?)"),
                banka);
 
-  db.execute(QStringLiteral("UPDATE webaktarim_sabit.Okullar SET OkulEmailAdresi = ? WHERE OkulNo = ?"),
-             {s.kurum.EPosta, donem.KurumNo});
+  {
+    // The institution's own row by its number: written only while the number is still the
+    // institution chosen (as the program's own writers of it check).
+    Numaralama::KurumDenetle(donem);
+    const Numaralama::YazmaTuru kurum(db, Numaralama::Birim::Kurum);
+    db.execute(QStringLiteral("UPDATE webaktarim_sabit.Okullar SET OkulEmailAdresi = ? WHERE OkulNo = ?"),
+               {s.kurum.EPosta, donem.KurumNo});
+  }
 
   // The persons are shown, not written.
   const int n = int(s.kisiler.size());

@@ -194,18 +194,20 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
   const int sonucAyi = k.Ay;
   const int tur = kisi.PersonelTuru;
   const bool ayriAy = k.SSK15_14Aktif && k.HesaplamaAyriAyri == 1;
+  // A calculation is of the person as listed, never of a bare number.
+  if (kisi.AdSoyad.trimmed().isEmpty())
+    throw std::logic_error("Module_EkDers::EkdersHesapla: the person as listed (EkDersKisisi::AdSoyad) is not given");
   try {
-    // The person as listed is checked inside the unit below (by name) before his month is written.
-    const Numaralama::YazmaTuru denetli(db, kisi.AdSoyad.trimmed().isEmpty() ? Numaralama::Birim::Denetimsiz
-                                                                            : Numaralama::Birim::SatirDenetimli);
-    mvx::db::UnitOfWork is(db);
-    if (!kisi.AdSoyad.trimmed().isEmpty()) {
-      // The month of whoever holds the number now is never calculated in his place.
-      const Cakisma::Kisi listelenen = Cakisma::KisiYap(kisi.PersonelNo, h.AktifAy, {}, kisi.AdSoyad, {});
-      if (QList<Numaralama::Kayan> kayan = ay ? ay->kayanlar(db, {listelenen}) : Numaralama::Kayanlar(db, {listelenen});
-          !kayan.isEmpty())
-        throw Numaralama::NumaraKaydi(std::move(kayan), kRutin);
-    }
+    // The person as listed is checked inside his unit of work before his month is written: the
+    // month of whoever holds the number now is never calculated in his place (NumaraKaydi). In a
+    // run, against the month the run read once inside its own unit.
+    const Numaralama::Yukleme listelenen =
+        Numaralama::Kimlikle({Cakisma::KisiYap(kisi.PersonelNo, h.AktifAy, {}, kisi.AdSoyad, {})});
+    std::optional<Numaralama::KisiBirimi> is;
+    if (ay)
+      is.emplace(db, listelenen, *ay, kRutin);
+    else
+      is.emplace(db, listelenen, kRutin);
     if (k.HesaplamaAyriAyri == 1 && h.AktifAy == 1)
       kisi.GecenYilPersonelNo =
           GecenYilPersonelNoBul(db, h.AktifAy, kisi.PersonelNo, h.GecenYilDb ? &*h.GecenYilDb : nullptr);
@@ -344,7 +346,7 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     EkdersDetaylariYaz(db, k, kisi.PersonelNo);
     if (r.SaatToplami > 0 || (ayriAy && (h.AktifAy == 1 || h.AktifAy == 7)))
       EkdersHesabiYaz(db, sonucAyi, kisi.PersonelNo, r);
-    is.commit();
+    is->commit();
     return r;
   } catch (const IsHatasi&) {
     throw;
@@ -361,7 +363,8 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
   // sits right under the transaction, and releasing it drops only that person's undo records
   // (under a savepoint spanning the run, every release walks the undo records of all persons
   // before him).
-  const Numaralama::YazmaTuru denetimsiz(donem.BordroDb, Numaralama::Birim::Denetimsiz);  // not yet through the check
+  // Each person's calculation is a checked unit of its own (EkdersHesapla's KisiBirimi): a person
+  // whose number moved since the list was read is passed over and named in Hatalar.
   std::optional<mvx::db::UnitOfWork> is;
   if (!donem.BordroDb.inTransaction()) is.emplace(donem.BordroDb);
   // The month's persons, read once inside the run's unit (nobody else writes meanwhile): each

@@ -79,9 +79,11 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sabit, int personelTuru, EkDer
 // set-up). Refused (IsHatasi) for a person without a personnel row of the working month. The
 // stored rows change only when the whole calculation succeeded. Returns the result (also when no
 // row is written: a person without hours has none, but in January and July of a split
-// 15th-to-14th year). A listed person (named) whose number another person holds now is refused;
-// `ay`, the working month as a run read it inside its unit of work (Numaralama::AyDenetimi), tells
-// that without a query per person.
+// 15th-to-14th year). The person is the one as listed (kisi.AdSoyad, required: std::logic_error
+// without it), checked inside the calculation's unit of work (a Numaralama::KisiBirimi): no longer
+// at his number, nothing is written (Numaralama::NumaraKaydi naming where he is now). `ay`, the
+// working month as a run read it inside its unit of work (Numaralama::AyDenetimi), tells that
+// without a query per person.
 EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisi,
                            EkDersDonemBilgisi& kayit, const Numaralama::AyDenetimi* ay = nullptr);
 

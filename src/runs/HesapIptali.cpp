@@ -125,11 +125,12 @@ Sayilar IptalEt(const Donem& donem, const Secim& secim, const Numaralama::Yuklem
                 bool tumKisiler) {
   Sayilar s;
   std::optional<Numaralama::KisiBirimi> kisiBirimi;
-  std::optional<db::UnitOfWork> tumBirimi;
+  std::optional<Numaralama::YazmaBirimi> tumBirimi;
   QList<qint32> kisiler;
   QStringList adlar;
   if (tumKisiler) {
-    tumBirimi.emplace(donem.BordroDb);
+    // Every person's rows of the month, chosen by the month inside the unit: no number is given.
+    tumBirimi.emplace(donem.BordroDb, Numaralama::Birim::IcOkunan);
   } else {
     // Only the persons still under the numbers they were ticked with.
     kisiBirimi.emplace(donem.BordroDb, yuklenen, verilen, QStringLiteral("HesapIptali:IptalEt"));

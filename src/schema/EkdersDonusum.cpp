@@ -3,6 +3,7 @@
 // transfer that runs it on request; the standard definitions of a month.
 
 #include "schema/BordroAdimlari.h"
+#include "common/NumaraKusagi.h"
 #include "schema/EkdersOrtak.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriYukle.h"
@@ -405,6 +406,8 @@ OzelAktarimSonucu EkDersOzelAktarim(const QString& programYolu, const Database& 
     try {
       GeciciBaglanti b(yol);
       k.db = b.db;
+      // The data check's extra-lesson steps, run again on each institution's database: schema work.
+      const Numaralama::YazmaTuru sema(k.db, Numaralama::Birim::Sema);
       // A database without the current tables is converted by the table step itself.
       const bool oncedenVardi = mvx::db::indexExists(k.db, QStringLiteral("Ekders_Donemleri"), QStringLiteral("INX"));
       YENI_EKDERS_ALANLARI_BORDRO(k);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/BelgeDenetimi.h"
+#include "support/Fikstur.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankListDetay.h"
 #include "bank/ArBankaListesi.h"
@@ -257,8 +258,9 @@ TEST_F(ArBankaListesiTest, TheSummaryHoldsFullPagesOfTheLongestInstitutionNamesA
 // frame of the other columns is left at one line beside it, and the next row starts under it.
 TEST_F(ArBankaListesiTest, AWrappedNamesRowFramesTakeItsHeight) {
   kisiler(3);
-  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2' WHERE Per_Sira_No = 2")
-                      .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad()));
+  mvx::test::Fikstur(hedef()).execute(
+      QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2' WHERE Per_Sira_No = 2")
+          .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad()));
   BankaListesi l;
   hazirla(l);
   ArBankaListesi liste(l.bilgi(), baski(l));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "BankaVerisi.h"
+#include "support/Fikstur.h"
 #include "bank/BankaListesi.h"
 #include "bank/DisketFormati.h"
 #include "bank/DisketYazici.h"
@@ -148,12 +149,12 @@ TEST_F(IbanBicimi, TheDatabaseRefusesAnIbanInAnyOtherForm) {
   for (const QString& bicim : {gruplu(iban), iban.toLower(), iban + u' ', u' ' + iban, gruplu(iban).toUpper()}) {
     SCOPED_TRACE(bicim.toStdString());
     for (const char* alan : {"Per_Banka_Hesap_No", "Per_Banka_Hesap_No_1"}) {
-      EXPECT_THROW(bordro().execute(QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE Per_Sira_No = 1")
+      EXPECT_THROW(mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE Per_Sira_No = 1")
                                         .arg(QLatin1StringView(alan)),
                                     {bicim}),
                    mvx::db::DbError)
           << alan;
-      EXPECT_THROW(bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, %1) VALUES (9, 1, ?)")
+      EXPECT_THROW(mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, %1) VALUES (9, 1, ?)")
                                         .arg(QLatin1StringView(alan)),
                                     {bicim}),
                    mvx::db::DbError)
@@ -163,7 +164,7 @@ TEST_F(IbanBicimi, TheDatabaseRefusesAnIbanInAnyOtherForm) {
   EXPECT_EQ(saklanan(1), iban);
   // The stored form, an older bank account number and a mistyped text that is no IBAN are taken.
   for (const QString& hesap : {iban, QStringLiteral("12345 67"), QStringLiteral("TR05 0001"), QString()}) {
-    EXPECT_NO_THROW(bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 1"),
+    EXPECT_NO_THROW(mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 1"),
                                      {hesap}))
         << hesap.toStdString();
   }
@@ -180,7 +181,7 @@ TEST_F(IbanBicimi, TheChecksStepBringsStoredIbansToTheirForm) {
   for (const QString& ad : {genelmodule::kIbanEkleTetigi, genelmodule::kIbanDegistirTetigi})
     bordro().execute(QStringLiteral("DROP TRIGGER %1").arg(ad));
   const auto yaz = [&](int no, const QString& h1, const QString& h2) {
-    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ?, Per_Banka_Hesap_No_1 = ? "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ?, Per_Banka_Hesap_No_1 = ? "
                                     "WHERE Per_Sira_No = ?"),
                      {h1, h2, no});
   };

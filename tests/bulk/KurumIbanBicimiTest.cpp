@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
+#include "support/Fikstur.h"
 #include "vouchers/NakitFisiTanimi.h"
 
 namespace {
@@ -216,7 +217,7 @@ TEST_F(KurumIbanYazicilari, TheDatabasesRefuseAnAccountsIbanInAnyOtherForm) {
       for (const QString& sql : {s.guncelle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
                                                    .arg(QLatin1StringView(s.tablo), QLatin1StringView(s.sutun))}) {
         try {
-          db.execute(sql, {bicim});
+          mvx::test::Fikstur(db).execute(sql, {bicim});
           ADD_FAILURE() << sql.toStdString() << " was taken";
         } catch (const mvx::db::DbError& e) {
           EXPECT_TRUE(e.userMessage().contains(QStringLiteral("IBAN boşluksuz ve büyük harfle"))) << e.userMessage().toStdString();
@@ -225,7 +226,7 @@ TEST_F(KurumIbanYazicilari, TheDatabasesRefuseAnAccountsIbanInAnyOtherForm) {
     }
     EXPECT_EQ(db.lookup(s.oku()).toString(), kIban);
     // The stored form and an account number that is no IBAN are taken.
-    for (const QString& hesap : {QStringLiteral("12345 67"), kIban}) EXPECT_NO_THROW(db.execute(s.guncelle(), {hesap}));
+    for (const QString& hesap : {QStringLiteral("12345 67"), kIban}) EXPECT_NO_THROW(mvx::test::Fikstur(db).execute(s.guncelle(), {hesap}));
   }
 }
 
@@ -238,7 +239,7 @@ TEST_F(KurumIbanYazicilari, TheChecksBringStoredAccountsToTheirForm) {
     for (const QString& ad : {t.ekleTetigi, t.degistirTetigi})
       (t.ortak ? sabit() : bordro()).execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(ad));
   const auto yaz = [this](const IbanSutunu& s, const QString& deger) {
-    (s.ortak ? sabit() : bordro()).execute(s.guncelle(), {deger});
+    mvx::test::Fikstur(s.ortak ? sabit() : bordro()).execute(s.guncelle(), {deger});
   };
   const QString eskiler[] = {grupluYazilmis(kIban), kIban.mid(2) /* as the garnishment entry kept it */, grupluYazilmis(kIban).toUpper(),
                              kIban.toLower(), u' ' + grupluYazilmis(kIban), grupluYazilmis(kIban)};

@@ -27,8 +27,6 @@ namespace mvx::test {
 class TopluOrtami : public SablonluProgram {
  protected:
   void SetUp() override {
-    // The numbered tables are guarded here: every writer of these tests says which work it is.
-    Numaralama::YazmaDenetimiKur();
     SablonluProgram::SetUp();
     mvx::test::testDonemi().Ay = 3;
     mvx::test::testDonemi().CalismaTarihi = QDate(kYil, 3, 31);
@@ -37,11 +35,6 @@ class TopluOrtami : public SablonluProgram {
     ASSERT_TRUE(QDir().mkpath(kurumKlasoru(2)));
     ASSERT_TRUE(bordroKopyala(kurumKlasoru(2) + QStringLiteral("/BORDRO.MDB")));
     HesapSonuclari::DuzeltmeIsaretleriniHazirla(bordro());
-  }
-
-  void TearDown() override {
-    SablonluProgram::TearDown();
-    mvx::db::setGuardProvider({});  // other tests are not guarded
   }
 
   QString kurumKlasoru(int kurum) const { return QStringLiteral("%1/%2/%3").arg(klasor()).arg(kurum).arg(kYil); }

@@ -2,12 +2,22 @@
 // person-keyed table of the payroll database, or to the institution list of the shared database,
 // made outside work of a kind that may write it; each kind lets through only what it should.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "common/NumaraKusagi.h"
 #include "platform/db/WriteGuard.h"
 #include "support/ProgramFixture.h"
 #include "support/TestDonemi.h"
+#include "support/YazmaDenetimi.h"
+
+// A refusal this test expects: thrown, and told to the test programs' observer once.
+#define EXPECT_REFUSED(statement)                          \
+  do {                                                     \
+    const mvx::test::BeklenenRet ret;                      \
+    EXPECT_THROW(statement, mvx::db::UnguardedWrite);      \
+    EXPECT_EQ(ret.sayi(), 1);                              \
+  } while (false)
 
 namespace {
 
@@ -17,7 +27,6 @@ namespace db = mvx::db;
 class YazmaTurleri : public mvx::test::ProgramFixture {
  protected:
   void SetUp() override {
-    Numaralama::YazmaDenetimiKur();
     ProgramFixture::SetUp();
     const Numaralama::YazmaTuru sema(bordro(), Birim::Sema);
     bordro().executeScript(QStringLiteral(
@@ -29,10 +38,6 @@ class YazmaTurleri : public mvx::test::ProgramFixture {
     const Numaralama::YazmaTuru sabitSema(sabit(), Birim::Sema);
     sabit().executeScript(QStringLiteral("CREATE TABLE Okullar (OkulNo INTEGER, OkulAdi TEXT); "
                                          "INSERT INTO Okullar VALUES (1, 'BİRİNCİ OKUL')"));
-  }
-  void TearDown() override {
-    ProgramFixture::TearDown();
-    mvx::db::setGuardProvider({});  // other tests are not guarded
   }
   const db::Database& bordro() const { return mvx::test::testDonemi().BordroDb; }
   const db::Database& sabit() const { return mvx::test::testDonemi().SabitDb; }
@@ -50,14 +55,28 @@ TEST_F(YazmaTurleri, TheProgramsDatabasesGuardTheirNumberedTables) {
 }
 
 TEST_F(YazmaTurleri, ABareWriteToAPersonOrTheInstitutionListIsRefused) {
-  EXPECT_THROW(kisiYaz(), db::UnguardedWrite);
-  EXPECT_THROW(kurumYaz(), db::UnguardedWrite);
+  EXPECT_REFUSED(kisiYaz());
+  EXPECT_REFUSED(kurumYaz());
   {
     db::UnitOfWork is(bordro());  // a plain unit of work says nothing
-    EXPECT_THROW(kisiYaz(), db::UnguardedWrite);
+    EXPECT_REFUSED(kisiYaz());
   }
   // Other tables are free.
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (3)"));
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel")).toString(), QStringLiteral("ALİ"));
+}
+
+// A refusal the code under test catches (and turns into a message for the user) still fails the
+// running test.
+void yakalananRet() {
+  try {
+    mvx::test::testDonemi().BordroDb.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'VELİ'"));
+  } catch (const std::exception&) {
+  }
+}
+
+TEST_F(YazmaTurleri, ARefusalCaughtByTheCodeStillFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(yakalananRet(), "refused by the guard of numbered rows");
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel")).toString(), QStringLiteral("ALİ"));
 }
 
@@ -80,7 +99,7 @@ TEST_F(YazmaTurleri, EachKindLetsThroughOnlyWhatItShould) {
       if (beklenen)
         EXPECT_NO_THROW(yaz());
       else
-        EXPECT_THROW(yaz(), db::UnguardedWrite);
+        EXPECT_REFUSED(yaz());
     };
     {
       Numaralama::YazmaBirimi is(bordro(), s.tur);
@@ -93,11 +112,11 @@ TEST_F(YazmaTurleri, EachKindLetsThroughOnlyWhatItShould) {
       dene(s.kurum, [&] { kurumYaz(); });
     }
     // The kind is gone with its unit.
-    EXPECT_THROW(kisiYaz(), db::UnguardedWrite);
+    EXPECT_REFUSED(kisiYaz());
   }
   // Work of a kind on one connection is none on another.
   Numaralama::YazmaBirimi is(bordro(), Birim::Sema);
-  EXPECT_THROW(kurumYaz(), db::UnguardedWrite);
+  EXPECT_REFUSED(kurumYaz());
 }
 
 TEST_F(YazmaTurleri, TheCheckedPersonUnitIsOpenedOnlyByTheCheck) {
@@ -106,7 +125,7 @@ TEST_F(YazmaTurleri, TheCheckedPersonUnitIsOpenedOnlyByTheCheck) {
   {
     Numaralama::KisiBirimi is(bordro(), Numaralama::KisiYukle(bordro(), 1, 3));
     kisiYaz();
-    EXPECT_THROW(kurumYaz(), db::UnguardedWrite);
+    EXPECT_REFUSED(kurumYaz());
     is.commit();
   }
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel")).toString(), QStringLiteral("VELİ"));

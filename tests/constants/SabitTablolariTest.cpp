@@ -5,6 +5,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "SabitFixture.h"
 #include "constants/SabitTablolari.h"
 #include "platform/db/DbError.h"
@@ -127,7 +128,7 @@ TEST_F(SabitTablolariTest, AMonthWithoutBandsGetsTheSevenDefaultBandsAndAMonthWi
 TEST_F(SabitTablolariTest, SpecialDeductionsKeepThePersonnelRowsInLine) {
   OzelKesintilerYaz(bordro(), 2, {{1, s("LOJMAN"), p(10)}, {2, s("KİRA"), p(0)}});
   const auto personel = [&](int no, int kesNo, const QString& tur, int ay) {
-    bordro().execute(s("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, Per_OzelKesinti_Turu, "
+    mvx::test::Fikstur(bordro()).execute(s("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, Per_OzelKesinti_Turu, "
                        "Per_OzelKesinti_Tutari, Per_Ay) VALUES (?, ?, ?, 5, ?)"),
                      {no, kesNo, tur, ay});
   };
@@ -158,7 +159,7 @@ TEST_F(SabitTablolariTest, SpecialDeductionsKeepThePersonnelRowsInLine) {
 TEST_F(SabitTablolariTest, TheSpecialDeductionsASaveWouldDeleteAreCountedWithoutWriting) {
   OzelKesintilerYaz(bordro(), 2, {{1, s("LOJMAN"), p(10)}, {2, s("KİRA"), p(0)}});
   const auto personel = [&](int no, int kesNo, const QString& tur, int ay) {
-    bordro().execute(s("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, Per_OzelKesinti_Turu, "
+    mvx::test::Fikstur(bordro()).execute(s("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, Per_OzelKesinti_Turu, "
                        "Per_OzelKesinti_Tutari, Per_Ay) VALUES (?, ?, ?, 5, ?)"),
                      {no, kesNo, tur, ay});
   };

@@ -7,6 +7,8 @@
 #include "common/Hata.h"
 #include "deductions/IcraDosyalari.h"
 #include "support/BaskaKullanici.h"
+#include "support/DbDump.h"
+#include "common/NumaraKusagi.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,52 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   const KisiBilgileri geri = KisiBilgileriniOku(bordro(), 7, 1);
   EXPECT_EQ(OranMetni(geri.nafaka.at(0).oran), "0/0");
   EXPECT_EQ(geri.icra.at(0).iban, "TR050001000123000000111111");
+}
+
+// Files typed for a number that held nobody in the month when the entry loaded it (9 in January):
+// saved while it still holds nobody and no number moved; a person since given that number keeps
+// his files (nothing written, satirYok); after a renumbering, the save is refused.
+TEST_F(IcraKaydi, FilesOfANumberWithoutAMonthRowAreSavedOnlyWhileTheNumberHoldsNobody) {
+  enum class Sonra { Hicbiri, KisiGeldi, NumaralarKaydi };
+  for (const Sonra sonra : {Sonra::Hicbiri, Sonra::KisiGeldi, Sonra::NumaralarKaydi}) {
+    SCOPED_TRACE(int(sonra));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Icra"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 9"));
+    KisiBilgileri b = KisiBilgileriniOku(bordro(), 9, 1);
+    ASSERT_FALSE(b.kisiVar);
+    b.icra << dosya(kIcra, true, "1.000", "0");
+    b.icra.last().daire = QStringLiteral("ANKARA 1. İCRA");
+    {
+      mvx::test::BaskaKullanici a(bordro());
+      if (sonra == Sonra::KisiGeldi) {
+        mvx::test::Fikstur(a.db()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad) "
+                                                          "VALUES (9, 1, 'HASAN', 'TAŞ')"));
+        mvx::test::Fikstur(a.db()).execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, "
+                                                          "Per_icraTipi, Per_secili, Per_Toplam_Tutar) VALUES (9, 1, 1, ?, '1', 250)"),
+                                           {kIcra});
+      }
+      if (sonra == Sonra::NumaralarKaydi)
+        a.db().execute(QStringLiteral("PRAGMA user_version = %1").arg(Numaralama::Kusak(a.db()) + 1));
+    }
+    const QString once = mvx::test::veritabaniDokumu(bordro());
+    if (sonra == Sonra::NumaralarKaydi) {
+      EXPECT_THROW(Kaydet(bordro(), 9, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {}), Numaralama::NumaraKaydi);
+      EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), once);
+      continue;
+    }
+    const KayitSonucu sonuc = Kaydet(bordro(), 9, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {});
+    const QList<Dosya> saklanan = DosyalariOku(bordro(), 9, 1);
+    ASSERT_EQ(saklanan.size(), 1);
+    if (sonra == Sonra::Hicbiri) {
+      EXPECT_TRUE(sonuc.kaydedildi);
+      EXPECT_EQ(saklanan[0].toplamTutar, tlTr("1.000"));
+    } else {
+      EXPECT_FALSE(sonuc.kaydedildi);
+      EXPECT_TRUE(sonuc.satirYok);
+      EXPECT_EQ(saklanan[0].toplamTutar, tlTr("250")) << "HASAN TAŞ's own file";
+      EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), once);
+    }
+  }
 }
 
 TEST_F(IcraKaydi, TheAlimonyFrameIsStoredOnTheMonthRowAndLoadedBack) {

@@ -7,6 +7,7 @@
 // its tax-exempt net base 22104.67); a column not named below must be 0 or empty.
 
 #include "support/Fikstur.h"
+#include "support/TurluOrtam.h"
 #include <gtest/gtest.h>
 
 #include "KazancVeritabani.h"
@@ -29,10 +30,10 @@ void ayinKaydi(const mvx::db::Database& db, int no, int ay) {
              {ay, no});
 }
 
-class AltinSatirTest : public mvx::test::KazancVeritabani {
+class AltinSatirTest : public mvx::test::TurluOrtam<mvx::test::KazancVeritabani, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
-    KazancVeritabani::SetUp();
+    TurluOrtam::SetUp();
     mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     // The collective-agreement payment is monthly in 2025; the extra payment is taxed.
     sabitAta(QStringLiteral("Sb_SendikaYardimiAylari = '111111111111', Sb_Max_Cocuk_Yardimi_Sayisi = 5, "
@@ -184,10 +185,10 @@ TEST_F(AltinSatirTest, ACivilServantsMonthFromThePersonsRows) {
 
 // A contract teacher (657-4/B): paid the month's contract amount instead of grade-based salary,
 // insured with SGK under the general scheme instead of the retirement fund.
-class SozlesmeliOgretmenAltinSatirTest : public mvx::test::KazancVeritabani {
+class SozlesmeliOgretmenAltinSatirTest : public mvx::test::TurluOrtam<mvx::test::KazancVeritabani, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
-    KazancVeritabani::SetUp();
+    TurluOrtam::SetUp();
     mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     // The contract amount of the month (not the duty's own amount); the extra payment counts to
     // the SGK premium base and to the income-tax base; the family and child allowances count to
@@ -291,10 +292,10 @@ TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRow
 
 // An employment-agency temporary worker (kind 11) paid the gross minimum wage: his net pay is the
 // official net minimum wage of 2025.
-class IstihdamAltinSatirTest : public mvx::test::KazancVeritabani {
+class IstihdamAltinSatirTest : public mvx::test::TurluOrtam<mvx::test::KazancVeritabani, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
-    KazancVeritabani::SetUp();
+    TurluOrtam::SetUp();
     kisi(10, 11, {{"Per_Gorev", "Temizlik Görevlisi"}});
   }
 };
@@ -348,10 +349,10 @@ TEST_F(IstihdamAltinSatirTest, TheNetMinimumWage) {
 
 // An hourly teacher (paid by the extra lessons alone): a normal month pays the kind nothing, so
 // the run leaves no result row, and the row of an earlier calculation of the month goes.
-class UcretliOgretmenAltinSatirTest : public mvx::test::KazancVeritabani {
+class UcretliOgretmenAltinSatirTest : public mvx::test::TurluOrtam<mvx::test::KazancVeritabani, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
-    KazancVeritabani::SetUp();
+    TurluOrtam::SetUp();
     // Its extra lessons of the month are paid by their own calculation.
     kisi(9, 1, {{"Per_Gorev", "Öğretmen"}, {"Per_KidemYili", 2}});
     satir(bordro(), QStringLiteral("Ekders_Hesaplari"),

@@ -2,6 +2,7 @@
 // deductions added, and seniority months.
 
 #include "support/Fikstur.h"
+#include "support/TurluOrtam.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -11,10 +12,10 @@
 
 namespace {
 
-class TerfiAktarimiTest : public mvx::test::SablonluProgram {
+class TerfiAktarimiTest : public mvx::test::TurluOrtam<mvx::test::SablonluProgram, Numaralama::Birim::Devir> {
  protected:
   void SetUp() override {
-    SablonluProgram::SetUp();
+    TurluOrtam::SetUp();
     mvx::test::testDonemi().Ay = 3;
     mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
   }
@@ -77,7 +78,7 @@ struct Dosya {
   double tutar, kesilen, taahhut;
 };
 
-class IcraDevriTest : public mvx::test::SablonluProgram {
+class IcraDevriTest : public mvx::test::TurluOrtam<mvx::test::SablonluProgram, Numaralama::Birim::Devir> {
  protected:
   void dosyaEkle(int ay, const Dosya& d) {
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "

@@ -3,6 +3,7 @@
 // write-back, a second calculation of the month and a failure in the middle.
 
 #include "support/Fikstur.h"
+#include "support/TurluOrtam.h"
 #include <gtest/gtest.h>
 
 #include "KazancOrtami.h"
@@ -70,10 +71,10 @@ class SahteHesaplayici : public TerfiHesaplayici {
   Istek sonIstek;
 };
 
-class KidemTerfisiTest : public mvx::test::KazancVeritabani {
+class KidemTerfisiTest : public mvx::test::TurluOrtam<mvx::test::KazancVeritabani, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
-    KazancVeritabani::SetUp();
+    TurluOrtam::SetUp();
     sabitAta(QStringLiteral("Sb_Otomatik_Kidem_Terfisi = 1"));
     unvanTazminati(QStringLiteral("Öğretmen"), 1, 3, 1600);
     unvanTazminati(QStringLiteral("Öğretmen"), 1, 2, 2200);

@@ -2,6 +2,7 @@
 // premium, one row per person and month written in one unit, and a failure that keeps the old row.
 
 #include "support/Fikstur.h"
+#include "support/TurluOrtam.h"
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -139,10 +140,10 @@ TEST(SonucSatiri, TheMessageOfAFailedWriteNamesPersonAndMonth) {
   EXPECT_EQ(KayitHatasiMesaji(h), "12 numaralı personelin, \n3. Fark maaşına\nhesap kaydı sırasında hata oluşmuştur !");
 }
 
-class SonucYaziciTest : public mvx::test::SablonluProgram {
+class SonucYaziciTest : public mvx::test::TurluOrtam<mvx::test::SablonluProgram, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
-    SablonluProgram::SetUp();
+    TurluOrtam::SetUp();
     mvx::test::testDonemi().Ay = 3;
     ay = AySabitleriniYukle(durum().donem, 3);
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, "

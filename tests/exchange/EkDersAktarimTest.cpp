@@ -173,7 +173,7 @@ TEST_F(EkDersBaskaAy, PencereDisiAyReddedilir) {
 
 TEST_F(EkDersAktarim, KurumOrtasindaHataAyiBozmaz) {
   // The day rows' table is gone: the deletes before it and everything after are undone.
-  bordro().execute(QStringLiteral("DROP TABLE Ekders_Detaylari"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Ekders_Detaylari"));
   const EkDersAktarimRaporu r = aktar(eslestirme);
   ASSERT_EQ(r.kurumlar.size(), 1);
   EXPECT_NE(r.kurumlar[0].hata, u"");

@@ -54,6 +54,7 @@ class EpostaEkDers : public mvx::test::EkDersOrtami {
     EkDersKisisi k;
     k.PersonelNo = 1;
     k.PersonelTuru = 2;
+    k.AdSoyad = QStringLiteral("AD1 SOYAD1");
     ASSERT_EQ(EkdersHesapla(durum().donem, h, k, kayit).UcretToplami, mvx::test::tl("4252.74"));
   }
   mvx::test::SahteAnahtarlik anahtarlik;

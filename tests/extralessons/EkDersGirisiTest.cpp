@@ -469,7 +469,7 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.durum);
-    bordro().execute(QStringLiteral("DELETE FROM Ekders_Haftalik"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Ekders_Haftalik"));
     for (const char* t : {"Ekders_Saatleri", "Ekders_Detaylari"}) bordro().execute(QStringLiteral("DELETE FROM %1").arg(t));
     for (const auto& [kodu, saat] : d.program) programYaz(kodu, saat);
     const QHash<qint32, qint64> soru = HaftalikSiniriAsanProgramlar(bordro(), 3, k, ilkKisi());
@@ -488,7 +488,7 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
     EXPECT_EQ(saatler(), d.saklanan);
   }
   // A yes to other hours than the programme holds now is no yes.
-  bordro().execute(QStringLiteral("DELETE FROM Ekders_Haftalik"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Ekders_Haftalik"));
   programYaz(1, 7);
   EXPECT_EQ(HaftalikProgramlariAktar(bordro(), ayinYuklemesi(), 3, k, ilkKisi(), {{1, 186}}).aktarilan, 0);
 }

@@ -36,6 +36,7 @@ class EkDersHesabiTest : public mvx::test::EkDersOrtami {
     EkDersKisisi k;
     k.PersonelNo = no;
     k.PersonelTuru = tur;
+    k.AdSoyad = QStringLiteral("AD%1 SOYAD%1").arg(no);  // as the fixture's person is listed
     return k;
   }
   // Prepares the run for the person's kind and calculates him with `saatler` hours by kind code.
@@ -386,12 +387,22 @@ TEST_F(EkDersHesabiTest, AFailureLeavesTheStoredRows) {
   const auto once = kayitli(1);
   ASSERT_TRUE(once);
   secenekler({9});
-  bordro().execute(QStringLiteral("DROP TABLE Personel_Icra"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Icra"));
   EXPECT_THROW(hesapla(kisi(1, 2), {{1, 10}, {2, 4}}), IsHatasi);
   EXPECT_EQ(kayitli(1), once);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Kodu = 1")),
             30);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 1);
+}
+
+// A calculation is of the person as listed: a bare number (no name) is a programming error, and
+// nothing is written for whoever holds it.
+TEST_F(EkDersHesabiTest, ABareNumberIsNeverCalculated) {
+  kisiYaz(1, 2);
+  EkDersKisisi k = kisi(1, 2);
+  k.AdSoyad.clear();
+  EXPECT_THROW(hesapla(k, {{1, 30}}), std::logic_error);
+  EXPECT_FALSE(kayitli(1));
 }
 
 TEST_F(EkDersHesabiTest, PersonWithoutARowOfTheMonthIsRefusedAndTheRunGoesOn) {
@@ -401,7 +412,7 @@ TEST_F(EkDersHesabiTest, PersonWithoutARowOfTheMonthIsRefusedAndTheRunGoesOn) {
   const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
   std::vector<HesapKisisi> kisiler(2);
   kisiler[0].Kisi = kisi(1, 2);
-  kisiler[0].AdSoyad = s("YOK KİŞİ");
+  kisiler[0].Kisi.AdSoyad = kisiler[0].AdSoyad = s("YOK KİŞİ");
   kisiler[0].Saatler = {30, 0};
   kisiler[1].Kisi = kisi(2, 2);
   kisiler[1].AdSoyad = QStringLiteral("AD2 SOYAD2");
@@ -409,7 +420,10 @@ TEST_F(EkDersHesabiTest, PersonWithoutARowOfTheMonthIsRefusedAndTheRunGoesOn) {
   const CalistirmaSonucu r = TumunuHesapla(durum().donem, h, kisiler);
   EXPECT_EQ(r.Hesaplanan, 1);
   ASSERT_EQ(r.Hatalar.size(), 1);
-  EXPECT_EQ(r.Hatalar[0], s("1 - YOK KİŞİ: 1 numaralı personelin OCAK ayına ait personel kaydı yok."));
+  // The person as listed is not in the month: refused inside his unit of work, naming him.
+  EXPECT_TRUE(r.Hatalar[0].startsWith(s("1 - YOK KİŞİ: Personel numaraları siz bu bilgileri ekrana getirdikten sonra")))
+      << r.Hatalar[0].toStdString();
+  EXPECT_TRUE(r.Hatalar[0].contains(s("1 - YOK KİŞİ: bu ayda artık kayıtlı değil"))) << r.Hatalar[0].toStdString();
   EXPECT_FALSE(kayitli(1));
   ASSERT_TRUE(kayitli(2));
   EXPECT_EQ(kayitli(2)->NetTutar, tl("3657.36"));

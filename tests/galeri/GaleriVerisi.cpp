@@ -1,4 +1,5 @@
 #include "support/Fikstur.h"
+#include "common/NumaraKusagi.h"
 #include "galeri/GaleriVerisi.h"
 
 #include <QComboBox>
@@ -480,6 +481,8 @@ void KurumVerisiniDoldur() {
   // January's results of the teacher and the head, as a normal run calculates them.
   const Hesaplama::AyVerileri ocak = Hesaplama::HesabaHazirla(d.donem, ay);
   const Hesaplama::HesapAyarlari ayarlar;
+  // The engine's writer, called here as the salary run calls it: inside its results' work.
+  const Numaralama::YazmaTuru sonucYazimi(d.donem.BordroDb, Numaralama::Birim::HesapSonucu);
   for (int no : {1, 2}) Hesaplama::NormalMaasHesaplaVeKaydet({d.donem, ocak, ayarlar}, ay, no, nullptr);
   // The teacher's garnishment and alimony of the month, where the run has not deducted them itself.
   mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 8920.75, Per_Nafaka = 4500 "

@@ -258,7 +258,7 @@ TEST_F(YillikEmekliTesti, HandedOverPersonsWithoutARowAndUnreadableSourcesAreNam
   // Person 9 has no personnel row of March.
   maas(9, 1, {{"Per_EmekliKesenekDevlet", para("1.00")}});
   // The partial-month table cannot be read.
-  bordro().execute(QStringLiteral("ALTER TABLE Personel_Kistel RENAME TO Personel_Kistel_Eski"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("ALTER TABLE Personel_Kistel RENAME TO Personel_Kistel_Eski"));
   bordro().execute(QStringLiteral("CREATE TABLE Personel_Kistel (Per_Sira_No LONG)"));
   YillikEmekliListesi liste(durum().donem);
   liste.kisileriAl({{"1", "AYŞE DEMİR", ""}, {"9", "YOK KİŞİ", ""}, {"2", "MEHMET ÇELİK", ""}});

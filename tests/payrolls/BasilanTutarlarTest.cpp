@@ -8,6 +8,7 @@
 //      pension grade 7/1 (1400): his contributions are taken on the pension grade.
 
 #include "BordroVerisi.h"
+#include "common/NumaraKusagi.h"
 
 #include "bulk/KadroAylikRaporu.h"
 #include "common/Okuyucular.h"
@@ -42,6 +43,8 @@ class BasilanTutarlar : public bordrotest::BordroTesti {
     const Hesaplama::AyVerileri veriler = Hesaplama::HesabaHazirla(durum().donem, ay);
     const Hesaplama::HesapAyarlari ayarlar;
     FarksizTerfi terfi;
+    // The engine's writer, called here as the salary run calls it: inside its results' work.
+    const Numaralama::YazmaTuru sonucYazimi(durum().donem.BordroDb, Numaralama::Birim::HesapSonucu);
     for (int no : kisiler)
       ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, veriler, ayarlar}, ay, no, &terfi).Hesaplandi)
           << no;

@@ -1,6 +1,7 @@
 // The payroll lines: the person grid, the kinds and their merging, the amounts each print-grid
 // column collects, promotion lines and the cumulative income-tax base.
 #include "BordroVerisi.h"
+#include "support/Fikstur.h"
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(NormalAyli, TekSatirTerfiTest,
 TEST_F(BordroSatirlari, PromotionRowsMissingAColumnAreReportedNotPrintedAsZero) {
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"));
   terfiEkle(1, terfiSatiri(1, 3, "100", "10", "90", 8, 2, 7, 1));
-  durum().BordroDb.execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Net"));
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Net"));
   try {
     hazirla(sadeceTerfi());
     FAIL() << "no error";

@@ -1,4 +1,5 @@
 #include "BordroVerisi.h"
+#include "support/Fikstur.h"
 
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
@@ -23,6 +24,7 @@ void BordroTesti::SetUp() {
 }
 
 void BordroTesti::terfiSutunlariEkle(const mvx::db::Database& db) {
+  const mvx::test::FiksturKapsami fikstur(db);
   // The promotion results' columns, as the promotion runs store them.
   const QStringList paralar = {
       "Per_Tutar", "Per_EkTutar", "Per_KidemTutar", "Per_Terfii_IsGuclugu", "Per_Terfii_Egitim",

@@ -247,7 +247,7 @@ TEST_F(GenelIcmalTest, ADifferencePeriodPrintsItsMonthsDate) {
 }
 
 TEST_F(GenelIcmalTest, AFailedReadIsReportedWithTheStep) {
-  bordro().execute(QStringLiteral("DROP TABLE Personel_Terfii"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Terfii"));
   ArGenelMaasIcmalBordrosu icmal(durum().donem, hepsi(), {});
   try {
     icmal.hesapla();

@@ -319,7 +319,7 @@ TEST_F(KisiselBordroTest, ADifferencePeriodIsDatedByItsName) {
 }
 
 TEST_F(KisiselBordroTest, AFailedReadIsReportedNotPrinted) {
-  bordro().execute(QStringLiteral("DROP TABLE Personel_Terfii"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Terfii"));
   Secenekler s = hepsi();
   EXPECT_THROW(yazdir(s), IsHatasi);
 }

@@ -3,6 +3,7 @@
 // the summary line with the negative promotion's stamp duty moved, the summary layouts' blocks,
 // the copies box, and the screen's tick buttons.
 #include "support/BelgeDenetimi.h"
+#include "support/Fikstur.h"
 #include "BordroVerisi.h"
 
 #include "common/Okuyucular.h"
@@ -544,7 +545,7 @@ TEST_F(KurumSecimli, AnInstitutionWhosePrintFailsIsSkippedAndNamedAndTheOthersPr
   {
     const QString yol = QStringLiteral("%1/3/%2/BORDRO.MDB").arg(klasor()).arg(kYil);
     mvx::db::Database db = mvx::db::Database::open(QStringLiteral("bozuk"), yol);
-    db.execute(QStringLiteral("ALTER TABLE Personel_Aylik_Hesap RENAME TO Eski_Hesap"));
+    mvx::test::Fikstur(db).execute(QStringLiteral("ALTER TABLE Personel_Aylik_Hesap RENAME TO Eski_Hesap"));
     mvx::db::Database::close(QStringLiteral("bozuk"));
   }
   KrmGenelMaasBordrosu krm;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SonucVerisi.h"
+#include "support/Fikstur.h"
 #include "payrolls/BordroOrtak.h"
 #include "support/TestDonemi.h"
 
@@ -60,7 +61,7 @@ TEST_F(KumulatifMatrahTest, AddsEveryEarlierSourceOnce) {
 }
 
 TEST_F(KumulatifMatrahTest, AnUnreadableSourceIsPassedOver) {
-  bordro().execute(QStringLiteral("DROP TABLE Personel_Kistel"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Kistel"));
   ayAyarla(3);
   EXPECT_EQ(KumulatifMatrah(durum().donem, 1), Para::fromTenThousandths(26705000));
 }

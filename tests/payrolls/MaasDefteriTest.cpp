@@ -259,7 +259,7 @@ TEST_F(MaasDefteriTest, TheExportIsNamedByTheActiveMonth) {
 }
 
 TEST_F(MaasDefteriTest, AnUnreadableTableIsReportedNotPrinted) {
-  bordro().execute(QStringLiteral("DROP TABLE Personel_Terfii"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Terfii"));
   MaasDefteriListesi liste(durum().donem);
   liste.personelYukle();
   liste.secenekler() = hepsi();

@@ -15,6 +15,7 @@
 // 759,42, a child over six 253,14: 1.012,56.
 
 #include "support/Fikstur.h"
+#include "common/NumaraKusagi.h"
 #include "BordroVerisi.h"
 
 #include <functional>
@@ -95,6 +96,8 @@ class OdenenDegerler : public bordrotest::BordroTesti {
     const Hesaplama::AyVerileri veriler = Hesaplama::HesabaHazirla(durum().donem, ay);
     const Hesaplama::HesapAyarlari ayarlar;
     FarksizTerfi terfi;
+    // The engine's writer, called here as the salary run calls it: inside its results' work.
+    const Numaralama::YazmaTuru sonucYazimi(durum().donem.BordroDb, Numaralama::Birim::HesapSonucu);
     for (int no : kisiler)
       ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, veriler, ayarlar}, ay, no, &terfi).Hesaplandi)
           << no;

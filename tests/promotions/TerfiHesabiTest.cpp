@@ -3,6 +3,7 @@
 // fails, the month refused, and the calculator the salary engine is given.
 
 #include "support/Fikstur.h"
+#include "support/TurluOrtam.h"
 #include <gtest/gtest.h>
 
 #include "TerfiVeritabani.h"
@@ -19,10 +20,10 @@ using mvx::test::tl;
 // March 2024: months 1..3 with coefficient 0.5 (the run takes them into the promotion
 // coefficients), indicators 1000 (5/3), 1100 (4/3), 1200 (3/3); person 1 a teacher at 5/3 with
 // 10 years of seniority.
-class TerfiHesabiTest : public mvx::test::TerfiVeritabani {
+class TerfiHesabiTest : public mvx::test::TurluOrtam<mvx::test::TerfiVeritabani, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
-    TerfiVeritabani::SetUp();
+    TurluOrtam::SetUp();
     aktifAy(3);
     for (int m = 1; m <= 3; ++m) ay(m);
     gosterge(3, 5, 3, 1000);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TerfiVeritabani.h"
+#include "support/Fikstur.h"
 #include "common/ListeKurumDongusu.h"
 #include "promotions/ArTerfiListesi.h"
 #include "promotions/TerfiListesi.h"
@@ -207,7 +208,7 @@ TEST_F(TerfiListesiTest, AnEmptyListOpensNoPreviewAndUnreadablePersonsAreNamed) 
     l.personelYukle();
     EXPECT_FALSE(l.calistir(ilerleme)) << "nothing planned: no preview, no message";
   }
-  bordro().execute(QStringLiteral("DROP TABLE Personel_Terfi_Bilgileri"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Terfi_Bilgileri"));
   TerfiListesi l(durum().donem);
   hazirla(l);
   EXPECT_EQ(l.bilgi().maxRows(), 0);

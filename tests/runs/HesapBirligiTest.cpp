@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Sonlar, OkuyucuBeklenir,
 // A full disk makes SQLite undo the run's whole transaction itself: the run ends there, rather
 // than write the persons after it one by one outside its unit of work.
 TEST_F(HesapBirligi, AFullDiskMidwayEndsTheRunWithTheWholeOldMonth) {
-  bordro().executeScript(QStringLiteral("VACUUM"));
+  mvx::test::Fikstur(bordro()).executeScript(QStringLiteral("VACUUM"));
   const qint64 sayfa = bordro().lookup(QStringLiteral("PRAGMA page_count")).toLongLong();
   bordro().executeScript(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
   const QString onceki = dokum();

@@ -3,6 +3,7 @@
 // each institution's own sick-leave limit and its pages.
 
 #include "platform/db/Schema.h"
+#include "support/Fikstur.h"
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST_F(TaramaTest, JanuaryIsComparedWithTheDecemberOfTheYearBefore) {
 
 TEST_F(TaramaTest, AnInstitutionThatCannotBeReadIsNamedAndTheOthersAreScanned) {
   odeme(ikinci_, 7, 3, 700);
-  ikinci_.execute(QStringLiteral("DROP TABLE Personel_Aylik_Hesap"));
+  mvx::test::Fikstur(ikinci_).execute(QStringLiteral("DROP TABLE Personel_Aylik_Hesap"));
   odeme(bordro(), 1, 3, 100);
   mvx::liste::KayitliIlerleme ilerleme;
   const TaramaSonucu t = KurumlariTara({{2, "OKUL 2"}, {1, "OKUL 1"}}, 3, ilerleme);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "HesapVerisi.h"
+#include "support/Fikstur.h"
 #include "engine/KidemTerfisi.h"
 
 using namespace runstest;
@@ -67,7 +68,7 @@ class KurumlarEsZamanliTesti : public HesapTesti {
         satir(db, QStringLiteral("Personel_Terfi_Bilgileri"),
               {{"Per_Sira_No", 2}, {"Per_Terfi_Kodu", "T"}, {"Per_MaastaHesapla", true}, {"Per_YDerece", 1},
                {"Per_YKademe", 3}});
-      if (no == kKurumSayisi + 1) db.execute(QStringLiteral("DROP TABLE Personel_Genel"));
+      if (no == kKurumSayisi + 1) mvx::test::Fikstur(db).execute(QStringLiteral("DROP TABLE Personel_Genel"));
       dosyalar_ << db.filePath();
       mvx::db::Database::close(db.connectionName());
     }

@@ -80,7 +80,7 @@ TEST_F(KurumlarTesti, EachInstitutionRunsOnItsOwnPeriodAndTheMissingOneIsNamed) 
 }
 
 TEST_F(KurumlarTesti, AnInstitutionWhoseWorkFailsIsReportedAndTheNextOneRuns) {
-  a_.execute(QStringLiteral("DROP TABLE Personel_Genel"));
+  mvx::test::Fikstur(a_).execute(QStringLiteral("DROP TABLE Personel_Genel"));
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
       durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,

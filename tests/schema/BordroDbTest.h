@@ -5,13 +5,17 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include "common/Durum.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "schema/BordroDbAsamalari.h"
 #include "schema/VeriKontrolu.h"
+#include "common/NumaraKusagi.h"
 #include "support/DbDump.h"
+#include "support/Fikstur.h"
 #include "support/ProgramFixture.h"
 
 namespace mvx::test {
@@ -23,7 +27,13 @@ inline mvx::db::ColumnDef Sut(const QString& ad, mvx::db::ColumnType tur, int bo
 
 class BordroDbTestBase : public ProgramFixture {
  protected:
+  void TearDown() override {
+    sema_.clear();
+    ProgramFixture::TearDown();
+  }
   // An empty BORDRO.MDB of institution 1 and `yil` in the program folder, and its check context.
+  // The tests run the check's steps on it one by one, outside the data check that declares them:
+  // schema work is under way on it for the whole test.
   Sema::KontrolBaglami yeniVeritabani(int yil = 2010) {
     const QString klasorYolu = QStringLiteral("%1/%2/%3").arg(klasor()).arg(kKurumNo).arg(yil);
     EXPECT_TRUE(QDir().mkpath(klasorYolu));
@@ -34,12 +44,17 @@ class BordroDbTestBase : public ProgramFixture {
     k.kurumNo = kKurumNo;
     k.programYolu = klasor();
     k.sabitDb = durum().SabitDb;
+    semaIsi(k.db);
     return k;
   }
+  // Schema work under way on `db` until the test ends.
+  void semaIsi(const mvx::db::Database& db) {
+    sema_.push_back(std::make_unique<Numaralama::YazmaTuru>(db, Numaralama::Birim::Sema));
+  }
 
-  // Runs statements separated by ";" (old layouts and their rows).
+  // Runs statements separated by ";" (old layouts and their rows: the test's fixture).
   static void sql(const mvx::db::Database& db, const char* script) {
-    db.executeScript(QString::fromUtf8(script));
+    Fikstur(db).executeScript(QString::fromUtf8(script));
   }
 
   // Layout and contents of the whole database as text: table and index definitions, then every
@@ -72,6 +87,9 @@ class BordroDbTestBase : public ProgramFixture {
                         const mvx::db::Params& p = {}) {
     return db.lookup(sorgu, p);
   }
+
+ private:
+  std::vector<std::unique_ptr<Numaralama::YazmaTuru>> sema_;
 };
 
 }  // namespace mvx::test

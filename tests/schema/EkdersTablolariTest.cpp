@@ -1,5 +1,6 @@
 // The extra-lesson tables of a payroll database and the conversion of the old extra-lesson data.
 
+#include "support/TurluOrtam.h"
 #include "support/Fikstur.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
@@ -32,10 +33,10 @@ const QStringList kYeniTablolar{QStringLiteral("Ekders_Kodlari"),   QStringLiter
                                 QStringLiteral("Ekders_Detaylari"), QStringLiteral("Ekders_Saatleri"),
                                 QStringLiteral("Ekders_Haftalik"),  QStringLiteral("Ekders_Donemleri")};
 
-class EkdersTest : public mvx::test::ProgramFixture {
+class EkdersTest : public mvx::test::TurluOrtam<mvx::test::ProgramFixture, Numaralama::Birim::Sema> {
  protected:
   void SetUp() override {
-    ProgramFixture::SetUp();
+    TurluOrtam::SetUp();
     db = durum().BordroDb;
     sabit = durum().SabitDb;
     k.db = db;
@@ -104,6 +105,7 @@ class EkdersTest : public mvx::test::ProgramFixture {
                                  Sut(QStringLiteral("Per_EkDers_Saati"), T::Currency)};
     mvx::db::createTable(db, {QStringLiteral("Personel_EkDers_AylikProgram"), aylik, {}});
     const QString g = QStringLiteral("INSERT INTO Personel_EkDers_AylikProgram VALUES (?, ?, ?, ?, ?)");
+    const mvx::test::FiksturKapsami fikstur(db);
     db.execute(g, {1, 7, QStringLiteral("1"), 20, 3});  // 20 December of the year before
     db.execute(g, {1, 7, QStringLiteral("1"), 5, 2});   // 5 January
     db.execute(g, {1, 7, QStringLiteral("3"), 5, 1});   // same kind as slot 1: adds up

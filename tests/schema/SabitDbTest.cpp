@@ -7,7 +7,9 @@
 #include "platform/db/Schema.h"
 #include "schema/SabitDb.h"
 #include "schema/VeriKontrolu.h"
+#include "common/NumaraKusagi.h"
 #include "support/DbDump.h"
+#include "support/Fikstur.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -49,19 +51,26 @@ using mvx::db::OpenMode;
 class SabitDbTest : public mvx::test::ProgramFixture {
  protected:
   void SetUp() override {
+    sema_.reset();
     ProgramFixture::SetUp();
     // The template is the program folder's only: no installed one is searched.
     genelmodule::SablonKlasorleriniAyarla(QStringList{});
     sablon_ = Database::open(QStringLiteral("s2_sablon"), yol(QStringLiteral("SABIT.MDX")), OpenMode::Create);
-    Sema::KontrolBaglami k = baglam(sablon_, /*ilkKurulum=*/true);
-    Sema::SabitDbTemelTablolar(sablon_);
-    Sema::SabitDbKontrol(k);
-    ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
-    sablonIcraYeni_ = *k.icraDaireleriYeni;
+    {
+      // The check's steps are called here outside the data check that declares them: schema work.
+      const Numaralama::YazmaTuru sema(sablon_, Numaralama::Birim::Sema);
+      Sema::KontrolBaglami k = baglam(sablon_, /*ilkKurulum=*/true);
+      Sema::SabitDbTemelTablolar(sablon_);
+      Sema::SabitDbKontrol(k);
+      ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+      sablonIcraYeni_ = *k.icraDaireleriYeni;
+    }
     Database::close(QStringLiteral("s2_sablon"));
+    sema_.emplace(db(), Numaralama::Birim::Sema);
   }
 
   void TearDown() override {
+    sema_.reset();
     genelmodule::SablonKlasorleriniAyarla(std::nullopt);
     ProgramFixture::TearDown();
   }
@@ -83,6 +92,9 @@ class SabitDbTest : public mvx::test::ProgramFixture {
     return k.rapor;
   }
   bool icraYeni_ = false;  // the last check made the enforcement offices' index
+  // The tests call the check's steps on the program folder's shared database one by one, outside
+  // the data check that declares them: schema work under way on it.
+  std::optional<Numaralama::YazmaTuru> sema_;
 
   // The template itself, reopened read-only.
   Database sablon() {
@@ -399,6 +411,7 @@ TEST_F(SabitDbTest, SablonIkinciKontroldenDegismedenCikar) {
   QFile::remove(yeni);
   ASSERT_TRUE(QFile::copy(yol(QStringLiteral("SABIT.MDX")), yeni));
   mvx::test::testDonemi().SabitDb = Database::open(QStringLiteral("SabitDb"), yeni);
+  sema_.emplace(db(), Numaralama::Birim::Sema);
   const QString once = VeritabaniDokumu(db());
   EXPECT_TRUE(kontrol().isEmpty());
   EXPECT_EQ(VeritabaniDokumu(db()), once);
@@ -575,7 +588,7 @@ TEST_F(SabitDbTest, BosKodTablosuSablondanDolarDoluOlanaDokunulmaz) {
 TEST_F(SabitDbTest, IcraDaireleriBordrodanBirKezAktarilir) {
   ASSERT_TRUE(kontrol().isEmpty());
   const Database b1 = durum().BordroDb;
-  b1.executeScript(QStringLiteral(
+  mvx::test::Fikstur(b1).executeScript(QStringLiteral(
       "CREATE TABLE Personel_Icra (Per_Sira_No LONG, Per_Icra_Dairesi TEXT(50) COLLATE TR, Per_Icra_DaiKod TEXT(20) COLLATE TR);"
       "INSERT INTO Personel_Icra VALUES (1, ' Ankara 1. İcra Dairesi ', ' A1 '), (2, 'ANKARA 1. İCRA DAİRESİ', 'B2'),"
       " (3, 'Ankara 1. İcra Dairesi', 'C3'), (4, '  ', 'X'), (5, NULL, 'Y'),"
@@ -588,7 +601,7 @@ TEST_F(SabitDbTest, IcraDaireleriBordrodanBirKezAktarilir) {
 
   // A second payroll database naming the same office adds nothing.
   const Database b2 = Database::open(QStringLiteral("s2_bordro2"), yol(QStringLiteral("b2.mdb")), OpenMode::Create);
-  b2.executeScript(QStringLiteral(
+  mvx::test::Fikstur(b2).executeScript(QStringLiteral(
       "CREATE TABLE Personel_Icra (Per_Icra_Dairesi TEXT(50) COLLATE TR, Per_Icra_DaiKod TEXT(20) COLLATE TR);"
       "INSERT INTO Personel_Icra VALUES ('Bursa İcra ', '9');"));
   EXPECT_EQ(Sema::IcraDaireleriniAktar(b2, db()), 0);

@@ -9,6 +9,7 @@
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
 #include "schema/YillikSabitler.h"
+#include "support/Fikstur.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -104,7 +105,7 @@ TEST_F(Sablonlar, AProgramFolderMadeFromThemPassesTheDataCheckWithoutAChange) {
   const Database sabit = Database::open(s("SabitDb"), sabitYolu);
   mvx::test::testDonemi().SabitDb = sabit;
   if (!sabit.lookup(s("SELECT 1 FROM Okullar WHERE OkulNo = 1")).isValid())
-    sabit.execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')"));
+    mvx::test::Fikstur(sabit).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')"));
   const QStringList yerlesimler = {yerlesim(sabit), yerlesim(bordroYolu), yerlesim(raporYolu)};
 
   Sema::VeriKontroluAyarlari a;

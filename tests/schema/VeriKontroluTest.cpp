@@ -6,6 +6,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
+#include "support/Fikstur.h"
 #include "support/ProgramFixture.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ class VeriKontrolu : public mvx::test::ProgramFixture {
   }
 
   void kurum(int no, const QString& ad) {
-    durum().SabitDb.execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {no, ad});
+    mvx::test::Fikstur(durum().SabitDb).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {no, ad});
   }
   void bordroYap(const QString& kurumYil) {
     QDir().mkpath(yol(kurumYil));
@@ -200,7 +201,7 @@ TEST_F(VeriKontrolu, WorkingYearBefore2004AndNoInstitutionsCheckOnlySharedAndCat
   Sema::VeriKontroluYap(ayarlar(2003), adimlar());
   EXPECT_EQ(cagrilar.size(), 2u);
   cagrilar.clear();
-  durum().SabitDb.execute(s("DELETE FROM Okullar"));
+  mvx::test::Fikstur(durum().SabitDb).execute(s("DELETE FROM Okullar"));
   raporYap(s("RAPOR.MDS"));  // found without regard to letter case
   Sema::VeriKontroluYap(ayarlar(), adimlar());
   ASSERT_EQ(cagrilar.size(), 3u);

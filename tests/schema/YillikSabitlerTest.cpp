@@ -1,6 +1,7 @@
 // Year steps of a payroll database: later columns, base-salary voucher lines, the yearly
 // constants of 2006..2026 and the January 2022 minimum-wage exemptions.
 
+#include "support/TurluOrtam.h"
 #include "support/Fikstur.h"
 #include "common/SemaNesneleri.h"
 #include "schema/BordroAdimlari.h"
@@ -22,10 +23,12 @@ namespace {
 
 using mvx::test::Sut;
 
-class YillikSabitTest : public mvx::test::ProgramFixture {
+// The steps are called one by one, outside the data check that declares them: schema work on the
+// test's payroll database.
+class YillikSabitTest : public mvx::test::TurluOrtam<mvx::test::ProgramFixture, Numaralama::Birim::Sema> {
  protected:
   void SetUp() override {
-    ProgramFixture::SetUp();
+    TurluOrtam::SetUp();
     db = durum().BordroDb;
     k = mvx::test::bordroBaglami(2024);
     EskiTablolar();

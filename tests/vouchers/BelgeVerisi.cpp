@@ -1,4 +1,5 @@
 #include "BelgeVerisi.h"
+#include "support/Fikstur.h"
 
 #include <QStringList>
 
@@ -27,6 +28,7 @@ namespace {
 
 void sutunlarEkle(const mvx::db::Database& db, const QString& tablo, const QStringList& sutunlar,
                   const QString& tur = QStringLiteral("CURRENCY")) {
+  const mvx::test::FiksturKapsami fikstur(db);
   for (const QString& s : sutunlar)
     if (!mvx::db::columnExists(db, tablo, s))
       db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tablo, s, tur));

@@ -1,4 +1,5 @@
 #include "FisVerisi.h"
+#include "support/Fikstur.h"
 
 #include <QStringList>
 
@@ -13,6 +14,7 @@ void satirEkle(const mvx::db::Database& db, const QString& tablo, const QVariant
 }
 
 void eksikSutunlariEkle(const mvx::db::Database& db) {
+  const mvx::test::FiksturKapsami fikstur(db);
   // The promotion results' columns, as the promotion runs store them, and its year.
   for (const char* s : {"Per_Tutar", "Per_Sozlesme_Tutari", "Per_EkTutar", "Per_KidemTutar", "Per_Terfii_Lojman",
                         "Per_Taz_Yirmi", "Per_Terfii_IsGuclugu", "Per_Terfii_Egitim", "Per_Terfii_OzelHizmet",

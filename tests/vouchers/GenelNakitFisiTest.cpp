@@ -172,7 +172,7 @@ TEST_F(GenelNakitFisiTest, TheCalculationFillsTheGridAndAFailureLeavesNoHalfVouc
 
   // A failing calculation (a promotion table without its year, holding a row) clears the amounts.
   bordro().execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
-  bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (1, ?)"), {kAy});
   f.hesaplar().setText(GenelNakitFisi::kTerfi, 1, QStringLiteral("1"));
   EXPECT_THROW(f.cmdHesapla_Click(durum().donem), IsHatasi);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BelgeDenetimi.h"
+#include "common/NumaraKusagi.h"
 #include "BelgeVerisi.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -238,6 +239,8 @@ TEST_F(HarcamaTalimatiTest, AContractPersonsSalaryAddsUpToThePayroll) {
     mvx::db::UnitOfWork is(bordro());
     const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
     const Hesaplama::HesapAyarlari ayarlar;
+    // The engine's writer, called here as the salary run calls it: inside its results' work.
+    const Numaralama::YazmaTuru sonucYazimi(bordro(), Numaralama::Birim::HesapSonucu);
     ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, ayarlar}, kAy, 4, nullptr).Hesaplandi);
     is.commit();
   }

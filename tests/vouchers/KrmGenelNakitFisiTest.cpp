@@ -215,7 +215,7 @@ TEST_F(KrmNakitFisi, TheScreensTicksReachEveryInstitutionOvertimeIncluded) {
 TEST_F(KrmNakitFisi, AFailingInstitutionIsNamedWithItsErrorAndTheOthersPrint) {
   mvx::db::Database b = mvx::db::Database::open(QStringLiteral("B"), QStringLiteral("%1/3/%2/BORDRO.MDB").arg(klasor()).arg(kYil));
   b.execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
-  b.execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
+  mvx::test::Fikstur(b).execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
   mvx::test::Fikstur(b).execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (30, ?)"), {kAy});
   mvx::db::Database::close(QStringLiteral("B"));
   KrmGenelNakitFisi krm(0);

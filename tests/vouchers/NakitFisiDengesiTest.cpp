@@ -4,6 +4,7 @@
 // with their extra lessons. Each voucher's debit equals its credit, its amount to pay is the net the bank list
 // pays the same persons, and its budget expense is the payroll's gross.
 #include "support/Fikstur.h"
+#include "common/NumaraKusagi.h"
 #include <gtest/gtest.h>
 
 #include "FisVerisi.h"
@@ -48,6 +49,8 @@ class NakitFisiDengesi : public fistest::FisTesti {
       mvx::db::UnitOfWork is(bordro());
       const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
       const Hesaplama::HesapAyarlari ayarlar;
+      // The engine's writer, called here as the salary run calls it: inside its results' work.
+      const Numaralama::YazmaTuru sonucYazimi(bordro(), Numaralama::Birim::HesapSonucu);
       for (int no : {1, 2, 3, 4, 6})
         ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, ayarlar}, kAy, no, nullptr).Hesaplandi)
             << no;
@@ -178,6 +181,8 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
     mvx::db::UnitOfWork is(bordro());
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 3"));
     const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
+    // The engine's writer, called here as the salary run calls it: inside its results' work.
+    const Numaralama::YazmaTuru sonucYazimi(bordro(), Numaralama::Birim::HesapSonucu);
     ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, {}}, kAy, 3, nullptr).Hesaplandi);
     is.commit();
   }

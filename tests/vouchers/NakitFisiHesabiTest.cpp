@@ -326,7 +326,7 @@ TEST_F(NakitFisiHesabi, EmptySelectionsAndAMonthWithoutConstantsAreRefused) {
 // when it holds rows of the persons.
 TEST_F(NakitFisiHesabi, AMissingColumnRefusesOnlyWhenTheTableHasRowsOfThePersons) {
   bordro().execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
-  bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
   const Tanim t = tanim({kMaasVeKarsiliklar});
   Girdi g = girdi(t, {1});

@@ -18,6 +18,16 @@ Provider& provider() {
   return p;
 }
 
+struct Observer {
+  QMutex mutex;
+  RefusalObserver function;
+};
+
+Observer& observer() {
+  static Observer o;
+  return o;
+}
+
 QString kindsText(WorkKinds kinds) {
   QStringList list;
   for (int k = 0; k < kMaxWorkKinds; ++k)
@@ -46,6 +56,11 @@ void setGuardProvider(GuardProvider function) {
   provider().function = std::move(function);
 }
 
+void setRefusalObserver(RefusalObserver function) {
+  QMutexLocker lock(&observer().mutex);
+  observer().function = std::move(function);
+}
+
 void guardTables(const Database& db, const WriteGuard& tables) {
   auto c = detail::connectionOf(db);
   for (const GuardedTable& t : tables) c->addGuard(t.name, t.allowed);
@@ -66,7 +81,14 @@ UnguardedWrite::UnguardedWrite(QString file, QString statement, QString table, W
       file_(std::move(file)),
       statement_(std::move(statement)),
       table_(std::move(table)),
-      underWay_(underWay) {}
+      underWay_(underWay) {
+  RefusalObserver f;
+  {
+    QMutexLocker lock(&observer().mutex);
+    f = observer().function;
+  }
+  if (f) f(*this);
+}
 
 KindScope::KindScope(const Database& db, int kind) : db_(db), kind_(kind) {
   if (kind < 0 || kind >= kMaxWorkKinds)

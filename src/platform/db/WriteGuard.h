@@ -71,6 +71,12 @@ class UnguardedWrite : public std::logic_error {
   WorkKinds underWay_;
 };
 
+// Told of every refusal as it is made, before it is thrown, whoever catches it then (a caller that
+// turns exceptions into a message for the user included): a test program fails the running test
+// with it. An empty function: nobody is told.
+using RefusalObserver = std::function<void(const UnguardedWrite&)>;
+void setRefusalObserver(RefusalObserver observer);
+
 // Work of kind `kind` is under way on `db` while this lives. Scopes end in the reverse order of
 // their construction (as units of work do).
 class KindScope {

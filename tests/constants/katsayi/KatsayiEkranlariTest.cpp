@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "KatsayiFixture.h"
+#include "support/Fikstur.h"
 #include "constants/SabitKodlamalari.h"
 #include "constants/SabitTablolari.h"
 #include "constants/izgara/AylikIzgaralar.h"
@@ -105,8 +106,8 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenWritesExactlyItsColumns) {
 }
 
 TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInstitution) {
-  sabit().execute(s("DELETE FROM Okullar"));
-  sabit().execute(s("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ESKİ AD', '  998877 ')"));
+  mvx::test::Fikstur(sabit()).execute(s("DELETE FROM Okullar"));
+  mvx::test::Fikstur(sabit()).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ESKİ AD', '  998877 ')"));
   Sabitler::SabitBilgileri k = tohumluKayit(1, 3);
   k.SB_ONAY1 = s("Düzenleyen");
   k.SB_BASLIK = Sabitler::BaslikYaz({s("T.C."), s("ANKARA VALİLİĞİ")});
@@ -445,8 +446,8 @@ TEST_F(KatsayiEkranlariTest, DifferencePeriodBoxesStartUntickedEachTimeThePanelO
 }
 
 TEST_F(KatsayiEkranlariTest, CopyToAnotherInstitutionWritesItsDatabaseAndReports) {
-  sabit().execute(s("DELETE FROM Okullar"));
-  sabit().execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'BİRİNCİ'), (2, 'İKİNCİ OKUL')"));
+  mvx::test::Fikstur(sabit()).execute(s("DELETE FROM Okullar"));
+  mvx::test::Fikstur(sabit()).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'BİRİNCİ'), (2, 'İKİNCİ OKUL')"));
   Sabitler::SabitBilgileri k = tohumluKayit(1, 3);
   k.Sb_Maas_Katsayisi = 0.75;
   Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());

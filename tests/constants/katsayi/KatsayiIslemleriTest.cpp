@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "KatsayiFixture.h"
+#include "support/Fikstur.h"
 #include "constants/SabitTablolari.h"
 #include "constants/katsayi/KatsayiAlanlari.h"
 #include "constants/katsayi/KatsayiIslemleri.h"
@@ -115,8 +116,8 @@ TEST_F(KatsayiIslemleriTest, AFailingMonthIsLeftAsItWas) {
 }
 
 TEST_F(KatsayiIslemleriTest, InstitutionNameAndCodeAreStoredTrimmedAndBound) {
-  sabit().execute(s("DELETE FROM Okullar"));
-  sabit().execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'ESKİ'), (3, 'ÜÇ')"));
+  mvx::test::Fikstur(sabit()).execute(s("DELETE FROM Okullar"));
+  mvx::test::Fikstur(sabit()).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'ESKİ'), (3, 'ÜÇ')"));
   EXPECT_TRUE(KurumBilgileriYaz(sabit(), 1, s("  O'NUN OKULU "), s(" 123 ")));
   EXPECT_FALSE(KurumBilgileriYaz(sabit(), 9, s("YOK"), s("")));
   EXPECT_EQ(MebsisNoOku(sabit(), 1), s("123"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CalismaOrtami.h"
+#include "support/Fikstur.h"
 #include "designer/DizaynKayitlari.h"
 #include "designer/DizaynOrnekleri.h"
 #include "platform/db/Schema.h"
@@ -140,7 +141,7 @@ TEST_F(CalismaVeritabaniTesti, ASingleValueIsZeroForANumberAndEmptyForATextAndNe
 
 TEST_F(CalismaVeritabaniTesti, AMissingPayrollTableIsNamedAndThePayrollFilesKeepTheirContent) {
   kisi(1, QStringLiteral("Ali"), QStringLiteral("Kaya"));
-  bordro().execute(QStringLiteral("DROP TABLE Personel_Icra"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Icra"));
   mvx::test::testDonemi().BordroDb.close();
   mvx::test::testDonemi().SabitDb.close();
   QFile b(bordroYolu()), s(yol(QStringLiteral("SABIT.MDB")));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CalismaOrtami.h"
+#include "common/NumaraKusagi.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
 #include "platform/db/UnitOfWork.h"
@@ -156,6 +157,8 @@ TEST_F(KisiTablolariTesti, GradesAndChildrenAreThoseTheMonthPaid) {
     const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(donem, 1);
     const Hesaplama::HesapAyarlari ayarlar;
     FarksizTerfi terfi;
+    // The engine's writer, called here as the salary run calls it: inside its results' work.
+    const Numaralama::YazmaTuru sonucYazimi(donem.BordroDb, Numaralama::Birim::HesapSonucu);
     for (int no : {1, 2}) ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({donem, ay, ayarlar}, 1, no, &terfi).Hesaplandi);
   }
   ASSERT_EQ(bordro().lookup(QStringLiteral("SELECT Per_FiiliKademe FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1 AND Per_Ay = 1"))

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CalismaOrtami.h"
+#include "support/Fikstur.h"
 #include "designer/DizaynKayitlari.h"
 #include "designer/DizaynOrnekleri.h"
 #include "designer/run/ekran/frmKriter.h"
@@ -162,7 +163,7 @@ TEST_F(KriterTesti, AMissingPayrollDatabaseIsNamedAndTheRunDisabled) {
 
 TEST_F(KriterTesti, AFailingStageIsShownWithoutAPreviewAndItsRunDatabaseGoes) {
   kisi(1, QStringLiteral("A"), QStringLiteral("B"));
-  bordro().execute(QStringLiteral("DROP TABLE Personel_OzelKesinti"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_OzelKesinti"));
   auto f = form();
   answers().answer(Answer::Ok);
   EXPECT_FALSE(f->ListeAl());

@@ -222,7 +222,7 @@ TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseNumberWentToAnotherWritesNothin
 // now. The refused save answered "yeniden okunsun: Evet" reads the list anew and shows her, at her
 // number now, not the first person of the list; her next save is hers.
 TEST_F(FormPersonelGirisTest, ARefusedSaveReadAnewShowsThePersonAtHerNumberNow) {
-  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000' || Per_Sira_No || '146'"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000' || Per_Sira_No || '146'"));
   Form_Personel_Giris form(haklar());
   FormDriver f(&form);
   f.click(QStringLiteral("Command6"));

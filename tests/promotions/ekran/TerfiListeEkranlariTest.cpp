@@ -65,7 +65,7 @@ TEST_F(TerfiListeEkranlariTest, ThePromotionListPrintsInTheChosenOrderAndNamesWh
   EXPECT_EQ(basilan, (QStringList{"Zeki Acar", "Ayşe Kaya", "Ali Zorlu"}));
 
   // The plans cannot be read: every person is named, and no empty preview opens.
-  bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfi_Bilgileri RENAME TO Eski"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("ALTER TABLE Personel_Terfi_Bilgileri RENAME TO Eski"));
   answers().answer(Answer::Ok);
   basilan.clear();
   d.click("Yazdir");

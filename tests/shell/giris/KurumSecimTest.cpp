@@ -252,7 +252,7 @@ TEST_F(KurumSecimTest, CancellingFromTheFormRenumbersTheListAndTheInstitutionInF
 void birinciyiBaskaKopyaIptalEtti(const mvx::db::Database& sabitDb) {
   mvx::test::BaskaKullanici b(sabitDb);
   mvx::db::UnitOfWork is(b.db());
-  b.db().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
+  mvx::test::Fikstur(b.db()).execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
   for (int i : {2, 3, 4}) b.db().execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
   Numaralama::Yukselt(b.db());
   is.commit();
@@ -293,7 +293,7 @@ TEST_F(KurumSecimTest, ARowAnotherUserRenamedIsNeitherWrittenBackNorOpenedUnderT
   mvx::ui::test::FormDriver surucu(&form);
   {
     mvx::test::BaskaKullanici b(sabit());
-    b.db().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = 'B YENİ' WHERE OkulNo = 2"));
+    mvx::test::Fikstur(b.db()).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = 'B YENİ' WHERE OkulNo = 2"));
   }
   answers().answer(Answer::Ok);
   sec(form, 2);

@@ -3,6 +3,7 @@
 // (Tanimlamalar, CalismaTakvimi and the code tables), Tanimlamalar emptied.
 
 #include "schema/VeriKontrolu.h"
+#include "common/NumaraKusagi.h"
 #include "support/ProgramFixture.h"
 
 namespace mvx::test {
@@ -11,6 +12,8 @@ class TanimlarFixture : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
+    // The check's steps called here outside the data check that declares them: schema work.
+    const Numaralama::YazmaTuru sema(sabit(), Numaralama::Birim::Sema);
     Sema::KontrolBaglami k;
     k.db = k.sabitDb = sabit();
     k.dosya = sabit().filePath();
