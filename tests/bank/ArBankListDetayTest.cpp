@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BelgeDenetimi.h"
+#include "support/Fikstur.h"
 #include "BankaVerisi.h"
 #include "support/TestDonemi.h"
 #include "support/UzunMetinler.h"
@@ -136,7 +137,7 @@ TEST_F(ArBankListDetayTest, EveryLineAndTotalAddsUpAsPrinted) {
 TEST_F(ArBankListDetayTest, PagesEndWithTheirOwnTotalsAndTheGrandTotalAddsThemUp) {
   mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
   kisiler(70);
-  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2'")
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2'")
                       .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad()));
   BankaListesi l;
   hazirla(l);

@@ -13,6 +13,12 @@ void BankaFixture::SetUp() {
   mvx::test::testDonemi().KurumAdi = QStringLiteral("ÇAĞLAYAN İLKOKULU");
 }
 
+QString gruplu(const QString& iban) {
+  QString s = iban.toLower().left(2);
+  for (int i = 2; i < iban.size(); i += 4) s += u' ' + iban.mid(i, 4);
+  return s;
+}
+
 QString ziraatIbani(qint64 hesap) {
   const QString bban = QStringLiteral("000100") + QString::number(hesap).rightJustified(16, u'0');
   // The account part, then "TR" as 2927 and "00": the check digits are 98 less the rest by 97.

@@ -19,6 +19,9 @@ inline QVariant v(const Para& p) { return QVariant::fromValue(p); }
 // A Ziraat IBAN of account `hesap` (16 digits, zero-filled) with its ISO 13616 check digits:
 // ziraatIbani(1) is "TR420001000000000000000001".
 QString ziraatIbani(qint64 hesap);
+// The IBAN as an officer may type it: in small letters and groups of four,
+// "TR050001000123000000111111" as "tr05 0001 0001 2300 0000 1111 11".
+QString gruplu(const QString& iban);
 
 struct Kisi {
   qint32 no = 0;

@@ -26,13 +26,6 @@ namespace {
 using namespace bankatest;
 using namespace Banka;
 
-// "TR050001000123000000111111" typed as "tr05 0001 0001 2300 0000 1111 11".
-QString gruplu(const QString& iban) {
-  QString s = iban.toLower().left(2);
-  for (int i = 2; i < iban.size(); i += 4) s += u' ' + iban.mid(i, 4);
-  return s;
-}
-
 // The person record of the Ziraat file: name (20), the account by the Ziraat rule (19), the
 // amount in kuruş (12, "0"-filled), the IBAN as stored (26).
 DisketDeseni ziraatDeseni() {

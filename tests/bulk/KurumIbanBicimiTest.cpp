@@ -30,13 +30,6 @@ namespace {
 using namespace bankatest;
 using namespace Banka;
 
-// "TR050001000123000000111111" typed as "tr05 0001 0001 2300 0000 1111 11".
-QString grupluYazilmis(const QString& iban) {
-  QString s = iban.toLower().left(2);
-  for (int i = 2; i < iban.size(); i += 4) s += u' ' + iban.mid(i, 4);
-  return s;
-}
-
 const QString kIban = ziraatIbani(123000000111111);
 // The same with one digit mistyped: its check digits fail.
 const QString kYanlisIban = QString(kIban).replace(20, 1, u'9');
@@ -156,14 +149,14 @@ TEST_F(KurumIbanYazicilari, EveryWriterStoresTheOneFormAndRefusesAMistypedIban) 
     if (y.reddeder) {
       const QString onceki = y.oku();
       try {
-        y.yaz(grupluYazilmis(kYanlisIban));
+        y.yaz(gruplu(kYanlisIban));
         ADD_FAILURE() << "a mistyped IBAN was taken";
       } catch (const IsHatasi& e) {
         EXPECT_TRUE(e.mesaj().contains(kKontrolHatasi)) << e.mesaj().toStdString();
       }
       EXPECT_EQ(y.oku(), onceki) << "nothing written";
     }
-    y.yaz(grupluYazilmis(kIban));
+    y.yaz(gruplu(kIban));
     EXPECT_EQ(y.oku(), kIban);
     // Written again as stored: taken as it is.
     y.yaz(kIban);
@@ -210,7 +203,7 @@ TEST_F(KurumIbanYazicilari, TheDatabasesRefuseAnAccountsIbanInAnyOtherForm) {
   for (const IbanSutunu& s : kSutunlar) {
     SCOPED_TRACE(s.tablo);
     const mvx::db::Database& db = s.ortak ? sabit() : bordro();
-    QStringList bicimler{grupluYazilmis(kIban), kIban.toLower(), kIban + u' ', grupluYazilmis(kIban).toUpper()};
+    QStringList bicimler{gruplu(kIban), kIban.toLower(), kIban + u' ', gruplu(kIban).toUpper()};
     if (QLatin1StringView(s.tablo) == QLatin1StringView("Personel_Icra")) bicimler << kIban.mid(2);
     for (const QString& bicim : bicimler) {
       SCOPED_TRACE(bicim.toStdString());
@@ -241,8 +234,8 @@ TEST_F(KurumIbanYazicilari, TheChecksBringStoredAccountsToTheirForm) {
   const auto yaz = [this](const IbanSutunu& s, const QString& deger) {
     mvx::test::Fikstur(s.ortak ? sabit() : bordro()).execute(s.guncelle(), {deger});
   };
-  const QString eskiler[] = {grupluYazilmis(kIban), kIban.mid(2) /* as the garnishment entry kept it */, grupluYazilmis(kIban).toUpper(),
-                             kIban.toLower(), u' ' + grupluYazilmis(kIban), grupluYazilmis(kIban)};
+  const QString eskiler[] = {gruplu(kIban), kIban.mid(2) /* as the garnishment entry kept it */, gruplu(kIban).toUpper(),
+                             kIban.toLower(), u' ' + gruplu(kIban), gruplu(kIban)};
   for (size_t i = 0; i < std::size(kSutunlar); ++i) yaz(kSutunlar[i], eskiler[i]);
   // A union's own account number stays as it is.
   sabit().execute(QStringLiteral("INSERT INTO Sendika_Bilgileri (Sendika_Kodu, Sendika_Adi, Banka_Hesap_No) VALUES "
@@ -256,7 +249,7 @@ TEST_F(KurumIbanYazicilari, TheChecksBringStoredAccountsToTheirForm) {
   ASSERT_TRUE(b.sorunlar.isEmpty()) << b.sorunlar.join(u'\n').toStdString();
   for (const IbanSutunu& t : kSutunlar) {
     EXPECT_EQ((t.ortak ? sabit() : bordro()).lookup(t.oku()).toString(), kIban) << t.tablo;
-    EXPECT_THROW(yaz(t, grupluYazilmis(kIban)), mvx::db::DbError) << t.tablo;
+    EXPECT_THROW(yaz(t, gruplu(kIban)), mvx::db::DbError) << t.tablo;
   }
   EXPECT_EQ(deger(sabit(), QStringLiteral("SELECT Banka_Hesap_No FROM Sendika_Bilgileri WHERE Sendika_Kodu = 201")),
             " 12345 67");

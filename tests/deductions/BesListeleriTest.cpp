@@ -288,8 +288,8 @@ TEST_F(KrmBesTesti, InstitutionsInNumberOrderWithTheirTotalsOnTheirLastLines) {
 
 // Full pages of the longest real texts: an institution's and its persons' names and duties.
 TEST_F(KrmBesTesti, TheFortyThirdLineStartsTheSecondGroupAndCopiesRepeatTheList) {
-  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
-  hedef().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2', Per_Gorev = '%3'")
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = '%1', Per_Soyad = '%2', Per_Gorev = '%3'")
                       .arg(mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad(), mvx::test::EnUzunGorev()));
   mvx::db::Database a = mvx::db::Database::open(QStringLiteral("A2"), klasor() + QStringLiteral("/2/2026/BORDRO.MDB"));
   hedefAl(a);

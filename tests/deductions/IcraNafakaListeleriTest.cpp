@@ -296,7 +296,7 @@ TEST_F(KrmIcraListesi, InstitutionsInNameOrderPersonsBySurnameCopiesInARowTheMis
 
 // Full pages of the longest real texts: an institution's and its persons' names.
 TEST_F(KrmIcraListesi, The43rdLineOfTheRunStartsANewGroupEvenInsideAnInstitution) {
-  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::Database a = kurumBordrosu(2, true);
   mvx::db::UnitOfWork is(a);
   for (int no = 10; no < 10 + 41; ++no) {
@@ -373,7 +373,7 @@ TEST_F(KrmIcraListesi, TheInformationListShowsEveryFileWithAllSixSlotsAndTheIden
 // Full pages of the longest real texts: the institution's and the persons' names.
 TEST_F(KrmIcraListesi, TheInformationListGroups28LinesAndEndsEveryGroupWithTwoBlocks) {
   mvx::test::testDonemi().KurumAdi = mvx::test::EnUzunKurumAdi();
-  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 1").arg(mvx::test::EnUzunKurumAdi()));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 1").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::UnitOfWork is(bordro());
   for (int no = 100; no < 130; ++no) {
     kisiEkle(no, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());

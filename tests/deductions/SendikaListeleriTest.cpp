@@ -5,6 +5,7 @@
 // copies in a row, the missing institution named, the count of lines, the month's signatories) and
 // the printed pages against reviewed dumps.
 #include "support/BelgeDenetimi.h"
+#include "support/Fikstur.h"
 #include "KesintiVerisi.h"
 
 #include "common/Durum.h"
@@ -337,7 +338,7 @@ TEST_F(KrmSendikaListesiTest, EachUnionOverTheInstitutionsBySurnameWithTheInstit
 
 // Full pages of the longest real texts: an institution's and its persons' names.
 TEST_F(KrmSendikaListesiTest, The43rdLineOfAUnionsListStartsANewGroup) {
-  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::Database a = kurumBordrosu(2, true);
   {
     mvx::db::UnitOfWork is(a);
@@ -386,7 +387,7 @@ TEST_F(KrmSendikaListesiTest, TheAidOverInstitutionsInNumberOrderWithAZeroForAMi
 
 // Full pages of the longest real texts: an institution's and its persons' names.
 TEST_F(KrmSendikaListesiTest, IlksanOver42PersonsOfTwoInstitutionsStartsGroup2AtLine43) {
-  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(mvx::test::EnUzunKurumAdi()));
   mvx::db::Database a = kurumBordrosu(2, true);
   {
     mvx::db::UnitOfWork is(a);
