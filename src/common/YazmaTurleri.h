@@ -27,8 +27,6 @@ enum class Birim : int {
                  // type): rows chosen by that value, never by a number
   Kurum,         // the institution list: its writers (selection screen, cancellation, restore)
   TestFiksturu,  // a test's raw rows (tests/support only)
-  Denetimsiz,    // a writer by bare number not yet put through the check (the extra-lesson writers
-                 // listed in docs/ARCHITECTURE.md): declared so that every such write is found here
 };
 
 }  // namespace Numaralama
