@@ -72,6 +72,7 @@ class YedekAcmaTest : public mvx::test::YedekOrtami {
     EXPECT_TRUE(QFile::copy(dosya, kopya));
     {
       const Database db = Database::open("kopya", kopya, mvx::db::OpenMode::ReadWrite);
+      const mvx::test::FiksturKapsami fikstur(db);
       degistir(db);
     }
     Database::close("kopya");
@@ -387,7 +388,7 @@ TEST_F(YedekAcmaTest, ADatabaseMemberDifferingFromTheProgramsSchemaIsRefusedAndN
     tanim.chop(1);
     db.execute(tanim + ", Per_Onay LONG NOT NULL)");
     db.execute("INSERT INTO Yeni SELECT *, 1 FROM Personel_Aylik_Hesap");
-    mvx::test::Fikstur(db).execute("DROP TABLE Personel_Aylik_Hesap");
+    db.execute("DROP TABLE Personel_Aylik_Hesap");
     db.execute("ALTER TABLE Yeni RENAME TO Personel_Aylik_Hesap");
   };
   struct Durum {
@@ -452,7 +453,7 @@ TEST_F(YedekAcmaTest, ADatabaseMemberDifferingFromTheProgramsSchemaIsRefusedAndN
            Durum{"the result table renamed away", "BORDRO.MDB",
                  [](const Database& db) {
                    db.execute("DROP TRIGGER IF EXISTS \"MVX_DUZELTME_SIL_Personel_Aylik_Hesap\"");
-                   mvx::test::Fikstur(db).execute("ALTER TABLE Personel_Aylik_Hesap RENAME TO Eski_Hesap");
+                   db.execute("ALTER TABLE Personel_Aylik_Hesap RENAME TO Eski_Hesap");
                  },
                  "programın \"Personel_Aylik_Hesap\" tablosu yok"},
            // A second row of one person and month would then be kept beside the first.

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/report/Export.h"
+#include "support/Fikstur.h"
 #include "support/SatirEkle.h"
 #include "support/TestDonemi.h"
 
@@ -33,6 +34,7 @@ void SonucVerisi::SetUp() {
   bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sablonAylariniBosalt();
+  const mvx::test::FiksturKapsami fikstur(bordro());
   for (const QString& s : TerfiSutunlari())
     if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), s))
       bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));

@@ -11,6 +11,7 @@
 #include "HesapVerisi.h"
 #include "engine/MotorSemasi.h"
 #include "runs/FarkKurulumu.h"
+#include "support/Fikstur.h"
 #include "support/TestDonemi.h"
 
 using namespace runstest;
@@ -130,7 +131,7 @@ TEST_P(HasarliVeritabani, IsRefusedOnceNamingWhatItLacks) {
   memur(1);
   memur(2);
   eskiSonuc(1, kAy, "1");
-  (h.sabitDb ? sabit() : bordro()).executeScript(QString::fromUtf8(h.sql));
+  mvx::test::Fikstur(h.sabitDb ? sabit() : bordro()).executeScript(QString::fromUtf8(h.sql));
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2}), ilerleme);
   EXPECT_EQ(r.red, QStringLiteral("Veritabanında maaş hesabının okuduğu tablo ve sütunlar eksik; hesap yapılamaz. "
