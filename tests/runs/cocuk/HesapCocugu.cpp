@@ -21,6 +21,7 @@
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
 #include "common/Metinler.h"
+#include "common/NumaraKusagi.h"
 #include "platform/db/Database.h"
 #include "runs/MaasHesabi.h"
 
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // Guarded as the test programs are: a write by number outside its kind of work is refused
+    // (and the run's line says so).
+    Numaralama::YazmaDenetimiKur();
     Module_Ortak::PersonelTurleriDoldur();
     Donem d;
     d.ProgramYolu = a[1];
