@@ -4,6 +4,7 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "common/Durum.h"
+#include "common/NumaraKusagi.h"
 #include "common/ProgramDonemi.h"
 #include "common/ProgramKlasoru.h"
 #include "platform/message/MessageService.h"
@@ -12,6 +13,9 @@
 namespace mvx::common {
 
 bool programiHazirla(const QString& uygulamaAdi) {
+  // Before any database is opened: a write to a person's rows or to the institution list that is
+  // not inside work of a declared kind is refused by the database layer itself.
+  Numaralama::YazmaDenetimiKur();
   QApplication::setApplicationName(uygulamaAdi);
   QApplication::setOrganizationName(QStringLiteral("Mavrolix"));
   if (auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance()))
