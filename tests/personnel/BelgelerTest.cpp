@@ -190,7 +190,10 @@ TEST_F(BelgelerTest, Form1PrintsOnePagePerTickedPersonWithItsOwnValues) {
   a.Per_Islem_Tarihi = QDate(2026, 3, 1);
   a.Per_OgrenimDurumu = s("Yüksek Okul (4 yıllık)");
   a.Per_Banka_Hesap_No = s("TR330006100519786457841326");  // an account number fills its 26 boxes
-  PersonelYaz(bordro(), a, TumSutunlar());
+  {
+    mvx::test::FiksturKapsami fikstur(bordro());
+    PersonelYaz(bordro(), a, TumSutunlar());
+  }
   akrabalar();
   PersonelGenel b = kisi(20, 3, s("Veli"), s("Bekçi"));
   b.Per_MedeniHal = s("Dul");

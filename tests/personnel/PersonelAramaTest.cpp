@@ -40,7 +40,10 @@ class PersonelAramaTest : public PersonelFixture {
     EXPECT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), dosya));
     return db::Database::open(QStringLiteral("test_baska_%1_%2").arg(kurum).arg(yil), dosya);
   }
-  static void yaz(const db::Database& d, const PersonelGenel& k) { PersonelYaz(d, k, TumSutunlar()); }
+  static void yaz(const db::Database& d, const PersonelGenel& k) {
+    mvx::test::FiksturKapsami fikstur(d);
+    PersonelYaz(d, k, TumSutunlar());
+  }
   PersonelGenel kayitli(int no, int ay, const char* ad, const char* soyad, const QString& tc = kTc) const {
     PersonelGenel k = doluKayit(no, ay, no * 11 + ay);
     k.Per_Ad = s(ad);
@@ -149,7 +152,10 @@ TEST_F(PersonelAramaTest, TheCopyCarriesMasterDataNotAnotherYearsAccumulators) {
     db::Database d = baskaDb(2, 2025);
     yaz(d, kayitli(4, 11, "Ayşe", "Kaya"));
     yaz(d, kaynak);
-    TerfiBilgileriYaz(d, plan, TerfiBaglantisi().columns());
+    {
+      mvx::test::FiksturKapsami fikstur(d);
+      TerfiBilgileriYaz(d, plan, TerfiBaglantisi().columns());
+    }
     db::Database::close(d.connectionName());
   }
   AramaSatiri secilen;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PersonelFixture.h"
+#include "common/NumaraKusagi.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "platform/db/Schema.h"
 
@@ -15,7 +16,16 @@ using personel_test::PersonelFixture;
 using personel_test::s;
 namespace db = mvx::db;
 
-class PersonelGenelTest : public PersonelFixture {};
+class PersonelGenelTest : public PersonelFixture {
+ protected:
+  // The record writer as the personnel save calls it: inside a checked person unit.
+  bool yaz(const PersonelGenel& k, const QStringList& sutunlar) const {
+    Numaralama::KisiBirimi is(bordro(), Numaralama::Yukle(bordro()));
+    const bool yeni = PersonelYaz(bordro(), k, sutunlar);
+    is.commit();
+    return yeni;
+  }
+};
 
 AdresSatirlari adres(const QString& a, const QString& b = {}, const QString& c = {}) { return {a, b, c}; }
 
@@ -64,7 +74,7 @@ TEST_F(PersonelGenelTest, ARowReadsBackAsWrittenInEveryMonthIndex) {
     k.Per_Ev_Adres = AdresBirlestir(adres(s("Atatürk Cad."), QString(), s("ANKARA")));
     k.Per_Maas_Orani = 0.75;
     k.Per_BireyselEmeklilikOrani = 3.5f;
-    EXPECT_TRUE(PersonelYaz(bordro(), k, TumSutunlar()));
+    EXPECT_TRUE(yaz(k, TumSutunlar()));
     const auto okunan = PersonelOku(bordro(), 40 + ay, ay);
     ASSERT_TRUE(okunan);
     EXPECT_EQ(*okunan, k) << ay;
@@ -82,7 +92,7 @@ TEST_F(PersonelGenelTest, SavingOneMonthLeavesTheOtherMonthsOfThePersonAsTheyWer
   const QStringList ay13 = satirDokumu(7, 13);
 
   PersonelGenel k = doluKayit(7, 3, 50);
-  EXPECT_FALSE(PersonelYaz(bordro(), k, TumSutunlar()));
+  EXPECT_FALSE(yaz(k, TumSutunlar()));
   EXPECT_EQ(*PersonelOku(bordro(), 7, 3), k);
   EXPECT_EQ(satirDokumu(7, 4), ay4);
   EXPECT_EQ(satirDokumu(7, 13), ay13);
@@ -94,7 +104,7 @@ TEST_F(PersonelGenelTest, AWriterChangesOnlyTheColumnsItIsGiven) {
   const PersonelGenel yeni = doluKayit(9, 5, 301);  // an odd offset: every flag flips
   const QStringList sutunlar{QStringLiteral("Per_Gorev"), QStringLiteral("per_derece"),
                              QStringLiteral("Per_Dogum_Tarihi"), QStringLiteral("Per_Ilksan_Varmi")};
-  PersonelYaz(bordro(), yeni, sutunlar);
+  yaz(yeni, sutunlar);
   const PersonelGenel sonra = *PersonelOku(bordro(), 9, 5);
   EXPECT_EQ(PersonelBaglantisi().differences(once, sonra),
             (QStringList{QStringLiteral("Per_Dogum_Tarihi"), QStringLiteral("Per_Gorev"),
@@ -108,7 +118,7 @@ TEST_F(PersonelGenelTest, AnEmptyDateIsStoredAsNullNeverAsAZeroDate) {
   k.Per_Dogum_Tarihi = QDate(1971, 3, 5);
   ekle(k);
   k.Per_Dogum_Tarihi = QDate();
-  PersonelYaz(bordro(), k, {QStringLiteral("Per_Dogum_Tarihi")});
+  yaz(k, {QStringLiteral("Per_Dogum_Tarihi")});
   EXPECT_TRUE(bordro()
                   .lookup(QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Dogum_Tarihi IS NULL "
                                          "AND Per_Islem_Tarihi IS NULL AND Per_Sira_No = 3"))

@@ -37,7 +37,10 @@ TEST_F(PersonelKaydiTest, TheFormWritesItsColumnsAndTheSideTablesAndNothingElse)
   plan.Per_Sira_No = 7;
   plan.Per_YUnvan = s("ESKİ");
   plan.Per_Terfi_Kodu = s("K");
-  TerfiBilgileriYaz(bordro(), plan, TerfiBaglantisi().columns());
+  {
+    mvx::test::FiksturKapsami fikstur(bordro());
+    TerfiBilgileriYaz(bordro(), plan, TerfiBaglantisi().columns());
+  }
 
   PersonelGenel yeni = doluKayit(7, 1, 501);
   yeni.Per_Kadro_Durumu = s("01-İşe İlk Başlama");
@@ -169,7 +172,10 @@ TEST_F(PersonelKaydiTest, TheNameChangeReachesEveryMonthThePlanAndTheOwnHealthCa
   TerfiBilgileri t;
   t.Per_Sira_No = 10;
   t.Per_Ad_Soyad = s("Ali Veli");
-  TerfiBilgileriYaz(bordro(), t, {QStringLiteral("Per_Ad_Soyad")});
+  {
+    mvx::test::FiksturKapsami fikstur(bordro());
+    TerfiBilgileriYaz(bordro(), t, {QStringLiteral("Per_Ad_Soyad")});
+  }
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Hasta_Adi, Per_HastaSAdi, "
                                   "Yararlanma_Nedeni) VALUES (10, 1, 'Ali', 'Veli', 20), (10, 2, 'Ali', 'Veli', 22)"));
 

@@ -109,23 +109,26 @@ TEST_F(YanKayitlarTest, SexCaptionsOfTheRelatives) {
 TEST_F(YanKayitlarTest, TheMonthsBasesComeFromEverySourceOfThatMonth) {
   mvx::test::testDonemi().Ay = 4;
   for (int ay : {1, 2, 3, 4}) ekle(kisi(5, ay, s("A"), s("B")));
-  PersonelYaz(bordro(), [] {
-    PersonelGenel k;
-    k.Per_Sira_No = 5;
-    k.Per_Ay = 2;
-    k.Per_EkMatrah_Plus = p(100);
-    k.Per_EkMatrah_Minus = p(30);
-    return k;
-  }(), {QStringLiteral("Per_EkMatrah_Plus"), QStringLiteral("Per_EkMatrah_Minus")});
-  auto exec = [&](const char* sql) { bordro().execute(QString::fromUtf8(sql)); };
-  exec("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi, Per_AsgariGecimIndirimi) VALUES "
-       "(5, 2, 1000, 200), (5, 14, 50, 5), (5, 15, 70, 7)");
-  exec("INSERT INTO Personel_Kistel (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi, Per_AsgariGecimIndirimi) VALUES "
-       "(5, 2, 10, 1)");
-  // Promotion rows carry their kind; a row of another kind (a hand row "X") adds nothing.
-  exec("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_GV_Matrahi, Per_TerfiiKodu) VALUES (5, 2, 40, 'K'), "
-       "(5, 2, 500, 'X'), (5, 3, -20, 'E')");
-  exec("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Kacinci) VALUES (2, 2, 1), (2, 3, 2)");
+  {
+    mvx::test::FiksturKapsami fikstur(bordro());
+    PersonelYaz(bordro(), [] {
+      PersonelGenel k;
+      k.Per_Sira_No = 5;
+      k.Per_Ay = 2;
+      k.Per_EkMatrah_Plus = p(100);
+      k.Per_EkMatrah_Minus = p(30);
+      return k;
+    }(), {QStringLiteral("Per_EkMatrah_Plus"), QStringLiteral("Per_EkMatrah_Minus")});
+    auto exec = [&](const char* sql) { bordro().execute(QString::fromUtf8(sql)); };
+    exec("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi, Per_AsgariGecimIndirimi) VALUES "
+         "(5, 2, 1000, 200), (5, 14, 50, 5), (5, 15, 70, 7)");
+    exec("INSERT INTO Personel_Kistel (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi, Per_AsgariGecimIndirimi) VALUES "
+         "(5, 2, 10, 1)");
+    // Promotion rows carry their kind; a row of another kind (a hand row "X") adds nothing.
+    exec("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_GV_Matrahi, Per_TerfiiKodu) VALUES (5, 2, 40, 'K'), "
+         "(5, 2, 500, 'X'), (5, 3, -20, 'E')");
+    exec("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Kacinci) VALUES (2, 2, 1), (2, 3, 2)");
+  }
   const MatrahTablosu t = MatrahlariOku(durum().donem, 5);
   EXPECT_EQ(t.sonAy, 4);
   const MatrahSatiri& subat = t.vergi[1];
@@ -216,6 +219,7 @@ TEST_F(YanKayitlarTest, PersonsDueASeniorityPromotionFromThe15thOfThePreviousMon
     t.Per_Ad_Soyad = QStringLiteral("Kişi %1").arg(no);
     t.Per_Terfi_Tar_Kidem = s(tarih);
     t.Per_Terfi_Kodu = s("K");
+    mvx::test::FiksturKapsami fikstur(bordro());
     TerfiBilgileriYaz(bordro(), t, TerfiBaglantisi().columns());
   };
   plan(1, "14.02.2026");

@@ -227,6 +227,7 @@ TEST_P(MatrahYenidenOkuma, ReadAnewTheBasesAreHersWhereverSheIsAndNeverAnotherPe
   hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
   {
     mvx::test::BaskaKullanici baska(bordro());
+    mvx::test::FiksturKapsami fikstur(baska.db());
     for (const QString& sql : QString::fromUtf8(k.tasi).split(u';')) baska.db().execute(sql);
   }
   answers().answer(Answer::Yes);  // read anew

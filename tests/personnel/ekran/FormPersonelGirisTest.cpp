@@ -131,7 +131,10 @@ TEST_F(FormPersonelGirisTest, TheSideTablesAreWrittenWithTheMonthRowOrNotAtAll) 
   TerfiBilgileri plan;
   plan.Per_Sira_No = 1;
   plan.Per_YUnvan = s("ESKİ");
-  TerfiBilgileriYaz(bordro(), plan, TerfiBaglantisi().columns());
+  {
+    mvx::test::FiksturKapsami fikstur(bordro());
+    TerfiBilgileriYaz(bordro(), plan, TerfiBaglantisi().columns());
+  }
   Form_Personel_Giris form(haklar());
   FormDriver f(&form);
 
@@ -231,6 +234,7 @@ TEST_F(FormPersonelGirisTest, ARefusedSaveReadAnewShowsThePersonAtHerNumberNow) 
   f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
   {
     mvx::test::BaskaKullanici baska(bordro());
+    mvx::test::FiksturKapsami fikstur(baska.db());
     baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 2"));
     baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 2 WHERE Per_Sira_No = 3"));
   }

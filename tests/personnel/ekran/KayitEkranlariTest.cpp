@@ -63,7 +63,10 @@ TEST_F(KayitEkranlariTest, APersonFoundInAnotherInstitutionsEarlierYearIsCopiedU
     k.Per_TcKimlikNo = kTc;
     k.Per_Nufus_Cinsiyet = s("Kız");
     k.Per_Baba_Adi = s("HASAN");
-    PersonelYaz(d, k, TumSutunlar());
+    {
+      mvx::test::FiksturKapsami fikstur(d);
+      PersonelYaz(d, k, TumSutunlar());
+    }
     db::Database::close(d.connectionName());
   }
   QList<Eklenen> eklenen;

@@ -252,7 +252,8 @@ TEST_F(KurumSecimTest, CancellingFromTheFormRenumbersTheListAndTheInstitutionInF
 void birinciyiBaskaKopyaIptalEtti(const mvx::db::Database& sabitDb) {
   mvx::test::BaskaKullanici b(sabitDb);
   mvx::db::UnitOfWork is(b.db());
-  mvx::test::Fikstur(b.db()).execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
+  mvx::test::FiksturKapsami fikstur(b.db());
+  b.db().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
   for (int i : {2, 3, 4}) b.db().execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
   Numaralama::Yukselt(b.db());
   is.commit();
