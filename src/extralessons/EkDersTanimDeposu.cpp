@@ -2,6 +2,7 @@
 
 #include "common/CakismaDenetimi.h"
 #include "common/Hata.h"
+#include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "engine/AyarOkuyuculari.h"
 #include "extralessons/EkDersOrtak.h"
@@ -324,6 +325,9 @@ std::vector<KurumSonucu> TanimIptalEt(const ::Donem& donem, int kodu) {
           s.Mesaj = QStringLiteral("ek ders bu kurumda kullanılıyor.");
           return;
         }
+        // The kind's rows without hours go in every person's rows at once, chosen by the kind's code,
+        // never by a person's number.
+        const Numaralama::YazmaTuru tanim(db, Numaralama::Birim::Tanim);
         for (const char* t : {"Ekders_Saatleri", "Ekders_Detaylari", "Ekders_Haftalik"})
           db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ? AND Kodu = ?").arg(QLatin1String(t)), {ay, kodu});
         db.execute(QStringLiteral("DELETE FROM Ekders_Kodlari WHERE Ay = ? AND Kodu = ?"), {ay, kodu});

@@ -47,6 +47,7 @@ class EkDersBordrosuTest : public mvx::test::EkDersOrtami {
     r.NetTutar = Para(90) * saat;
     r.SGK_Gunu = 30;
     r.SGK_YaslilikPrimiDevlet = Para(11) * saat;
+    const mvx::test::FiksturKapsami fikstur(bordro());
     EkdersHesabiYaz(bordro(), 1, no, r);
   }
   EkDersBordroSecimi secim(const std::set<int>& turler = {2, 12}) const {
@@ -339,6 +340,7 @@ TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsU
     r.DamgaVergisi = tl("136.62");
     r.KesintiToplami = tl("9226.62");
     r.NetTutar = tl("12868.38");
+    const mvx::test::FiksturKapsami fikstur(bordro());
     EkdersHesabiYaz(bordro(), 1, no, r);
   }
   struct Alanlar {
@@ -461,6 +463,7 @@ class EkDersBordrosuStandartTurlerTest : public mvx::test::EkDersOrtami {
     r.KesintiToplami = Para(300);
     r.NetTutar = Para(900);
     r.SGK_Gunu = 30;
+    const mvx::test::FiksturKapsami fikstur(bordro());
     EkdersHesabiYaz(bordro(), 1, no, r);
   }
 };

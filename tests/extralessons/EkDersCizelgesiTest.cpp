@@ -51,6 +51,7 @@ class EkDersCizelgesiTest : public mvx::test::EkDersOrtami {
     }
     EkDersSonucu r;
     r.SaatToplami = toplam;
+    const mvx::test::FiksturKapsami fikstur(bordro());
     EkdersHesabiYaz(bordro(), ay, no, r);
   }
   EkDersCizelgeSecimi secim(int sonucAyi = 1) const {

@@ -13,6 +13,7 @@
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/WorkbookReader.h"
+#include "support/Fikstur.h"
 
 namespace {
 
@@ -188,7 +189,10 @@ TEST_F(EkDersExcelTest, AnXlsWorkbookIsReadTheSameWay) {
 TEST_F(EkDersExcelTest, AnXlsHoursCellHoldingAnErrorOrABooleanIsNamedNotReadAsOne) {
   EkDersDonemBilgisi once = kurulum();
   once.Turler[1].SaatToplami = 9;  // kind 2, fed by GN
-  EkdersDetaylariYaz(bordro(), once, 2);
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersDetaylariYaz(bordro(), once, 2);
+  }
   QFile asil(QStringLiteral(EKDERS_XLS));
   ASSERT_TRUE(asil.open(QIODevice::ReadOnly));
   QByteArray dosya = asil.readAll();
@@ -229,9 +233,12 @@ TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
   k.Turler[0].GunSaatleri.assign(31, 0);
   k.Turler[0].GunSaatleri[1] = 5;
   k.Turler[0].SaatToplami = 5;
-  EkdersSaatleriYaz(bordro(), k, 1);
-  EkdersDetaylariYaz(bordro(), k, 1);
-  EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersSaatleriYaz(bordro(), k, 1);
+    EkdersDetaylariYaz(bordro(), k, 1);
+    EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+  }
 
   // Day by day: on 1 January GN 2, GC 1, HS 4; on 2 January GN 3. GN feeds kind 2, GC kind 1, HS
   // nothing, whatever the kinds' order.
@@ -281,7 +288,10 @@ TEST_F(EkDersExcelTest, ReadDayByDayTheDaysMustAddUpToTheTotals) {
   // Person 1 had 9 hours of kind 1 (GC) before. GN feeds kind 2, GC kind 1.
   EkDersDonemBilgisi once = kurulum();
   once.Turler[0].SaatToplami = 9;
-  EkdersDetaylariYaz(bordro(), once, 1);
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersDetaylariYaz(bordro(), once, 1);
+  }
   const struct {
     const char* durum;
     double gn, gc;                       // the totals
@@ -323,9 +333,12 @@ TEST_F(EkDersExcelTest, ReadDayByDayTheDaysMustAddUpToTheTotals) {
                 5)
           << d.durum;
       // Back to the earlier hours for the next case.
-      EkdersDetaylariSil(bordro(), 1, 1);
-      EkdersSaatleriSil(bordro(), 1, 1);
-      EkdersDetaylariYaz(bordro(), once, 1);
+      {
+        const mvx::test::FiksturKapsami fikstur(bordro());
+        EkdersDetaylariSil(bordro(), 1, 1);
+        EkdersSaatleriSil(bordro(), 1, 1);
+        EkdersDetaylariYaz(bordro(), once, 1);
+      }
     }
   }
 
@@ -382,7 +395,10 @@ TEST_F(EkDersExcelTest, InASplitJanuaryTheDecemberDaysGoUnderTheDecemberPart) {
 TEST_F(EkDersExcelTest, ARowHoldingMoreHoursThanItsDaysCanHoldIsRefusedWithItsReason) {
   EkDersDonemBilgisi once = kurulum();
   once.Turler[0].SaatToplami = 9;
-  EkdersDetaylariYaz(bordro(), once, 1);
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersDetaylariYaz(bordro(), once, 1);
+  }
   const auto gunlerle = [](std::initializer_list<std::pair<int, std::array<double, 3>>> l, double herGun = 0) {
     std::vector<std::array<double, 3>> g(31, {herGun, 0, 0});
     for (const auto& [gun, saat] : l) g[std::size_t(gun - 1)] = saat;
@@ -442,9 +458,12 @@ TEST_F(EkDersExcelTest, ARowHoldingMoreHoursThanItsDaysCanHoldIsRefusedWithItsRe
       EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Per_Sira_No = 1 "
                                               "AND Kodu = 2")),
                 qint64(d.gn));
-      EkdersDetaylariSil(bordro(), 1, 1);
-      EkdersSaatleriSil(bordro(), 1, 1);
-      EkdersDetaylariYaz(bordro(), once, 1);
+      {
+        const mvx::test::FiksturKapsami fikstur(bordro());
+        EkdersDetaylariSil(bordro(), 1, 1);
+        EkdersSaatleriSil(bordro(), 1, 1);
+        EkdersDetaylariYaz(bordro(), once, 1);
+      }
     }
   }
 }
@@ -491,7 +510,10 @@ void hamKitapYaz(const QString& yol, const QString& hucre) {
 TEST_F(EkDersExcelTest, ACellHoldingNoWholeNumberOfHoursIsNamedNotReadAsZero) {
   EkDersDonemBilgisi once = kurulum();
   once.Turler[1].SaatToplami = 9;  // kind 2, fed by GN
-  EkdersDetaylariYaz(bordro(), once, 1);
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersDetaylariYaz(bordro(), once, 1);
+  }
   const struct {
     const char* hucre;
     const char* deger;  // as the refusal names it; "" taken
@@ -535,8 +557,11 @@ TEST_F(EkDersExcelTest, ACellHoldingNoWholeNumberOfHoursIsNamedNotReadAsZero) {
       EXPECT_TRUE(satir.Hata.isEmpty()) << satir.Hata.toStdString();
       ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, satir);
       EXPECT_EQ(kind2(), d.saat);
-      EkdersDetaylariSil(bordro(), 1, 1);
-      EkdersDetaylariYaz(bordro(), once, 1);
+      {
+        const mvx::test::FiksturKapsami fikstur(bordro());
+        EkdersDetaylariSil(bordro(), 1, 1);
+        EkdersDetaylariYaz(bordro(), once, 1);
+      }
     }
   }
 }

@@ -245,7 +245,10 @@ TEST_F(EkDersGirisiTest, PanelTotalsAndCorrectionsStoredRecomputed) {
   EkDersSonucu r;
   r.SaatToplami = 10;
   r.SakatlikIndirimi = tl("7");
-  EkdersHesabiYaz(bordro(), 3, 1, r);
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersHesabiYaz(bordro(), 3, 1, r);
+  }
   d[QStringLiteral("TXT_NET_ELE_GECEN")] = tl("1");
   d[QStringLiteral("TXT_SAKATLIK_INDIRIMI")] = tl("99");  // not a stored box
   EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), ayinYuklemesi(1), k, 1, d, {}));
@@ -264,9 +267,12 @@ TEST_F(EkDersGirisiTest, CorrectionsWithSeparateRoundingTakeThePayGrid) {
   bordro().execute(QStringLiteral("UPDATE Ekders_Donemleri SET EkDersAyriAyriYuvarla = 1"));
   sabit().execute(QStringLiteral("UPDATE Ekders_Tanimlari SET DYK = 1 WHERE Kodu = 2"));
   const EkDersDonemBilgisi k = kurulum();
-  EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
-  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, UcretToplami) "
-                                  "VALUES (3, 1, 1, 5, 700), (3, 1, 2, 1, 300)"));
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, UcretToplami) "
+                                    "VALUES (3, 1, 1, 5, 700), (3, 1, 2, 1, 300)"));
+  }
   QHash<QString, Para> d = PanelDegerleri(EkDersSonucu());
   d[QStringLiteral("TXT_UCRET_TOPLAMI_1")] = tl("5");  // the boxes are locked: the grid decides
   EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), ayinYuklemesi(1), k, 1, d, {tl("650"), tl("350"), Para()}));
@@ -277,9 +283,12 @@ TEST_F(EkDersGirisiTest, CorrectionsWithSeparateRoundingTakeThePayGrid) {
 }
 
 TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
-  for (int no : {1, 2}) EkdersHesabiYaz(bordro(), 3, no, EkDersSonucu());
-  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
-                                  "(3, 1, 1, 4), (3, 3, 1, 2)"));
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    for (int no : {1, 2}) EkdersHesabiYaz(bordro(), 3, no, EkDersSonucu());
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
+                                    "(3, 1, 1, 4), (3, 3, 1, 2)"));
+  }
   EXPECT_EQ(SonuclariIptalEt(bordro(), ayinYuklemesi(), 3, {1, 3}, false).silinen, 1) << "person 3 had no result";
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 2);
   EXPECT_EQ(SonuclariIptalEt(bordro(), ayinYuklemesi(), 3, {2, 3}, true).silinen, 1);
@@ -287,9 +296,12 @@ TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
 
   // Bulk cancel of 3 and 4 March of kind 1: 6 hours off a kind holding 4 leaves 0.
   const EkDersDonemBilgisi k = kurulum();
-  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
-                                  "(3, 1, 1, '2025-03-03', 3), (3, 1, 1, '2025-03-04', 3), (3, 1, 1, '2025-03-05', 2)"));
-  EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
+                                    "(3, 1, 1, '2025-03-03', 3), (3, 1, 1, '2025-03-04', 3), (3, 1, 1, '2025-03-05', 2)"));
+    EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
+  }
   std::vector<std::vector<bool>> desen(3, std::vector<bool>(31, false));
   EXPECT_EQ(GunlukSaatleriTopluIptal(bordro(), ayinYuklemesi(), k, {1, 5}, desen).silinen, 0) << "nothing ticked: nothing changes";
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 1);
@@ -358,7 +370,10 @@ TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIs
       GunlukSaatleriKaydet(bordro(), ayinYuklemesi(1), k, p);
       EXPECT_EQ(saat(1), d.gunler.empty() ? 744 : 20);
       // Back to the list's hours.
-      EkdersSaatleriSil(bordro(), 3, 1);
+      {
+        const mvx::test::FiksturKapsami fikstur(bordro());
+        EkdersSaatleriSil(bordro(), 3, 1);
+      }
       SatirSaatleriniKaydet(bordro(), ayinYuklemesi(1), kurulum(), p);
     }
   }
@@ -423,9 +438,9 @@ class HaftalikProgramKurali : public EkDersGirisiTest {
   }
   void programYaz(int kodu, int gunSaati) const {
     for (int gun = 1; gun <= 7; ++gun)
-      bordro().execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
-                                      "VALUES (3, 1, ?, ?, ?)"),
-                       {kodu, gun, gunSaati});
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, "
+                                                          "SaatToplami) VALUES (3, 1, ?, ?, ?)"),
+                                           {kodu, gun, gunSaati});
   }
   qint64 gunSatirlari() const { return sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")); }
   qint64 saatler() const {
@@ -470,7 +485,8 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.durum);
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Ekders_Haftalik"));
-    for (const char* t : {"Ekders_Saatleri", "Ekders_Detaylari"}) bordro().execute(QStringLiteral("DELETE FROM %1").arg(t));
+    for (const char* t : {"Ekders_Saatleri", "Ekders_Detaylari"})
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     for (const auto& [kodu, saat] : d.program) programYaz(kodu, saat);
     const QHash<qint32, qint64> soru = HaftalikSiniriAsanProgramlar(bordro(), 3, k, ilkKisi());
     EXPECT_EQ(soru.value(1, 0), d.soru);

@@ -8,6 +8,7 @@
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "common/NumaraKusagi.h"
 #include "EkDersOrtami.h"
 
 namespace {
@@ -30,6 +31,13 @@ class EkDersSonuclariTest : public mvx::test::EkDersOrtami {
   }
   EkDersDonemBilgisi k;
   qint64 say(const char* sql) const { return sayi(bordro(), QString::fromLatin1(sql)); }
+  // The writers under test run as the program runs them: inside a checked unit of the person's rows.
+  template <class F>
+  void kisiBiriminde(F&& yaz) const {
+    Numaralama::KisiBirimi is(bordro(), Numaralama::Yukle(bordro()));
+    yaz();
+    is.commit();
+  }
 };
 
 TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
@@ -40,16 +48,20 @@ TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
   k.Turler[0].GunSaatleri[30] = 3;
   k.Turler[2].SaatToplami = 30;
   for (int g = 0; g < 30; ++g) k.Turler[2].GunSaatleri[std::size_t(g)] = 1;
-  EkdersDetaylariYaz(bordro(), k, 7);
-  EkdersSaatleriYaz(bordro(), k, 7);
+  kisiBiriminde([&] {
+    EkdersDetaylariYaz(bordro(), k, 7);
+    EkdersSaatleriYaz(bordro(), k, 7);
+  });
   EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 3 AND Per_Sira_No = 7"), 2);
   EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 7"), 32);
   EXPECT_EQ(say("SELECT SaatToplami FROM Ekders_Saatleri WHERE Kodu = 1 AND Tarih = '2025-03-31'"), 3);
   // Writing again replaces them.
   k.Turler[2].SaatToplami = 0;
   k.Turler[2].GunSaatleri.assign(k.Gunler.size(), 0);
-  EkdersDetaylariYaz(bordro(), k, 7);
-  EkdersSaatleriYaz(bordro(), k, 7);
+  kisiBiriminde([&] {
+    EkdersDetaylariYaz(bordro(), k, 7);
+    EkdersSaatleriYaz(bordro(), k, 7);
+  });
   EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Detaylari"), 1);
   EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Saatleri"), 2);
 
@@ -62,7 +74,7 @@ TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
   r.IcraKesintisi = {tl("10"), tl("4"), tl("6"), {}, {}, {}, {}};
   r.SGK_EksikGunNedeni = QStringLiteral("06");
   r.GelirVergisiDilimleri = QStringLiteral("12");
-  EkdersHesabiYaz(bordro(), 3, 7, r);
+  kisiBiriminde([&] { EkdersHesabiYaz(bordro(), 3, 7, r); });
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Ekders_Hesaplari SET SGK_EksikGunNedeni = ' 06 '"));
 
   EkDersDonemBilgisi l = EkDersAyiniYukle(durum().donem, 3);
@@ -82,7 +94,7 @@ TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
 
 TEST_F(EkDersSonuclariTest, HoursEnteredAsTotalsLoadWithEmptyDays) {
   k.Turler[1].SaatToplami = 12;
-  EkdersDetaylariYaz(bordro(), k, 4);
+  kisiBiriminde([&] { EkdersDetaylariYaz(bordro(), k, 4); });
   EkDersDonemBilgisi l = EkDersAyiniYukle(durum().donem, 3);
   EKDERS_HESAPLARI_DOLDUR(bordro(), l, 4);
   EXPECT_EQ(l.Turler[1].SaatToplami, 12);
@@ -105,11 +117,14 @@ TEST_F(EkDersSonuclariTest, WeeklyProgrammeGivesTheDaysBetweenEntryAndLeaving) {
   EXPECT_EQ(k.Turler[1].HaftalikSaatler, (std::array<int, 7>{3, 0, 0, 0, 0, 0, 2}));
   // A stale result of the month goes; a person who joined on Wednesday 12 March gets hours from
   // that day on: Mondays 17, 24, 31 and Sundays 16, 23, 30.
-  EkdersHesabiYaz(bordro(), 3, 5, EkDersSonucu());
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersHesabiYaz(bordro(), 3, 5, EkDersSonucu());
+  }
   EkDersKisisi kisi;
   kisi.PersonelNo = 5;
   kisi.GirisTarihi = QStringLiteral("20250312");
-  HaftalikProgramdanSaatleriOlustur(bordro(), k, kisi);
+  kisiBiriminde([&] { HaftalikProgramdanSaatleriOlustur(bordro(), k, kisi); });
   EXPECT_EQ(k.Turler[1].SaatToplami, 15);
   EXPECT_EQ(k.Turler[1].GunSaatleri[9], 0) << "Monday 10 March is before the entry";
   EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 5"), 6);
@@ -118,7 +133,7 @@ TEST_F(EkDersSonuclariTest, WeeklyProgrammeGivesTheDaysBetweenEntryAndLeaving) {
   EXPECT_TRUE(GunlukSaatVarMi(bordro(), 3, 5));
   // Leaving on Sunday 23 March as well: Mondays 17 and Sundays 16, 23.
   kisi.CikisTarihi = QStringLiteral("20250323");
-  HaftalikProgramdanSaatleriOlustur(bordro(), k, kisi);
+  kisiBiriminde([&] { HaftalikProgramdanSaatleriOlustur(bordro(), k, kisi); });
   EXPECT_EQ(k.Turler[1].SaatToplami, 7);
   EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 5"), 3);
 }

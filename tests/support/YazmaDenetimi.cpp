@@ -28,8 +28,7 @@ std::atomic<int> retler{0};    // refusals made
 // writers their refusals show to be put through the check. They run unguarded until then; every
 // other program runs guarded. A name taken off this list turns the guard on for that program.
 const QStringList& henuzDenetimsiz() {
-  static const QStringList l{QStringLiteral("test_designer_run"), QStringLiteral("test_extralessons"),
-                             QStringLiteral("test_extralessons_ekran"), QStringLiteral("galeri")};
+  static const QStringList l{QStringLiteral("galeri")};
   return l;
 }
 

@@ -7,6 +7,7 @@
 #include "designer/run/KriterBilgileri.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "platform/report/Report.h"
+#include "support/Fikstur.h"
 #include "support/SatirEkle.h"
 #include "support/TestDegerleri.h"
 
@@ -121,9 +122,12 @@ TEST_F(TutarTablosuTesti, AMonthOfTheExtraLessonCalculationPrintsItsKindsAmounts
   r.GelirVergisi = {tl("100.00"), tl("60.00"), tl("40.00")};
   r.GelirVergisiMatrahi = {tl("500.00"), tl("300.00"), tl("200.00")};
   r.SGK_Gunu = 4;
-  EkdersHesabiYaz(bordro(), 1, 1, r);
-  EkdersDetaylariYaz(bordro(), k, 1);
-  EkdersSaatleriYaz(bordro(), k, 1);
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersHesabiYaz(bordro(), 1, 1, r);
+    EkdersDetaylariYaz(bordro(), k, 1);
+    EkdersSaatleriYaz(bordro(), k, 1);
+  }
   // An older row of the month is not read: the calculation's results hold it.
   mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_EkDers"),
                               {{QStringLiteral("Per_Sira_No"), 1}, {QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_EkdersEleGecen1"), 999.0}});

@@ -15,6 +15,7 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
+#include "support/Fikstur.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ class EkDersBordroEkraniTest : public mvx::test::EkDersOrtami {
     r.UcretToplami = Para(100) * saat;
     r.TahakkukToplami = Para(100) * saat;
     r.NetTutar = Para(100) * saat;
+    const mvx::test::FiksturKapsami fikstur(bordro());
     EkdersHesabiYaz(bordro(), ay, no, r);
   }
   static QStringList sutun(const GridView& g, int c) {

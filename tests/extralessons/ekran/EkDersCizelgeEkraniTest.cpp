@@ -59,6 +59,7 @@ class EkDersCizelgeEkraniTest : public mvx::test::EkDersOrtami {
     }
     EkDersSonucu r;
     r.SaatToplami = toplam;
+    const mvx::test::FiksturKapsami fikstur(bordro());
     EkdersHesabiYaz(bordro(), 1, no, r);
   }
   static QStringList sutun(const GridView& g, int c) {

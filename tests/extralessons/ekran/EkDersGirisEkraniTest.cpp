@@ -287,7 +287,10 @@ TEST_F(EkDersGirisEkraniTest, ListHoursBeyondTheWeeklyBoundAreStoredOnlyWhenTheO
 }
 
 TEST_F(EkDersGirisEkraniTest, WithoutTheWriteRightNothingChanges) {
-  EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+  }
   Frm_EkdersGirisi f(istek(false));
   FormDriver d(&f);
   EXPECT_EQ(f.personelIzgarasi()->operationMode(), GridView::OperationMode::ReadOnly);
@@ -317,7 +320,10 @@ TEST_F(EkDersGirisEkraniTest, CalculatingTheTickedPersonsSaysHowManyWereCalculat
 }
 
 TEST_F(EkDersGirisEkraniTest, CancellingTheTickedPersonsResultsCountsTheRowsDeleted) {
-  EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+  }
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 4)"));
   Frm_EkdersGirisi f(istek());
   FormDriver d(&f);

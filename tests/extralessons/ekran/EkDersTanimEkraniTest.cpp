@@ -96,9 +96,9 @@ TEST_F(EkDersTanimEkraniTest, TheWeeklyGridAndItsTransferHoldTheRuleOfAPersonsHo
 
   // BORA: 6 hours every day, 186 in March's 31 days, above the 177 of 40 a week.
   for (int gun = 1; gun <= 7; ++gun)
-    bordro().execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, SaatToplami) "
-                                    "VALUES (3, 2, 1, ?, 6)"),
-                     {gun});
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, "
+                                                        "SaatToplami) VALUES (3, 2, 1, ?, 6)"),
+                                         {gun});
   f.personelIzgarasi()->sheet().setTicked(2, 1, true);
   const QString saat = QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Sira_No = 2");
   answers().answer(Answer::Yes).answer(Answer::No).answer(Answer::Ok);

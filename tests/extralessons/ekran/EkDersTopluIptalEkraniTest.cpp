@@ -43,6 +43,7 @@ class EkDersTopluIptalEkraniTest : public mvx::test::EkDersOrtami {
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
                                     "(1, 1, 1, '2025-01-02', 3), (1, 1, 1, '2025-01-03', 3), (1, 1, 1, '2025-01-06', 2)"));
     mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 4)"));
+    const mvx::test::FiksturKapsami fikstur(bordro());
     for (int no : {1, 2}) EkdersHesabiYaz(bordro(), 1, no, EkDersSonucu());
   }
 };
