@@ -18,6 +18,7 @@
 #include "common/Donem.h"
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
+#include "common/NumaraKusagi.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // Guarded as the program is: a write by number outside its kind of work is refused (and the
+    // line says so).
+    Numaralama::YazmaDenetimiKur();
     Donem d;
     d.ProgramYolu = a[2];
     d.KurumNo = 1;
