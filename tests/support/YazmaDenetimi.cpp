@@ -32,7 +32,7 @@ const QStringList& henuzDenetimsiz() {
                              QStringLiteral("test_extralessons"),   QStringLiteral("test_extralessons_ekran"),
                              QStringLiteral("test_payrolls"),       QStringLiteral("test_personnel"),
                              QStringLiteral("test_personnel_ekran"), QStringLiteral("test_runs"),
-                             QStringLiteral("test_shell_giris"),    QStringLiteral("galeri")};
+                             QStringLiteral("test_shell_giris")};
   return l;
 }
 
