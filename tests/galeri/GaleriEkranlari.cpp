@@ -151,12 +151,13 @@ void subatSonuclari() {
   const QString kisi = QStringLiteral(
       "INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Gorev, Per_Derece, Per_Kademe, "
       "Per_Ucretli, Per_KidemYili) VALUES (?, 2, ?, ?, ?, ?, ?, 0, ?)");
+  const mvx::test::FiksturKapsami fikstur(db);
   db.execute(kisi, {1, QStringLiteral("AYŞE"), QStringLiteral("ÖZTÜRK"), QStringLiteral("Öğretmen"), 1, 5, 12});
   db.execute(kisi, {2, QStringLiteral("MEHMET ALİ"), QStringLiteral("ÇELİKKAYA"), QStringLiteral("Okul Müdürü"), 1, 1, 11});
   db.execute(kisi, {40000, QStringLiteral("GÜLŞEN"), QStringLiteral("ÜNAL"), QStringLiteral("Öğretmen"), 3, 1, 1});
-  mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 25000, Per_GelirlerToplami = 31000, "
+  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 25000, Per_GelirlerToplami = 31000, "
                             "Per_KesintilerToplami = 6000 WHERE Per_Ay = 1 AND Per_Sira_No = 1"));
-  mvx::test::Fikstur(db).execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 31000, Per_GelirlerToplami = 38000, "
+  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 31000, Per_GelirlerToplami = 38000, "
                             "Per_KesintilerToplami = 7000 WHERE Per_Ay = 1 AND Per_Sira_No = 2"));
   const QString sonuc = QStringLiteral(
       "INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Tutar, Per_Net, Per_GelirlerToplami, "
@@ -221,12 +222,12 @@ void digerEkranlar() {
           const QString satir = QStringLiteral(
               "UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_CocukSayisi_0_6 = ?, Per_CocukSayisi_7_18 = ?, "
               "Per_CocukSayisi = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?");
-          db.execute(satir, {QStringLiteral("BİRLEŞİK KAMU İŞGÖRENLERİ SENDİKASI GENEL MERKEZİ"), 3, 2, 5, ay});
+          mvx::test::Fikstur(db).execute(satir, {QStringLiteral("BİRLEŞİK KAMU İŞGÖRENLERİ SENDİKASI GENEL MERKEZİ"), 3, 2, 5, ay});
           auto* f = static_cast<Form_Per_Nakil_Bildirimi*>(::Ekranlar::Uret(
               {QStringLiteral("Form_Per_Nakil_Bildirimi"), {}, tumHaklar(QStringLiteral("Form_Per_Nakil_Bildirimi")), nullptr}));
           f->kutu(QStringLiteral("txtPersonelSiraNo"))->setText(QStringLiteral("1"));
           const bool yuklendi = f->Personel_Getir();
-          db.execute(satir, {QStringLiteral("EĞİTİM-BİR-SEN"), 1, 1, 2, ay});
+          mvx::test::Fikstur(db).execute(satir, {QStringLiteral("EĞİTİM-BİR-SEN"), 1, 1, 2, ay});
           if (!yuklendi) throw std::runtime_error("the transfer notice did not load the teacher");
           return f;
         }});

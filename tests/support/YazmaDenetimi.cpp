@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QStringList>
 #include <atomic>
 
 #include "common/NumaraKusagi.h"
@@ -23,22 +20,7 @@ namespace {
 std::atomic<int> beklenen{0};  // BeklenenRet scopes alive
 std::atomic<int> retler{0};    // refusals made
 
-// The test programs whose tests are still to be put through the guard: their raw rows to be
-// written as fixtures, the writers they call on their own to be given their kind, and the program's
-// writers their refusals show to be put through the check. They run unguarded until then; every
-// other program runs guarded. A name taken off this list turns the guard on for that program.
-const QStringList& henuzDenetimsiz() {
-  static const QStringList l{QStringLiteral("galeri")};
-  return l;
-}
-
-bool denetimli() {
-  static const bool d = !henuzDenetimsiz().contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  return d;
-}
-
 void kur() {
-  if (!denetimli()) return;
   Numaralama::YazmaDenetimiKur();
   mvx::db::setRefusalObserver([](const mvx::db::UnguardedWrite& ret) {
     ++retler;
