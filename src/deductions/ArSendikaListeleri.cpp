@@ -363,15 +363,18 @@ Tasarim krmYardimTasarimi() {
   t.aktarmaAdi = QStringLiteral("Tum_Kurumlar_Sendika_Yardim_Listesi");
   t.baslik = QStringLiteral("SENDİKA YARDIM LİSTESİ");
   t.ustBilgiler = {{QStringLiteral("lblYilAy"), QStringLiteral("Yılı/Ayı"), QStringLiteral("TxtTarih"), 0, 0}};
+  // The institution's column holds a name of 40 capitals on two lines (the identity and tax
+  // numbers' columns give it the room their eleven digits leave).
   t.sutunlar = {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 450, kSag},
-                {QStringLiteral("Kurum Adı"), QStringLiteral("fldKurumAdi"), 1950},
+                {QStringLiteral("Kurum Adı"), QStringLiteral("fldKurumAdi"), 2300},
                 {QStringLiteral("Personel Adı Soyadı"), QStringLiteral("fldPersonelAdi"), 1950},
-                {QStringLiteral("Vergi Numarası"), QStringLiteral("fldVergiNo"), 1050},
-                {QStringLiteral("T.C. Kimlik No"), QStringLiteral("fldTCKimlikNo"), 1150},
+                {QStringLiteral("Vergi Numarası"), QStringLiteral("fldVergiNo"), 900},
+                {QStringLiteral("T.C. Kimlik No"), QStringLiteral("fldTCKimlikNo"), 1000},
                 {QStringLiteral("Saym. No"), QStringLiteral("fldSaymanlıkNo"), 850},
-                {QStringLiteral("Sendika Adı"), QStringLiteral("fldSendikaAdi"), 1800},
+                {QStringLiteral("Sendika Adı"), QStringLiteral("fldSendikaAdi"), 1750},
                 {QStringLiteral("Sendika Yardımı"), QStringLiteral("fldAidatTutari"), 1100, kSag, QStringLiteral("fldTAidatTutari")},
                 {QStringLiteral("Kurum Toplamı"), QStringLiteral("fldKurumToplam"), 1100, kSag}};
+  t.satirYuksekligi = kKrmAidatSatiri;
   t.onayYeri = Yer::RaporAltligi;
   t.onayAdlari = {{QStringLiteral("LblMutemet"), QStringLiteral("TxtMutemetAdi"), QStringLiteral("TxtMutemetUnvani")},
                   {QStringLiteral("LblTahakkukMemuru"), QStringLiteral("TxtTahakkukMemuru"), QStringLiteral("TxtTahakkukUnvani")},
@@ -387,7 +390,8 @@ ArKrmSendikaYardimListesi::ArKrmSendikaYardimListesi(const Donem& donem, const S
                                                      const mvx::liste::OnayMetinleri& onaylar)
     : ArKrmKesintiListesi(krmYardimTasarimi(), donem, bilgi, onaylar, QStringLiteral("PERSONEL SAYISI :"), false) {
   setGrupSutunu(SendikaListeleri::KrmSendikaYardimListesi::bGrup);
-  sarilanSutunlar({"fldKurumAdi", "fldPersonelAdi", "fldSendikaAdi"});
+  sarilanSutunlar({"fldSendikaAdi"});
+  krmAdlariIkiSatirda(*this);
 }
 
 bool ArKrmSendikaYardimListesi::doldur(int satir) {

@@ -97,6 +97,9 @@ Tasarim listeTasarimi(Tur tur) {
       t.toplamBasligi = QStringLiteral("TOPLAM");
       t.sutunBasligi = 620;
       t.yazi = 7;
+      // A name of 31 capitals takes two lines of the name column at 6.5 points; 36 such lines
+      // and the approvals still make a page.
+      t.satirYuksekligi = 300;
       t.sutunlar = {sutun("lblSrNo", "Sr. No.", "Field1", 400, kOrta),
                     sutun("lblVergiNo", "Vergi Sicil No", "txtVergiNo", 1000, kOrta),
                     sutun("lblSaymanlikNo", "Saymanlık Kişi No", "txtSaymanlikNo", 850, kOrta),

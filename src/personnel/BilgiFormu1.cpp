@@ -1,5 +1,7 @@
 #include "personnel/BilgiFormu1.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include "common/Metinler.h"
@@ -28,16 +30,48 @@ QStringList FieldAdlari(int ilk, int son) {
 namespace {
 
 constexpr int kKutu = 220;
+constexpr double kKutuYazisi = 8.5;
 constexpr int kTarihEtiketi = 390;  // "Gün:", "Ay:", "Yıl:" before their boxes, at the form's 7 points
 constexpr int kSolKutu = 2535;
 constexpr int kSagKutu = 9960;
+// The left column's boxes end short of the right column's item numbers (x = 7425).
+constexpr int kSolKutuSonu = 7335;
+// A box narrower than the form's holds its letter at 7 points: the widest Turkish capital (M) at 7
+// points fits a 160-twip box within its insets.
+constexpr double kDarKutuYazisi = 7;
 
 // One run of boxes on a row.
 struct Kutular {
   int x;           // left edge of the first box
   QStringList adlar;
   int genislik = kKutu;
+  double punto = kKutuYazisi;
 };
+
+// A text item of the record. The form gives fewer boxes than the record keeps characters, so the
+// row goes on with boxes numbered from `ekIlk` up to the stored length; a row that would run into
+// the right column at the form's box width is set in narrower boxes.
+struct MetinMaddesi {
+  int madde;
+  int ilk, son;  // the form's own boxes
+  int ekIlk;     // the added boxes
+  int uzunluk;   // characters the record keeps
+};
+
+const MetinMaddesi kMetinMaddeleri[] = {
+    {4, 30, 47, 900, 30},     // Personel_Genel.Per_Ad TEXT(30)
+    {5, 50, 67, 912, 30},     // Personel_Genel.Per_Soyad TEXT(30)
+    {13, 442, 461, 924, 30},  // Tanimlamalar.T_Tanim_Aciklama TEXT(30), the service class
+    {14, 462, 483, 934, 30},  // Personel_Genel.Per_Gorev TEXT(30)
+    {15, 103, 110, 942, 10},  // Personel_Genel.Per_Emekli_Sicil_No TEXT(10)
+    {30, 519, 531, 944, 30},  // Personel_Genel.Per_OgrenimDurumu TEXT(30)
+};
+
+const MetinMaddesi* metinMaddesi(int madde) {
+  for (const MetinMaddesi& m : kMetinMaddeleri)
+    if (m.madde == madde) return &m;
+  return nullptr;
+}
 
 struct Madde {
   int no;
@@ -122,7 +156,7 @@ int maddeY(int no) {
 
 void kutuSirasi(rpt::Section& s, const Kutular& k, int y) {
   for (int i = 0; i < k.adlar.size(); ++i) {
-    Bicim b = ortali(8.5);
+    Bicim b = ortali(k.punto);
     alan(s, k.adlar.at(i), {k.x + i * k.genislik, y, k.genislik, kKutu}, b);
   }
 }
@@ -164,7 +198,22 @@ QString sayi(const QVariant& v, int n, bool bosluklu = false) {
 
 QString tarih8(const QDate& t) { return t.isValid() ? t.toString(QStringLiteral("ddMMyyyy")) : QString(); }
 
+// The row of a text item: its boxes at the form's width where they fit the left column, else
+// narrower.
+Kutular metinSirasi(int madde) {
+  const QStringList adlar = MetinKutulari(madde);
+  const int genislik = std::min<int>(kKutu, (kSolKutuSonu - kSolKutu) / adlar.size());
+  return {kSolKutu, adlar, genislik, genislik < kKutu ? kDarKutuYazisi : kKutuYazisi};
+}
+
 }  // namespace
+
+QStringList MetinKutulari(int madde) {
+  const MetinMaddesi* m = metinMaddesi(madde);
+  if (!m) return {};
+  const int formun = m->son - m->ilk + 1;
+  return FieldAdlari(m->ilk, m->son) + FieldAdlari(m->ekIlk, m->ekIlk + m->uzunluk - formun - 1);
+}
 
 ArBilgiFormu1yeni::ArBilgiFormu1yeni(const Donem& donem, QList<int> kisiler, QObject* parent)
     : rpt::Report(QStringLiteral("ArBilgiFormu1yeni"), parent), donem_(donem), kisiler_(std::move(kisiler)) {
@@ -211,8 +260,8 @@ ArBilgiFormu1yeni::ArBilgiFormu1yeni(const Donem& donem, QList<int> kisiler, QOb
   yazi(d, QStringLiteral("LblFonksiyon"), 3600, maddeY(2), 1200, QStringLiteral("Fonksiyon Kodu"));
   L(2, {4800, FieldAdlari(431, 434)});
   L(3, {kSolKutu, FieldAdlari(25, 27)});
-  L(4, {kSolKutu, FieldAdlari(30, 47)});
-  L(5, {kSolKutu, FieldAdlari(50, 67)});
+  L(4, metinSirasi(4));
+  L(5, metinSirasi(5));
   secenek(d, kSolKutu, maddeY(6), 70, QStringLiteral("Erkek"), 800);
   secenek(d, kSolKutu + 1300, maddeY(6), 71, QStringLiteral("Kadın"), 800);
   secenek(d, kSolKutu, maddeY(7), 72, QStringLiteral("Bekar"), 800);
@@ -224,9 +273,9 @@ ArBilgiFormu1yeni::ArBilgiFormu1yeni(const Donem& donem, QList<int> kisiler, QOb
   secenek(d, kSolKutu + 2200, maddeY(11), 436, QStringLiteral("5510 sayılı Kanun"), 1600);
   secenek(d, kSolKutu, maddeY(12), 440, QStringLiteral("Çalışıyor"), 1000);
   secenek(d, kSolKutu + 1500, maddeY(12), 441, QStringLiteral("Çalışmıyor"), 1000);
-  L(13, {kSolKutu, FieldAdlari(442, 461)});
-  L(14, {kSolKutu, FieldAdlari(462, 483)});
-  L(15, {kSolKutu, FieldAdlari(103, 110)});
+  L(13, metinSirasi(13));
+  L(14, metinSirasi(14));
+  L(15, metinSirasi(15));
   L(16, {kSolKutu, FieldAdlari(114, 123)});
   L(17, {kSolKutu, FieldAdlari(136, 137)});
   tarihKutulari(d, kSolKutu + 600, maddeY(17), 484, false, QStringLiteral("T17"));
@@ -249,7 +298,7 @@ ArBilgiFormu1yeni::ArBilgiFormu1yeni(const Donem& donem, QList<int> kisiler, QOb
   L(27, {kSolKutu, FieldAdlari(826, 828)});
   L(28, {kSolKutu, FieldAdlari(167, 175)});
   L(29, {kSolKutu, FieldAdlari(177, 179)});
-  L(30, {kSolKutu, FieldAdlari(519, 531)});
+  L(30, metinSirasi(30));
   L(31, {kSolKutu, FieldAdlari(532, 540)});
   secenek(d, kSolKutu, maddeY(32), 541, QStringLiteral("Alıyor"), 800);
   secenek(d, kSolKutu + 1300, maddeY(32), 542, QStringLiteral("Almıyor"), 800);
@@ -359,6 +408,19 @@ void ArBilgiFormu1yeni::kutular(const QStringList& adlar, const QString& metin) 
   for (int i = 0; i < adlar.size() && i < metin.size(); ++i) ctl(adlar.at(i)).text = metin.at(i);
 }
 
+void ArBilgiFormu1yeni::metinYaz(int madde, const QString& ne, const QString& metin, const PersonelGenel& k) {
+  const QStringList adlar = MetinKutulari(madde);
+  try {
+    kutular(adlar, MGenel::CFormatDenetimli(metin, int(adlar.size())));
+  } catch (const AlanSigmiyor&) {
+    uyarilar_ << QStringLiteral("%1 %2: %3 (%4) %5. maddenin %6 kutusuna sığmıyor; basılmadı.")
+                     .arg(k.Per_Sira_No)
+                     .arg(k.Per_Ad.trimmed() + u' ' + k.Per_Soyad.trimmed(), ne, metin.trimmed())
+                     .arg(madde)
+                     .arg(adlar.size());
+  }
+}
+
 void ArBilgiFormu1yeni::PersonelYazdir(int siraNo) {
   const std::optional<PersonelGenel> p = PersonelOku(donem_.BordroDb, siraNo, donem_.Ay);
   if (!p) return;
@@ -377,8 +439,8 @@ void ArBilgiFormu1yeni::PersonelYazdir(int siraNo) {
   kutular(FieldAdlari(427, 430), sag(daireKodu_, 4));
   kutular(FieldAdlari(431, 434), sag(fonksiyonelKod_, 4));
   kutular(FieldAdlari(25, 27), sayi(birimKodu_, 3));
-  kutular(FieldAdlari(30, 47), MGenel::CFormat(k.Per_Ad, 18));
-  kutular(FieldAdlari(50, 67), MGenel::CFormat(k.Per_Soyad, 18));
+  metinYaz(4, QStringLiteral("adı"), k.Per_Ad, k);
+  metinYaz(5, QStringLiteral("soyadı"), k.Per_Soyad, k);
   switch (CinsiyetCoz(k.Per_Nufus_Cinsiyet)) {
     case Cinsiyet::Erkek: ctl(QStringLiteral("Field70")).text = X; break;
     case Cinsiyet::Kadin: ctl(QStringLiteral("Field71")).text = X; break;
@@ -401,10 +463,10 @@ void ArBilgiFormu1yeni::PersonelYazdir(int siraNo) {
     const QString sinif = MGenel::NullToTrimmedString(donem_.SabitDb.lookup(
         QStringLiteral("SELECT T_Tanim_Aciklama FROM Tanimlamalar WHERE T_Tanim_Grup = ? AND T_Tanim_Kod = ? LIMIT 1"),
         {QStringLiteral("Sınıflar"), k.Per_Sinifi}));
-    kutular(FieldAdlari(442, 461), INFRA::UpperTr(MGenel::CFormat(sinif, 20)));
+    metinYaz(13, QStringLiteral("hizmet sınıfı"), INFRA::UpperTr(sinif), k);
   });
-  kutular(FieldAdlari(462, 483), INFRA::UpperTr(MGenel::CFormat(k.Per_Gorev, 22)));
-  kutular(FieldAdlari(103, 110), MGenel::CFormat(k.Per_Emekli_Sicil_No, 8));
+  metinYaz(14, QStringLiteral("unvanı"), INFRA::UpperTr(k.Per_Gorev), k);
+  metinYaz(15, QStringLiteral("emekli sicil numarası"), k.Per_Emekli_Sicil_No, k);
   kutular(FieldAdlari(114, 123), MGenel::CFormat(k.Per_Kurulus_Sicil_No, 10));
   adim(QStringLiteral("Terfi bilgileri"), [&] {
     const std::optional<TerfiBilgileri> t = TerfiBilgileriOku(donem_.BordroDb, siraNo);
@@ -444,7 +506,7 @@ void ArBilgiFormu1yeni::PersonelYazdir(int siraNo) {
     QString o = k.Per_OgrenimDurumu.trimmed();
     o.remove(u'(').remove(u')').remove(u'-');
     while (o.contains(QStringLiteral("  "))) o.replace(QStringLiteral("  "), QStringLiteral(" "));
-    kutular(FieldAdlari(519, 531), MGenel::CFormat(INFRA::UpperTr(o), 13));
+    metinYaz(30, QStringLiteral("öğrenim durumu"), INFRA::UpperTr(o), k);
   }
   const QString* diller[] = {&k.Per_YabanciDil_Gosterge,  &k.Per_YabanciDil_Gosterge2, &k.Per_YabanciDil_Gosterge3,
                              &k.Per_YabanciDil_Gosterge4, &k.Per_YabanciDil_Gosterge5, &k.Per_YabanciDil_Gosterge6};

@@ -6,8 +6,10 @@
 // It prints what is stored; a person without a row in the month is left out, every value is the
 // person's own (nothing of the previous person stays in the boxes). The disability item prints the
 // degree (1 to 3, 0 for none); the spouse's work follows the one rule of the family notices; the
-// bank branch is the institution's first bank, read for the run; an amount that does not fit its
-// boxes is not cut but left out and reported in uyarilar().
+// bank branch is the institution's first bank, read for the run. A text item (name, surname,
+// service class, duty, pension number, education) has a box for every character the record keeps,
+// the form's own boxes followed by added ones (MetinKutulari). A value that does not fit its boxes
+// is not cut but left out and reported in uyarilar().
 
 #include <QList>
 #include <QStringList>
@@ -16,6 +18,8 @@
 #include "platform/report/Report.h"
 
 namespace Personel {
+
+struct PersonelGenel;
 
 class ArBilgiFormu1yeni : public rpt::Report {
   Q_OBJECT
@@ -39,6 +43,8 @@ class ArBilgiFormu1yeni : public rpt::Report {
   void ClearFields();
   void PersonelYazdir(int siraNo);
   void kutular(const QStringList& adlar, const QString& metin);
+  // The text into the boxes of item `madde`; `ne` names the item in the warning.
+  void metinYaz(int madde, const QString& ne, const QString& metin, const PersonelGenel& k);
 
   Donem donem_;
   QList<int> kisiler_;
@@ -51,5 +57,11 @@ class ArBilgiFormu1yeni : public rpt::Report {
 
 // The names of the boxes from Field<ilk> to Field<son>.
 QStringList FieldAdlari(int ilk, int son);
+
+// The boxes of the text item numbered `madde` (4 first name, 5 surname, 13 service class, 14 duty,
+// 15 pension number, 30 education) in their order, one for each character the record keeps:
+// the form's own (Field30 to Field47 for the first name) and then the added ones (Field900 on).
+// Empty for another item.
+QStringList MetinKutulari(int madde);
 
 }  // namespace Personel

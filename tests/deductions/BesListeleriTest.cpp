@@ -230,6 +230,31 @@ TEST_F(BesListeTesti, TheCheckListPrintsEveryRowInGridOrder) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// Full pages of the longest real texts: 36 persons of the longest real name with the defaults'
+// longest company name ("Cigna Finans Emeklilik ve Hayat A.Ş.", 37 letters) in the institution
+// of the longest real name; 35 lines make a group. The list has no amounts.
+TEST_F(BesListeTesti, TheCheckListHoldsFullPagesOfTheLongestRealTexts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  for (int no = 1; no <= 36; ++no)
+    kisiEkle(no, EnUzunAd(), EnUzunSoyad(),
+             {{"Per_BES_Sirketi", 11}, {"Per_Dogum_Tarihi", QDate(1966, 12, 28)},
+              {"Per_TcKimlikNo", QStringLiteral("12345678901")}});
+  BesKontrolListesi liste(durum().donem);
+  liste.personelYukle();
+  auto rapor = liste.calistir(ilerleme);
+  ASSERT_TRUE(rapor);
+  const rpt::Document& d = rapor->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("FLD_1")).size(), 35u);
+  EXPECT_EQ(d.page(1).text(QStringLiteral("FLD_1")), "36");
+  EXPECT_EQ(metinler(d, QStringLiteral("FLD_4")), QStringList(36, EnUzunAdSoyad()));
+  EXPECT_EQ(metinler(d, QStringLiteral("FLD_6")), QStringList(36, QStringLiteral("Cigna Finans Emeklilik ve Hayat A.Ş.")));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("FLD_3")), "28.12.1966");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("LBL_KURUM")), EnUzunKurumAdi());
+  mvx::test::BelgeyiDenetle(*rapor);
+}
+
 class KrmBesTesti : public BesListeTesti {
  protected:
   void SetUp() override {

@@ -260,6 +260,135 @@ TEST_F(DigerListeTesti, TheInsuranceReliefListsTheTwoSumsAndLeavesOutThoseThatCa
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// ---- full pages of the longest real texts ------------------------------------------------------
+// Every person of the longest real name (and duty) in the institution of the longest real name, a
+// group and one more line: every name whole, no type under the floor, and the footers' running
+// totals equal to the lines' sums, worked by hand.
+
+TEST_F(DigerListeTesti, TheHousingListHoldsFullPagesOfTheLongestRealTexts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  onayYaz(ListeAdi(Tur::Lojman));
+  for (int no = 1; no <= 36; ++no) {
+    kisiEkle(no, EnUzunAd(), EnUzunSoyad(),
+             {{"Per_Gorev", EnUzunGorev()}, {"Per_LojmanM2", 150}, {"Per_Lojman_Kes", para("12345.67")},
+              {"Per_Vergi_No", QStringLiteral("1234567890")}});
+    sonucEkle(no, kAy, {{"Per_LojmanKesintisi", para("12345.67")}, {"Per_GELIRLERTOPLAMI", para("123456.78")},
+                        {"Per_KESINTILERTOPLAMI", para("23456.78")}});
+  }
+  KesintiListesi liste(Tur::Lojman, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  const rpt::Document& d = r->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("Field1")).size(), 35u);
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")), QStringList(36, EnUzunAdSoyad()));
+  EXPECT_EQ(metinler(d, QStringLiteral("Field5")), QStringList(36, EnUzunGorev()));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field39")), "100.000,00") << "123.456,78 - 23.456,78";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field41")), "82,30") << "12.345,67 / 150";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "432.098,45") << "35 x 12.345,67";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field18")), "444.444,12") << "36 x 12.345,67";
+  EXPECT_TRUE(d.page(0).allTexts().contains(EnUzunKurumAdi()));
+}
+
+TEST_F(DigerListeTesti, TheSuretyListHoldsFullPagesOfTheLongestRealTexts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  onayYaz(ListeAdi(Tur::Kefalet));
+  for (int no = 1; no <= 36; ++no) {
+    kisiEkle(no, EnUzunAd(), EnUzunSoyad(),
+             {{"Per_Emekli_Sicil_No", QStringLiteral("1234567890")}, {"Per_Vergi_No", QStringLiteral("1234567890")}});
+    sonucEkle(no, kAy, {{"Per_Kefalet", para("123.45")}});
+  }
+  KesintiListesi liste(Tur::Kefalet, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  const rpt::Document& d = r->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("Field1")).size(), 35u);
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")), QStringList(36, EnUzunAdSoyad()));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field5")), "1234567890");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "4.320,75") << "35 x 123,45";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field18")), "4.444,20") << "36 x 123,45";
+  EXPECT_TRUE(d.page(0).allTexts().contains(EnUzunKurumAdi()));
+}
+
+TEST_F(DigerListeTesti, TheInsuranceReliefListHoldsFullPagesOfTheLongestRealTexts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  onayYaz(ListeAdi(Tur::OzelSigorta));
+  for (int no = 1; no <= 35; ++no) {
+    kisiEkle(no, EnUzunAd(), EnUzunSoyad(), {{"Per_Vergi_No", QStringLiteral("1234567890")}});
+    sonucEkle(no, kAy, {{"Per_OzelSigorta", para("1234.56")}, {"Per_Bireysel_Emeklilik", para("2345.67")}});
+  }
+  KesintiListesi liste(Tur::OzelSigorta, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  const rpt::Document& d = r->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("Field1")).size(), 34u);
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")), QStringList(35, EnUzunAdSoyad()));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldToplam")), "3.580,23") << "1.234,56 + 2.345,67";
+  // 34 lines: 41.975,04 + 79.752,78 = 121.727,82; 35 lines: 43.209,60 + 82.098,45 = 125.308,05.
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldTSigorta")), "41.975,04");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldTBes")), "79.752,78");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "121.727,82");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldTSigorta")), "43.209,60");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldTBes")), "82.098,45");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field18")), "125.308,05");
+  EXPECT_TRUE(d.page(0).allTexts().contains(EnUzunKurumAdi()));
+}
+
+TEST_F(DigerListeTesti, TheSickReportListHoldsFullPagesOfTheLongestRealTexts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  // As in the list's case above: limit 10, hardship coefficient 0.5; items 2 (300 points), 3 (1000)
+  // and 4 (2000) of a teacher of grade 8, who was paid 100, 1000 and 1500 of them.
+  durum().BordroDb.execute(
+      QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Rapor_Siniri = 10, Sb_Gucluk_Katsayisi = 0.5 WHERE Sb_Ay = ?"), {kAy});
+  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"), {kAy});
+  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ?"), {kAy});
+  const std::tuple<int, const char*, const char*, double, const char*> kalemler[] = {
+      {2, "İş Güçlüğü", "", 300, "0"}, {3, "Eğitim Tazminatı", "T", 0, "1000"}, {4, "Özel Hizmet", "T", 0, "2000"}};
+  for (const auto& [sira, ad, tip, puan, tutar] : kalemler) {
+    satirEkle(durum().BordroDb, QStringLiteral("Sabit_Tazminat_Isimleri"),
+              {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", sira}, {"Sb_Tazminat_Adi", QString::fromUtf8(ad)},
+               {"Sb_Taz_Tip", QString::fromLatin1(tip)}, {"Sb_RaporKes_Dahil", true}});
+    satirEkle(durum().BordroDb, QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+              {{"Sb_Ay", kAy}, {"Sb_Unvan", QStringLiteral("ÖĞRETMEN")}, {"Sb_Taz_Sira", sira}, {"Sb_Derece", 8},
+               {"Sb_Puan", puan}, {"Sb_Oran", 0}, {"Sb_Tutar", para(tutar)}});
+  }
+  onayYaz(ListeAdi(Tur::Rapor));
+  for (int no = 1; no <= 37; ++no) {
+    kisiEkle(no, EnUzunAd(), EnUzunSoyad(),
+             {{"Per_Derece", 8}, {"Per_Kademe", 2}, {"Per_Gorev", QStringLiteral("Öğretmen")},
+              {"Per_Toplam_Rapor_Gun", 8}, {"Per_Bu_Ay_Rapor_Gun", 5}, {"Per_Vergi_No", QStringLiteral("1234567890")},
+              {"Per_Saymanlik_Personel_Karti", QStringLiteral("123456")}});
+    sonucEkle(no, kAy, {{"Per_isGuclugu", para("100")}, {"Per_Tazminat3", para("1000")}, {"Per_Tazminat4", para("1500")}});
+  }
+  KesintiListesi liste(Tur::Rapor, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(liste.hatalar().isEmpty()) << liste.hatalar().join(u'\n').toStdString();
+  const rpt::Document& d = r->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("Field1")).size(), 36u);
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")), QStringList(37, EnUzunAdSoyad()));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("txtSaymanlikNo")), "123456");
+  // A line: 3 days over the limit; hardship 300 x 0.5 = 150 (paid 100) and special service 2000
+  // (paid 1500): 50 + 500 = 550.
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field9")), "550,00");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "19.800,00") << "36 x 550";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field50")), "108") << "36 x 3 days";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field18")), "20.350,00") << "37 x 550";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field50")), "111");
+  EXPECT_TRUE(d.page(0).allTexts().contains(EnUzunKurumAdi()));
+}
+
 TEST_F(DigerListeTesti, GoldenMilitaryList) {
   kisiEkle(1, QStringLiteral("AHMET"), QStringLiteral("ÇAVUŞ"));
   kisiEkle(2, QStringLiteral("MEHMET"), QStringLiteral("ONBAŞI"));

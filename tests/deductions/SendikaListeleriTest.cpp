@@ -273,6 +273,45 @@ TEST_F(SendikaListesiTest, IlksanListsTheContributionAndTheLoanAndAnEmptyNumberF
   EXPECT_EQ(r->name(), "ArIlksanKesintiList");
 }
 
+// Full pages of the longest real texts: 42 persons of the longest real name and duty in the
+// institution of the longest real name, each paying 1..42; 41 lines make a group, the footers carry
+// the running total (1 + ... + 41 = 861, + 42 = 903, worked by hand).
+TEST_F(SendikaListesiTest, IlksanHoldsFullPagesOfTheLongestRealTexts) {
+  using namespace mvx::test;
+  testDonemi().KurumAdi = EnUzunKurumAdi();
+  {
+    mvx::db::UnitOfWork is(bordro());
+    for (int no = 1; no <= 42; ++no) {
+      QVariantMap v = uye("EĞİTİM-SEN", "1", "12345678901", "123456");
+      v.insert(QStringLiteral("Per_Gorev"), EnUzunGorev());
+      v.insert(QStringLiteral("Per_Ilksan_Sicil_No"), QStringLiteral("1234567890"));
+      kisiEkle(no, EnUzunAd(), EnUzunSoyad(), v);
+      sonucEkle(no, 1, {{"Per_Ilksan", QVariant::fromValue(Para(no))}});
+    }
+    is.commit();
+  }
+  IlksanListesi liste(durum().donem);
+  liste.personelYukle();
+  std::unique_ptr<rpt::Report> r = liste.calistir(ilerleme);
+  ASSERT_TRUE(r);
+  static_cast<ArTabloluListe*>(r.get())->setBasimTarihi(QDate(2026, 1, 31));
+  r->run();
+  const rpt::Document& d = r->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("TxtUyeAdiSoyadi")).size(), 41u);
+  EXPECT_EQ(sayfaMetinleri(d, QStringLiteral("TxtUyeAdiSoyadi")).size(), 42);
+  for (const QString& ad : sayfaMetinleri(d, QStringLiteral("TxtUyeAdiSoyadi")))
+    EXPECT_TRUE(ad.endsWith(u':' + EnUzunAdSoyad())) << ad.toStdString();
+  for (const QString& gorev : sayfaMetinleri(d, QStringLiteral("txtGorevi")))
+    EXPECT_TRUE(gorev.endsWith(u':' + EnUzunGorev())) << gorev.toStdString();
+  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtIlksanNo")), "1234567890");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field8")), "861,00");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtSira")), "42");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field8")), "903,00");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("TxtDai")), EnUzunKurumAdi());
+  mvx::test::BelgeyiDenetle(*r);
+}
+
 // ---- over institutions -------------------------------------------------------------------------
 
 class KrmSendikaListesiTest : public SendikaListesiTest {
@@ -383,6 +422,46 @@ TEST_F(KrmSendikaListesiTest, TheAidOverInstitutionsInNumberOrderWithAZeroForAMi
   EXPECT_EQ(p.text(QStringLiteral("lblKurumSayisi")), "PERSONEL SAYISI :");
   EXPECT_EQ(p.text(QStringLiteral("TxtKurumSayisi")), "3");
   EXPECT_EQ(p.text(QStringLiteral("LblMutemet")), "DÜZENLEYEN") << "the list's approvals";
+}
+
+// Full pages of the longest real texts: the school (2) of the longest real name gets 40 more
+// persons of the longest real name with aid 1 each after MERT (9); with ZEKİ (5) and ALİ (6) of C
+// that is 43 lines, 42 to a group: the groups' running totals 5 + 6 + 9 + 39 = 59 and 60, the
+// school's total 9 + 40 = 49 on its last line (worked by hand).
+TEST_F(KrmSendikaListesiTest, TheAidOverInstitutionsHoldsFullPagesOfTheLongestRealTexts) {
+  using namespace mvx::test;
+  Fikstur(sabit()).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = '%1' WHERE OkulNo = 2").arg(EnUzunKurumAdi()));
+  mvx::db::Database a = kurumBordrosu(2, true);
+  {
+    mvx::db::UnitOfWork is(a);
+    for (int no = 10; no < 10 + 40; ++no) {
+      kisiEkle(a, no, EnUzunAd(), EnUzunSoyad(), uye("TÜRK EĞİTİM-SEN", "1", "12345678901", "123456"));
+      sonucEkle(a, no, 1, {{"Per_SendikaYardimi", tlv("1")}});
+    }
+    is.commit();
+  }
+  mvx::db::Database::close(a.connectionName());
+  KrmSendikaYardimListesi krm;
+  krm.kurumSecimi().KurumYukle(sabit());
+  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  ASSERT_TRUE(s.rapor);
+  ASSERT_EQ(krm.bilgi().maxRows(), 43);
+  EXPECT_EQ(krm.bilgi().text(42, KrmSendikaYardimListesi::bGrup), "1");
+  EXPECT_EQ(krm.bilgi().text(43, KrmSendikaYardimListesi::bGrup), "2");
+  EXPECT_EQ(krm.bilgi().text(43, KrmSendikaYardimListesi::bKurumToplami), "49") << "the school's total on its last line";
+  s.rapor->run();
+  const rpt::Document& d = s.rapor->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("fldPersonelAdi")).size(), 42u);
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldPersonelAdi"), 3), EnUzunAdSoyad());
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldPersonelAdi")), EnUzunAdSoyad());
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldKurumAdi")), EnUzunKurumAdi());
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSendikaAdi")), "TÜRK EĞİTİM-SEN");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldTAidatTutari")), "59,00");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldTAidatTutari")), "60,00");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldKurumToplam")), "49,00");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtKurumSayisi")), "43");
+  mvx::test::BelgeyiDenetle(*s.rapor);
 }
 
 // Full pages of the longest real texts: an institution's and its persons' names.

@@ -4,6 +4,8 @@
 #include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
 
@@ -13,8 +15,11 @@
 #include "personnel/BilgiFormu1.h"
 #include "personnel/HizmetBelgesi.h"
 #include "personnel/YanTablolar.h"
+#include "platform/db/Schema.h"
+#include "platform/report/LayoutCheck.h"
 #include "platform/report/Painter.h"
 #include "support/TestDonemi.h"
+#include "support/UzunMetinler.h"
 
 namespace {
 
@@ -249,6 +254,102 @@ TEST_F(BelgelerTest, Form1LeavesOutACumulativeBaseThatDoesNotFitItsBoxes) {
   r.run();
   EXPECT_EQ(kutularinMetni(r.document().page(0), 352, 360), s(" 45678,90"));
   EXPECT_TRUE(r.uyarilar().isEmpty());
+}
+
+// What the boxes of a left-column item print, read left to right on the page as a reader does
+// (a blank for an empty box), whatever the boxes are named; and the right edge of the last box.
+struct KutuSatiri {
+  QString metin;
+  int sag = 0;
+};
+KutuSatiri soldakiKutular(const rpt::Page& sayfa, int madde) {
+  const rpt::TextItem* baslik = sayfa.texts(QStringLiteral("LblMadde%1").arg(madde)).at(0);
+  const int sagSutun = sayfa.texts(QStringLiteral("LblNo34")).at(0)->rect.left();
+  std::vector<const rpt::TextItem*> kutular;
+  for (const rpt::Item& i : sayfa.items)
+    if (const rpt::TextItem* t = i.asText(); t && t->rect.top() == baslik->rect.top() &&
+                                             t->rect.left() >= baslik->rect.right() && t->rect.left() < sagSutun)
+      kutular.push_back(t);
+  std::sort(kutular.begin(), kutular.end(), [](auto* a, auto* b) { return a->rect.left() < b->rect.left(); });
+  KutuSatiri s;
+  for (const rpt::TextItem* t : kutular) {
+    s.metin += t->text.isEmpty() ? QStringLiteral(" ") : t->text;
+    s.sag = std::max(s.sag, t->rect.right());
+  }
+  return s;
+}
+
+// Every text item of the form holds the longest real text and the most the record keeps, one
+// letter a box, within the left column and at the form's type floor: person 12 has the longest
+// real texts (a first name of 19 letters went to 18 boxes, a duty of 30 to 22, the defaults'
+// longest service class of 24 to 20, an education of 19 to 13); person 13 has as many capitals M,
+// the widest, as each column keeps (read from the schema), so a longer column fails here.
+TEST_F(BelgelerTest, Form1PrintsEveryStoredTextWholeOneLetterABox) {
+  const auto uzunluk = [](const mvx::db::Database& db, const char* tablo, const char* sutun) {
+    return mvx::db::readTable(db, QString::fromLatin1(tablo))->column(QString::fromLatin1(sutun))->size;
+  };
+  const int sinifUzunlugu = uzunluk(sabit(), "Tanimlamalar", "T_Tanim_Aciklama");
+  mvx::test::Fikstur(sabit()).execute(
+      QStringLiteral("INSERT INTO Tanimlamalar (T_Tanim_Grup, T_Tanim_Kod, T_Tanim_Aciklama) VALUES (?, 99, ?)"),
+      {s("Sınıflar"), QString(sinifUzunlugu, u'M')});
+  PersonelGenel a = kisi(12, 3, mvx::test::EnUzunAd(), mvx::test::EnUzunSoyad());
+  a.Per_Gorev = mvx::test::EnUzunGorev();
+  a.Per_Sinifi = 11;
+  a.Per_OgrenimDurumu = s("Lisans Üstü - Doktora");
+  a.Per_Emekli_Sicil_No = s("1234567890");
+  ekle(a);
+  const auto enUzun = [&](const char* sutun) { return QString(uzunluk(bordro(), "Personel_Genel", sutun), u'M'); };
+  PersonelGenel b = kisi(13, 3, enUzun("Per_Ad"), enUzun("Per_Soyad"));
+  b.Per_Gorev = enUzun("Per_Gorev");
+  b.Per_Sinifi = 99;
+  b.Per_OgrenimDurumu = enUzun("Per_OgrenimDurumu");
+  b.Per_Emekli_Sicil_No = enUzun("Per_Emekli_Sicil_No");
+  ekle(b);
+  ArBilgiFormu1yeni r(durum().donem, {12, 13});
+  r.run();
+  mvx::test::BelgeyiDenetle(r, rpt::Letter, 6);
+  resimYaz(r, QStringLiteral("ArBilgiFormu1yeniUzun"));
+  ASSERT_EQ(r.document().count(), 2);
+  EXPECT_EQ(rpt::textsOverprinting(r.document()), QStringList());
+  EXPECT_TRUE(r.uyarilar().isEmpty()) << r.uyarilar().join(u'\n').toStdString();
+  struct Durum {
+    int sayfa, madde;
+    QString beklenen;
+  };
+  const Durum durumlar[] = {
+      {0, 4, mvx::test::EnUzunAd()},
+      {0, 5, mvx::test::EnUzunSoyad()},
+      {0, 13, s("ÖĞRETİM ELEMANLARI HİZM.")},
+      {0, 14, s("VERİ HAZIRLAMA VE KONTROL İŞL.")},
+      {0, 15, s("1234567890")},
+      {0, 30, s("LİSANS ÜSTÜ DOKTORA")},
+      {1, 4, b.Per_Ad},
+      {1, 5, b.Per_Soyad},
+      {1, 13, QString(sinifUzunlugu, u'M')},
+      {1, 14, b.Per_Gorev},
+      {1, 15, b.Per_Emekli_Sicil_No},
+      {1, 30, b.Per_OgrenimDurumu},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(testing::Message() << "page " << d.sayfa + 1 << " item " << d.madde);
+    const rpt::Page& sayfa = r.document().page(d.sayfa);
+    const KutuSatiri k = soldakiKutular(sayfa, d.madde);
+    EXPECT_EQ(k.metin.trimmed(), d.beklenen);
+    EXPECT_LT(k.sag, sayfa.texts(QStringLiteral("LblNo34")).at(0)->rect.left()) << "the boxes run into the right column";
+  }
+}
+
+// A stored text longer than its column (written past the screens: the database keeps what it is
+// given) is not cut to the boxes but left out and named.
+TEST_F(BelgelerTest, Form1LeavesOutAndNamesATextLongerThanItsColumn) {
+  PersonelGenel k = kisi(12, 3, QString(31, u'A'), s("KAYA"));
+  ekle(k);
+  ArBilgiFormu1yeni r(durum().donem, {12});
+  r.run();
+  EXPECT_EQ(soldakiKutular(r.document().page(0), 4).metin.trimmed(), QString());
+  EXPECT_EQ(soldakiKutular(r.document().page(0), 5).metin.trimmed(), s("KAYA"));
+  EXPECT_EQ(r.uyarilar(), QStringList{QStringLiteral("12 %1 KAYA: adı (%1) 4. maddenin 30 kutusuna sığmıyor; basılmadı.")
+                                          .arg(QString(31, u'A'))});
 }
 
 TEST_F(BelgelerTest, TheServiceCertificatePrintsWholePagesOf35Rows) {
