@@ -38,6 +38,24 @@ class DigerListeTesti : public listetest::ListeTesti {
     }
     return r;
   }
+  // The sick report's month: limit 10, hardship coefficient 0.5; items 2 (300 points), 3 (1000) and
+  // 4 (2000) of a teacher of grade 8, each counted in the report deduction.
+  static void raporAyiniKur() {
+    durum().BordroDb.execute(
+        QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Rapor_Siniri = 10, Sb_Gucluk_Katsayisi = 0.5 WHERE Sb_Ay = ?"), {kAy});
+    durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"), {kAy});
+    durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ?"), {kAy});
+    const std::tuple<int, const char*, const char*, double, const char*> kalemler[] = {
+        {2, "İş Güçlüğü", "", 300, "0"}, {3, "Eğitim Tazminatı", "T", 0, "1000"}, {4, "Özel Hizmet", "T", 0, "2000"}};
+    for (const auto& [sira, ad, tip, puan, tutar] : kalemler) {
+      satirEkle(durum().BordroDb, QStringLiteral("Sabit_Tazminat_Isimleri"),
+                {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", sira}, {"Sb_Tazminat_Adi", QString::fromUtf8(ad)},
+                 {"Sb_Taz_Tip", QString::fromLatin1(tip)}, {"Sb_RaporKes_Dahil", true}});
+      satirEkle(durum().BordroDb, QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+                {{"Sb_Ay", kAy}, {"Sb_Unvan", QStringLiteral("ÖĞRETMEN")}, {"Sb_Taz_Sira", sira}, {"Sb_Derece", 8},
+                 {"Sb_Puan", puan}, {"Sb_Oran", 0}, {"Sb_Tutar", para(tutar)}});
+    }
+  }
 };
 
 TEST(RaporKesintisiGunleri, DaysBeyondTheLimit) {
@@ -64,23 +82,11 @@ TEST(RaporKesintisiGunleri, DaysBeyondTheLimit) {
 }
 
 TEST_F(DigerListeTesti, TheSickReportListsThePersonsOverTheLimitWithTheirAllowances) {
-  // March: limit 10, hardship coefficient 0.5; contract 30000 at 50 %. Items 2 (300 points),
-  // 3 (1000) and 4 (2000) of a teacher of grade 8.
-  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Rapor_Siniri = 10, Sb_Gucluk_Katsayisi = 0.5, "
-                                          "Sb_SozlesmeTutari4B = 30000, Sb_RaporOraniSozlesmeli4B = 50 WHERE Sb_Ay = ?"),
-                           {kAy});
-  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"), {kAy});
-  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ?"), {kAy});
-  const std::tuple<int, const char*, const char*, double, const char*> kalemler[] = {
-      {2, "İş Güçlüğü", "", 300, "0"}, {3, "Eğitim Tazminatı", "T", 0, "1000"}, {4, "Özel Hizmet", "T", 0, "2000"}};
-  for (const auto& [sira, ad, tip, puan, tutar] : kalemler) {
-    satirEkle(durum().BordroDb, QStringLiteral("Sabit_Tazminat_Isimleri"),
-              {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", sira}, {"Sb_Tazminat_Adi", QString::fromUtf8(ad)},
-               {"Sb_Taz_Tip", QString::fromLatin1(tip)}, {"Sb_RaporKes_Dahil", true}});
-    satirEkle(durum().BordroDb, QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
-              {{"Sb_Ay", kAy}, {"Sb_Unvan", QStringLiteral("ÖĞRETMEN")}, {"Sb_Taz_Sira", sira}, {"Sb_Derece", 8},
-               {"Sb_Puan", puan}, {"Sb_Oran", 0}, {"Sb_Tutar", para(tutar)}});
-  }
+  // March: the sick report's month (raporAyiniKur); contract 30000 at 50 %.
+  raporAyiniKur();
+  durum().BordroDb.execute(
+      QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 30000, Sb_RaporOraniSozlesmeli4B = 50 WHERE Sb_Ay = ?"),
+      {kAy});
   const QVariantMap ogretmen{{"Per_Derece", 8}, {"Per_Kademe", 2}, {"Per_Gorev", QStringLiteral("Öğretmen")}};
   auto kisi = [&](int no, const char* ad, int toplam, int buAy, int tur = 0) {
     QVariantMap v = ogretmen;
@@ -345,22 +351,8 @@ TEST_F(DigerListeTesti, TheInsuranceReliefListHoldsFullPagesOfTheLongestRealText
 TEST_F(DigerListeTesti, TheSickReportListHoldsFullPagesOfTheLongestRealTexts) {
   using namespace mvx::test;
   testDonemi().KurumAdi = EnUzunKurumAdi();
-  // As in the list's case above: limit 10, hardship coefficient 0.5; items 2 (300 points), 3 (1000)
-  // and 4 (2000) of a teacher of grade 8, who was paid 100, 1000 and 1500 of them.
-  durum().BordroDb.execute(
-      QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Rapor_Siniri = 10, Sb_Gucluk_Katsayisi = 0.5 WHERE Sb_Ay = ?"), {kAy});
-  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"), {kAy});
-  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ?"), {kAy});
-  const std::tuple<int, const char*, const char*, double, const char*> kalemler[] = {
-      {2, "İş Güçlüğü", "", 300, "0"}, {3, "Eğitim Tazminatı", "T", 0, "1000"}, {4, "Özel Hizmet", "T", 0, "2000"}};
-  for (const auto& [sira, ad, tip, puan, tutar] : kalemler) {
-    satirEkle(durum().BordroDb, QStringLiteral("Sabit_Tazminat_Isimleri"),
-              {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", sira}, {"Sb_Tazminat_Adi", QString::fromUtf8(ad)},
-               {"Sb_Taz_Tip", QString::fromLatin1(tip)}, {"Sb_RaporKes_Dahil", true}});
-    satirEkle(durum().BordroDb, QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
-              {{"Sb_Ay", kAy}, {"Sb_Unvan", QStringLiteral("ÖĞRETMEN")}, {"Sb_Taz_Sira", sira}, {"Sb_Derece", 8},
-               {"Sb_Puan", puan}, {"Sb_Oran", 0}, {"Sb_Tutar", para(tutar)}});
-  }
+  // The sick report's month (raporAyiniKur); the teacher was paid 100, 1000 and 1500 of its items.
+  raporAyiniKur();
   onayYaz(ListeAdi(Tur::Rapor));
   for (int no = 1; no <= 37; ++no) {
     kisiEkle(no, EnUzunAd(), EnUzunSoyad(),
