@@ -86,14 +86,17 @@ TEST_P(EkDersCalistirmasi, ARunWritesWhatEachPersonCalculatedAloneWrites) {
     koduKullan(ay, 1);
     koduKullan(ay, 2);
   }
-  for (const Kisi& k : kKisiler) kisiYaz(k.no, k.tur, k.degisen);
   std::optional<mvx::db::Database> gecenYil;
   if (d.sonucAyi == kAralikKismi) {
     gecenYilKur([](const mvx::db::Database& gy) {
+      mvx::test::FiksturKapsami f(gy);
       for (const Kisi& k : kKisiler) kisiYaz(gy, 12, k.no, k.tur, k.degisen);
     });
     gecenYil = mvx::db::Database::open(QStringLiteral("gy"), klasor() + QStringLiteral("/1/2024/BORDRO.MDB"));
   }
+  // The persons' rows, written as the test's fixture (the calculations below are not).
+  std::optional<mvx::test::FiksturKapsami> fikstur(bordro());
+  for (const Kisi& k : kKisiler) kisiYaz(k.no, k.tur, k.degisen);
   // Person 2 in March, then his number held by someone else in April.
   kisiYaz(bordro(), 3, 1, 2);
   kisiYaz(bordro(), 3, 2, 0, {{"Per_TckimlikNo", QString()}});
@@ -132,6 +135,7 @@ TEST_P(EkDersCalistirmasi, ARunWritesWhatEachPersonCalculatedAloneWrites) {
   };
   for (int no : {1, 2}) ekders(3, no, 20000);
   eskiSatirlar();
+  fikstur.reset();
 
   HazirlikIstegi istek;
   istek.SonucAyi = d.sonucAyi;
@@ -159,10 +163,12 @@ TEST_P(EkDersCalistirmasi, ARunWritesWhatEachPersonCalculatedAloneWrites) {
   EXPECT_EQ(yillik->YillikGelirVergisiMatrahi, tl(d.yillikMatrah));
 
   // The same persons in one run, over the rows as they were before.
+  fikstur.emplace(bordro());
   for (const char* tablo : {"Ekders_Hesaplari", "Ekders_Detaylari"})
     bordro().execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay IN (?, 98, 99)").arg(QLatin1String(tablo)),
                      {d.sonucAyi});
   eskiSatirlar();
+  fikstur.reset();
   const CalistirmaSonucu r = TumunuHesapla(durum().donem, h, kisiler);
   EXPECT_EQ(r.Hesaplanan, 4) << r.Hatalar.join(u'\n').toStdString();
   EXPECT_EQ(satirlar(d.sonucAyi), yalniz);
