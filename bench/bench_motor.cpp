@@ -201,8 +201,8 @@ const HamSatirlar& hamSatirlar() {
     sqlite3_trace_v2(donem.BordroDb.handle(), 0, nullptr, nullptr);
     const std::optional<qint64> kisi;
     const std::pair<const char*, std::vector<std::optional<qint64>>> okumalar[] = {
-        {"s.IcraKesintisi1, s.IcraKesintisi2", {kisi, kAy, kAy, kAy, -1, 0, -1}},     // other results
-        {"Per_EkMatrah_Plus", {kisi, kAy, kAy, kAy, -1, 0, -1, kAy}},                 // cumulative base
+        {"s.IcraKesintisi1, s.IcraKesintisi2", {kisi, kAy, kAy, kAy, -1, 0, -1, -1}},  // other results
+        {"Per_EkMatrah_Plus", {kisi, kAy, kAy, kAy, -1, 0, -1, kAy, -1}},              // cumulative base
         {"SUM(Per_Taahhut_Tutari)", {kisi, kAy}},                                     // alimony
         {"Per_KesilecekOran1", {kAy, kisi}},                                          // garnishment files
     };

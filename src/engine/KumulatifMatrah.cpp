@@ -69,9 +69,10 @@ bool terfiKoduVar(const mvx::db::Database& db, const MatrahSecenekleri& s) {
 }
 
 // Every source gives rows of (base, exempt base); the parameters: ?1 person, ?2 last month
-// counted, ?3 the month of the base corrections, ?4, ?5 and ?7 the months of the calculation's own
-// Personel_Aylik_Hesap, Personel_Kistel and Personel_FazlaMesai rows (-1: none), ?6 whether the
-// July extra lessons count, ?8 the month whose personnel row tells who the person is. The month
+// counted, ?3 the month of the base corrections, ?4, ?5, ?7 and ?9 the months of the calculation's
+// own Personel_Aylik_Hesap, Personel_Kistel, Personel_FazlaMesai and Ekders_Hesaplari rows (-1:
+// none), ?6 whether the July extra lessons count, ?8 the month whose personnel row tells who the
+// person is. The month
 // conditions of the extra lessons go through the index on (month, person). For every person at
 // once (`herkes`) each row starts with the person and a sum is one row per person; ?1 is then not
 // used. Every source row counts only when the number's row of its month is the person's (the
@@ -87,11 +88,12 @@ QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes, bool aylarBos) 
                         (terfiKodu ? QStringLiteral(" AND s.Per_TerfiiKodu IN ('H', 'E', 'K', 'T')") : QString());
   QStringList kaynaklar{
       kaynak("Per_Sira_No", QStringLiteral("s.GelirVergisiMatrahi, s.AsgariVergiIstisnasi"), "Ekders_Hesaplari",
-             QStringLiteral("s.Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) AND s.Per_Ay %1 ?2")
+             QStringLiteral("s.Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) AND s.Per_Ay %1 ?2 AND "
+                            "s.Per_Ay <> ?9")
                  .arg(ekders ? QStringLiteral("<") : QStringLiteral("<=")),
              false, ekdersAyi),
       kaynak("Per_Sira_No", QStringLiteral("s.GelirVergisiMatrahi, s.AsgariVergiIstisnasi"), "Ekders_Hesaplari",
-             QStringLiteral("?6 AND s.Per_Ay = 98"), false, ekdersAyi),
+             QStringLiteral("?6 AND s.Per_Ay = 98 AND s.Per_Ay <> ?9"), false, ekdersAyi),
       kaynak("Per_Sira_No",
              QStringLiteral("CASE WHEN SUM(s.Per_Gv_Matrahi) < 0 THEN 0 ELSE SUM(s.Per_Gv_Matrahi) END, NULL"),
              "Personel_Terfii", terfi, true),
@@ -131,7 +133,8 @@ const QString& kumulatifSorgusu(bool ekders, bool terfiKodu, bool herkes, bool a
 
 mvx::db::Params kumulatifParametreleri(qint32 kisiNo, int ay, bool ayDahil, const MatrahSecenekleri& s) {
   const int son = std::min(ayDahil ? ay : ay - 1, 12);
-  return {kisiNo, son, ay, s.Haric.AylikAy, s.Haric.KistelAy, s.Sgk15_14 && son > 6, s.Haric.FazlaMesaiAy, ay};
+  return {kisiNo, son, ay, s.Haric.AylikAy, s.Haric.KistelAy, s.Sgk15_14 && son > 6, s.Haric.FazlaMesaiAy, ay,
+          s.Haric.EkdersAy};
 }
 
 void ekle(KumulatifMatrah& k, const mvx::db::Cursor& c, int ilk) {

@@ -21,6 +21,7 @@ struct KendiSonucu {
   int AylikAy = -1;   // Personel_Aylik_Hesap (a calendar month or a difference period)
   int KistelAy = -1;  // Personel_Kistel (a partial month)
   int FazlaMesaiAy = -1;  // Personel_FazlaMesai (the overtime of temporary staff)
+  int EkdersAy = -1;      // Ekders_Hesaplari (a result month of the extra lessons: 1..12, 98, 99)
 };
 
 struct KumulatifMatrah {

@@ -53,7 +53,7 @@ namespace {
 // stamp exemption, the exempt base (before 2022 the tax refund) and the income tax it saved. The parameters: ?1 person,
 // ?2 the month of the normal result, ?3 the month, ?4 and ?5 the calculation's own
 // Personel_Aylik_Hesap and Personel_Kistel rows, ?6 the extra lessons' separate part (1 or 7, 0:
-// none), ?7 the calculation's own Personel_FazlaMesai rows. For every person at once (`herkes`)
+// none), ?7 and ?8 the calculation's own Personel_FazlaMesai and Ekders_Hesaplari rows. For every person at once (`herkes`)
 // each row starts with the person. A row counts only when it is the person's, whom the personnel
 // row of month ?2 tells (KimlikKosulu): an earlier holder's result under the number takes nothing
 // from the person's month.
@@ -75,13 +75,13 @@ QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
       kaynak("Per_Sira_No", "Personel_Aylik_Hesap", sonuc, QStringLiteral("s.Per_Ay = ?2 AND s.Per_Ay <> ?4"), false,
              QStringLiteral("?2")),
       kaynak("Per_Sira_No", "Ekders_Hesaplari", icra + QStringLiteral("s.AsgariDamgaIstisnasi, ") + ekders,
-             QStringLiteral("s.Per_Ay = ?2"), false, QStringLiteral("?2")),
+             QStringLiteral("s.Per_Ay = ?2 AND s.Per_Ay <> ?8"), false, QStringLiteral("?2")),
       // The extra lessons' own January part (row 99) adds garnishment and disability only, its
       // July part (row 98) everything; each only in its own month (?6 is then ?2).
       kaynak("Per_Sira_No", "Ekders_Hesaplari", icra + QStringLiteral("NULL, NULL, NULL"),
-             QStringLiteral("?6 = 1 AND s.Per_Ay = 99"), false, QStringLiteral("?2")),
+             QStringLiteral("?6 = 1 AND s.Per_Ay = 99 AND s.Per_Ay <> ?8"), false, QStringLiteral("?2")),
       kaynak("Per_Sira_No", "Ekders_Hesaplari", icra + QStringLiteral("s.AsgariDamgaIstisnasi, ") + ekders,
-             QStringLiteral("?6 = 7 AND s.Per_Ay = 98"), false, QStringLiteral("?2")),
+             QStringLiteral("?6 = 7 AND s.Per_Ay = 98 AND s.Per_Ay <> ?8"), false, QStringLiteral("?2")),
       kaynak("Per_Sira_No", "Personel_Kistel", sonuc, QStringLiteral("s.Per_Ay = ?3 AND s.Per_Ay <> ?5"), false,
              QStringLiteral("?3")),
       // The overtime of 4/C staff takes minimum-wage exemptions only (from 2022; a database
@@ -114,7 +114,7 @@ const QString& digerSorgusu(bool fazlaMesai, bool herkes, int yil) {
 mvx::db::Params digerParametreleri(qint32 kisiNo, int ay, int esasAy, bool sgk15_14, const KendiSonucu& haric) {
   const int mPrime = ay > 12 ? esasAy : ay;
   const int ozelSatir = sgk15_14 && (mPrime == 1 || mPrime == 7) ? mPrime : 0;
-  return {kisiNo, mPrime, ay, haric.AylikAy, haric.KistelAy, ozelSatir, haric.FazlaMesaiAy};
+  return {kisiNo, mPrime, ay, haric.AylikAy, haric.KistelAy, ozelSatir, haric.FazlaMesaiAy, haric.EkdersAy};
 }
 
 void ekle(DigerKesintiler& d, const mvx::db::Cursor& c, int ilk) {
@@ -148,8 +148,14 @@ DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 k
 
 QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
                                                          bool sgk15_14, const KendiSonucu& haric) {
+  return KisilerinDigerKesintileri(db, ay, esasAy, yil, sgk15_14, haric, FazlaMesaiIstisnalariVar(db));
+}
+
+QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
+                                                         bool sgk15_14, const KendiSonucu& haric,
+                                                         bool fazlaMesaiIstisnalari) {
   QHash<qint32, DigerKesintiler> h;
-  for (mvx::db::Cursor c = db.query(digerSorgusu(FazlaMesaiIstisnalariVar(db), true, yil),
+  for (mvx::db::Cursor c = db.query(digerSorgusu(fazlaMesaiIstisnalari, true, yil),
                                     digerParametreleri(0, ay, esasAy, sgk15_14, haric));
        c.next();)
     if (!c.isNull(0)) ekle(h[KisiNumarasi(c)], c, 1);

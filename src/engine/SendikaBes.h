@@ -56,6 +56,9 @@ DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 k
 // many persons (a person missing from the table has none).
 QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
                                                          bool sgk15_14, const KendiSonucu& haric = {});
+QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
+                                                         bool sgk15_14, const KendiSonucu& haric,
+                                                         bool fazlaMesaiIstisnalari);
 
 // The step: fills IcraKullanilan, SakatlikKullanilan, AsgariIstisnaKullanilan,
 // AsgariIstisnaVergisiKullanilan and DamgaIstisnaKullanilan of the person's calculation.

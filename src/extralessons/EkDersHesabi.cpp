@@ -54,26 +54,33 @@ struct KisiSatiri {
   int Cocuk = 0;
 };
 
-std::optional<KisiSatiri> kisiSatiriOku(const Database& db, int ay, qint32 no) {
-  mvx::db::Cursor c = db.query(
-      QStringLiteral("SELECT Per_VazifeHarpMalulu, Per_Sakatlik_Derece, Per_BES_Sirketi, Per_BireyselEmeklilikOrani, "
-                     "Per_OgrenimDurumu, Per_Ozel_Sigorta, Per_MedeniHal, Per_Es_Durumu, Per_CocukSayisi_18_Ustu "
-                     "FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-      {no, ay});
-  if (!c.next()) return std::nullopt;
-  const auto tam = [&](int i) { return int(MGenel::NullToCurrency(c.value(i)).toLongBankers()); };
+// The columns of KisiSatiri, after the person's number in the run's read.
+const QString kKisiSutunlari = QStringLiteral(
+    "Per_VazifeHarpMalulu, Per_Sakatlik_Derece, Per_BES_Sirketi, Per_BireyselEmeklilikOrani, Per_OgrenimDurumu, "
+    "Per_Ozel_Sigorta, Per_MedeniHal, Per_Es_Durumu, Per_CocukSayisi_18_Ustu");
+
+KisiSatiri kisiSatiri(const mvx::db::Cursor& c, int ilk) {
+  const auto tam = [&](int i) { return int(MGenel::NullToCurrency(c.value(ilk + i)).toLongBankers()); };
   KisiSatiri k;
   k.VazifeHarpMalulu = tam(0);
-  const QString derece = MGenel::NullToTrimmedString(c.value(1));
+  const QString derece = MGenel::NullToTrimmedString(c.value(ilk + 1));
   k.SakatlikDerecesi = derece.isEmpty() ? 0 : derece.left(1).toInt();
   k.BesSirketi = tam(2);
-  k.BesOrani = MGenel::NullToCurrency(c.value(3));
-  k.Ogrenim = OgrenimKodu(MGenel::NullToTrimmedString(c.value(4)));
-  k.OzelSigorta = MGenel::NullToCurrency(c.value(5));
-  k.MedeniHal = MGenel::NullToTrimmedString(c.value(6));
+  k.BesOrani = MGenel::NullToCurrency(c.value(ilk + 3));
+  k.Ogrenim = OgrenimKodu(MGenel::NullToTrimmedString(c.value(ilk + 4)));
+  k.OzelSigorta = MGenel::NullToCurrency(c.value(ilk + 5));
+  k.MedeniHal = MGenel::NullToTrimmedString(c.value(ilk + 6));
   k.EsDurumu = tam(7);
   k.Cocuk = tam(8);
   return k;
+}
+
+std::optional<KisiSatiri> kisiSatiriOku(const Database& db, int ay, qint32 no) {
+  static const QString sql =
+      QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(kKisiSutunlari);
+  mvx::db::Cursor c = db.query(sql, {no, ay});
+  if (!c.next()) return std::nullopt;
+  return kisiSatiri(c, 0);
 }
 
 bool besUygulanir(const Module_Ortak::EkdersSecenekleri& s, int tur) {
@@ -81,6 +88,54 @@ bool besUygulanir(const Module_Ortak::EkdersSecenekleri& s, int tur) {
   if (tur == 7 || tur == 9 || tur == 10 || tur == 11) return s.BesSozlesmeUcretliler;
   return false;
 }
+
+// The cumulative base the person's tax is reckoned on, from this year's results: his own result of
+// the result month, which the calculation replaces, is not one of them.
+Hesaplama::MatrahSecenekleri matrahSecenekleri(const EkDersHesapHazirligi& h, const EkDersDonemBilgisi& k) {
+  Hesaplama::MatrahSecenekleri ms;
+  ms.Tur = QStringLiteral("EKDERS");
+  ms.Sgk15_14 = k.SSK15_14Aktif;
+  ms.TerfiKoduVar = h.TerfiKoduVar;
+  ms.Haric.EkdersAy = k.Ay;
+  return ms;
+}
+Hesaplama::KendiSonucu kendiSonucu(const EkDersDonemBilgisi& k) {
+  Hesaplama::KendiSonucu haric;
+  haric.EkdersAy = k.Ay;
+  return haric;
+}
+// The December part on last year's whole base reads it from last year's database.
+bool gecenYilMatrahiyla(const EkDersHesapHazirligi& h, const EkDersDonemBilgisi& k) {
+  return k.Ay == kAralikKismi && k.HesaplamaAyriAyri == 1 && h.GecenYilMatrahi;
+}
+
+// What a run reads once for all its persons inside its unit of work, where nobody else writes
+// meanwhile: the month's persons to check each listed person against, every person's row of the
+// working month, the cumulative bases and what the month's other results took, each by person
+// number as a calculation alone reads it. The run writes only its persons' rows of the result
+// month, which every calculation leaves out of what it reads (it replaces its own), so that each
+// person is calculated on what a calculation of him alone would read.
+struct Calistirma {
+  Calistirma(const Database& db, const EkDersHesapHazirligi& h, const EkDersDonemBilgisi& k, bool matrahGerekir)
+      : ay(Numaralama::AyYukle(db, h.AktifAy), h.AktifAy), yazici(db) {
+    static const QString sql = QStringLiteral("SELECT Per_Sira_No, %1 FROM Personel_Genel WHERE Per_Ay = ?")
+                                   .arg(kKisiSutunlari);
+    for (mvx::db::Cursor c = db.query(sql, {h.AktifAy}); c.next();)
+      if (!c.isNull(0)) kisiler.insert(Hesaplama::KisiNumarasi(c), kisiSatiri(c, 1));
+    if (matrahGerekir && !gecenYilMatrahiyla(h, k))
+      matrahlar = Hesaplama::KisilerinKumulatifMatrahlari(db, h.AktifAy, true, matrahSecenekleri(h, k));
+    diger = Hesaplama::KisilerinDigerKesintileri(db, h.AktifAy, h.AktifAy, h.Yil, k.SSK15_14Aktif, kendiSonucu(k),
+                                                 h.FazlaMesaiIstisnalariVar);
+  }
+  const Numaralama::AyDenetimi ay;
+  QHash<qint32, KisiSatiri> kisiler;
+  std::optional<QHash<qint32, Hesaplama::KumulatifMatrah>> matrahlar;
+  QHash<qint32, Hesaplama::DigerKesintiler> diger;
+  EkDersYazici yazici;
+};
+
+EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisiGirdisi,
+                     EkDersDonemBilgisi& k, const Numaralama::AyDenetimi* ay, Calistirma* calistirma);
 
 }  // namespace
 
@@ -187,9 +242,17 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDo
   r.UcretToplami_DYK = Yuvarla(r.UcretToplami_DYK);
 }
 
-EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisiGirdisi,
+EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisi,
                            EkDersDonemBilgisi& k, const Numaralama::AyDenetimi* ay) {
+  return hesapla(donem, h, kisi, k, ay, nullptr);
+}
+
+namespace {
+
+EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisiGirdisi,
+                     EkDersDonemBilgisi& k, const Numaralama::AyDenetimi* ay, Calistirma* calistirma) {
   const Database& db = donem.BordroDb;
+  if (calistirma) ay = &calistirma->ay;
   EkDersKisisi kisi = kisiGirdisi;
   const int sonucAyi = k.Ay;
   const int tur = kisi.PersonelTuru;
@@ -211,14 +274,21 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     if (k.HesaplamaAyriAyri == 1 && h.AktifAy == 1)
       kisi.GecenYilPersonelNo =
           GecenYilPersonelNoBul(db, h.AktifAy, kisi.PersonelNo, h.GecenYilDb ? &*h.GecenYilDb : nullptr);
-    const std::optional<KisiSatiri> p = kisiSatiriOku(db, h.AktifAy, kisi.PersonelNo);
+    std::optional<KisiSatiri> p;
+    if (!calistirma) {
+      p = kisiSatiriOku(db, h.AktifAy, kisi.PersonelNo);
+    } else if (const auto it = calistirma->kisiler.constFind(kisi.PersonelNo); it != calistirma->kisiler.cend()) {
+      p = *it;
+    }
     if (!p)
       throw IsHatasi(QStringLiteral("%1 numaralı personelin %2 ayına ait personel kaydı yok.")
                          .arg(kisi.PersonelNo)
                          .arg(Module_Ortak::AyAdiGetir(h.AktifAy)),
                      kRutin);
     // The person's old result of the month is not one of his other results.
-    EkdersHesabiSil(db, sonucAyi, kisi.PersonelNo);
+    std::optional<EkDersYazici> kendiYazici;
+    EkDersYazici& yazici = calistirma ? calistirma->yazici : kendiYazici.emplace(db);
+    yazici.hesabiSil(sonucAyi, kisi.PersonelNo);
 
     SaatUcretleriniHesapla(k, p->Ogrenim);
     // A part-time temporary teacher is paid the month's contract amount and hourly wage, which no
@@ -283,8 +353,10 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     v.Sakatlik = {h.Sabit.Sb_Sakatlik_Indirimi1, h.Sabit.Sb_Sakatlik_Indirimi2, h.Sabit.Sb_Sakatlik_Indirimi3};
     v.Secenekler = h.Secenekler;
     v.AsgariUcretOncekiMatrahi = h.AsgariUcretOncekiMatrahi;
-    v.Diger = Hesaplama::DigerHesapKesintileriniBul(db, kisi.PersonelNo, h.AktifAy, h.AktifAy, h.Yil,
-                                                     k.SSK15_14Aktif, {}, h.FazlaMesaiIstisnalariVar);
+    v.Diger = calistirma ? calistirma->diger.value(kisi.PersonelNo)
+                         : Hesaplama::DigerHesapKesintileriniBul(db, kisi.PersonelNo, h.AktifAy, h.AktifAy, h.Yil,
+                                                                 k.SSK15_14Aktif, kendiSonucu(k),
+                                                                 h.FazlaMesaiIstisnalariVar);
     if (sonucAyi == kAralikKismi) {
       // The December part belongs to December of last year: it shares the minimum-wage exemptions
       // with that month's results (last year's database), never with January's, which do not
@@ -300,10 +372,7 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     DamgaVergisiHesapla(v, r);
 
     if (tur != 12) {
-      Hesaplama::MatrahSecenekleri ms;
-      ms.Tur = QStringLiteral("EKDERS");
-      ms.Sgk15_14 = k.SSK15_14Aktif;
-      if (sonucAyi == kAralikKismi && k.HesaplamaAyriAyri == 1 && h.GecenYilMatrahi) {
+      if (gecenYilMatrahiyla(h, k)) {
         // Last year's whole base: every month of it, December's extra lessons and the June parts
         // included (nothing of last year is being written here).
         Hesaplama::MatrahSecenekleri gecen;
@@ -311,9 +380,10 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
         gecen.TerfiKoduVar = h.GecenYilTerfiKoduVar;
         if (h.GecenYilDb && kisi.GecenYilPersonelNo > 0)
           v.Kumulatif = Hesaplama::KumulatifMatrahBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, true, gecen);
+      } else if (calistirma && calistirma->matrahlar) {
+        v.Kumulatif = calistirma->matrahlar->value(kisi.PersonelNo);
       } else {
-        ms.TerfiKoduVar = h.TerfiKoduVar;
-        v.Kumulatif = Hesaplama::KumulatifMatrahBul(db, kisi.PersonelNo, h.AktifAy, true, ms);
+        v.Kumulatif = Hesaplama::KumulatifMatrahBul(db, kisi.PersonelNo, h.AktifAy, true, matrahSecenekleri(h, k));
       }
       if (!h.Dilimler.Dilimler.empty())
         v.AgiTutari = Hesaplama::AsgariGecimIndirimiTutari(
@@ -343,9 +413,10 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
       r.NetTutar -= toplam;
     }
 
-    EkdersDetaylariYaz(db, k, kisi.PersonelNo);
+    // Inside the person's unit, which keeps or drops his rows together.
+    yazici.detaylariYaz(k, kisi.PersonelNo);
     if (r.SaatToplami > 0 || (ayriAy && (h.AktifAy == 1 || h.AktifAy == 7)))
-      EkdersHesabiYaz(db, sonucAyi, kisi.PersonelNo, r);
+      yazici.hesabiYaz(sonucAyi, kisi.PersonelNo, r);
     is->commit();
     return r;
   } catch (const IsHatasi&) {
@@ -354,6 +425,8 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     throw IsHatasinaCevir(e, kRutin);
   }
 }
+
+}  // namespace
 
 CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h,
                                const std::vector<HesapKisisi>& kisiler,
@@ -368,9 +441,12 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
   std::optional<mvx::db::UnitOfWork> is;
   if (!donem.BordroDb.inTransaction()) is.emplace(donem.BordroDb);
   // The month's persons, read once inside the run's unit (nobody else writes meanwhile): each
-  // listed person is checked against them rather than by queries of his own over the month.
-  const Numaralama::AyDenetimi ay(Numaralama::AyYukle(donem.BordroDb, h.AktifAy), h.AktifAy);
+  // listed person is checked against them rather than by queries of his own over the month; so are
+  // the rows his calculation reads.
   EkDersDonemBilgisi k = h.Kurulum;
+  const bool matrahGerekir =
+      std::any_of(kisiler.begin(), kisiler.end(), [](const HesapKisisi& p) { return p.Kisi.PersonelTuru != 12; });
+  Calistirma calistirma(donem.BordroDb, h, k, matrahGerekir);
   int sira = 0;
   for (const HesapKisisi& kisi : kisiler) {
     ++sira;
@@ -380,7 +456,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
       k.Turler[i].UcretToplami = Para();
     }
     try {
-      EkdersHesapla(donem, h, kisi.Kisi, k, &ay);
+      hesapla(donem, h, kisi.Kisi, k, nullptr, &calistirma);
       ++s.Hesaplanan;
     } catch (const std::exception& e) {
       s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, HataMetni(e));

@@ -100,7 +100,10 @@ struct CalistirmaSonucu {
 // CMD_TUMU_HESAPLA_Click: calculates the persons in order, in one unit of work for the run (each
 // person a savepoint of his own); `ilerleme` is told each person before his calculation. Called
 // inside a unit of the caller (a transfer that writes the month and calculates it as one), the run
-// is part of that unit, which keeps or drops it whole.
+// is part of that unit, which keeps or drops it whole. What each person's calculation reads of the
+// month (his personnel row, his cumulative base, what the month's other results took) the run
+// reads once for all of them inside its unit, and it writes them with statements prepared once: a
+// person comes out of a run as he comes out of his calculation alone.
 CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const std::vector<HesapKisisi>& kisiler,
                                const std::function<void(int, int, const QString&)>& ilerleme = {});
 

@@ -19,7 +19,20 @@ QString gunMetni(int yil, int ay, int gun) {
                                                                                                            QLatin1Char('0'));
 }
 
-QDate metinTarih(const QString& yyyymmdd) { return QDate::fromString(yyyymmdd, QStringLiteral("yyyyMMdd")); }
+// Eight digits are read as they stand (every person's period is counted, and the format parser
+// costs more than the rest of his premiums); anything else as the format reads it.
+QDate metinTarih(const QString& yyyymmdd) {
+  if (yyyymmdd.size() == 8 &&
+      std::all_of(yyyymmdd.cbegin(), yyyymmdd.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+    const auto sayi = [&](int bas, int uzunluk) {
+      int n = 0;
+      for (int i = bas; i < bas + uzunluk; ++i) n = n * 10 + (yyyymmdd[i].unicode() - u'0');
+      return n;
+    };
+    return QDate(sayi(0, 4), sayi(4, 2), sayi(6, 2));
+  }
+  return QDate::fromString(yyyymmdd, QStringLiteral("yyyyMMdd"));
+}
 
 int ayinGunu(int yil, int ay) { return QDate(yil, ay, 1).daysInMonth(); }
 

@@ -27,6 +27,7 @@ struct ParaSutunu {
     if (dizi3) return (s.*dizi3)[std::size_t(sira)];
     return (s.*dizi7)[std::size_t(sira)];
   }
+  const Para& deger(const EkDersSonucu& s) const { return deger(const_cast<EkDersSonucu&>(s)); }
 };
 
 const std::vector<ParaSutunu>& paraSutunlari() {
@@ -100,19 +101,7 @@ void EkdersSaatleriSil(const Database& db, int sonucAyi, qint32 no) { sil(db, "E
 
 void EkdersDetaylariYaz(const Database& db, const EkDersDonemBilgisi& k, qint32 no) {
   mvx::db::UnitOfWork is(db);
-  EkdersDetaylariSil(db, k.Ay, no);
-  mvx::db::Statement ekle(db, QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, "
-                                             "SaatUcreti, UcretToplami) VALUES (?, ?, ?, ?, ?, ?)"));
-  for (const EkDersTuru& t : k.Turler) {
-    if (t.SaatToplami <= 0) continue;
-    ekle.bind(1, k.Ay);
-    ekle.bind(2, qint64(no));
-    ekle.bind(3, int(t.Kodu));
-    ekle.bind(4, t.SaatToplami);
-    ekle.bind(5, t.SaatUcreti.dortBasamakli());
-    ekle.bind(6, t.UcretToplami);
-    ekle.execute();
-  }
+  EkDersYazici(db).detaylariYaz(k, no);
   is.commit();
 }
 
@@ -137,6 +126,56 @@ void EkdersSaatleriYaz(const Database& db, const EkDersDonemBilgisi& k, qint32 n
 }
 
 void EkdersHesabiYaz(const Database& db, int sonucAyi, qint32 no, const EkDersSonucu& s) {
+  EkDersYazici(db).hesabiYaz(sonucAyi, no, s);
+}
+
+struct EkDersYazici::Ifadeler {
+  explicit Ifadeler(const Database& db) : db(db) {}
+  Database db;
+  // Prepared at their first use.
+  mvx::db::Statement sonucSil, detaySil, detayEkle, sonucEkle;
+  mvx::db::Statement& hazir(mvx::db::Statement& st, const QString& sql) {
+    if (!st.isPrepared()) st = mvx::db::Statement(db, sql);
+    return st;
+  }
+};
+
+EkDersYazici::EkDersYazici(const Database& db) : i_(std::make_unique<Ifadeler>(db)) {}
+EkDersYazici::~EkDersYazici() = default;
+
+namespace {
+void satirlariSil(mvx::db::Statement& sil, int sonucAyi, qint32 no) {
+  sil.bind(1, sonucAyi);
+  sil.bind(2, qint64(no));
+  sil.execute();
+}
+}  // namespace
+
+void EkDersYazici::hesabiSil(int sonucAyi, qint32 no) {
+  static const QString sql = QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?");
+  satirlariSil(i_->hazir(i_->sonucSil, sql), sonucAyi, no);
+}
+
+void EkDersYazici::detaylariYaz(const EkDersDonemBilgisi& k, qint32 no) {
+  static const QString sil = QStringLiteral("DELETE FROM Ekders_Detaylari WHERE Per_Ay = ? AND Per_Sira_No = ?");
+  static const QString sql = QStringLiteral(
+      "INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, UcretToplami) "
+      "VALUES (?, ?, ?, ?, ?, ?)");
+  satirlariSil(i_->hazir(i_->detaySil, sil), k.Ay, no);
+  mvx::db::Statement& ekle = i_->hazir(i_->detayEkle, sql);
+  for (const EkDersTuru& t : k.Turler) {
+    if (t.SaatToplami <= 0) continue;
+    ekle.bind(1, k.Ay);
+    ekle.bind(2, qint64(no));
+    ekle.bind(3, int(t.Kodu));
+    ekle.bind(4, t.SaatToplami);
+    ekle.bind(5, t.SaatUcreti.dortBasamakli());
+    ekle.bind(6, t.UcretToplami);
+    ekle.execute();
+  }
+}
+
+void EkDersYazici::hesabiYaz(int sonucAyi, qint32 no, const EkDersSonucu& s) {
   static const QString sql = [] {
     const int n = 3 + int(paraSutunlari().size()) + int(std::size(kSonSutunlar));
     QStringList yerler;
@@ -144,13 +183,12 @@ void EkdersHesabiYaz(const Database& db, int sonucAyi, qint32 no, const EkDersSo
     return QStringLiteral("INSERT INTO Ekders_Hesaplari (%1) VALUES (%2)")
         .arg(sutunListesi(), yerler.join(QStringLiteral(", ")));
   }();
-  mvx::db::Statement ekle(db, sql);
+  mvx::db::Statement& ekle = i_->hazir(i_->sonucEkle, sql);
   int i = 1;
   ekle.bind(i++, sonucAyi);
   ekle.bind(i++, qint64(no));
   ekle.bind(i++, s.PersonelTuru);
-  EkDersSonucu kopya = s;
-  for (const ParaSutunu& p : paraSutunlari()) ekle.bind(i++, p.deger(kopya));
+  for (const ParaSutunu& p : paraSutunlari()) ekle.bind(i++, p.deger(s));
   ekle.bind(i++, s.SaatToplami);
   ekle.bind(i++, s.SGK_Gunu);
   ekle.bind(i++, s.SGK_EksikGun);

@@ -5,6 +5,7 @@
 // the caller's unit of work when there is one; database errors throw.
 
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 
 #include "extralessons/EkDersKaydi.h"
@@ -24,6 +25,25 @@ void EkdersSaatleriYaz(const mvx::db::Database& db, const EkDersDonemBilgisi& ka
 
 // Adds the person's result row of `sonucAyi` (the caller deleted the old one).
 void EkdersHesabiYaz(const mvx::db::Database& db, int sonucAyi, qint32 personelNo, const EkDersSonucu& sonuc);
+// The writes of a calculation, for one person after another: each statement prepared once and
+// run again for every person. It has no unit of work of its own: every person is written inside
+// the caller's unit (a calculation's unit of the person), which keeps or drops his rows together.
+class EkDersYazici {
+ public:
+  explicit EkDersYazici(const mvx::db::Database& db);
+  ~EkDersYazici();
+  EkDersYazici(const EkDersYazici&) = delete;
+  EkDersYazici& operator=(const EkDersYazici&) = delete;
+  // As EkdersHesabiSil, EkdersDetaylariYaz (inside the caller's unit) and EkdersHesabiYaz.
+  void hesabiSil(int sonucAyi, qint32 personelNo);
+  void detaylariYaz(const EkDersDonemBilgisi& kayit, qint32 personelNo);
+  void hesabiYaz(int sonucAyi, qint32 personelNo, const EkDersSonucu& sonuc);
+
+ private:
+  struct Ifadeler;
+  std::unique_ptr<Ifadeler> i_;
+};
+
 // The person's result row of `sonucAyi`; std::nullopt when there is none. Texts are trimmed.
 std::optional<EkDersSonucu> EkdersHesabiOku(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);
 

@@ -218,6 +218,25 @@ TEST(EkDersSgkDonemi, InsurancePeriodOfEachResultMonth) {
   }
 }
 
+// The days of a period count both its ends; a text that is no yyyymmdd date gives none.
+TEST(EkDersSgkDonemi, DaysOfThePeriodCountBothEndsAndNoneForATextThatIsNoDate) {
+  struct Durum {
+    const char *bas, *bit;
+    int gun;
+  } const durumlar[] = {
+      {"20250101", "20250131", 31}, {"20250215", "20250314", 28}, {"20240215", "20240314", 29},
+      {"20241215", "20241231", 17}, {"20250701", "20250701", 1},  {"20250230", "20250314", 0},
+      {"20251301", "20251314", 0},  {"2025021", "20250314", 0},   {"2025O215", "20250314", 0},
+      {"20250215", "", 0},          {"00000101", "00000131", 0},
+  };
+  for (const Durum& d : durumlar) {
+    SgkDonemi s;
+    s.Baslangic = QString::fromLatin1(d.bas);
+    s.Bitis = QString::fromLatin1(d.bit);
+    EXPECT_EQ(s.gunSayisi(), d.gun) << d.bas << " - " << d.bit;
+  }
+}
+
 // ---- Income tax ---------------------------------------------------------------------------------
 
 Hesaplama::VergiDilimleri dilimler(std::initializer_list<std::pair<const char*, const char*>> l) {
