@@ -1,8 +1,11 @@
 #include "deductions/ArTabloluListe.h"
 
+#include <algorithm>
+
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
+#include "platform/report/Painter.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
@@ -430,7 +433,21 @@ void ArTabloluListe::listeBasladi() {
 
 bool ArTabloluListe::satirDoldur(int satir) {
   for (int i = 0; i < detail().count(); ++i) detail().at(i).text.clear();
-  return doldur(satir);
+  if (!doldur(satir)) return false;
+  if (!daireAyi()) {
+    // A line whose long text wraps grows to its lines and the room above and below them, so that
+    // no mark of a capital or cedilla stands on the rules of the row; every box of the line takes
+    // its height. A column kept to the line's height (not growing) is left to fit its box.
+    int yukseklik = tasarim_.satirYuksekligi;
+    for (const Sutun& s : tasarim_.sutunlar) {
+      const rpt::Control& c = ctl(s.alan);
+      if (c.visible && c.canGrow && c.wordWrap && !c.text.isEmpty())
+        yukseklik = std::max(yukseklik, rpt::boxHeight(c.font, c.text, c.width, true));
+    }
+    detail().height = yukseklik;
+    for (const Sutun& s : tasarim_.sutunlar) ctl(s.alan).height = yukseklik;
+  }
+  return true;
 }
 
 void ArTabloluListe::yaz(const QString& alan, const QString& metin) { ctl(alan).text = metin; }

@@ -188,7 +188,7 @@ BordroAlani agiAlani(const QString& ad, const QString& baslik, int kaynak, Bordr
   return a;
 }
 
-constexpr int kAgiGenislik = 14600;  // within A4 landscape less the margins
+constexpr int kAgiGenislik = 15500;  // within A4 landscape less the margins
 
 }  // namespace
 
@@ -207,7 +207,7 @@ ArAgiBordrosu::ArAgiBordrosu(const mvx::grid::Sheet& bilgi, const Ust& ust, QObj
   ph.height = 2150;
   etiket(ph, QStringLiteral("LblBaslik"), {3000, 0, 8600, 350}, QStringLiteral("ASGARİ GEÇİM İNDİRİMİNE AİT BORDRO"), 12,
          true, rpt::HAlign::Center);
-  etiket(ph, QStringLiteral("Label73"), {13000, 0, 1600, 300}, QStringLiteral("EK:2"), 10, true, rpt::HAlign::Right);
+  etiket(ph, QStringLiteral("Label73"), {kAgiGenislik - 1600, 0, 1600, 300}, QStringLiteral("EK:2"), 10, true, rpt::HAlign::Right);
   struct Cift {
     const char* etiketAdi;
     const char* etiket;
@@ -228,7 +228,8 @@ ArAgiBordrosu::ArAgiBordrosu(const mvx::grid::Sheet& bilgi, const Ust& ust, QObj
   const QString aylikBaslik = QStringLiteral("Aylık Asgari Geçim İndirim Tutarı [(3.sütun) x %15] 12");
   QList<BordroKolonu> kolonlar = {
       {500, {agiAlani(QStringLiteral("fldSiraNo"), QStringLiteral("SIRA NO"), AgiDokumu::bSira, T::Metin)}},
-      {2300, {agiAlani(QStringLiteral("fldAdiSoyadi"), QStringLiteral("Ücretlinin Adı Soyadı"), AgiDokumu::bAdSoyad, T::Metin)}},
+      // A name of 31 capitals on one line at the lines' 7 points.
+      {3200, {agiAlani(QStringLiteral("fldAdiSoyadi"), QStringLiteral("Ücretlinin Adı Soyadı"), AgiDokumu::bAdSoyad, T::Metin)}},
       {900, {agiAlani(QStringLiteral("fldAsgariOran"), QStringLiteral("Asgari Geçim İndirim Oranı (%)"), AgiDokumu::bOran, T::Sayi)}},
       {1000, {agiAlani(QStringLiteral("fldAsgariEsasTutar"), QStringLiteral("Asgari Geçim İndirimine Esas Tutar"),
                        AgiDokumu::bEsas, T::Sayi, QStringLiteral("fldTopAsgariTutar"))}},
@@ -243,7 +244,6 @@ ArAgiBordrosu::ArAgiBordrosu(const mvx::grid::Sheet& bilgi, const Ust& ust, QObj
   g.baslikUst = 1150;
   g.grupYuksekligi = 250;
   g.baslikYuksekligi = 2150 - 1150 - 230;
-  // A line holds a name of 31 capitals on two lines at 6.5 points.
   g.satirYuksekligi = 300;
   g.yazi = 7;
   kolonlariKur(kolonlar, g, QStringLiteral("GROUP"), QStringLiteral("GROUPKutusu"));

@@ -1,7 +1,9 @@
 // Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
 // The test programs make their files under the programs' file-creation mask and name the .xls
 // and student-database readers their build made (they do not stand beside them). Every report a
-// test runs is checked for its least type size (support/YaziTabani.h).
+// test runs is checked for its least type size (support/YaziTabani.h), and every report a test fed
+// the longest real texts runs (support/UzunMetinler.h) for texts on the rules of their cells
+// (support/CizgiDenetimi.h).
 //
 // Message boxes are strict: a box shown while no ScriptedAnswerer listens fails the running test,
 // and so does an answerer that ends with a box it had no answer for or with answers left unused.
@@ -12,6 +14,8 @@
 #include "platform/io/FileSystem.h"
 #include "platform/message/ScriptedAnswerer.h"
 #include "platform/xlsx/WorkbookReader.h"
+#include "support/CizgiDenetimi.h"
+#include "support/UzunMetinler.h"
 #include "support/YaziTabani.h"
 
 namespace {
@@ -46,7 +50,11 @@ int main(int argc, char** argv) {
   mvx::ui::ScriptedAnswerer::setStrictReporter([](const QStringList& problems) {
     for (const QString& line : problems) ADD_FAILURE() << line.toStdString();
   });
-  // Every document any test lays out keeps its least type size.
-  rpt::setRunObserver([](const rpt::Report& rapor) { mvx::test::YaziTabaniniDenetle(rapor); });
+  // Every document any test lays out keeps its least type size; fed the longest real texts, its
+  // texts keep clear of the rules of their cells.
+  rpt::setRunObserver([](const rpt::Report& rapor) {
+    mvx::test::YaziTabaniniDenetle(rapor);
+    if (mvx::test::UzunMetinBesleniyor()) mvx::test::CizgileriDenetle(rapor);
+  });
   return RUN_ALL_TESTS();
 }

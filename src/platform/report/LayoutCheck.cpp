@@ -127,4 +127,77 @@ QStringList textsOverprinting(const Document& document, const QStringList& secti
   return out;
 }
 
+namespace {
+
+// A rule as printed: its ink with its weight, and where it came from.
+struct Rule {
+  QRectF ink;
+  const Item* item;
+  const char* side;
+};
+
+std::vector<Rule> rulesOf(const Page& page) {
+  std::vector<Rule> out;
+  const auto add = [&](QPointF a, QPointF b, Twips weight, const Item& item, const char* side) {
+    const qreal half = std::max<Twips>(weight, 1) / 2.0;
+    out.push_back({QRectF(a, b).normalized().adjusted(-half, -half, half, half), &item, side});
+  };
+  for (const Item& item : page.items) {
+    if (const TextItem* t = item.asText()) {
+      if (!t->border.any()) continue;
+      const QRectF r(t->rect);
+      if (t->border.top) add(r.topLeft(), r.topRight(), t->border.weight, item, "top");
+      if (t->border.bottom) add(r.bottomLeft(), r.bottomRight(), t->border.weight, item, "bottom");
+      if (t->border.left) add(r.topLeft(), r.bottomLeft(), t->border.weight, item, "left");
+      if (t->border.right) add(r.topRight(), r.bottomRight(), t->border.weight, item, "right");
+    } else if (const LineItem* l = item.asLine()) {
+      // A slanted rule (a form's cross-out) is no rule of a cell.
+      if (l->a.x() == l->b.x() || l->a.y() == l->b.y()) add(l->a, l->b, l->weight, item, "line");
+    } else if (const BoxItem* b = item.asBox(); b && !b->rect.isEmpty()) {
+      const QRectF r(b->rect);
+      add(r.topLeft(), r.topRight(), b->weight, item, "top");
+      add(r.bottomLeft(), r.bottomRight(), b->weight, item, "bottom");
+      add(r.topLeft(), r.bottomLeft(), b->weight, item, "left");
+      add(r.topRight(), r.bottomRight(), b->weight, item, "right");
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList textsOnRules(const Page& page, int number) {
+  QStringList out;
+  const std::vector<Rule> rules = rulesOf(page);
+  for (const Item& item : page.items) {
+    const TextItem* given = item.asText();
+    if (!given || given->text.trimmed().isEmpty()) continue;
+    TextItem t = *given;
+    // Also items made outside a run.
+    if (t.fit == Fit::Whole) {
+      fitNumber(t);
+      fitText(t);
+    }
+    const QList<QRectF> lines = textLines(t);
+    if (lines.isEmpty()) continue;
+    const QRectF cell(t.rect);
+    for (const Rule& rule : rules) {
+      // The rules of the text's cell: those that run through or along its box.
+      if (!rule.ink.intersects(cell)) continue;
+      if (std::none_of(lines.begin(), lines.end(), [&](const QRectF& l) { return l.intersects(rule.ink); })) continue;
+      out << QStringLiteral("page %1 %2 %3 \"%4\" %5 pt on %6 %7 %8")
+                 .arg(number)
+                 .arg(item.section, item.name, t.text, points(t.font.size), rule.item->section, rule.item->name,
+                      QLatin1String(rule.side));
+    }
+  }
+  return out;
+}
+
+QStringList textsOnRules(const Document& document) {
+  QStringList out;
+  for (int i = 0; i < document.count(); ++i) out << textsOnRules(document.page(i), i + 1);
+  return out;
+}
+
 }  // namespace rpt

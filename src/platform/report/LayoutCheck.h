@@ -8,6 +8,7 @@
 //   EXPECT_EQ(rpt::textsNotFitting(report.document()), QStringList());
 //   EXPECT_EQ(rpt::inkNearEdges(report.document(), rpt::mmToTwips(5)), QStringList());
 //   EXPECT_EQ(rpt::textsOverprinting(report.document(), {"PageHeader"}), QStringList());
+//   EXPECT_EQ(rpt::textsOnRules(report.document()), QStringList());
 
 #include "platform/report/PageModel.h"
 
@@ -39,5 +40,13 @@ QStringList inkNearEdges(const Document& document, Twips margin);
 // "page 1 PageHeader lblSaat1 / PageHeader lblSaat2". With `sections` given, only texts of the
 // sections whose names begin with one of them ("PageHeader", "GroupHeader" ...) are compared.
 QStringList textsOverprinting(const Document& document, const QStringList& sections = {});
+
+// Every text of the document whose lines (textLines: from the marks over its capitals to its
+// cedillas) touch or cross a rule of its cell: a rule of its own frame, or of any item (a frame, a
+// line, a box) that runs through or along its box, with the rule's weight. One line per text and
+// rule: "page 1 Detail fldAdiSoyadi \"ABDÜLKERİM ...\" on PageHeader lblAdiSoyadi bottom".
+QStringList textsOnRules(const Document& document);
+// The same for one page, numbered `number` in the lines.
+QStringList textsOnRules(const Page& page, int number);
 
 }  // namespace rpt

@@ -19,6 +19,10 @@ constexpr qreal kTabStop = 720;  // TABs expand to stops every half inch
 // quarter of a narrower box), three quarters on the side the text is aligned to, where it stands
 // against the rule, a quarter on the other; a centred text keeps half on each side.
 constexpr Twips kInsets = 60;
+// A box made to hold its text (boxHeight) keeps this much above and below its lines: room for half
+// of a rule of 15 twips along its edge and as much again between the rule and the marks over a
+// capital ("İ", "Ğ") or a cedilla.
+constexpr Twips kRuleClearance = 15;
 
 Twips insetsOf(Twips width) { return std::clamp(width / 4, 0, kInsets); }
 Twips innerWidth(Twips width) { return std::max(1, width - insetsOf(width)); }
@@ -465,8 +469,9 @@ QString shownText(const TextItem& item) {
 
 namespace {
 
-// The letters of a text as printed: the runs of letters of each line, or the lines' whole width.
-QList<QRect> inkOfText(const TextItem& item, bool byWord) {
+// The letters of a text as laid out: the runs of letters of each line, or the lines' whole width,
+// each from the font's ascent to its descent; not cut at the box.
+QList<QRectF> linesOfText(const TextItem& item, bool byWord) {
   const QString text = shownText(item);
   if (text.isEmpty()) return {};
   const CachedFont& cf = cachedFont(item.font);
@@ -483,11 +488,8 @@ QList<QRect> inkOfText(const TextItem& item, bool byWord) {
   qreal y = area.top();
   if (item.vAlign == VAlign::Bottom) y = area.bottom() - height;
   else if (item.vAlign == VAlign::Middle) y = area.center().y() - height / 2;
-  QList<QRect> out;
-  const auto add = [&](const QRectF& r) {
-    const QRect ink = r.toAlignedRect();
-    if (const QRect kept = item.fit == Fit::Over ? ink : ink & item.rect; !kept.isEmpty()) out << kept;
-  };
+  QList<QRectF> out;
+  const auto add = [&](const QRectF& r) { out << r; };
   for (qsizetype i = 0; i < lines.size(); ++i, y += cf.lineSpacing) {
     const QString& line = lines[i];
     const qreal lineWidth = cf.metrics.horizontalAdvance(line);
@@ -511,7 +513,19 @@ QList<QRect> inkOfText(const TextItem& item, bool byWord) {
   return out;
 }
 
+// The same as printed: within its box, past it only for a text marked Fit::Over.
+QList<QRect> inkOfText(const TextItem& item, bool byWord) {
+  QList<QRect> out;
+  for (const QRectF& r : linesOfText(item, byWord)) {
+    const QRect ink = r.toAlignedRect();
+    if (const QRect kept = item.fit == Fit::Over ? ink : ink & item.rect; !kept.isEmpty()) out << kept;
+  }
+  return out;
+}
+
 }  // namespace
+
+QList<QRectF> textLines(const TextItem& item) { return linesOfText(item, false); }
 
 QRect textInk(const TextItem& item) {
   QRect ink;
@@ -556,6 +570,12 @@ QStringList wrapLines(const Font& font, const QString& text, Twips width) {
 Twips textHeight(const Font& font, const QString& text, Twips width, bool wrap) {
   const int lines = wrap ? int(wrapLines(font, text, width).size()) : int(text.count(u'\n')) + 1;
   return Twips(std::ceil(lines * cachedFont(font).lineSpacing));
+}
+
+Twips boxHeight(const Font& font, const QString& text, Twips width, bool wrap) {
+  const int lines = wrap ? int(wrapLines(font, text, width).size()) : int(text.count(u'\n')) + 1;
+  const CachedFont& cf = cachedFont(font);
+  return Twips(std::ceil((lines - 1) * cf.lineSpacing + cf.ascent + cf.descent)) + 2 * kRuleClearance;
 }
 
 void paintPage(QPainter& p, const Page& page, double pxPerTwip) {

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QRectF>
 
 class QPainter;
 
@@ -75,9 +76,18 @@ QRect textInk(const TextItem& item);
 // The same, word by word: one rectangle for each run of letters between blanks on each line, so
 // that blanks and empty lines (where a form puts its marks) count as no ink.
 QList<QRect> textInkParts(const TextItem& item);
+// The lines of a text as every output lays them out in its text area, each from the font's ascent
+// (where the marks over capitals reach) to its descent (where a cedilla reaches) and as wide as
+// its letters; not cut at the box, so that a line laid out past its box shows where it goes.
+QList<QRectF> textLines(const TextItem& item);
 
 // Height in twips a text needs in a box of the given width (wrapped when wrap is set).
 Twips textHeight(const Font& font, const QString& text, Twips width, bool wrap);
+// Height in twips of a box of the given width that holds the text's lines at their size clear of
+// rules along its top and bottom: the lines from the first one's ascent (where the marks over
+// capitals reach) to the last one's descent (where a cedilla reaches), and 15 twips above and
+// below them.
+Twips boxHeight(const Font& font, const QString& text, Twips width, bool wrap);
 // The text broken into the lines it occupies in a box of the given width.
 QStringList wrapLines(const Font& font, const QString& text, Twips width);
 // Line height in twips.
