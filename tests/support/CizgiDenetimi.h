@@ -32,6 +32,10 @@ inline constexpr CizgiIzni kCizgiIzinleri[] = {
     {"ArKrmSendikaListesi", "300-twip rows kept to their height: names of 40 and 31 capitals on two lines"},
     {"ArKrmIlksanListesi", "300-twip rows kept to their height: names of 40 and 31 capitals on two lines"},
     {"ArKrmIcraNafakaBilgiListesi", "300-twip rows kept to their height: names of 40 and 31 capitals on two lines"},
+    {"ArKrmSendikaYardimListesi", "300-twip rows kept to their height: names of 40 and 31 capitals on two lines"},
+    {"ArDigerListelerBos", "the union aid list over institutions run on it: as ArKrmSendikaYardimListesi"},
+    {"ArKonutKesintiList", "300-twip rows kept to their height: a name of 31 capitals on two lines of 6 points"},
+    {"ArRaporKesintiList", "300-twip rows kept to their height: a name of 31 capitals on two lines"},
     // Rows that grow to exactly their lines (Control::canGrow), leaving no room above and below.
     {"ArBankListDetay", "a name of 31 capitals on two lines in a row grown to them"},
     {"ArBankaListesi", "a name of 31 capitals on two lines in a row grown to them"},
