@@ -251,6 +251,18 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     return false;
   };
 
+  // The grades each person's block prints: every month's result rows read once. A source that
+  // cannot be read leaves every person the record's grades.
+  std::optional<Bordrolar::SonAyGostergeTablosu> gostergeler;
+  {
+    QList<std::pair<int, int>> ayinFarklari;
+    for (const auto& [f, ay] : farklar) ayinFarklari << std::pair{12 + f, ay};
+    try {
+      gostergeler.emplace(donem_.BordroDb, bAy, ks.maas, ks.kistel, ayinFarklari);
+    } catch (const std::exception&) {
+    }
+  }
+
   // The print grid tells its views once, when every line is written.
   mvx::grid::Sheet::UpdateBatch toplu(bilgi());
   mvx::liste::YazdirmaTablosu yazdirma(bilgi(), bGrup, s.a4 ? 5 : 6);
@@ -299,15 +311,10 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     // The block has one place for the months listed: the grades of the latest month paid, named
     // when another month was paid at other grades.
     {
-      QList<std::pair<int, int>> ayinFarklari;
-      for (const auto& [f, ay] : farklar) ayinFarklari << std::pair{12 + f, ay};
       // A source that cannot be read is named with the others; the record's grades stand.
       Bordrolar::SonAyGostergeleri son;
       son.g = Bordrolar::Gostergeler(*g, std::nullopt);
-      try {
-        son = Bordrolar::SonAyinGostergeleri(donem_.BordroDb, *g, n, bAy, ks.maas, ks.kistel, ayinFarklari);
-      } catch (const std::exception&) {
-      }
+      if (gostergeler) son = gostergeler->kisi(*g, n);
       const Bordrolar::BasilanGostergeler& bg = son.g;
       b.bilgi[6] = QStringLiteral("Derece: ") + sol(bg.emekliDerece, 2) + QStringLiteral(" Kademe: ") +
                    sol(bg.emekliKademe, 2) + QStringLiteral(" Ek Gösterge: ") + bg.emekliEkGosterge;

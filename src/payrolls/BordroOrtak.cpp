@@ -1,6 +1,7 @@
 #include "payrolls/BordroOrtak.h"
 
 #include <QSet>
+#include <algorithm>
 #include <memory>
 
 #include <exception>
@@ -232,16 +233,24 @@ QHash<qint32, SonucSatiri> GostergeSatirlari(const Database& bordroDb, int ay, b
   return sonuc;
 }
 
-SonAyGostergeleri SonAyinGostergeleri(const Database& bordroDb, const SonucSatiri& genel, qint32 kisiNo, int sonAy,
-                                      bool maas, bool kistel, const QList<std::pair<int, int>>& farklar) {
+namespace {
+
+// The difference periods (month indexes) paid for calendar month `m`.
+QList<int> ayinFarklari(const QList<std::pair<int, int>>& farklar, int m) {
+  QList<int> l;
+  for (const auto& [endeks, takvim] : farklar)
+    if (takvim == m) l << endeks;
+  return l;
+}
+
+// The grades of the latest of months 1..sonAy with a result (`bul(m)`: the month's row, if any).
+template <class Bul>
+SonAyGostergeleri sonAyHesapla(const SonucSatiri& genel, int sonAy, const Bul& bul) {
   SonAyGostergeleri son;
   son.g = Gostergeler(genel, std::nullopt);
   QList<BasilanGostergeler> aylar;
   for (int m = 1; m <= sonAy; ++m) {
-    QList<int> ayinFarklari;
-    for (const auto& [endeks, takvim] : farklar)
-      if (takvim == m) ayinFarklari << endeks;
-    const std::optional<SonucSatiri> hesap = GostergeSatiri(bordroDb, kisiNo, m, maas, kistel, ayinFarklari);
+    const std::optional<SonucSatiri> hesap = bul(m);
     if (!hesap) continue;
     son.g = Gostergeler(genel, hesap);
     son.ay = m;
@@ -250,6 +259,30 @@ SonAyGostergeleri SonAyinGostergeleri(const Database& bordroDb, const SonucSatir
   for (const BasilanGostergeler& g : aylar)
     if (!(g == son.g)) son.ayAdi = Module_Ortak::AyAdiGetir(son.ay);
   return son;
+}
+
+}  // namespace
+
+SonAyGostergeleri SonAyinGostergeleri(const Database& bordroDb, const SonucSatiri& genel, qint32 kisiNo, int sonAy,
+                                      bool maas, bool kistel, const QList<std::pair<int, int>>& farklar) {
+  return sonAyHesapla(genel, sonAy, [&](int m) {
+    return GostergeSatiri(bordroDb, kisiNo, m, maas, kistel, ayinFarklari(farklar, m));
+  });
+}
+
+SonAyGostergeTablosu::SonAyGostergeTablosu(const Database& bordroDb, int sonAy, bool maas, bool kistel,
+                                           const QList<std::pair<int, int>>& farklar) {
+  aylar_.reserve(std::max(sonAy, 0));
+  for (int m = 1; m <= sonAy; ++m)
+    aylar_.push_back(GostergeSatirlari(bordroDb, m, maas, kistel, ayinFarklari(farklar, m)));
+}
+
+SonAyGostergeleri SonAyGostergeTablosu::kisi(const SonucSatiri& genel, qint32 kisiNo) const {
+  return sonAyHesapla(genel, int(aylar_.size()), [&](int m) -> std::optional<SonucSatiri> {
+    const QHash<qint32, SonucSatiri>& ay = aylar_[std::size_t(m - 1)];
+    if (const auto it = ay.constFind(kisiNo); it != ay.constEnd()) return *it;
+    return std::nullopt;
+  });
 }
 
 QHash<qint32, SonucSatiri> KayitSatirlari(const Database& bordroDb, int ay) {

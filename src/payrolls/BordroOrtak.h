@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 #include "common/Donem.h"
 #include "platform/db/Database.h"
@@ -85,6 +86,17 @@ struct SonAyGostergeleri {
 };
 SonAyGostergeleri SonAyinGostergeleri(const mvx::db::Database& bordroDb, const SonucSatiri& genel, qint32 kisiNo, int sonAy,
                                       bool maas, bool kistel, const QList<std::pair<int, int>>& farklar);
+// The same for every person of a document at once: each month's rows read once (GostergeSatirlari),
+// then a person's grades found without a query. Database errors throw when it is made.
+class SonAyGostergeTablosu {
+ public:
+  SonAyGostergeTablosu(const mvx::db::Database& bordroDb, int sonAy, bool maas, bool kistel,
+                       const QList<std::pair<int, int>>& farklar);
+  SonAyGostergeleri kisi(const SonucSatiri& genel, qint32 kisiNo) const;
+
+ private:
+  std::vector<QHash<qint32, SonucSatiri>> aylar_;  // months 1..sonAy
+};
 // Whether the calculation wrote its indicators into a result row (GostergeSatiri passes over a
 // row without them).
 bool GostergesiVar(const SonucSatiri& hesap);
