@@ -197,22 +197,31 @@ QHash<qint32, SonucSatiri> kisiSatirlari(const Database& db, const QString& tabl
 
 }  // namespace
 
-QHash<qint32, SonucSatiri> GostergeSatirlari(const Database& bordroDb, int ay, bool maas, bool kistel,
-                                             const QList<int>& farkAylari) {
-  QHash<qint32, SonucSatiri> sonuc;
-  // Each row holds the person's number and the columns Gostergeler reads (those the table has),
-  // not the whole result: the documents read every person's row of the month.
+namespace {
+
+// The columns a result row is read with for Gostergeler: the person's number and the grades and
+// indicators the table has, not the whole result (documents read every person's rows).
+QStringList gostergeSutunlari(const Database& bordroDb, const QString& tablo) {
   static const char* const kSutunlar[] = {"Per_FiiliDerece",  "Per_FiiliKademe",  "Per_FiiliGosterge",
                                           "Per_FiiliEkGosterge", "Per_EmekliDerece", "Per_EmekliKademe",
                                           "Per_EmekliGosterge",  "Per_EmekliEkGosterge"};
+  QStringList secilen{QStringLiteral("Per_Sira_No")};
+  if (const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(bordroDb, tablo)) {
+    for (const char* ad : kSutunlar)
+      if (const auto sutun = tanim->column(QString::fromLatin1(ad))) secilen << mvx::db::quoteIdentifier(sutun->name);
+  } else {
+    secilen = {QStringLiteral("*")};  // no such table: the query says so, as it always did
+  }
+  return secilen;
+}
+
+}  // namespace
+
+QHash<qint32, SonucSatiri> GostergeSatirlari(const Database& bordroDb, int ay, bool maas, bool kistel,
+                                             const QList<int>& farkAylari) {
+  QHash<qint32, SonucSatiri> sonuc;
   const auto ekle = [&](const QString& tablo, int m) {
-    QStringList secilen{QStringLiteral("Per_Sira_No")};
-    if (const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(bordroDb, tablo)) {
-      for (const char* ad : kSutunlar)
-        if (const auto sutun = tanim->column(QString::fromLatin1(ad))) secilen << mvx::db::quoteIdentifier(sutun->name);
-    } else {
-      secilen = {QStringLiteral("*")};  // no such table: the query says so, as it always did
-    }
+    const QStringList secilen = gostergeSutunlari(bordroDb, tablo);
     QSet<qint32> gorulen;  // the persons whose first row of the table and month was seen
     std::shared_ptr<const SonucSatiri::Sutunlar> yerler;
     for (mvx::db::Cursor c = bordroDb.query(
@@ -271,17 +280,50 @@ SonAyGostergeleri SonAyinGostergeleri(const Database& bordroDb, const SonucSatir
 }
 
 SonAyGostergeTablosu::SonAyGostergeTablosu(const Database& bordroDb, int sonAy, bool maas, bool kistel,
-                                           const QList<std::pair<int, int>>& farklar) {
-  aylar_.reserve(std::max(sonAy, 0));
-  for (int m = 1; m <= sonAy; ++m)
-    aylar_.push_back(GostergeSatirlari(bordroDb, m, maas, kistel, ayinFarklari(farklar, m)));
+                                           const QList<std::pair<int, int>>& farklar)
+    : sonAy_(std::max(sonAy, 0)), maas_(maas), kistel_(kistel) {
+  QList<int> maasAylari, kistelAylari;
+  for (int m = 1; m <= sonAy_; ++m) {
+    farklar_.push_back(ayinFarklari(farklar, m));
+    if (maas) maasAylari << m;
+    if (kistel) kistelAylari << m;
+    maasAylari << farklar_.back();
+  }
+  // A person's first row of each month of the table (as GostergeSatiri's seek finds it), in one pass.
+  const auto oku = [&](const QString& tablo, const QList<int>& aylar, QHash<quint64, SonucSatiri>& hedef) {
+    if (aylar.isEmpty()) return;
+    QStringList ayMetinleri;
+    for (int m : aylar) ayMetinleri << QString::number(m);
+    QStringList secilen = gostergeSutunlari(bordroDb, tablo);
+    if (secilen.first() != QLatin1String("*")) secilen << QStringLiteral("Per_Ay");
+    std::shared_ptr<const SonucSatiri::Sutunlar> yerler;
+    for (mvx::db::Cursor c = bordroDb.query(QStringLiteral("SELECT %1 FROM %2 WHERE Per_Ay IN (%3)")
+                                                .arg(secilen.join(u','), tablo, ayMetinleri.join(u',')));
+         c.next();) {
+      if (!yerler) yerler = SonucSatiri::sutunlariOku(c);
+      SonucSatiri r(c, yerler);
+      const quint64 k = anahtar(int(r.sayi(QStringLiteral("Per_Ay"))), kisiNumarasi(r));
+      if (!hedef.contains(k)) hedef.insert(k, std::move(r));
+    }
+  };
+  oku(QStringLiteral("Personel_Aylik_Hesap"), maasAylari, maasSatirlari_);
+  oku(QStringLiteral("Personel_Kistel"), kistelAylari, kistelSatirlari_);
 }
 
 SonAyGostergeleri SonAyGostergeTablosu::kisi(const SonucSatiri& genel, qint32 kisiNo) const {
-  return sonAyHesapla(genel, int(aylar_.size()), [&](int m) -> std::optional<SonucSatiri> {
-    const QHash<qint32, SonucSatiri>& ay = aylar_[std::size_t(m - 1)];
-    if (const auto it = ay.constFind(kisiNo); it != ay.constEnd()) return *it;
+  // As GostergeSatiri: the salary row of the month, else the partial month's, else each difference
+  // period's; a row without indicators counts as none.
+  const auto satir = [&](const QHash<quint64, SonucSatiri>& h, int ay) -> std::optional<SonucSatiri> {
+    if (const auto it = h.constFind(anahtar(ay, kisiNo)); it != h.constEnd() && GostergesiVar(*it)) return *it;
     return std::nullopt;
+  };
+  return sonAyHesapla(genel, sonAy_, [&](int m) -> std::optional<SonucSatiri> {
+    std::optional<SonucSatiri> r;
+    if (maas_) r = satir(maasSatirlari_, m);
+    if (!r && kistel_) r = satir(kistelSatirlari_, m);
+    for (int f : farklar_[std::size_t(m - 1)])
+      if (!r) r = satir(maasSatirlari_, f);
+    return r;
   });
 }
 

@@ -86,8 +86,8 @@ struct SonAyGostergeleri {
 };
 SonAyGostergeleri SonAyinGostergeleri(const mvx::db::Database& bordroDb, const SonucSatiri& genel, qint32 kisiNo, int sonAy,
                                       bool maas, bool kistel, const QList<std::pair<int, int>>& farklar);
-// The same for every person of a document at once: each month's rows read once (GostergeSatirlari),
-// then a person's grades found without a query. Database errors throw when it is made.
+// The same for every person of a document at once: each table's rows of every month wanted read in
+// one pass, then a person's grades found without a query. Database errors throw when it is made.
 class SonAyGostergeTablosu {
  public:
   SonAyGostergeTablosu(const mvx::db::Database& bordroDb, int sonAy, bool maas, bool kistel,
@@ -95,7 +95,12 @@ class SonAyGostergeTablosu {
   SonAyGostergeleri kisi(const SonucSatiri& genel, qint32 kisiNo) const;
 
  private:
-  std::vector<QHash<qint32, SonucSatiri>> aylar_;  // months 1..sonAy
+  static quint64 anahtar(int ay, qint32 kisiNo) { return (quint64(quint32(ay)) << 32) | quint32(kisiNo); }
+  int sonAy_ = 0;
+  bool maas_ = false, kistel_ = false;
+  std::vector<QList<int>> farklar_;            // months 1..sonAy: the difference periods paid for it
+  QHash<quint64, SonucSatiri> maasSatirlari_;   // a person's first row of a month (anahtar)
+  QHash<quint64, SonucSatiri> kistelSatirlari_;
 };
 // Whether the calculation wrote its indicators into a result row (GostergeSatiri passes over a
 // row without them).
