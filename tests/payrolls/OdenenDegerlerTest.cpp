@@ -279,6 +279,51 @@ TEST_F(OdenenDegerler, DocumentsOfSeveralMonthsNameTheMonthOfTheGradePrinted) {
   EXPECT_TRUE(bulundu);
 }
 
+// A document of every person (the yearly pension payroll) reads the result rows of all months
+// once; each person's grades are those his own reads find, month by month, from the salary row,
+// else the partial month's, else a difference period's, a row without indicators counting as none.
+TEST_F(OdenenDegerler, GradesReadOnceForEveryPersonAreThoseOfHisOwnReads) {
+  const auto satir = [&](const char* tablo, int no, int ay, int derece, int gosterge) {
+    bordrotest::satirEkle(bordro(), QString::fromLatin1(tablo),
+                          {{"Per_Sira_No", no}, {"Per_Ay", ay}, {"Per_FiiliDerece", derece}, {"Per_FiiliKademe", 1},
+                           {"Per_FiiliGosterge", gosterge}, {"Per_FiiliEkGosterge", 0}, {"Per_EmekliDerece", derece},
+                           {"Per_EmekliKademe", 1}, {"Per_EmekliGosterge", gosterge}, {"Per_EmekliEkGosterge", 0}});
+  };
+  satir("Personel_Kistel", 3, 4, 5, 905);  // April: a partial month at 5/1
+  // May's salary row without indicators (the calculation wrote none)...
+  bordrotest::satirEkle(bordro(), QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 5}});
+  satir("Personel_Aylik_Hesap", 2, 13, 4, 1000);                // ...and May's difference period at 4/1
+  satir("Personel_Kistel", 1, 6, 2, 1200);                      // June: a partial month at 2/1
+  const QList<std::pair<int, int>> farklar{{13, 5}};
+  const QHash<qint32, SonucSatiri> kayitlar = Bordrolar::KayitSatirlari(bordro(), kAy);
+  for (const bool maas : {true, false})
+    for (const bool kistel : {true, false}) {
+      const Bordrolar::SonAyGostergeTablosu tablo(bordro(), 6, maas, kistel, farklar);
+      for (const qint32 no : {1, 2, 3}) {
+        const Bordrolar::SonAyGostergeleri birlikte = tablo.kisi(kayitlar.value(no), no);
+        const Bordrolar::SonAyGostergeleri kendi =
+            Bordrolar::SonAyinGostergeleri(bordro(), kayitlar.value(no), no, 6, maas, kistel, farklar);
+        EXPECT_EQ(birlikte.g, kendi.g) << no << maas << kistel;
+        EXPECT_EQ(birlikte.ay, kendi.ay) << no << maas << kistel;
+        EXPECT_EQ(birlikte.ayAdi, kendi.ayAdi) << no << maas << kistel;
+      }
+    }
+  // By hand: with every source, person 1's latest is June's partial month (2/1, March was 3/3: named),
+  // person 2's May's difference period (4/1), person 3's April's partial month (5/1).
+  const Bordrolar::SonAyGostergeTablosu tablo(bordro(), 6, true, true, farklar);
+  const Bordrolar::SonAyGostergeleri bir = tablo.kisi(kayitlar.value(1), 1);
+  EXPECT_EQ(bir.ay, 6);
+  EXPECT_EQ(bir.g.emekliDereceKademe(), QStringLiteral("2/1"));
+  EXPECT_EQ(bir.ayAdi, QStringLiteral("HAZİRAN"));
+  const Bordrolar::SonAyGostergeleri iki = tablo.kisi(kayitlar.value(2), 2);
+  EXPECT_EQ(iki.ay, 5);
+  EXPECT_EQ(iki.g.emekliDereceKademe(), QStringLiteral("4/1"));
+  const Bordrolar::SonAyGostergeleri uc = tablo.kisi(kayitlar.value(3), 3);
+  EXPECT_EQ(uc.ay, 4);
+  EXPECT_EQ(uc.g.emekliDereceKademe(), QStringLiteral("5/1"));
+  EXPECT_EQ(uc.g.emekliGosterge, QStringLiteral("905"));
+}
+
 // The documents touched print whole with the values paid (an empty grade, a named month, the
 // counted children) in their boxes; with MVX_BELGE_PDF set they are written out to be looked at.
 TEST_F(OdenenDegerler, TheDocumentsPrintWhole) {
