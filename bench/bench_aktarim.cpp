@@ -4,8 +4,9 @@
 //     parsed, the staging database built from its template and filled), against one libzip inflate
 //     of its two entries, one QXmlStreamReader pass collecting the records, a copy of the template
 //     and the raw SQLite C API inserts of the same rows and columns in one transaction. Goal: no
-//     more than 2x; and at least 100x faster than those inserts statement by statement without a
-//     transaction (200 rows measured, their time scaled to 10 000, plus the raw inflate and parse).
+//     more than 2x. Against those inserts statement by statement without a transaction (200 rows
+//     measured, counted for 10 000): their time is printed, and the goal is at least 100x fewer
+//     disk syncs (bench/BenchSenkron.h: the time of a sync is the disk's, their number the code's).
 //   * The comparison's listing over 100 institutions of 100 persons (each staged institution
 //     against its payroll database of the month), against the raw SQLite reads of the same staged
 //     and payroll rows. Goal: no more than 2x.
@@ -28,6 +29,7 @@
 //     mails built and sent through libcurl directly. Goal: no more than 1.2x.
 
 #include "BenchMain.h"
+#include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "bank/DisketFormati.h"
 #include "common/Durum.h"
@@ -938,13 +940,16 @@ void oranlariYaz() {
   // parse and institution rows of the raw reading.
   const double tekTekDuvar = ham.duvar + tek.duvar * (double(kKurumlar * kKisiBasina) / kTekTek);
   std::printf("best of 5 (goal: the reading <= 2x the raw inflate, parse and inserts in one transaction;\n"
-              "           >= 100x faster than the inserts one by one without a transaction)\n");
+              "           >= 100x fewer disk syncs than the inserts one by one without a transaction)\n");
   satir("raw inflate, parse, inserts", ham);
   satir("archive read and staged", bizim, &ham, 2);
   std::printf("  %-34s %9.1f ms wall (%d rows: %.1f ms)   %.0fx faster\n", "raw inserts one by one (scaled)",
               tekTekDuvar, kTekTek, tek.duvar, tekTekDuvar / bizim.duvar);
-  mvx::bench::hedef(QStringLiteral("archive: raw inserts one by one (scaled), times slower"), tekTekDuvar / bizim.duvar, 100,
-                    mvx::bench::Yon::EnAz);
+  std::printf("  %-34s %9.0fx\n", "one by one / raw in one transaction", tekTekDuvar / ham.duvar);
+  const qint64 senkronBiz = mvx::bench::senkronSay([] { benchmark::DoNotOptimize(arsivOku()); });
+  const qint64 senkronTeker = mvx::bench::senkronSay([&] { benchmark::DoNotOptimize(tekTekEkle(kTekTek)); });
+  mvx::bench::senkronHedefi(QStringLiteral("archive: raw inserts one by one, times the disk syncs"), senkronBiz,
+                            senkronTeker, kTekTek, double(kKurumlar * kKisiBasina));
 
   // The listing.
   std::printf("\nlisted: %lld institutions differ (raw rows %lld)\n", qint64(listele()), hamListe());
@@ -1030,4 +1035,7 @@ void oranlariYaz() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }
+int main(int argc, char** argv) {
+  mvx::bench::SenkronSayaci senkron;  // before any database opens
+  return mvx::bench::runBenchmarks(argc, argv, oranlariYaz);
+}

@@ -10,9 +10,10 @@
 //     transaction, the renumbering updates of each element included;
 //   * exporting 50 designs and importing them again: the raw attach-and-copy of the same rows.
 // The factors are printed at the end (goals: run <= 2x, layout <= 1.5x, save <= 2x and >= 100x
-// faster than one by one, exchange <= 2x).
+// fewer disk syncs than one by one, exchange <= 2x).
 
 #include "BenchMain.h"
+#include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "designer/DizaynAktarimi.h"
 #include "designer/DizaynDeposu.h"
@@ -558,7 +559,9 @@ void oranlariYaz() {
   }
   buyukDepo().DizaynYukle(kBuyukDizayn);
   tekTek.olc([] { hamKaydet(false); });
-  std::printf("\nBest of 3 (save and exchange: of 10), wall ms (goals: run <= 2x, layout <= 1.5x, save <= 2x and >= 100x faster one by one, "
+  const qint64 senkronBiz = mvx::bench::senkronSay(kaydet);
+  const qint64 senkronTeker = mvx::bench::senkronSay([] { hamKaydet(false); });
+  std::printf("\nBest of 3 (save and exchange: of 10), wall ms (goals: run <= 2x, layout <= 1.5x, save <= 2x and >= 100x fewer syncs than one by one, "
               "exchange <= 2x)\n");
   std::printf("  run of %d persons to the output tables %8.1f   raw %8.1f   %5.2fx  (%lld statements)\n", kKisiler,
               calisma.duvar, hamCalisma.duvar, calisma.duvar / hamCalisma.duvar, static_cast<long long>(o.calismaDeyimleri.size()));
@@ -572,10 +575,13 @@ void oranlariYaz() {
   hedef(QStringLiteral("run to the output tables"), calisma.duvar / hamCalisma.duvar, 2);
   hedef(QStringLiteral("layout to the page model"), yer.duvar / elle.duvar, 1.5);
   hedef(QStringLiteral("save of 400 elements"), kayit.duvar / hamKayit.duvar, 2);
-  hedef(QStringLiteral("save one by one, times slower"), tekTek.duvar / kayit.duvar, 100, mvx::bench::Yon::EnAz);
+  mvx::bench::senkronHedefi(QStringLiteral("save one by one, times the disk syncs"), senkronBiz, senkronTeker, 1, 1);
   hedef(QStringLiteral("export and import of designs"), aktarim.duvar / hamAktarim.duvar, 2);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }
+int main(int argc, char** argv) {
+  mvx::bench::SenkronSayaci senkron;  // before any database opens
+  return mvx::bench::runBenchmarks(argc, argv, oranlariYaz);
+}

@@ -6,10 +6,12 @@
 //     amounts) in one transaction;
 //   * the same writes as the transfer issues them (the person's row added when missing, then its
 //     months updated) statement by statement without a transaction. Each such statement waits
-//     for the disk, so this path is timed on the first 500 persons and scaled to 10 000.
+//     for the disk, so this path is timed on the first 500 persons and scaled to 10 000; its goal
+//     is at least 100x fewer disk syncs (bench/BenchSenkron.h), its time is printed.
 // The database is a copy of the real template. The factors are printed at the end.
 
 #include "BenchMain.h"
+#include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
 #include "deductions/EmekliKesintileri.h"
@@ -202,8 +204,13 @@ void oranlariYaz() {
     ham.olc([] { hamAktar(ortam().donem.BordroDb.handle()); });
   }
   tekTek.olc([] { tekTekAktar(ortam().donem.BordroDb, kTekTekKisi); });
+  // Each from an empty table, as timed (rows written again with the same values change no page).
+  ortam().bosalt();
+  const qint64 senkronBiz = mvx::bench::senkronSay(aktar);
+  ortam().bosalt();
+  const qint64 senkronTeker = mvx::bench::senkronSay([] { tekTekAktar(ortam().donem.BordroDb, kTekTekKisi); });
   const double olcek = double(kKisiler) / kTekTekKisi;
-  std::printf("\n%d persons x 12 months, best of 5 (goals: transfer <= 2x raw, >= 100x statement by statement)\n",
+  std::printf("\n%d persons x 12 months, best of 5 (goals: transfer <= 2x raw, >= 100x fewer syncs than statement by statement)\n",
               kKisiler);
   std::printf("                                  wall ms     cpu ms\n");
   std::printf("  transfer (one transaction)   %10.1f %10.1f\n", aktarim.duvar, aktarim.islemci);
@@ -213,11 +220,15 @@ void oranlariYaz() {
               tekTek.duvar * olcek);
   std::printf("  transfer / raw               %10.2f %10.2f\n", aktarim.duvar / ham.duvar, aktarim.islemci / ham.islemci);
   std::printf("  statement by statement / transfer %5.0f\n", tekTek.duvar * olcek / aktarim.duvar);
+  std::printf("  statement by statement / raw      %5.0f\n", tekTek.duvar * olcek / ham.duvar);
   mvx::bench::hedef(QStringLiteral("pension transfer"), aktarim.duvar / ham.duvar, 2);
-  mvx::bench::hedef(QStringLiteral("pension transfer statement by statement, times slower"), tekTek.duvar * olcek / aktarim.duvar,
-                    100, mvx::bench::Yon::EnAz);
+  mvx::bench::senkronHedefi(QStringLiteral("pension transfer statement by statement, times the disk syncs"), senkronBiz,
+                            senkronTeker, kTekTekKisi, kKisiler);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }
+int main(int argc, char** argv) {
+  mvx::bench::SenkronSayaci senkron;  // before any database opens
+  return mvx::bench::runBenchmarks(argc, argv, oranlariYaz);
+}

@@ -2,12 +2,13 @@
 // base and the other results of the month read once for the run, one unit of work per person) against
 // the raw cost, with the SQLite C API, of reading the same inputs and writing the same rows in one
 // transaction, and against those writes one statement at a time without a transaction (measured
-// on a part, counted for all); the education allowance over 2 000 persons against its raw writes;
+// on a part, counted for all; the goal is on the disk syncs, bench/BenchSenkron.h); the education allowance over 2 000 persons against its raw writes;
 // the SGK file of 10 000 rows against one buffered write of the same bytes and against the same
 // bytes written as the program writes every file, atomically (a temporary file synced to disk,
 // then renamed): the sync alone costs several buffered writes. The figures are printed at the end.
 
 #include "BenchMain.h"
+#include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Durum.h"
 #include "payments/EgitimOdenegi.h"
@@ -205,6 +206,8 @@ void oranlariYaz() {
   const Satirlar eo = satirlariAl("Personel_Egitim_Odenegi");
   const QByteArray bayt = SgkXmlIcerigi(ortam().donem, SgkIsyeriOku(ortam().donem), {}, ortam().sigortalilar);
   Sure run, raw, teker, eRun, eRaw, eTeker, xml, yaz, atomik;
+  const qint64 senkronBiz = mvx::bench::senkronSay([] { fazlaMesai(); });
+  const qint64 senkronTeker = mvx::bench::senkronSay([&] { tekTek(fm, "DELETE FROM Personel_FazlaMesai"); });
   for (int i = 0; i < 3; ++i) {
     run.olc([] { benchmark::DoNotOptimize(fazlaMesai()); });
     raw.olc([&] { benchmark::DoNotOptimize(hamFazlaMesai(fm)); });
@@ -221,7 +224,7 @@ void oranlariYaz() {
   }
   const double tekTekTumu = teker.duvar * double(fm.satirlar.size()) / kTeker;
   std::printf("\n%zu overtime rows, %zu education rows, %d SGK rows (%lld bytes); best of 3 (goals: overtime <= 2x raw and "
-              ">= 100x faster than one statement at a time; education <= 2x its raw writes; SGK file <= 2x one buffered "
+              ">= 100x fewer disk syncs than one statement at a time; education <= 2x its raw writes; SGK file <= 2x one buffered "
               "write)\n",
               fm.satirlar.size(), eo.satirlar.size(), kSigortali, qlonglong(bayt.size()));
   std::printf("                                         wall ms    cpu ms\n");
@@ -230,6 +233,9 @@ void oranlariYaz() {
   std::printf("  overtime / raw                      %10.2f %9.2f\n", run.duvar / raw.duvar, run.islemci / raw.islemci);
   std::printf("  one statement at a time (counted)   %10.0f\n", tekTekTumu);
   std::printf("  that / overtime                     %10.1f\n", tekTekTumu / run.duvar);
+  std::printf("  that / raw, one transaction         %10.1f\n", tekTekTumu / raw.duvar);
+  mvx::bench::senkronHedefi(QStringLiteral("overtime one statement at a time, times the disk syncs"), senkronBiz,
+                            senkronTeker, kTeker, double(fm.satirlar.size()));
   std::printf("  education allowance                 %10.0f %9.0f\n", eRun.duvar, eRun.islemci);
   std::printf("  its raw writes                      %10.0f %9.0f\n", eRaw.duvar, eRaw.islemci);
   std::printf("  education / raw                     %10.2f %9.2f\n", eRun.duvar / eRaw.duvar, eRun.islemci / eRaw.islemci);
@@ -240,11 +246,13 @@ void oranlariYaz() {
   std::printf("  SGK file / atomic write             %10.2f\n", xml.duvar / atomik.duvar);
   using mvx::bench::hedef;
   hedef(QStringLiteral("overtime"), run.duvar / raw.duvar, 2);
-  hedef(QStringLiteral("overtime one statement at a time, times slower"), tekTekTumu / run.duvar, 100, mvx::bench::Yon::EnAz);
   hedef(QStringLiteral("education allowance"), eRun.duvar / eRaw.duvar, 2);
   hedef(QStringLiteral("SGK file / one buffered write"), xml.duvar / yaz.duvar, 2);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }
+int main(int argc, char** argv) {
+  mvx::bench::SenkronSayaci senkron;  // before any database opens
+  return mvx::bench::runBenchmarks(argc, argv, oranlariYaz);
+}

@@ -3,12 +3,14 @@
 // with the marks, one unit of work with a savepoint per person; against the raw cost, with the
 // SQLite C API, of reading the same plan, personnel, coefficient and allowance rows and inserting
 // the same result rows in one transaction, and against those inserts one statement at a time
-// without a transaction (measured on a part, counted for all). Also the promotion list over 100
+// without a transaction (measured on a part, counted for all; the goal is on the disk syncs,
+// bench/BenchSenkron.h). Also the promotion list over 100
 // institutions of 100 promoted persons, against the single-institution list of one such
 // institution a hundred times plus opening each database with the C API. The figures are printed
 // at the end.
 
 #include "BenchMain.h"
+#include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
 #include "common/Durum.h"
@@ -250,6 +252,8 @@ void oranlariYaz() {
   benchmark::DoNotOptimize(tekListe());
   Sure run, raw, teker, krm, tek, acilis;
   int sayfa = 0, tekSayfa = 0;
+  const qint64 senkronBiz = mvx::bench::senkronSay([] { benchmark::DoNotOptimize(calistir().hesaplanan); });
+  const qint64 senkronTeker = mvx::bench::senkronSay([] { tekTek(); });
   for (int i = 0; i < 3; ++i) {
     run.olc([] { benchmark::DoNotOptimize(calistir().hesaplanan); });
     raw.olc([] { benchmark::DoNotOptimize(ham()); });
@@ -262,8 +266,8 @@ void oranlariYaz() {
   const double tekToplam = kKurumlar * tek.duvar + acilis.duvar;
   const double tekToplamIslemci = kKurumlar * tek.islemci + acilis.islemci;
   std::printf("\n%d persons calculated (%d promoted, %zu result rows%s); %d institutions of %d persons, %d pages "
-              "(one institution alone: %d); best of 3 (goals: run <= 2x raw, >= 100x faster than one statement at "
-              "a time; over institutions <= 1.5x the single-institution figures)\n",
+              "(one institution alone: %d); best of 3 (goals: run <= 2x raw, >= 100x fewer disk syncs than one "
+              "statement at a time; over institutions <= 1.5x the single-institution figures)\n",
               rapor.hesaplanan, rapor.terfiEden, satir, rapor.hatalar.isEmpty() ? "" : ", with failures", kKurumlar,
               kKurumKisileri, sayfa, tekSayfa);
   std::printf("                                         wall ms    cpu ms\n");
@@ -272,6 +276,9 @@ void oranlariYaz() {
   std::printf("  run / raw                           %10.2f %9.2f\n", run.duvar / raw.duvar, run.islemci / raw.islemci);
   std::printf("  one statement at a time (counted)   %10.0f\n", tekTekTumu);
   std::printf("  that / run                          %10.1f\n", tekTekTumu / run.duvar);
+  std::printf("  that / raw, one transaction         %10.1f\n", tekTekTumu / raw.duvar);
+  mvx::bench::senkronHedefi(QStringLiteral("promotion one statement at a time, times the disk syncs"), senkronBiz,
+                            senkronTeker, kTeker, double(satir));
   std::printf("  promotion list, 100 institutions    %10.0f %9.0f\n", krm.duvar, krm.islemci);
   std::printf("  one institution's list              %10.1f %9.1f\n", tek.duvar, tek.islemci);
   std::printf("  raw open of the 100 databases       %10.1f %9.1f\n", acilis.duvar, acilis.islemci);
@@ -279,10 +286,12 @@ void oranlariYaz() {
   std::printf("  over institutions / that            %10.2f %9.2f\n", krm.duvar / tekToplam, krm.islemci / tekToplamIslemci);
   using mvx::bench::hedef;
   hedef(QStringLiteral("promotion run"), run.duvar / raw.duvar, 2);
-  hedef(QStringLiteral("promotion one statement at a time, times slower"), tekTekTumu / run.duvar, 100, mvx::bench::Yon::EnAz);
   hedef(QStringLiteral("promotion list over 100 institutions"), krm.duvar / tekToplam, 1.5);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }
+int main(int argc, char** argv) {
+  mvx::bench::SenkronSayaci senkron;  // before any database opens
+  return mvx::bench::runBenchmarks(argc, argv, oranlariYaz);
+}

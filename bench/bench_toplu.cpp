@@ -4,13 +4,13 @@
 //     1 000 photos) against the same map and statements through the SQLite C API in one
 //     transaction plus the photos' renames (goal: at most 2x), and against the screen's own way on
 //     a copy: table by table two passes over the persons, each row changed on its own with its own
-//     commit (goal: at least 100x faster; timed over 50 persons who renumber among themselves and
-//     scaled, as the whole would take far too long);
+//     commit (goal: at least 100x fewer disk syncs, bench/BenchSenkron.h; timed and counted over 50
+//     persons who renumber among themselves and scaled, as the whole would take far too long);
 //   - cancelling 50 persons and moving 200 into a target of 5 000, each against its raw statements
 //     with the target attached and the photos' renames (goal: at most 2x);
 //   - bulk entry of the spouse status over 5 000 persons and 12 months against its raw updates in
-//     one transaction (goal: at most 2x) and row by row without one (goal: at least 100x faster;
-//     timed over 50 persons and scaled);
+//     one transaction (goal: at most 2x) and row by row without one (goal: at least 100x fewer disk
+//     syncs; timed and counted over 50 persons and scaled);
 //   - the rename of a duty title and the child counts over 100 institutions of 500 persons against
 //     the raw statements plus a raw open of each database (goal: at most 1.5x);
 //   - the income-tax base grid of 5 000 persons against its raw grouped sums (goal: at most 2x);
@@ -21,6 +21,7 @@
 
 #include "BenchHamSqlite.h"
 #include "BenchMain.h"
+#include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "bulk/CocukSayilari.h"
 #include "bulk/GelirVergisiMatrahi.h"
@@ -734,11 +735,14 @@ void yaz(const char* ad, const std::pair<Sure, Sure>& s, double sinir) {
               b.duvar, b.islemci, a.duvar / b.duvar, sinir);
   mvx::bench::hedef(QString::fromUtf8(ad), a.duvar / b.duvar, sinir);
 }
-// A slower way against ours: how many times slower, at least `sinir`.
-void yazKat(const char* ad, const char* neyin, const Sure& a, double oteki, double sinir) {
-  std::printf("  %-44s %9.0f %9s   %6.0fx  (goal >= %gx slower)\n", ad, oteki, "", oteki / a.duvar, sinir);
-  mvx::bench::hedef(QString::fromUtf8(neyin) + QStringLiteral(", ") + QString::fromUtf8(ad).trimmed(), oteki / a.duvar, sinir,
-                    mvx::bench::Yon::EnAz);
+// A slower way against ours: how many times slower (against ours and against raw), and the disk
+// syncs of each (ours `biz`, the slower way's `oteSenkron` on `olculen` of `toplam`), the goal.
+void yazKat(const char* ad, const char* neyin, const std::pair<Sure, Sure>& s, double oteki, qint64 biz, qint64 oteSenkron,
+            double olculen, double toplam) {
+  std::printf("  %-44s %9.0f %9s   %6.0fx  (raw: %.0fx)\n", ad, oteki, "", oteki / s.first.duvar, oteki / s.second.duvar);
+  mvx::bench::senkronHedefi(QString::fromUtf8(neyin) + QStringLiteral(", ") + QString::fromUtf8(ad).trimmed() +
+                                QStringLiteral(", times the disk syncs"),
+                            biz, oteSenkron, olculen, toplam);
 }
 
 // The parts to run: the environment's MVX_TOPLU_BENCH ("sira,iptal,aktar,giris,liste,kurum"), all
@@ -759,8 +763,12 @@ void oranlariYaz() {
       ortam().taze();
       tekTek.olc(siraNoTekTek);
     }
-    yazKat("  table by table, one commit per row (scaled)", "renumbering", s.first, tekTek.duvar * kKisiler / kOrnek,
-           100);
+    ortam().taze();
+    const qint64 biz = mvx::bench::senkronSay(siraNo);
+    ortam().taze();
+    const qint64 teker = mvx::bench::senkronSay(siraNoTekTek);
+    yazKat("  table by table, one commit per row (scaled)", "renumbering", s, tekTek.duvar * kKisiler / kOrnek, biz, teker,
+           kOrnek, kKisiler);
   }
   if (calissin("iptal")) yaz("cancelling 50 of 5 000 persons", sirayla(iptal, iptalHam), 2);
   if (calissin("aktar")) yaz("moving 200 into a target of 5 000", sirayla(aktar, aktarHam), 2);
@@ -770,7 +778,12 @@ void oranlariYaz() {
     ortam().taze();
     Sure tekTek;
     tekTek.olc([] { topluGirisHam(false, kOrnek); });
-    yazKat("  row by row without a transaction (scaled)", "bulk entry", s.first, tekTek.duvar * kKisiler / kOrnek, 100);
+    ortam().taze();
+    const qint64 biz = mvx::bench::senkronSay(topluGiris);
+    ortam().taze();
+    const qint64 teker = mvx::bench::senkronSay([] { topluGirisHam(false, kOrnek); });
+    yazKat("  row by row without a transaction (scaled)", "bulk entry", s, tekTek.duvar * kKisiler / kOrnek, biz, teker, kOrnek,
+           kKisiler);
   }
   if (calissin("liste")) {
     yaz("income-tax base grid of 5 000 persons",
@@ -789,4 +802,7 @@ void oranlariYaz() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }
+int main(int argc, char** argv) {
+  mvx::bench::SenkronSayaci senkron;  // before any database opens
+  return mvx::bench::runBenchmarks(argc, argv, oranlariYaz);
+}
