@@ -90,9 +90,10 @@ QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar) {
   return denetle(b, yol, tablolar);
 }
 
-QString YabanciNesneBul(const QString& yol) {
-  Baglanti b;
-  if (!ac(b, yol, SQLITE_OPEN_READONLY)) return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+namespace {
+
+// YabanciNesneBul on a connection open on `yol`.
+QString yabanciNesne(const Baglanti& b, const QString& yol) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(b.db, "SELECT type, name, tbl_name, sql FROM main.sqlite_master", -1, &st, nullptr) != SQLITE_OK)
     return QStringLiteral("%1 okunamadı: %2").arg(YerelYol(yol), b.hata());
@@ -104,6 +105,23 @@ QString YabanciNesneBul(const QString& yol) {
   if (rc != SQLITE_DONE) return QStringLiteral("%1 okunamadı: %2").arg(YerelYol(yol), b.hata());
   const QString nesne = genelmodule::YabanciNesne(kayitlar);
   return nesne.isEmpty() ? QString() : genelmodule::YabanciNesneMesaji(yol, nesne);
+}
+
+}  // namespace
+
+QString YabanciNesneBul(const QString& yol) {
+  Baglanti b;
+  if (!ac(b, yol, SQLITE_OPEN_READONLY)) return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  return yabanciNesne(b, yol);
+}
+
+QString ArsivUyesiniDenetle(const QString& yol, const QStringList& tablolar) {
+  if (!VeritabaniDosyasiMi(yol)) return QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(yol));
+  Baglanti b;
+  if (!ac(b, yol, SQLITE_OPEN_READONLY))
+    return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  if (QString neden = denetle(b, yol, tablolar); !neden.isEmpty()) return neden;
+  return yabanciNesne(b, yol);
 }
 
 QList<int> KurumNumaralari(const QString& sabitYolu) {
