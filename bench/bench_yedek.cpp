@@ -2,7 +2,9 @@
 // diskette pieces and joined again. Compared with
 //   * the backup: one sqlite3_backup of the database to a file, a libzip deflate of that file and a
 //     read of the archive back to its end (CRC checked) — what the backup cannot do without;
-//   * the restore: a libzip extract of the member plus one backup-API copy into the live file;
+//   * the restore: a libzip extract of the member, its PRAGMA quick_check (a database that comes
+//     from outside is checked before it replaces the live one) and one backup-API copy into the
+//     live file;
 //   * the pieces: the 30 MB file copied buffered into pieces of a diskette's size and the pieces
 //     copied back into one file (split and joined, every byte is written twice).
 // The factors are printed at the end (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x).
@@ -14,6 +16,7 @@
 #include "closing/YedekDosyalari.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/archive/ArchiveWriter.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 
@@ -22,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -99,14 +103,31 @@ void geriYukle() {
     std::abort();
 }
 
-void hamGeriYukle() {
+// The raw restore. `denetle`: the member is checked (PRAGMA quick_check) before it is copied, as
+// the program must check a database that comes from outside; without, the floor the ratio was
+// first measured against (printed beside it).
+void hamGeriYukleAdimlari(bool denetle) {
   const Ortam& o = ortam();
   const QString uye = o.calisma + QStringLiteral("/uye.mdb");
   mvx::archive::Reader r(Yedek::ArsivSinirlari());
   if (!r.open(o.program + QStringLiteral("/YEDEK/781GPTSI.ZIP")) || !r.extract(QStringLiteral("BORDRO.MDB"), uye))
     std::abort();
+  if (denetle) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(uye).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      std::abort();
+    mvx::db::detail::registerFunctions(db);  // its indexes are in the TR collation
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK ||
+        sqlite3_step(st) != SQLITE_ROW || std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") != 0)
+      std::abort();
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
   Yedek::VeritabaniniUzerineYaz(uye, o.bordro);
 }
+void hamGeriYukle() { hamGeriYukleAdimlari(true); }
+void hamGeriYukleDenetimsiz() { hamGeriYukleAdimlari(false); }
 
 void parcala() {
   const Ortam& o = ortam();
@@ -156,12 +177,13 @@ BENCHMARK(BM_Yedek)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void oranlariYaz() {
   // Short runs on a shared machine: the median of nine taken by turns.
-  mvx::bench::OrtancaSure yedek, hamY, acma, hamA, parca, hamP;
+  mvx::bench::OrtancaSure yedek, hamY, acma, hamA, hamAEski, parca, hamP;
   for (int i = 0; i < 9; ++i) {
     yedek.olc(yedekAl);
     hamY.olc(hamYedek);
     acma.olc(geriYukle);
     hamA.olc(hamGeriYukle);
+    hamAEski.olc(hamGeriYukleDenetimsiz);
     parca.olc(parcala);
     hamP.olc(hamKopya);
   }
@@ -169,6 +191,8 @@ void oranlariYaz() {
   std::printf("  backup of %d persons   %8.1f   raw %8.1f   %5.2fx\n", kKisiler, yedek.duvar, hamY.duvar,
               yedek.duvar / hamY.duvar);
   std::printf("  its restore              %8.1f   raw %8.1f   %5.2fx\n", acma.duvar, hamA.duvar, acma.duvar / hamA.duvar);
+  std::printf("    against the old raw side (no quick_check)   raw %8.1f   %5.2fx\n", hamAEski.duvar,
+              acma.duvar / hamAEski.duvar);
   std::printf("  30 MB split and joined   %8.1f   raw %8.1f   %5.2fx\n", parca.duvar, hamP.duvar,
               parca.duvar / hamP.duvar);
   using mvx::bench::hedef;

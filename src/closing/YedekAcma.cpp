@@ -716,9 +716,8 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       hedef = hedefYolu(kurumYil, ad);
     }
     if (mdb) {
-      QString neden = VeritabaniniDenetle(uye, tablolar);
-      if (neden.isEmpty()) neden = YabanciNesneBul(uye);
-      if (!neden.isEmpty()) reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(ad, neden));
+      if (const QString neden = ArsivUyesiniDenetle(uye, tablolar); !neden.isEmpty())
+        reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(ad, neden));
       if (sema) semaDenetimleri.push_back(*sema);
     }
     hedefler.push_back({uye, hedef, mdb});

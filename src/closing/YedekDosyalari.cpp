@@ -61,11 +61,10 @@ bool VeritabaniDosyasiMi(const QString& yol) {
   return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar) {
-  if (!VeritabaniDosyasiMi(yol)) return QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(yol));
-  Baglanti b;
-  if (!ac(b, yol, SQLITE_OPEN_READONLY))
-    return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+namespace {
+
+// The checks of VeritabaniniDenetle on a connection open on `yol`.
+QString denetle(const Baglanti& b, const QString& yol, const QStringList& tablolar) {
   bool tamam = false;
   const QString sonuc = tekDeger(b.db, "PRAGMA quick_check(1)", &tamam);
   if (!tamam || sonuc.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
@@ -81,9 +80,20 @@ QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar) {
   return {};
 }
 
-QString YabanciNesneBul(const QString& yol) {
+}  // namespace
+
+QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar) {
+  if (!VeritabaniDosyasiMi(yol)) return QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(yol));
   Baglanti b;
-  if (!ac(b, yol, SQLITE_OPEN_READONLY)) return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  if (!ac(b, yol, SQLITE_OPEN_READONLY))
+    return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  return denetle(b, yol, tablolar);
+}
+
+namespace {
+
+// YabanciNesneBul on a connection open on `yol`.
+QString yabanciNesne(const Baglanti& b, const QString& yol) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(b.db, "SELECT type, name, tbl_name, sql FROM main.sqlite_master", -1, &st, nullptr) != SQLITE_OK)
     return QStringLiteral("%1 okunamadı: %2").arg(YerelYol(yol), b.hata());
@@ -95,6 +105,23 @@ QString YabanciNesneBul(const QString& yol) {
   if (rc != SQLITE_DONE) return QStringLiteral("%1 okunamadı: %2").arg(YerelYol(yol), b.hata());
   const QString nesne = genelmodule::YabanciNesne(kayitlar);
   return nesne.isEmpty() ? QString() : genelmodule::YabanciNesneMesaji(yol, nesne);
+}
+
+}  // namespace
+
+QString YabanciNesneBul(const QString& yol) {
+  Baglanti b;
+  if (!ac(b, yol, SQLITE_OPEN_READONLY)) return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  return yabanciNesne(b, yol);
+}
+
+QString ArsivUyesiniDenetle(const QString& yol, const QStringList& tablolar) {
+  if (!VeritabaniDosyasiMi(yol)) return QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(yol));
+  Baglanti b;
+  if (!ac(b, yol, SQLITE_OPEN_READONLY))
+    return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  if (QString neden = denetle(b, yol, tablolar); !neden.isEmpty()) return neden;
+  return yabanciNesne(b, yol);
 }
 
 QList<int> KurumNumaralari(const QString& sabitYolu) {
@@ -117,18 +144,25 @@ void AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
   };
   if (!VeritabaniDosyasiMi(kaynak)) hata(QStringLiteral("bir veritabanı değil"));
   QFile::remove(hedef);
+  QString neden;
   {
     Baglanti k, h;
     if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
     if (!ac(h, hedef, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) hata(h.hata());
+    // The copy is a work file: it goes into an archive, which is synced, or serves a check. A
+    // failure or a crash leaves nothing it alone holds (the next backup empties its folder first),
+    // so it is written without a journal and without syncs of its own.
+    if (sqlite3_exec(h.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+      hata(h.hata());
     sqlite3_backup* yedek = sqlite3_backup_init(h.db, "main", k.db, "main");
     if (!yedek) hata(h.hata());
     // All pages in one step: the copy is one consistent state of the source.
     int rc = sqlite3_backup_step(yedek, -1);
     sqlite3_backup_finish(yedek);
     if (rc != SQLITE_DONE) hata(QString::fromUtf8(sqlite3_errstr(rc)));
+    // Checked on the connection that wrote it, as the file now holds it.
+    neden = VeritabaniDosyasiMi(hedef) ? denetle(h, hedef, {}) : QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(hedef));
   }
-  const QString neden = VeritabaniniDenetle(hedef);
   if (!neden.isEmpty()) hata(QStringLiteral("veritabanı bozuk (%1)").arg(neden));
 }
 

@@ -47,6 +47,10 @@ QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar = {}
 // none. A file that cannot be read gives its reason.
 QString YabanciNesneBul(const QString& yol);
 
+// The checks of a database an archive brings: VeritabaniniDenetle's, then YabanciNesneBul's, on
+// one connection. The first reason found, empty when the file passed both.
+QString ArsivUyesiniDenetle(const QString& yol, const QStringList& tablolar = {});
+
 // The institution numbers of Okullar in the shared database file, in table order.
 QList<int> KurumNumaralari(const QString& sabitYolu);
 

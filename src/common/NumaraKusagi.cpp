@@ -2,6 +2,7 @@
 #include "common/AyDenetimi.h"
 
 #include "common/VeritabaniAc.h"
+#include "platform/db/DbError.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QHash>
 #include <QSysInfo>
 #include <QUuid>
+#include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace Numaralama {
@@ -114,20 +117,56 @@ void Yukselt(const db::Database& d) {
   d.execute(QStringLiteral("PRAGMA user_version = %1").arg(sonraki(Kusak(d))));
 }
 
+namespace {
+
+// A plain connection to a file, closed when it goes. The generation is a field of the file's
+// header: it is read and written without the catalogue, which the layer's open reads whole (a
+// payroll database's some milliseconds, twice for every member put back).
+struct DuzBaglanti {
+  sqlite3* db = nullptr;
+  ~DuzBaglanti() { sqlite3_close_v2(db); }
+  QString hata() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("bellek yok"); }
+};
+
+// The generation of the file open on `db`; std::nullopt when it cannot be read (no database).
+std::optional<qint64> dosyaKusagi(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  std::optional<qint64> k;
+  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    k = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  return k;
+}
+
+}  // namespace
+
 void GeriYuklemedenOnce(const QString& uye, const QString& hedef) {
   if (!QFileInfo::exists(hedef) || !QFileInfo::exists(uye)) return;
-  const QString ad = QStringLiteral("NumaraKusagi_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
   qint64 eski = 0;
-  try {
-    db::ScopedDatabase h(ad, hedef, db::OpenMode::ReadOnly);
-    eski = Kusak(h.db());
-  } catch (const std::exception&) {
+  {
     // A target that is no database (it is overwritten whole): the member's own generation suffices.
+    DuzBaglanti h;
+    if (sqlite3_open_v2(QFile::encodeName(hedef).constData(), &h.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(h.db, 5000);
+      eski = dosyaKusagi(h.db).value_or(0);
+    }
   }
-  db::ScopedDatabase u(ad, uye, db::OpenMode::ReadWrite);
-  db::UnitOfWork is(u.db());
-  u.db().execute(QStringLiteral("PRAGMA user_version = %1").arg(sonraki(std::max(eski, Kusak(u.db())))));
-  is.commit();
+  const QString dosya = QFileInfo(uye).absoluteFilePath();
+  DuzBaglanti u;
+  if (sqlite3_open_v2(QFile::encodeName(uye).constData(), &u.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    throw db::DbError(db::DbError::Kind::NotADatabase, dosya, {}, u.hata(), u.db ? sqlite3_extended_errcode(u.db) : 0);
+  sqlite3_busy_timeout(u.db, 5000);
+  const std::optional<qint64> kendi = dosyaKusagi(u.db);
+  if (!kendi)
+    throw db::DbError(db::DbError::Kind::NotADatabase, dosya, QStringLiteral("PRAGMA user_version"), u.hata(),
+                      sqlite3_extended_errcode(u.db));
+  // Written as every write of the program is: through a rollback journal, synced (the member is
+  // what the restore's journal puts back after a crash).
+  const QByteArray sql = QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA user_version = %1")
+                             .arg(sonraki(std::max(eski, *kendi)))
+                             .toUtf8();
+  if (sqlite3_exec(u.db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw db::DbError(db::DbError::Kind::Sql, dosya, QString::fromUtf8(sql), u.hata(), sqlite3_extended_errcode(u.db));
 }
 
 // ---- persons ------------------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <optional>
 
 #include "common/VeritabaniAc.h"
@@ -184,8 +187,9 @@ QString yabanciTanim(const QString& sql) {
 
 // ---- the comparison with the program's schema ---------------------------------------------------
 
-// The layout of a database's tables as the comparison needs it, read in two statements over the
-// whole catalogue (a table at a time would cost a query per table and index).
+// The layout of a database's tables as the comparison needs it, read in three statements over the
+// whole catalogue (a table at a time would cost a query per table and index): the statements,
+// the columns of the tables not stated as the template states them, the unique indexes.
 struct Sutun {
   QString ad;
   mvx::db::ColumnType tur = mvx::db::ColumnType::Other;
@@ -255,14 +259,38 @@ struct Tablo {
   }
 };
 
-// The tables by their names without case.
-QHash<QString, Tablo> tablolar(const mvx::db::Database& db) {
+// A table's statement as the catalogue holds it.
+struct TabloTanimi {
+  QString ad, sql;
+};
+
+// The tables' statements by their names without case.
+QHash<QString, TabloTanimi> tabloTanimlari(const mvx::db::Database& db) {
+  QHash<QString, TabloTanimi> t;
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name "
+                                                   "NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+       c.next();)
+    t.insert(c.value(0).toString().toCaseFolded(), {c.value(0).toString(), c.value(1).toString()});
+  return t;
+}
+
+// The tables by their names without case. The columns of those in `sutunsuz` (names without
+// case) are not read: their statements are the template's word for word, and so are their
+// columns, types, defaults and collations, which the statement alone gives.
+QHash<QString, Tablo> tablolar(const mvx::db::Database& db, const QHash<QString, TabloTanimi>& tanimlar,
+                               const QSet<QString>& sutunsuz) {
   QHash<QString, Tablo> t;
+  QJsonArray atlanan;  // the names as this database spells them
+  for (auto i = tanimlar.cbegin(); i != tanimlar.cend(); ++i) {
+    t[i.key()].ad = i->ad;
+    if (sutunsuz.contains(i.key())) atlanan.append(i->ad);
+  }
   QHash<QString, QHash<QString, QString>> siralamalar;  // by table, read once from its statement
   for (mvx::db::Cursor c = db.query(QStringLiteral(
            "SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk, m.sql FROM sqlite_master AS m, "
            "pragma_table_info(m.name) AS p WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-           "ORDER BY m.name, p.cid"));
+           "AND m.name NOT IN (SELECT value FROM json_each(?1)) ORDER BY m.name, p.cid"),
+                                    {QString::fromUtf8(QJsonDocument(atlanan).toJson(QJsonDocument::Compact))});
        c.next();) {
     Tablo& tablo = t[c.value(0).toString().toCaseFolded()];
     tablo.ad = c.value(0).toString();
@@ -416,7 +444,15 @@ QString YabanciNesneMesaji(const QString& dosya, const QString& nesne) {
 }
 
 QString SemaFarki(const mvx::db::Database& db, const mvx::db::Database& sablon) {
-  const QHash<QString, Tablo> olanlar = tablolar(db), olmasiGerekenler = tablolar(sablon);
+  // A table stated as the template states it has the template's columns: only those written
+  // otherwise are compared column by column (their indexes are compared for every table).
+  const QHash<QString, TabloTanimi> tanimlar = tabloTanimlari(db), sablonTanimlari = tabloTanimlari(sablon);
+  QSet<QString> ayniTanimli;
+  for (auto i = sablonTanimlari.cbegin(); i != sablonTanimlari.cend(); ++i)
+    if (const auto o = tanimlar.constFind(i.key()); o != tanimlar.cend() && !i->sql.isEmpty() && o->sql == i->sql)
+      ayniTanimli.insert(i.key());
+  const QHash<QString, Tablo> olanlar = tablolar(db, tanimlar, ayniTanimli),
+                              olmasiGerekenler = tablolar(sablon, sablonTanimlari, ayniTanimli);
   QStringList adlar = olmasiGerekenler.keys();
   adlar.sort();
   for (const QString& anahtar : adlar) {
@@ -430,7 +466,7 @@ QString SemaFarki(const mvx::db::Database& db, const mvx::db::Database& sablon) 
       return QStringLiteral("programın \"%1\" tablosu yok").arg(olmasi.ad);
     }
     const Tablo& olan = *bulunan;
-    for (const Sutun& s : olmasi.sutunlar) {
+    for (const Sutun& s : olmasi.sutunlar) {  // none read of a table stated as the template's
       const Sutun* c = olan.sutun(s.ad);
       if (!c) return QStringLiteral("\"%1\" tablosunda programın \"%2\" sütunu yok").arg(olan.ad, s.ad);
       // Types the schema code does not name are told apart by what is declared; a text's size is

@@ -315,6 +315,63 @@ TEST_F(SemaNesneleri, ADifferenceFromTheProgramsSchemaIsNamed) {
 }
 
 // A file attached to another connection is read through its schema name.
+// A table stated word for word as the template states it has the template's layout; a table
+// written otherwise is compared column by column, even when it holds the same columns, and the
+// indexes of every table are compared.
+TEST_F(SemaNesneleri, ATableStatedAsTheTemplateStatesItIsItsLayoutOthersAreComparedColumnByColumn) {
+  const QStringList sablonTablolari{
+      QStringLiteral("CREATE TABLE Kisi (No LONG, Ad TEXT(30) COLLATE TR DEFAULT 'a', Tutar CURRENCY)"),
+      QStringLiteral("ALTER TABLE Kisi ADD COLUMN Ek SHORT DEFAULT 0"),
+      QStringLiteral("CREATE UNIQUE INDEX \"Kisi.No\" ON Kisi (No)"),
+      QStringLiteral("CREATE TABLE Kod (Kod TEXT(10) COLLATE TR)")};
+  const Database sablon = Database::open(QStringLiteral("sablon"), yol(QStringLiteral("sablon.mdb")), mvx::db::OpenMode::Create);
+  for (const QString& sql : sablonTablolari) sablon.execute(sql);
+  const auto kisiIle = [&](const QString& kisi) {
+    return QStringList{kisi, sablonTablolari[2], sablonTablolari[3]};
+  };
+  struct Durum {
+    const char* ad;
+    QStringList sql;  // the database's statements
+    QString fark;     // empty: the same layout
+  };
+  const Durum durumlar[] = {
+      {"stated word for word, with rows",
+       sablonTablolari + QStringList{QStringLiteral("INSERT INTO Kisi (No, Ad) VALUES (1, 'X'), (2, 'Y')")}, {}},
+      {"the same columns stated otherwise",
+       kisiIle(QStringLiteral("create table Kisi ( No long, \"Ad\" TEXT(30) collate TR default 'a', Tutar CURRENCY, "
+                              "Ek SHORT DEFAULT 0 )")),
+       {}},
+      {"stated otherwise, a column missing",
+       kisiIle(QStringLiteral("CREATE TABLE Kisi (No LONG, Ad TEXT(30) COLLATE TR DEFAULT 'a', Ek SHORT DEFAULT 0)")),
+       QStringLiteral("\"Kisi\" tablosunda programın \"Tutar\" sütunu yok")},
+      {"stated otherwise, a column retyped",
+       kisiIle(QStringLiteral("CREATE TABLE Kisi (No LONG, Ad TEXT(30) COLLATE TR DEFAULT 'a', Tutar  DOUBLE, Ek SHORT "
+                              "DEFAULT 0)")),
+       QStringLiteral("\"Kisi\" tablosunun \"Tutar\" sütunu programınkinden farklı türde (DOUBLE, olması gereken CURRENCY)")},
+      {"a statement differing only in a default's letter case",
+       QStringList{QStringLiteral("CREATE TABLE Kisi (No LONG, Ad TEXT(30) COLLATE TR DEFAULT 'A', Tutar CURRENCY)")} +
+           sablonTablolari.mid(1),
+       QStringLiteral("\"Kisi\" tablosunun \"Ad\" sütununun varsayılan değeri programınkinden farklı ('A', olması "
+                      "gereken 'a')")},
+      {"stated word for word, a unique index of its own",
+       sablonTablolari + QStringList{QStringLiteral("CREATE UNIQUE INDEX KisiAd ON Kisi (Ad)")},
+       QStringLiteral("\"Kisi\" tablosunda programın oluşturmadığı \"KisiAd\" tekil dizini")},
+      {"stated word for word, the program's unique index missing",
+       QStringList{sablonTablolari[0], sablonTablolari[1], sablonTablolari[3]},
+       QStringLiteral("\"Kisi\" tablosunda programın \"Kisi.No\" tekil dizini yok (ya da tekil değil)")},
+  };
+  int n = 0;
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const QString baglanti = QStringLiteral("yazilis%1").arg(++n);
+    const Database db = Database::open(baglanti, yol(baglanti + QStringLiteral(".mdb")), mvx::db::OpenMode::Create);
+    for (const QString& sql : d.sql) db.execute(sql);
+    EXPECT_EQ(genelmodule::SemaFarki(db, sablon), d.fark);
+    Database::close(baglanti);
+  }
+  Database::close(QStringLiteral("sablon"));
+}
+
 TEST_F(SemaNesneleri, AnAttachedFileIsCheckedThroughItsSchema) {
   db.execute(QStringLiteral("CREATE VIEW Ozet AS SELECT 1"));
   Database::close(QStringLiteral("yabanci"));

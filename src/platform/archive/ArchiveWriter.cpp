@@ -36,15 +36,15 @@ int onCancel(zip_t*, void* state) {
   return (*s->cancel && (*s->cancel)()) ? 1 : 0;
 }
 
-// Reads a file in blocks, handing each to `sink`; false on a read error, a sink failure or a
-// cancel (kind set accordingly).
-bool readInBlocks(int fd, std::int64_t limit, const std::function<bool(const char*, std::int64_t)>& sink,
-                  const Cancel& cancel, ErrorKind* kind, int* code) {
-  static constexpr std::int64_t kBlock = 256 * 1024;
-  std::vector<char> buffer(kBlock);
+// Reads a file in blocks through `buffer` (its size is the block), handing each to `sink`; false
+// on a read error, a sink failure or a cancel (kind set accordingly).
+bool readInBlocks(int fd, std::int64_t limit, std::vector<char>& buffer,
+                  const std::function<bool(const char*, std::int64_t)>& sink, const Cancel& cancel, ErrorKind* kind,
+                  int* code) {
+  const std::int64_t block = std::int64_t(buffer.size());
   std::int64_t left = limit;
   while (limit < 0 || left > 0) {
-    const std::int64_t want = limit < 0 ? kBlock : std::min(kBlock, left);
+    const std::int64_t want = limit < 0 ? block : std::min(block, left);
     const ssize_t n = ::read(fd, buffer.data(), std::size_t(want));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -68,46 +68,30 @@ bool readInBlocks(int fd, std::int64_t limit, const std::function<bool(const cha
   return true;
 }
 
+// The block of splits and joins: one buffer of this size for the whole of one, so that a piece
+// of a diskette's size goes in two reads and two writes. (Copying inside the kernel,
+// copy_file_range, passes the bytes through a pipe of a few pages at a time on a file system
+// that cannot share blocks, and costs about twice as much.)
+constexpr std::size_t kCopyBlock = 1024 * 1024;
+// The block of copies to and from a medium, each told to the caller (the progress of a diskette).
+constexpr std::size_t kBlock = 256 * 1024;
+
 // Copies up to `limit` bytes (all when negative) from the current position of `in` to `out`
-// inside the kernel, without passing them through a buffer of ours; where the file system
-// cannot, through readInBlocks. Same results as readInBlocks.
-bool copyBetween(int in, int out, std::int64_t limit, const Cancel& cancel, ErrorKind* kind, int* code) {
-  static constexpr std::int64_t kChunk = 1024 * 1024;
-  std::int64_t left = limit;
-  bool any = false;
-  while (limit < 0 || left > 0) {
-    const std::int64_t want = limit < 0 ? kChunk : std::min(kChunk, left);
-    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t(want), 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (!any && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
-                   errno == EPERM || errno == ETXTBSY))
-        return readInBlocks(in, limit, [out](const char* d, std::int64_t m) {
-          while (m > 0) {
-            const ssize_t w = ::write(out, d, std::size_t(m));
-            if (w < 0) {
-              if (errno == EINTR) continue;
-              return false;
-            }
-            d += w;
-            m -= w;
-          }
-          return true;
-        }, cancel, kind, code);
-      *kind = ErrorKind::Write;
-      *code = errno;
-      return false;
+// through `buffer`. Same results as readInBlocks.
+bool copyBetween(int in, int out, std::int64_t limit, std::vector<char>& buffer, const Cancel& cancel,
+                 ErrorKind* kind, int* code) {
+  return readInBlocks(in, limit, buffer, [out](const char* d, std::int64_t m) {
+    while (m > 0) {
+      const ssize_t w = ::write(out, d, std::size_t(m));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      d += w;
+      m -= w;
     }
-    if (n == 0) break;
-    any = true;
-    left -= n;
-    if (cancel && cancel()) {
-      *kind = ErrorKind::Cancelled;
-      *code = 0;
-      return false;
-    }
-  }
-  return true;
+    return true;
+  }, cancel, kind, code);
 }
 
 }  // namespace
@@ -214,13 +198,14 @@ QStringList splitFile(const QString& path, std::int64_t pieceSize,
   if (::fstat(in, &st) != 0) return undo(ErrorKind::Open, path, errno);
   const int count = pieceCount(st.st_size, pieceSize);
   if (count <= 0) return undo(ErrorKind::Write, path, EINVAL);
+  std::vector<char> buffer(kCopyBlock);
   for (int k = 1; k <= count; ++k) {
     const QString piece = pieceName(k);
     TemporaryFile out;
     if (!out.open(piece)) return undo(ErrorKind::Write, piece, errno);
     ErrorKind kind = ErrorKind::None;
     int code = 0;
-    if (!copyBetween(in, out.fd(), pieceSize, cancel, &kind, &code))
+    if (!copyBetween(in, out.fd(), pieceSize, buffer, cancel, &kind, &code))
       return undo(kind, kind == ErrorKind::Open ? path : piece, code);
     if (!out.commit(durability == Durability::Synced)) return undo(ErrorKind::Write, piece, errno);
     made << piece;
@@ -232,12 +217,13 @@ bool joinFiles(const QStringList& pieces, const QString& target, Error* error, c
                Durability durability) {
   TemporaryFile out;
   if (!out.open(target)) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
+  std::vector<char> buffer(kCopyBlock);
   for (const QString& piece : pieces) {
     const int in = ::open(QFile::encodeName(piece).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return fail(error, ErrorKind::Open, piece, {}, systemReason(errno));
     ErrorKind kind = ErrorKind::None;
     int code = 0;
-    const bool ok = copyBetween(in, out.fd(), -1, cancel, &kind, &code);
+    const bool ok = copyBetween(in, out.fd(), -1, buffer, cancel, &kind, &code);
     ::close(in);
     if (!ok) return fail(error, kind, kind == ErrorKind::Open ? piece : target, {},
                          code ? systemReason(code) : QString());
@@ -256,8 +242,9 @@ bool copyInBlocks(const QString& from, const QString& target, Error* error, cons
   if (in < 0) return fail(error, ErrorKind::Open, from, {}, systemReason(errno));
   ErrorKind kind = ErrorKind::None;
   int code = 0;
+  std::vector<char> buffer(kBlock);
   const bool ok = readInBlocks(
-      in, -1,
+      in, -1, buffer,
       [&](const char* d, std::int64_t n) {
         if (!out.write(d, n)) return false;
         count += n;

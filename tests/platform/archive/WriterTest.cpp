@@ -184,6 +184,70 @@ TEST_F(WriterTest, AWriteErrorInASplitOrJoinLeavesNothing) {
 
 namespace {
 
+// A joined or copied file takes the place of what lies at its path as a rename would, forced to
+// the disk or not: an existing file (a read-only one too) gives way to the whole new content, a
+// missing one is made, a link is replaced as a link (the file it points to keeps its bytes); no
+// temporary file is left beside it.
+TEST_F(WriterTest, AJoinedOrCopiedFileTakesThePlaceOfWhatLiesThere) {
+  enum class There { Nothing, File, ReadOnlyFile, Link };
+  struct Case {
+    const char* name;
+    There there;
+    Durability durability;
+  };
+  const Case cases[] = {
+      {"nothing, synced", There::Nothing, Durability::Synced},
+      {"nothing, work file", There::Nothing, Durability::Unsynced},
+      {"a file, synced", There::File, Durability::Synced},
+      {"a file, work file", There::File, Durability::Unsynced},
+      {"a read-only file, synced", There::ReadOnlyFile, Durability::Synced},
+      {"a read-only file, work file", There::ReadOnlyFile, Durability::Unsynced},
+      {"a link, synced", There::Link, Durability::Synced},
+      {"a link, work file", There::Link, Durability::Unsynced},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const QByteArray first = noise(300000, 1), second = noise(123457, 2), copied = noise(400001, 3);
+    writeFileBytes(at("p1"), first);
+    writeFileBytes(at("p2"), second);
+    writeFileBytes(at("source"), copied);
+    QStringList expected{"copied", "joined", "p1", "p2", "source"};
+    for (const char* target : {"joined", "copied"}) {
+      switch (c.there) {
+        case There::Nothing: break;
+        case There::File: writeFileBytes(at(target), "old content"); break;
+        case There::ReadOnlyFile:
+          writeFileBytes(at(target), "old content");
+          ASSERT_TRUE(QFile::setPermissions(at(target), QFile::ReadOwner));
+          break;
+        case There::Link: {
+          const QString aim = at(target) + QStringLiteral("-aim");
+          writeFileBytes(aim, "aimed at");
+          ASSERT_TRUE(QFile::link(aim, at(target)));
+          expected << QFileInfo(aim).fileName();
+          break;
+        }
+      }
+    }
+    expected.sort();
+    Error e;
+    ASSERT_TRUE(joinFiles({at("p1"), at("p2")}, at("joined"), &e, {}, c.durability)) << e.text().toStdString();
+    ASSERT_TRUE(copyInBlocks(at("source"), at("copied"), &e, {}, {}, nullptr, c.durability)) << e.text().toStdString();
+    for (const char* target : {"joined", "copied"}) {
+      SCOPED_TRACE(target);
+      EXPECT_TRUE(QFileInfo(at(target)).isFile());
+      EXPECT_FALSE(QFileInfo(at(target)).isSymLink());
+      if (c.there == There::Link) EXPECT_EQ(fileBytes(at(target) + QStringLiteral("-aim")), "aimed at");
+    }
+    EXPECT_EQ(fileBytes(at("joined")), first + second);
+    EXPECT_EQ(fileBytes(at("copied")), copied);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+  }
+}
+
 TEST_F(WriterTest, TakesRelativeFolderPathsButNeverStepsOut) {
   Error e;
   ASSERT_TRUE(writeArchive(path("f.zip"), {{"Ek/", {}}, {"Ek/a b.txt", file("a", "x")}}, {}, &e, {}, {},
