@@ -40,6 +40,9 @@ class SonucTablosu {
     // The rows of a person are taken together whatever their month: the row (or the sum) is the
     // person's row of month 0.
     bool aylariBirlestir = false;
+    // Each row keeps which of its amounts were Null (a column the table lacks counts as Null):
+    // Kisi::boslar. At most 64 columns.
+    bool boslar = false;
   };
 
   SonucTablosu() = default;
@@ -63,16 +66,24 @@ class SonucTablosu {
     const Para* degerler(qsizetype i) const { return degerler_ + girisler_[i].bas; }
     // The row of month `ay`; nullptr without one.
     const Para* satir(int ay) const {
-      for (qsizetype i = 0; i < adet_; ++i)
-        if (girisler_[i].ay == ay) return degerler_ + girisler_[i].bas;
-      return nullptr;
+      const qsizetype i = yer(ay);
+      return i < 0 ? nullptr : degerler_ + girisler_[i].bas;
     }
+    // The place i of month `ay`'s row; -1 without one.
+    qsizetype yer(int ay) const {
+      for (qsizetype i = 0; i < adet_; ++i)
+        if (girisler_[i].ay == ay) return i;
+      return -1;
+    }
+    // The i-th row's Null amounts (with Ayarlar::boslar): bit j for the j-th column asked for.
+    quint64 boslar(qsizetype i) const { return girisler_[i].bos; }
 
    private:
     friend class SonucTablosu;
     struct Giris {
       int ay;
       quint32 bas;  // where the row's amounts start
+      quint64 bos;  // its Null amounts (Ayarlar::boslar)
     };
     const Giris* girisler_ = nullptr;
     const Para* degerler_ = nullptr;

@@ -23,13 +23,29 @@ namespace {
 
 // The result columns of the salary and partial-month rows the payroll reads.
 // The base is the one the contributions were taken on (the pension grade's indicators, not the
-// salary grade's amounts).
-enum Maas { mDevlet, mGiris, mPersonel, mAskerlik, mSilah, mMatrah };
+// salary grade's amounts). The grades and indicators the block prints follow them (from
+// mGosterge, in the order of Bordrolar::GostergeDegerleri): the rows are read once for both.
+enum Maas { mDevlet, mGiris, mPersonel, mAskerlik, mSilah, mMatrah, mGosterge };
 const QStringList& maasSutunlari() {
-  static const QStringList l = {
-      QStringLiteral("Per_EmekliKesenekDevlet"), QStringLiteral("Per_GirisArtisi"), QStringLiteral("Per_EmekliKesenekPersonel"),
-      QStringLiteral("Per_AskerlikBorcu"),       QStringLiteral("Per_SilahKesintisi"), QStringLiteral("Per_Emekli_Matrah")};
+  static const QStringList l = [] {
+    QStringList s = {QStringLiteral("Per_EmekliKesenekDevlet"), QStringLiteral("Per_GirisArtisi"),
+                     QStringLiteral("Per_EmekliKesenekPersonel"), QStringLiteral("Per_AskerlikBorcu"),
+                     QStringLiteral("Per_SilahKesintisi"), QStringLiteral("Per_Emekli_Matrah")};
+    for (const QString& g : Bordrolar::GostergeDegerleri::hesapSutunlari()) s << g;
+    return s;
+  }();
   return l;
+}
+
+// The grades of the person's row of month index `ay` of a table read with maasSutunlari(); false
+// without a row.
+bool gostergeDegerleri(const Listeler::SonucTablosu::Kisi& k, int ay, Bordrolar::GostergeDegerleri& hedef) {
+  const qsizetype i = k.yer(ay);
+  if (i < 0) return false;
+  const Para* r = k.degerler(i);
+  for (size_t j = 0; j < hedef.deger.size(); ++j) hedef.deger[j] = r[mGosterge + j];
+  hedef.bos = quint8(k.boslar(i) >> mGosterge);
+  return true;
 }
 // The promotion columns: the personal and state contributions and the increase.
 enum Terfi { tKisi, tDevlet, tArtis };
@@ -88,13 +104,17 @@ class YillikKaynaklar {
     if (k.maas) maasAylari = aylar;
     if (k.fark)
       for (int f : k.farkNolari) maasAylari << 12 + f;
+    // Each person's first row of a month gives the amounts and the grades, with its Null values.
+    Listeler::SonucTablosu::Ayarlar ilk;
+    ilk.boslar = true;
     if (!maasAylari.isEmpty())
       maasOkundu = oku(QStringLiteral("Personel_Aylik_Hesap"), [&] {
-        maas = Listeler::SonucTablosu(donem.BordroDb, QStringLiteral("Personel_Aylik_Hesap"), maasAylari, maasSutunlari());
+        maas = Listeler::SonucTablosu(donem.BordroDb, QStringLiteral("Personel_Aylik_Hesap"), maasAylari, maasSutunlari(),
+                                      ilk);
       });
     if (k.kistel)
       kistelOkundu = oku(QStringLiteral("Personel_Kistel"), [&] {
-        kistel = Listeler::SonucTablosu(donem.BordroDb, QStringLiteral("Personel_Kistel"), aylar, maasSutunlari());
+        kistel = Listeler::SonucTablosu(donem.BordroDb, QStringLiteral("Personel_Kistel"), aylar, maasSutunlari(), ilk);
       });
     if (k.terfi)
       terfiOkundu = oku(QStringLiteral("Personel_Terfii"), [&] {
@@ -251,17 +271,23 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     return false;
   };
 
-  // The grades each person's block prints: every month's result rows read once. A source that
-  // cannot be read leaves every person the record's grades.
+  // The grades each person's block prints, from the rows of the sums (read once for both). A
+  // source they need that could not be read leaves every person the record's grades.
   std::optional<Bordrolar::SonAyGostergeTablosu> gostergeler;
   {
     QList<std::pair<int, int>> ayinFarklari;
-    for (const auto& [f, ay] : farklar) ayinFarklari << std::pair{12 + f, ay};
-    try {
-      gostergeler.emplace(donem_.BordroDb, bAy, ks.maas, ks.kistel, ayinFarklari);
-    } catch (const std::exception&) {
+    bool farkVar = false;  // a period paid for one of the months listed
+    for (const auto& [f, ay] : farklar) {
+      ayinFarklari << std::pair{12 + f, ay};
+      farkVar = farkVar || (ay >= 1 && ay <= bAy);
     }
+    if ((k.maasOkundu || !(ks.maas || farkVar)) && (k.kistelOkundu || !ks.kistel))
+      gostergeler.emplace(bAy, ks.maas, ks.kistel, ayinFarklari);
   }
+  const Bordrolar::SonAyGostergeTablosu::SatirBul gostergeBul =
+      [&](Bordrolar::SonAyGostergeTablosu::Kaynak kaynak, int ay, Bordrolar::GostergeDegerleri& hedef) {
+        return gostergeDegerleri(kaynak == Bordrolar::SonAyGostergeTablosu::Kaynak::Maas ? maasK : kistelK, ay, hedef);
+      };
 
   // The print grid tells its views once, when every line is written.
   mvx::grid::Sheet::UpdateBatch toplu(bilgi());
@@ -313,8 +339,10 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     {
       // A source that cannot be read is named with the others; the record's grades stand.
       Bordrolar::SonAyGostergeleri son;
-      son.g = Bordrolar::Gostergeler(*g, std::nullopt);
-      if (gostergeler) son = gostergeler->kisi(*g, n);
+      if (gostergeler)
+        son = gostergeler->kisi(Bordrolar::GostergeDegerleri::kayittan(*g), gostergeBul);
+      else
+        son.g = Bordrolar::Gostergeler(*g, std::nullopt);
       const Bordrolar::BasilanGostergeler& bg = son.g;
       b.bilgi[6] = QStringLiteral("Derece: ") + sol(bg.emekliDerece, 2) + QStringLiteral(" Kademe: ") +
                    sol(bg.emekliKademe, 2) + QStringLiteral(" Ek Gösterge: ") + bg.emekliEkGosterge;
