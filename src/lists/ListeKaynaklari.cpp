@@ -72,13 +72,11 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
     // The rows are taken in stored order, each person's in one place (the last person is looked
     // up once for all of its rows that come together), then grouped by person and month.
     const size_t n = size_t(sutunlar.size());
-    if (ayarlar.boslar && n > 64) throw IsHatasi(QStringLiteral("%1: en çok 64 sütun okunur.").arg(tablo));
     // The columns asked for that the table lacks read as Null.
     quint64 eksikler = 0;
-    if (ayarlar.boslar) {
-      for (size_t i = 0; i < n; ++i) eksikler |= quint64(1) << i;
-      for (int i : yer) eksikler &= ~(quint64(1) << i);
-    }
+    for (size_t i = 0; i < n && i < 64; ++i) eksikler |= quint64(1) << i;
+    for (int i : yer)
+      if (i < 64) eksikler &= ~(quint64(1) << i);
     struct Okunan {
       quint32 kisi;  // the person's place
       int ay;
@@ -102,8 +100,9 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
       degerler_.resize(bas + n);
       quint64 bos = eksikler;
       for (int i = 0; i < yer.size(); ++i) {
-        degerler_[bas + size_t(yer[i])] = MGenel::NullToCurrency(c, 2 + i);
-        if (ayarlar.boslar && c.isNull(2 + i)) bos |= quint64(1) << yer[i];
+        bool bosMu = false;
+        degerler_[bas + size_t(yer[i])] = MGenel::NullToCurrency(c, 2 + i, bosMu);
+        if (bosMu && yer[i] < 64) bos |= quint64(1) << yer[i];
       }
       okunanlar.push_back({sonYer, ay, bos});
     }

@@ -40,9 +40,6 @@ class SonucTablosu {
     // The rows of a person are taken together whatever their month: the row (or the sum) is the
     // person's row of month 0.
     bool aylariBirlestir = false;
-    // Each row keeps which of its amounts were Null (a column the table lacks counts as Null):
-    // Kisi::boslar. At most 64 columns.
-    bool boslar = false;
   };
 
   SonucTablosu() = default;
@@ -75,7 +72,8 @@ class SonucTablosu {
         if (girisler_[i].ay == ay) return i;
       return -1;
     }
-    // The i-th row's Null amounts (with Ayarlar::boslar): bit j for the j-th column asked for.
+    // The i-th row's Null amounts: bit j for the j-th column asked for (of the first 64); a column
+    // the table lacks is Null. Rows added together (Birlestir::Topla) keep those of the first.
     quint64 boslar(qsizetype i) const { return girisler_[i].bos; }
 
    private:
@@ -83,7 +81,7 @@ class SonucTablosu {
     struct Giris {
       int ay;
       quint32 bas;  // where the row's amounts start
-      quint64 bos;  // its Null amounts (Ayarlar::boslar)
+      quint64 bos;  // its Null amounts
     };
     const Giris* girisler_ = nullptr;
     const Para* degerler_ = nullptr;

@@ -409,10 +409,9 @@ SonAyGostergeTablosu::SonAyGostergeTablosu(const Database& bordroDb, int sonAy, 
       GostergeDegerleri d;
       d.bos = eksikler;
       for (int j = 0; j < yer.size(); ++j) {
-        if (c.isNull(2 + j))
-          d.bos = quint8(d.bos | (1u << yer[j]));
-        else
-          d.deger[yer[j]] = MGenel::NullToCurrency(c, 2 + j);
+        bool bos = false;
+        d.deger[yer[j]] = MGenel::NullToCurrency(c, 2 + j, bos);
+        if (bos) d.bos = quint8(d.bos | (1u << yer[j]));
       }
       hedef.insert(k, d);
     }
