@@ -434,12 +434,24 @@ void BM_IndirimHam(benchmark::State& state) {
   ortam();
   for (auto _ : state) benchmark::DoNotOptimize(indirimHam());
 }
+// The yearly pension payroll's "Liste Al" and its raw reads apart, for a profile of one of them
+// (MVX_BENCH_OZETSIZ, --benchmark_filter).
+void BM_YillikEmekli(benchmark::State& state) {
+  ortam();
+  for (auto _ : state) benchmark::DoNotOptimize(yillik().liste);
+}
+void BM_YillikEmekliHam(benchmark::State& state) {
+  ortam();
+  for (auto _ : state) benchmark::DoNotOptimize(yillikHam());
+}
 BENCHMARK(BM_SozlesmeliBordro)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SozlesmeliHam)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OnIkiAy)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OnIkiAyHam)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Indirimler)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IndirimHam)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_YillikEmekli)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_YillikEmekliHam)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 using Sure = mvx::bench::EnIyiSure;
 

@@ -212,8 +212,14 @@ Para NullToCurrency(const QVariant& v) {
 }
 
 Para NullToCurrency(const mvx::db::Cursor& c, int sutun) {
+  bool bos = false;
+  return NullToCurrency(c, sutun, bos);
+}
+
+Para NullToCurrency(const mvx::db::Cursor& c, int sutun, bool& bos) {
   using K = mvx::db::Cursor::Number::Kind;
   const mvx::db::Cursor::Number n = c.number(sutun);
+  bos = n.kind == K::Null;
   switch (n.kind) {
     case K::Null:
       return Para();

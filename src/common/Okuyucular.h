@@ -25,6 +25,8 @@ Para NullToCurrency(const QVariant& deger);
 // The same for a column of the cursor's row (NullToCurrency(c.value(sutun))), read without a
 // QVariant when it holds a number.
 Para NullToCurrency(const mvx::db::Cursor& c, int sutun);
+// The same, telling in `bos` whether the column was Null (one look at the column for both).
+Para NullToCurrency(const mvx::db::Cursor& c, int sutun, bool& bos);
 // An empty text for Null; else the value as text (numbers and dates in the regional form),
 // trimmed of blanks.
 QString NullToTrimmedString(const QVariant& deger);

@@ -72,9 +72,15 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
     // The rows are taken in stored order, each person's in one place (the last person is looked
     // up once for all of its rows that come together), then grouped by person and month.
     const size_t n = size_t(sutunlar.size());
+    // The columns asked for that the table lacks read as Null.
+    quint64 eksikler = 0;
+    for (size_t i = 0; i < n && i < 64; ++i) eksikler |= quint64(1) << i;
+    for (int i : yer)
+      if (i < 64) eksikler &= ~(quint64(1) << i);
     struct Okunan {
       quint32 kisi;  // the person's place
       int ay;
+      quint64 bos;
     };
     std::vector<Okunan> okunanlar;
     qint32 sonKisi = 0;
@@ -90,10 +96,15 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
         sonKisi = kisi;
         sonVar = true;
       }
-      okunanlar.push_back({sonYer, ay});
       const size_t bas = degerler_.size();
       degerler_.resize(bas + n);
-      for (int i = 0; i < yer.size(); ++i) degerler_[bas + size_t(yer[i])] = MGenel::NullToCurrency(c, 2 + i);
+      quint64 bos = eksikler;
+      for (int i = 0; i < yer.size(); ++i) {
+        bool bosMu = false;
+        degerler_[bas + size_t(yer[i])] = MGenel::NullToCurrency(c, 2 + i, bosMu);
+        if (bosMu && yer[i] < 64) bos |= quint64(1) << yer[i];
+      }
+      okunanlar.push_back({sonYer, ay, bos});
     }
 
     // Every person's rows together, in stored order (a counting sort keeps it).
@@ -105,7 +116,7 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
     {
       std::vector<quint32> dolan(kisiBas_.begin(), kisiBas_.end() - 1);
       for (size_t r = 0; r < okunanlar.size(); ++r)
-        girisler_[dolan[okunanlar[r].kisi]++] = {okunanlar[r].ay, quint32(r * n)};
+        girisler_[dolan[okunanlar[r].kisi]++] = {okunanlar[r].ay, quint32(r * n), okunanlar[r].bos};
     }
     // Months ascending; a month's rows after its first are dropped or added to it.
     auto ayaGore = [](const Kisi::Giris& a, const Kisi::Giris& b) { return a.ay < b.ay; };

@@ -63,16 +63,25 @@ class SonucTablosu {
     const Para* degerler(qsizetype i) const { return degerler_ + girisler_[i].bas; }
     // The row of month `ay`; nullptr without one.
     const Para* satir(int ay) const {
-      for (qsizetype i = 0; i < adet_; ++i)
-        if (girisler_[i].ay == ay) return degerler_ + girisler_[i].bas;
-      return nullptr;
+      const qsizetype i = yer(ay);
+      return i < 0 ? nullptr : degerler_ + girisler_[i].bas;
     }
+    // The place i of month `ay`'s row; -1 without one.
+    qsizetype yer(int ay) const {
+      for (qsizetype i = 0; i < adet_; ++i)
+        if (girisler_[i].ay == ay) return i;
+      return -1;
+    }
+    // The i-th row's Null amounts: bit j for the j-th column asked for (of the first 64); a column
+    // the table lacks is Null. Rows added together (Birlestir::Topla) keep those of the first.
+    quint64 boslar(qsizetype i) const { return girisler_[i].bos; }
 
    private:
     friend class SonucTablosu;
     struct Giris {
       int ay;
       quint32 bas;  // where the row's amounts start
+      quint64 bos;  // its Null amounts
     };
     const Giris* girisler_ = nullptr;
     const Para* degerler_ = nullptr;

@@ -23,13 +23,29 @@ namespace {
 
 // The result columns of the salary and partial-month rows the payroll reads.
 // The base is the one the contributions were taken on (the pension grade's indicators, not the
-// salary grade's amounts).
-enum Maas { mDevlet, mGiris, mPersonel, mAskerlik, mSilah, mMatrah };
+// salary grade's amounts). The grades and indicators the block prints follow them (from
+// mGosterge, in the order of Bordrolar::GostergeDegerleri): the rows are read once for both.
+enum Maas { mDevlet, mGiris, mPersonel, mAskerlik, mSilah, mMatrah, mGosterge };
 const QStringList& maasSutunlari() {
-  static const QStringList l = {
-      QStringLiteral("Per_EmekliKesenekDevlet"), QStringLiteral("Per_GirisArtisi"), QStringLiteral("Per_EmekliKesenekPersonel"),
-      QStringLiteral("Per_AskerlikBorcu"),       QStringLiteral("Per_SilahKesintisi"), QStringLiteral("Per_Emekli_Matrah")};
+  static const QStringList l = [] {
+    QStringList s = {QStringLiteral("Per_EmekliKesenekDevlet"), QStringLiteral("Per_GirisArtisi"),
+                     QStringLiteral("Per_EmekliKesenekPersonel"), QStringLiteral("Per_AskerlikBorcu"),
+                     QStringLiteral("Per_SilahKesintisi"), QStringLiteral("Per_Emekli_Matrah")};
+    for (const QString& g : Bordrolar::GostergeDegerleri::hesapSutunlari()) s << g;
+    return s;
+  }();
   return l;
+}
+
+// The grades of the person's row of month index `ay` of a table read with maasSutunlari(); false
+// without a row.
+bool gostergeDegerleri(const Listeler::SonucTablosu::Kisi& k, int ay, Bordrolar::GostergeDegerleri& hedef) {
+  const qsizetype i = k.yer(ay);
+  if (i < 0) return false;
+  const Para* r = k.degerler(i);
+  for (size_t j = 0; j < hedef.deger.size(); ++j) hedef.deger[j] = r[mGosterge + j];
+  hedef.bos = quint8(k.boslar(i) >> mGosterge);
+  return true;
 }
 // The promotion columns: the personal and state contributions and the increase.
 enum Terfi { tKisi, tDevlet, tArtis };
@@ -47,6 +63,14 @@ bool kesenekVar(const Para* r) {
 Para iki(const Para& p) { return p.roundHalfAwayFromZero(2); }
 
 QString sol(const QString& metin, int n) { return metin.left(n).leftJustified(n, u' '); }
+
+// What the block prints of a person's row of the month: its texts trimmed (as SonucSatiri::metin
+// gives them), the promotion mark and the record's grades (Bordrolar::GostergeDegerleri).
+struct KayitSatiri {
+  QString ad, soyad, gorev, sicilNo, kidemYili, ogrenim;
+  Para terfiOldu;
+  Bordrolar::GostergeDegerleri gostergeler;
+};
 
 }  // namespace
 
@@ -88,6 +112,7 @@ class YillikKaynaklar {
     if (k.maas) maasAylari = aylar;
     if (k.fark)
       for (int f : k.farkNolari) maasAylari << 12 + f;
+    // Each person's first row of a month gives the amounts and the grades (with its Null values).
     if (!maasAylari.isEmpty())
       maasOkundu = oku(QStringLiteral("Personel_Aylik_Hesap"), [&] {
         maas = Listeler::SonucTablosu(donem.BordroDb, QStringLiteral("Personel_Aylik_Hesap"), maasAylari, maasSutunlari());
@@ -186,19 +211,39 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
   YillikKaynaklar k(donem_, s, bAy, uyarilar_);
 
   // The persons' rows of the month and their promotion plans and service increases.
-  QHash<qint32, SonucSatiri> genel, plan, zam;
+  QHash<qint32, KayitSatiri> genel;
+  QHash<qint32, SonucSatiri> plan, zam;
   auto hepsi = [&](QHash<qint32, SonucSatiri>& hedef, const QString& sql, const mvx::db::Params& p) {
     for (const SonucSatiri& r : SonucSatirlari(donem_.BordroDb, sql, p))
       if (const qint32 no = qint32(r.tutar(QStringLiteral("Per_Sira_No")).toLongBankers()); !hedef.contains(no))
         hedef.insert(no, r);
   };
   try {
-    // Only the columns printed: a whole personnel row is wide.
-    hepsi(genel,
-          QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Emekli_Sicil_No, Per_KidemYili, "
-                         "Per_OgrenimDurumu, Per_Muktesep_Derece, Per_Muktesep_Kademe, Per_Muktesep_EkGos, "
-                         "Per_TerfiOldu FROM Personel_Genel WHERE Per_Ay = ? ORDER BY rowid"),
-          {bAy});
+    // Only the columns printed: a whole personnel row is wide. A person's first row is his.
+    // The record's grades are those three; its other grades and indicators read as Null.
+    mvx::db::Cursor c = donem_.BordroDb.query(
+        QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Emekli_Sicil_No, Per_KidemYili, "
+                       "Per_OgrenimDurumu, Per_Muktesep_Derece, Per_Muktesep_Kademe, Per_Muktesep_EkGos, "
+                       "Per_TerfiOldu FROM Personel_Genel WHERE Per_Ay = ? ORDER BY rowid"),
+        {bAy});
+    const auto metin = [&](int sutun) { return MGenel::NullToTrimmedString(c.value(sutun)); };
+    while (c.next()) {
+      const qint32 no = qint32(MGenel::NullToCurrency(c, 0).toLongBankers());
+      if (genel.contains(no)) continue;
+      KayitSatiri& kayit = genel[no];
+      kayit.ad = metin(1);
+      kayit.soyad = metin(2);
+      kayit.gorev = metin(3);
+      kayit.sicilNo = metin(4);
+      kayit.kidemYili = metin(5);
+      kayit.ogrenim = metin(6);
+      for (const auto [sutun, yer] : {std::pair{7, 4}, std::pair{8, 5}, std::pair{9, 7}}) {
+        bool bos = false;
+        kayit.gostergeler.deger[size_t(yer)] = MGenel::NullToCurrency(c, sutun, bos);
+        if (!bos) kayit.gostergeler.bos = quint8(kayit.gostergeler.bos & ~(1u << yer));
+      }
+      kayit.terfiOldu = MGenel::NullToCurrency(c, 10);
+    }
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("ArYillikEmeklilikBordrosu:DetayDoldur"));
   }
@@ -251,17 +296,21 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     return false;
   };
 
-  // The grades each person's block prints: every month's result rows read once. A source that
-  // cannot be read leaves every person the record's grades.
-  std::optional<Bordrolar::SonAyGostergeTablosu> gostergeler;
-  {
-    QList<std::pair<int, int>> ayinFarklari;
-    for (const auto& [f, ay] : farklar) ayinFarklari << std::pair{12 + f, ay};
-    try {
-      gostergeler.emplace(donem_.BordroDb, bAy, ks.maas, ks.kistel, ayinFarklari);
-    } catch (const std::exception&) {
-    }
+  // The grades each person's block prints, from the rows of the sums (read once for both). A
+  // source they need that could not be read leaves every person the record's grades.
+  QList<std::pair<int, int>> ayinFarklari;
+  bool farkVar = false;  // a period paid for one of the months listed
+  for (const auto& [f, ay] : farklar) {
+    ayinFarklari << std::pair{12 + f, ay};
+    farkVar = farkVar || (ay >= 1 && ay <= bAy);
   }
+  const Bordrolar::SonAyGostergeTablosu gostergeler(bAy, ks.maas, ks.kistel, ayinFarklari);
+  const bool gostergeOkundu = (k.maasOkundu || !(ks.maas || farkVar)) && (k.kistelOkundu || !ks.kistel);
+  const Bordrolar::SonAyGostergeTablosu::SatirBul gostergeBul =
+      [&](Bordrolar::SonAyGostergeTablosu::Kaynak kaynak, int ay, Bordrolar::GostergeDegerleri& hedef) {
+        return gostergeOkundu &&
+               gostergeDegerleri(kaynak == Bordrolar::SonAyGostergeTablosu::Kaynak::Maas ? maasK : kistelK, ay, hedef);
+      };
 
   // The print grid tells its views once, when every line is written.
   mvx::grid::Sheet::UpdateBatch toplu(bilgi());
@@ -290,21 +339,21 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
       continue;
     }
     Blok b;
-    const QString ad = g->metin(QStringLiteral("Per_Ad")) + u' ' + g->metin(QStringLiteral("Per_Soyad"));
+    const QString ad = g->ad + u' ' + g->soyad;
     b.ad = ad;
     // The block keeps thirteen letters of the title; a title that fills them is still set apart
     // from the service years that follow it.
-    QString gorev = sol(g->metin(QStringLiteral("Per_Gorev")), 13);
+    QString gorev = sol(g->gorev, 13);
     if (!gorev.endsWith(u' ')) gorev += u' ';
     auto dereceSatiri = [&](const SonucSatiri& r, const char* derece, const char* kademe, const char* ek) {
       return QStringLiteral("Derece: ") + sol(r.metin(QLatin1String(derece)), 2) + QStringLiteral(" Kademe: ") +
              sol(r.metin(QLatin1String(kademe)), 2) + QStringLiteral(" Ek Gösterge: ") + r.metin(QLatin1String(ek));
     };
-    b.bilgi[0] = QStringLiteral("Emekli Sicil No: ") + g->metin(QStringLiteral("Per_Emekli_Sicil_No"));
+    b.bilgi[0] = QStringLiteral("Emekli Sicil No: ") + g->sicilNo;
     b.bilgi[1] = QStringLiteral("Adı Soyadı: ") + ad;
     b.bilgi[2] = QStringLiteral("Görev Ünvanı: ") + gorev + QStringLiteral("Hizmet Yılı: ") +
-                 g->metin(QStringLiteral("Per_KidemYili"));
-    b.bilgi[4] = QStringLiteral("Tahsil Durumu: ") + g->metin(QStringLiteral("Per_OgrenimDurumu"));
+                 g->kidemYili;
+    b.bilgi[4] = QStringLiteral("Tahsil Durumu: ") + g->ogrenim;
     b.bilgi[5] = QStringLiteral("Yükselme Tarihi: ");
     // The retirement grade and indicator the month was paid with (as the payrolls print them);
     // the record's only without a result of the chosen kinds.
@@ -312,9 +361,7 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     // when another month was paid at other grades.
     {
       // A source that cannot be read is named with the others; the record's grades stand.
-      Bordrolar::SonAyGostergeleri son;
-      son.g = Bordrolar::Gostergeler(*g, std::nullopt);
-      if (gostergeler) son = gostergeler->kisi(*g, n);
+      const Bordrolar::SonAyGostergeleri son = gostergeler.kisi(g->gostergeler, gostergeBul);
       const Bordrolar::BasilanGostergeler& bg = son.g;
       b.bilgi[6] = QStringLiteral("Derece: ") + sol(bg.emekliDerece, 2) + QStringLiteral(" Kademe: ") +
                    sol(bg.emekliKademe, 2) + QStringLiteral(" Ek Gösterge: ") + bg.emekliEkGosterge;
@@ -323,7 +370,7 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     if (auto pl = plan.constFind(n); pl != plan.constEnd()) {
       const std::optional<QDate> tarih = mvx::common::degerTarih(pl->deger(QStringLiteral("Per_Terfi_Tar_Emekli")));
       if (tarih && tarih->isValid()) b.bilgi[5] += tarih->toString(QStringLiteral("dd.MM.yyyy"));
-      if (g->tutar(QStringLiteral("Per_TerfiOldu")) == Para(1)) {
+      if (g->terfiOldu == Para(1)) {
         const QString kod = pl->metin(QStringLiteral("Per_Terfi_Kodu")).toUpper();
         const QString yeniKidem = QStringLiteral("Görev Ünvanı: ") + gorev + QStringLiteral("Hizmet Yılı: ") +
                                   pl->metin(QStringLiteral("Per_YKidemYili"));

@@ -1,6 +1,7 @@
 #include "payrolls/BordroOrtak.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <memory>
 
@@ -183,6 +184,44 @@ BasilanGostergeler Gostergeler(const SonucSatiri& genel, const std::optional<Son
           sayi(genel, "Per_Muktesep_Gos"),    sayi(genel, "Per_Muktesep_EkGos")};
 }
 
+const std::array<QString, 8>& GostergeDegerleri::hesapSutunlari() {
+  static const std::array<QString, 8> s = {
+      QStringLiteral("Per_FiiliDerece"),  QStringLiteral("Per_FiiliKademe"),  QStringLiteral("Per_FiiliGosterge"),
+      QStringLiteral("Per_FiiliEkGosterge"), QStringLiteral("Per_EmekliDerece"), QStringLiteral("Per_EmekliKademe"),
+      QStringLiteral("Per_EmekliGosterge"),  QStringLiteral("Per_EmekliEkGosterge")};
+  return s;
+}
+
+const std::array<QString, 8>& GostergeDegerleri::kayitSutunlari() {
+  static const std::array<QString, 8> s = {
+      QStringLiteral("Per_Derece"),          QStringLiteral("Per_Kademe"),          QStringLiteral("Per_Gosterge"),
+      QStringLiteral("Per_EkGosterge"),      QStringLiteral("Per_Muktesep_Derece"), QStringLiteral("Per_Muktesep_Kademe"),
+      QStringLiteral("Per_Muktesep_Gos"),    QStringLiteral("Per_Muktesep_EkGos")};
+  return s;
+}
+
+namespace {
+
+// The values as Gostergeler reads them: Null (or no such column) apart, else the amount.
+GostergeDegerleri satirDegerleri(const SonucSatiri& r, const std::array<QString, 8>& sutunlar) {
+  GostergeDegerleri d;
+  d.bos = 0;
+  for (size_t i = 0; i < sutunlar.size(); ++i) {
+    const QVariant v = r.deger(sutunlar[i]);
+    if (mvx::common::bosMu(v))
+      d.bos = quint8(d.bos | (1u << i));
+    else
+      d.deger[i] = MGenel::NullToCurrency(v);
+  }
+  return d;
+}
+
+}  // namespace
+
+GostergeDegerleri GostergeDegerleri::hesaptan(const SonucSatiri& hesap) { return satirDegerleri(hesap, hesapSutunlari()); }
+
+GostergeDegerleri GostergeDegerleri::kayittan(const SonucSatiri& genel) { return satirDegerleri(genel, kayitSutunlari()); }
+
 namespace {
 
 qint32 kisiNumarasi(const SonucSatiri& r) { return qint32(r.sayi(QStringLiteral("Per_Sira_No"))); }
@@ -270,6 +309,51 @@ SonAyGostergeleri sonAyHesapla(const SonucSatiri& genel, int sonAy, const Bul& b
   return son;
 }
 
+// A month's values as Gostergeler prints them: the result's; a grade or step the result lacks
+// (Null), the month row's.
+GostergeDegerleri basilanDegerler(const GostergeDegerleri& kayit, const GostergeDegerleri& hesap) {
+  GostergeDegerleri d = hesap;
+  for (unsigned i : {0u, 1u, 4u, 5u})
+    if (hesap.bos & (1u << i)) {
+      d.deger[i] = kayit.deger[i];
+      d.bos = quint8((d.bos & ~(1u << i)) | (kayit.bos & (1u << i)));
+    }
+  return d;
+}
+
+// Their texts: empty for Null, else the number as plain text.
+BasilanGostergeler metinleri(const GostergeDegerleri& d) {
+  const auto m = [&](unsigned i) {
+    return d.bos & (1u << i) ? QString() : mvx::common::degerMetni(d.deger[i].toDouble());
+  };
+  return {m(0), m(1), m(2), m(3), m(4), m(5), m(6), m(7)};
+}
+
+// sonAyHesapla over values read once (`bul(m, hedef)`: the month's row with indicators, if any):
+// only the latest month's texts are made; another month's only when its values differ.
+template <class Bul>
+SonAyGostergeleri sonAyDegerlerden(const GostergeDegerleri& kayit, int sonAy, const Bul& bul) {
+  SonAyGostergeleri son;
+  QVarLengthArray<GostergeDegerleri, 12> aylar;
+  GostergeDegerleri hesap;
+  for (int m = 1; m <= sonAy; ++m) {
+    if (!bul(m, hesap)) continue;
+    aylar.append(basilanDegerler(kayit, hesap));
+    son.ay = m;
+  }
+  if (aylar.isEmpty()) {
+    son.g = metinleri(kayit);
+    return son;
+  }
+  son.g = metinleri(aylar.back());
+  for (const GostergeDegerleri& d : aylar)
+    if (!(d == aylar.back()) && !(metinleri(d) == son.g)) {
+      son.ayAdi = Module_Ortak::AyAdiGetir(son.ay);
+      break;
+    }
+  return son;
+}
+
 }  // namespace
 
 SonAyGostergeleri SonAyinGostergeleri(const Database& bordroDb, const SonucSatiri& genel, qint32 kisiNo, int sonAy,
@@ -279,31 +363,57 @@ SonAyGostergeleri SonAyinGostergeleri(const Database& bordroDb, const SonucSatir
   });
 }
 
-SonAyGostergeTablosu::SonAyGostergeTablosu(const Database& bordroDb, int sonAy, bool maas, bool kistel,
+SonAyGostergeTablosu::SonAyGostergeTablosu(int sonAy, bool maas, bool kistel,
                                            const QList<std::pair<int, int>>& farklar)
     : sonAy_(std::max(sonAy, 0)), maas_(maas), kistel_(kistel) {
+  for (int m = 1; m <= sonAy_; ++m) farklar_.push_back(ayinFarklari(farklar, m));
+}
+
+SonAyGostergeTablosu::SonAyGostergeTablosu(const Database& bordroDb, int sonAy, bool maas, bool kistel,
+                                           const QList<std::pair<int, int>>& farklar)
+    : SonAyGostergeTablosu(sonAy, maas, kistel, farklar) {
   QList<int> maasAylari, kistelAylari;
   for (int m = 1; m <= sonAy_; ++m) {
-    farklar_.push_back(ayinFarklari(farklar, m));
     if (maas) maasAylari << m;
     if (kistel) kistelAylari << m;
-    maasAylari << farklar_.back();
+    maasAylari << farklar_[size_t(m - 1)];
   }
-  // A person's first row of each month of the table (as GostergeSatiri's seek finds it), in one pass.
-  const auto oku = [&](const QString& tablo, const QList<int>& aylar, QHash<quint64, SonucSatiri>& hedef) {
+  // A person's first row of each month of the table (as GostergeSatiri's seek finds it), in one
+  // pass; each row's eight values kept as amounts, no row of texts.
+  const auto oku = [&](const QString& tablo, const QList<int>& aylar, QHash<quint64, GostergeDegerleri>& hedef) {
     if (aylar.isEmpty()) return;
     QStringList ayMetinleri;
     for (int m : aylar) ayMetinleri << QString::number(m);
-    QStringList secilen = gostergeSutunlari(bordroDb, tablo);
-    if (secilen.first() != QLatin1String("*")) secilen << QStringLiteral("Per_Ay");
-    std::shared_ptr<const SonucSatiri::Sutunlar> yerler;
+    const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(bordroDb, tablo);
+    if (!tanim) {
+      // No such table: the query says so, as it always did.
+      bordroDb.query(QStringLiteral("SELECT * FROM %1 WHERE Per_Ay IN (%2)").arg(tablo, ayMetinleri.join(u',')));
+      return;
+    }
+    QStringList secilen{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay")};
+    QList<unsigned> yer;  // the place among the eight of each column read
+    quint8 eksikler = 0xFF;
+    for (unsigned i = 0; i < 8; ++i)
+      if (const auto sutun = tanim->column(GostergeDegerleri::hesapSutunlari()[i])) {
+        secilen << mvx::db::quoteIdentifier(sutun->name);
+        yer << i;
+        eksikler = quint8(eksikler & ~(1u << i));
+      }
     for (mvx::db::Cursor c = bordroDb.query(QStringLiteral("SELECT %1 FROM %2 WHERE Per_Ay IN (%3)")
                                                 .arg(secilen.join(u','), tablo, ayMetinleri.join(u',')));
          c.next();) {
-      if (!yerler) yerler = SonucSatiri::sutunlariOku(c);
-      SonucSatiri r(c, yerler);
-      const quint64 k = anahtar(int(r.sayi(QStringLiteral("Per_Ay"))), kisiNumarasi(r));
-      if (!hedef.contains(k)) hedef.insert(k, std::move(r));
+      // The number and the month as SonucSatiri::sayi reads them.
+      const quint64 k = anahtar(int(MGenel::NullToCurrency(c, 1).wholePart()),
+                                qint32(MGenel::NullToCurrency(c, 0).wholePart()));
+      if (hedef.contains(k)) continue;
+      GostergeDegerleri d;
+      d.bos = eksikler;
+      for (int j = 0; j < yer.size(); ++j) {
+        bool bos = false;
+        d.deger[yer[j]] = MGenel::NullToCurrency(c, 2 + j, bos);
+        if (bos) d.bos = quint8(d.bos | (1u << yer[j]));
+      }
+      hedef.insert(k, d);
     }
   };
   oku(QStringLiteral("Personel_Aylik_Hesap"), maasAylari, maasSatirlari_);
@@ -311,19 +421,25 @@ SonAyGostergeTablosu::SonAyGostergeTablosu(const Database& bordroDb, int sonAy, 
 }
 
 SonAyGostergeleri SonAyGostergeTablosu::kisi(const SonucSatiri& genel, qint32 kisiNo) const {
+  return kisi(GostergeDegerleri::kayittan(genel), [&](Kaynak k, int ay, GostergeDegerleri& hedef) {
+    const QHash<quint64, GostergeDegerleri>& h = k == Kaynak::Maas ? maasSatirlari_ : kistelSatirlari_;
+    const auto it = h.constFind(anahtar(ay, kisiNo));
+    if (it == h.constEnd()) return false;
+    hedef = *it;
+    return true;
+  });
+}
+
+SonAyGostergeleri SonAyGostergeTablosu::kisi(const GostergeDegerleri& kayit, const SatirBul& bul) const {
   // As GostergeSatiri: the salary row of the month, else the partial month's, else each difference
   // period's; a row without indicators counts as none.
-  const auto satir = [&](const QHash<quint64, SonucSatiri>& h, int ay) -> std::optional<SonucSatiri> {
-    if (const auto it = h.constFind(anahtar(ay, kisiNo)); it != h.constEnd() && GostergesiVar(*it)) return *it;
-    return std::nullopt;
-  };
-  return sonAyHesapla(genel, sonAy_, [&](int m) -> std::optional<SonucSatiri> {
-    std::optional<SonucSatiri> r;
-    if (maas_) r = satir(maasSatirlari_, m);
-    if (!r && kistel_) r = satir(kistelSatirlari_, m);
+  const auto satir = [&](Kaynak k, int ay, GostergeDegerleri& hedef) { return bul(k, ay, hedef) && hedef.gostergesiVar(); };
+  return sonAyDegerlerden(kayit, sonAy_, [&](int m, GostergeDegerleri& hedef) {
+    if (maas_ && satir(Kaynak::Maas, m, hedef)) return true;
+    if (kistel_ && satir(Kaynak::Kistel, m, hedef)) return true;
     for (int f : farklar_[std::size_t(m - 1)])
-      if (!r) r = satir(maasSatirlari_, f);
-    return r;
+      if (satir(Kaynak::Maas, f, hedef)) return true;
+    return false;
   });
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,6 +76,24 @@ struct BasilanGostergeler {
 };
 BasilanGostergeler Gostergeler(const SonucSatiri& genel, const std::optional<SonucSatiri>& hesap);
 
+// The eight values Gostergeler reads of a result row (or of the person's month row), in the order
+// of BasilanGostergeler, as amounts with their Null values marked: a row read once for a whole
+// document keeps them without its texts. A column the row lacks is Null.
+struct GostergeDegerleri {
+  std::array<Para, 8> deger{};
+  quint8 bos = 0xFF;  // bit i: value i is Null
+  bool operator==(const GostergeDegerleri&) const = default;
+  // Whether the calculation wrote its indicators (GostergesiVar): Per_FiiliGosterge or
+  // Per_FiiliEkGosterge is not Null.
+  bool gostergesiVar() const { return (bos & 0b1100) != 0b1100; }
+  // The result's columns (Per_FiiliDerece .. Per_EmekliEkGosterge) and the month row's
+  // (Per_Derece .. Per_Muktesep_EkGos), in that order.
+  static const std::array<QString, 8>& hesapSutunlari();
+  static const std::array<QString, 8>& kayitSutunlari();
+  static GostergeDegerleri hesaptan(const SonucSatiri& hesap);
+  static GostergeDegerleri kayittan(const SonucSatiri& genel);
+};
+
 // A document of several months with one place for the grades (the ledger, the yearly pension
 // payroll): the grades of the latest of months 1..`sonAy` that has a result of the kinds
 // (`farklar`: the difference periods chosen, as month index and calendar month), `ay` that month
@@ -94,13 +114,22 @@ class SonAyGostergeTablosu {
                        const QList<std::pair<int, int>>& farklar);
   SonAyGostergeleri kisi(const SonucSatiri& genel, qint32 kisiNo) const;
 
+  // The same choice over rows the document read itself (with its amounts, in one pass): nothing is
+  // read here. `bul(kistel, ay, hedef)` fills `hedef` with the grades of the person's first row
+  // of month index `ay` of the salary table (kistel false) or of the partial month's, and says
+  // whether there is such a row.
+  enum class Kaynak { Maas, Kistel };
+  using SatirBul = std::function<bool(Kaynak, int ay, GostergeDegerleri& hedef)>;
+  SonAyGostergeTablosu(int sonAy, bool maas, bool kistel, const QList<std::pair<int, int>>& farklar);
+  SonAyGostergeleri kisi(const GostergeDegerleri& kayit, const SatirBul& bul) const;
+
  private:
   static quint64 anahtar(int ay, qint32 kisiNo) { return (quint64(quint32(ay)) << 32) | quint32(kisiNo); }
   int sonAy_ = 0;
   bool maas_ = false, kistel_ = false;
-  std::vector<QList<int>> farklar_;            // months 1..sonAy: the difference periods paid for it
-  QHash<quint64, SonucSatiri> maasSatirlari_;   // a person's first row of a month (anahtar)
-  QHash<quint64, SonucSatiri> kistelSatirlari_;
+  std::vector<QList<int>> farklar_;                   // months 1..sonAy: the difference periods paid for it
+  QHash<quint64, GostergeDegerleri> maasSatirlari_;   // a person's first row of a month (anahtar)
+  QHash<quint64, GostergeDegerleri> kistelSatirlari_;
 };
 // Whether the calculation wrote its indicators into a result row (GostergeSatiri passes over a
 // row without them).

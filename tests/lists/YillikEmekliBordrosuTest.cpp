@@ -8,7 +8,10 @@
 
 #include "common/Durum.h"
 #include "lists/ArYillikEmeklilikBordrosu.h"
+#include "lists/ListeKaynaklari.h"
 #include "lists/YillikEmekliBordrosu.h"
+#include "payrolls/BordroOrtak.h"
+#include "payrolls/SonucSatiri.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
@@ -119,6 +122,112 @@ TEST_F(YillikEmekliTesti, TheRetirementGradeIsTheOneTheMonthWasPaidWith) {
   ASSERT_TRUE(rapor);
   EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("Field8")),
             QStringLiteral("Derece: 2  Kademe: 1  Ek Gösterge: 1600"));
+}
+
+// The salary and partial-month rows are read once for the sums and the grades of every person:
+// each block prints the sums worked by hand and the grades the person's own reads find (the
+// latest month paid, named when another month was paid at other grades).
+TEST_F(YillikEmekliTesti, RowsReadOnceGiveEachPersonHisOwnSumsAndGrades) {
+  farkTanimi(2, 1, QStringLiteral("Şubat farkı"));
+  // A row's grades: the retirement grade, step and additional indicator, the indicators written.
+  const auto derece = [](QVariant emekliDerece, int kademe, int ek) {
+    return QVariantMap{{"Per_FiiliDerece", emekliDerece}, {"Per_FiiliKademe", kademe}, {"Per_FiiliGosterge", 1100},
+                       {"Per_FiiliEkGosterge", ek}, {"Per_EmekliDerece", emekliDerece}, {"Per_EmekliKademe", kademe},
+                       {"Per_EmekliGosterge", 1100}, {"Per_EmekliEkGosterge", ek}};
+  };
+  const auto tutarli = [](QVariantMap v, const char* devlet, const char* kisi, const char* matrah = "0") {
+    v.insert(QStringLiteral("Per_EmekliKesenekDevlet"), para(devlet));
+    v.insert(QStringLiteral("Per_EmekliKesenekPersonel"), para(kisi));
+    v.insert(QStringLiteral("Per_Emekli_Matrah"), para(matrah));
+    return v;
+  };
+  const QString kistel = QStringLiteral("Personel_Kistel");
+  struct Ornek {
+    const char* ne;
+    int no;
+    std::array<const char*, 3> devlet, kisi;  // January to March, as printed
+    const char* esas;                          // the base of March ("" without a salary row)
+    const char* derece;                        // the grade line
+  };
+  const Ornek ornekler[] = {
+      // Salary rows of every month; March's lacks the retirement grade (the record's 3 stands) and
+      // is paid at step 3, February at 3/2.
+      {"a full salary month", 1, {"100,00", "100,00", "100,00"}, {"80,00", "80,00", "80,00"}, "500,00",
+       "Derece: 3  Kademe: 3  Ek Gösterge: 1600 (MART)"},
+      // January's salary at 4/1, February a partial month alone at 4/2.
+      {"a partial month", 2, {"100,00", "50,00", ""}, {"80,00", "40,00", ""}, "",
+       "Derece: 4  Kademe: 2  Ek Gösterge: 3600 (ŞUBAT)"},
+      // January's salary at 5/1, February paid in difference period 1 alone at 5/2.
+      {"a difference period", 3, {"100,00", "12,00", ""}, {"80,00", "9,60", ""}, "",
+       "Derece: 5  Kademe: 2  Ek Gösterge: 0 (ŞUBAT)"},
+      // March's salary row has no indicators: its grade 9/9 is no grade paid; January's 6/1 stands,
+      // and March's amounts and base count.
+      {"a row without indicators", 4, {"100,00", "", "100,00"}, {"80,00", "", "80,00"}, "600,00",
+       "Derece: 6  Kademe: 1  Ek Gösterge: 0"},
+      // March paid in a salary row at 7/1 and a partial-month row at 8/2: both sums count, the
+      // salary row's grades and base stand.
+      {"two rows in one month", 5, {"", "", "150,00"}, {"", "", "120,00"}, "700,00",
+       "Derece: 7  Kademe: 1  Ek Gösterge: 0"},
+  };
+  for (const Ornek& d : ornekler)
+    kisiEkle(d.no, QStringLiteral("KİŞİ%1").arg(d.no), QStringLiteral("SOYAD"), 0,
+             {{"Per_Muktesep_Derece", 3}, {"Per_Muktesep_Kademe", 1}, {"Per_Muktesep_EkGos", 1600}});
+  maas(1, 1, tutarli(derece(3, 2, 1600), "100.00", "80.00"));
+  maas(1, 2, tutarli(derece(3, 2, 1600), "100.00", "80.00"));
+  maas(1, 3, tutarli(derece(QVariant(), 3, 1600), "100.00", "80.00", "500.00"));
+  maas(2, 1, tutarli(derece(4, 1, 3600), "100.00", "80.00"));
+  maas(2, 2, tutarli(derece(4, 2, 3600), "50.00", "40.00"), kistel);
+  maas(3, 1, tutarli(derece(5, 1, 0), "100.00", "80.00"));
+  maas(3, 13, tutarli(derece(5, 2, 0), "12.00", "9.60"));
+  maas(4, 1, tutarli(derece(6, 1, 0), "100.00", "80.00"));
+  maas(4, 3, tutarli({{"Per_EmekliDerece", 9}, {"Per_EmekliKademe", 9}}, "100.00", "80.00", "600.00"));
+  maas(5, 3, tutarli(derece(7, 1, 0), "100.00", "80.00", "700.00"));
+  maas(5, 3, tutarli(derece(8, 2, 0), "50.00", "40.00", "9999.00"), kistel);
+
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  liste.secenekler().kaynak.farkNolari = {1};
+  auto rapor = calistir(liste);
+  ASSERT_TRUE(rapor);
+  ASSERT_EQ(nolar(liste), (QStringList{"1", "2", "3", "4", "5"}));
+  const auto yazili = [](const Para& p) { return p.isZero() ? QString() : Listeler::TutarMetni(p); };
+  for (size_t i = 0; i < std::size(ornekler); ++i) {
+    const Ornek& d = ornekler[i];
+    const Blok& b = liste.bloklar()[i];
+    for (size_t m = 0; m < 3; ++m) {
+      EXPECT_EQ(yazili(b.devlet[m]), QString::fromUtf8(d.devlet[m])) << d.ne << ", month " << m + 1;
+      EXPECT_EQ(yazili(b.kisi[m]), QString::fromUtf8(d.kisi[m])) << d.ne << ", month " << m + 1;
+    }
+    EXPECT_EQ(b.bilgi[3], *d.esas ? QStringLiteral("Emek.Kes.Esas Aylık Tutar: ") + QString::fromUtf8(d.esas) : QString())
+        << d.ne;
+    EXPECT_EQ(b.bilgi[6], QString::fromUtf8(d.derece)) << d.ne;
+    // The same grades as the person's own reads, one query per month, with the record's columns
+    // the block reads.
+    const std::optional<SonucSatiri> kayit = SonucSatiriBul(
+        bordro(),
+        QStringLiteral("SELECT Per_Sira_No, Per_Muktesep_Derece, Per_Muktesep_Kademe, Per_Muktesep_EkGos "
+                       "FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No = ?"),
+        {kAy, d.no});
+    ASSERT_TRUE(kayit) << d.ne;
+    const Bordrolar::SonAyGostergeleri kendi =
+        Bordrolar::SonAyinGostergeleri(bordro(), *kayit, d.no, kAy, true, true, {{13, 2}});
+    QString satir = QStringLiteral("Derece: ") + kendi.g.emekliDerece.leftJustified(2, u' ') +
+                    QStringLiteral(" Kademe: ") + kendi.g.emekliKademe.leftJustified(2, u' ') +
+                    QStringLiteral(" Ek Gösterge: ") + kendi.g.emekliEkGosterge;
+    if (!kendi.ayAdi.isEmpty()) satir += QStringLiteral(" (") + kendi.ayAdi + u')';
+    EXPECT_EQ(b.bilgi[6], satir) << d.ne;
+  }
+  // The printed cells add up to the printed totals.
+  const rpt::Page& s = rapor->document().page(0);
+  for (int m : {1, 2, 3, 13}) {
+    Para t;
+    for (const char* satir : {"TxtGirisArtis", "TxtKarsiliklar", "TxtHizmetBorcu", "TxtCezaBorcu"})
+      t += toplami(s, QLatin1String(satir) + QString::number(m));
+    EXPECT_EQ(tutarOku(s.text(QStringLiteral("TxtGenelTop%1").arg(m))), t) << m;
+  }
+  // March: 100 + 100 + 150; the year 300 + 150 + 112 + 200 + 150.
+  EXPECT_EQ(toplami(s, QStringLiteral("TxtKarsiliklar3")), tl("350.00"));
+  EXPECT_EQ(toplami(s, QStringLiteral("TxtKarsiliklar13")), tl("912.00"));
 }
 
 TEST_F(YillikEmekliTesti, WhoIsListed) {
