@@ -11,13 +11,17 @@
 //   * The same at a province's scale: 1 000 institutions of 100 persons, each its own database,
 //     against the engine's loop over them. Goal: no more than 1.2x.
 //   * The province again with the screen working on several institutions at once (one thread a
-//     core, as the screen does by default), against the engine's loop divided by those threads.
+//     core, as the screen does by default), against the engine's loop on as many threads sharing
+//     the institutions out as the screen does (each thread the next institution, its own
+//     connections). Goal: no more than 1.2x. The one-thread loop divided by the threads is printed
+//     beside it, without a goal.
 // The screen's runs above the last one work on one institution at a time.
 // Payroll databases are checked when opened, as the program registers the check.
 // The databases are copies of the real templates (the 2025 constants of month 3).
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
+#include "common/ArkaPlanIsi.h"
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "engine/AySabitleri.h"
@@ -34,6 +38,10 @@
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <cstdio>
 #include <ctime>
@@ -135,19 +143,44 @@ void motorlaHesapla(const Donem& donem, int kisiler) {
 // The engine's loop over the first `sayi` small institutions, each on its own connection and period:
 // its duty group and its own month-bound objects (the general parameters of its month), without
 // which its persons would be paid with another institution's parameters.
-void kurumlarMotorla(int sayi) {
+// One institution through the engine's loop, with `sabitDb` as the shared database and the
+// institution's database opened under `baglanti`.
+void kurumuMotorla(const Database& sabitDb, int kurum, const QString& baglanti) {
   const Donem& secili = durum().donem;
-  for (int kurum = 2; kurum <= sayi + 1; ++kurum) {
-    mvx::db::ScopedDatabase db(QStringLiteral("MotorKurum"),
-                               secili.ProgramYolu + QStringLiteral("/%1/2026/BORDRO.MDB").arg(kurum),
-                               mvx::db::OpenMode::ReadWrite);
-    Donem d = secili;
-    d.KurumNo = kurum;
-    d.BordroDb = db.db();
-    d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(d.SabitDb, kurum));
-    Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
-    motorlaHesapla(d, kKurumKisileri);
-  }
+  mvx::db::ScopedDatabase db(baglanti, secili.ProgramYolu + QStringLiteral("/%1/2026/BORDRO.MDB").arg(kurum),
+                             mvx::db::OpenMode::ReadWrite);
+  Donem d = secili;
+  d.KurumNo = kurum;
+  d.SabitDb = sabitDb;
+  d.BordroDb = db.db();
+  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(d.SabitDb, kurum));
+  Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+  motorlaHesapla(d, kKurumKisileri);
+}
+
+void kurumlarMotorla(int sayi) {
+  for (int kurum = 2; kurum <= sayi + 1; ++kurum) kurumuMotorla(durum().donem.SabitDb, kurum, QStringLiteral("MotorKurum"));
+}
+
+// The same loop on `threadler` threads as the screen shares institutions out: each thread opens
+// its own connection to the shared database, then takes the next institution of the list until
+// none is left, each on a connection of its own. The screen's overhead on the threads is measured
+// against this, not against the one-thread loop divided by the threads.
+void kurumlarMotorlaThreadlerde(int sayi, int threadler) {
+  std::atomic<int> siradaki{2};
+  const QString sabitYolu = durum().donem.SabitDb.filePath();
+  std::vector<std::thread> isler;
+  for (int i = 0; i < threadler; ++i)
+    isler.emplace_back([&] {
+      const QString sabitAdi = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("MotorSabit"));
+      const QString kurumAdi = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("MotorKurum"));
+      {
+        const Database sabit = Database::open(sabitAdi, sabitYolu);
+        for (int kurum = siradaki++; kurum <= sayi + 1; kurum = siradaki++) kurumuMotorla(sabit, kurum, kurumAdi);
+      }
+      Database::close(sabitAdi);
+    });
+  for (std::thread& t : isler) t.join();
 }
 
 EkranIstegi istek(const QString& ad) { return EkranIstegi{ad, {}, EkranHaklari{true, true, ad}, nullptr}; }
@@ -200,6 +233,14 @@ void BM_KurumlarMotorla(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * sayi * kKurumKisileri);
 }
 
+void BM_KurumlarMotorlaThreadlerde(benchmark::State& state) {
+  ortam();
+  const int sayi = int(state.range(0));
+  const int threadler = MaasHesabi::KurumIsParcacigiSayisi(sayi);
+  for (auto _ : state) kurumlarMotorlaThreadlerde(sayi, threadler);
+  state.SetItemsProcessed(state.iterations() * sayi * kKurumKisileri);
+}
+
 void BM_TumKurumlar(benchmark::State& state) {
   ortam();
   const int sayi = int(state.range(0));
@@ -213,6 +254,7 @@ BENCHMARK(BM_EkrandanNormalHesap)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(kKurumlar);
 BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(3)->Args({kKurumlar, 1});
 BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kIlKurumlari);
+BENCHMARK(BM_KurumlarMotorlaThreadlerde)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kIlKurumlari);
 BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1)->Args({kIlKurumlari, 1});
 BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1)->Args({kIlKurumlari, 0});
 
@@ -226,7 +268,8 @@ void oranlariYaz() {
   KurumlarEkrani toplu(kKurumlar, 1), il(kIlKurumlari, 1), ilEsZamanli(kIlKurumlari, 0);
   // Best of 9 of each path (of 3 at the province's scale), taking turns so that a busy moment of a
   // shared machine falls on all.
-  Sure motor, ekran, kurumMotor, kurumlar, ilMotor, ilKurumlari, ilEsZamanliKurumlar;
+  Sure motor, ekran, kurumMotor, kurumlar, ilMotor, ilKurumlari, ilMotorThreadlerde, ilEsZamanliKurumlar;
+  const int threadler = MaasHesabi::KurumIsParcacigiSayisi(kIlKurumlari);
   for (int i = 0; i < 9; ++i) {
     motor.olc([] { motorlaHesapla(durum().donem, kKisiler); });
     ekran.olc([&] { tek.calistir(); });
@@ -235,17 +278,18 @@ void oranlariYaz() {
     if (i % 3 != 0) continue;
     ilMotor.olc([] { kurumlarMotorla(kIlKurumlari); });
     ilKurumlari.olc([&] { il.calistir(); });
+    ilMotorThreadlerde.olc([&] { kurumlarMotorlaThreadlerde(kIlKurumlari, threadler); });
     ilEsZamanliKurumlar.olc([&] { ilEsZamanli.calistir(); });
   }
   const int kTopluKisi = kKurumlar * kKurumKisileri;
   const int kIlKisi = kIlKurumlari * kKurumKisileri;
   std::printf("\nbest of 9, of 3 for the province (goal: each screen <= 1.2x its engine loop per person)\n");
   std::printf("                                        wall ms   cpu ms  us/person (wall)  screen/engine wall  cpu\n");
-  const auto satir = [](const char* ad, const Sure& s, int kisi, const Sure* motor) {
+  const auto satir = [](const char* ad, const Sure& s, int kisi, const Sure* motor, bool hedefli = true) {
     std::printf("  %-36s %8.1f %8.1f %10.1f", ad, s.duvar, s.islemci, s.duvar / kisi * 1000);
     if (motor) {
       std::printf(" %14.2f %6.2f", s.duvar / motor->duvar, s.islemci / motor->islemci);
-      mvx::bench::hedef(QString::fromUtf8(ad), s.duvar / motor->duvar, 1.2);
+      if (hedefli) mvx::bench::hedef(QString::fromUtf8(ad), s.duvar / motor->duvar, 1.2);
     }
     std::printf("\n");
   };
@@ -255,16 +299,19 @@ void oranlariYaz() {
   satir("all-institution screen, 100 x 100", kurumlar, kTopluKisi, &kurumMotor);
   satir("engine loop, 1000 x 100 institutions", ilMotor, kIlKisi, nullptr);
   satir("all-institution screen, 1000 x 100", ilKurumlari, kIlKisi, &ilMotor);
-  const int threadler = MaasHesabi::KurumIsParcacigiSayisi(kIlKurumlari);
+  std::printf("  %d threads (the screen's choice on this machine); the engine loop on the same threads, each taking "
+              "the next institution on connections of its own as the screen's threads do:\n",
+              threadler);
+  satir("engine loop on the threads, 1000 x 100", ilMotorThreadlerde, kIlKisi, nullptr);
+  satir("screen on the threads, 1000 x 100", ilEsZamanliKurumlar, kIlKisi, &ilMotorThreadlerde);
+  // The earlier measure, without a goal: the one-thread loop's wall time divided by the threads
+  // (its cpu time whole), which leaves out what the threads cost the engine's own loop.
   Sure bolunmus = ilMotor;
   bolunmus.duvar /= threadler;
-  std::printf("  %d threads (the screen's choice on this machine); the engine loop's wall time / %d, its cpu time "
-              "whole (cpu of all threads against it):\n",
-              threadler, threadler);
   satir("engine loop / threads, 1000 x 100", bolunmus, kIlKisi, nullptr);
-  satir("screen on the threads, 1000 x 100", ilEsZamanliKurumlar, kIlKisi, &bolunmus);
-  std::printf("  speed-up of the screen on %d threads over one: %.2fx\n", threadler,
-              ilKurumlari.duvar / ilEsZamanliKurumlar.duvar);
+  satir("screen on the threads against it", ilEsZamanliKurumlar, kIlKisi, &bolunmus, false);
+  std::printf("  speed-up of the screen on %d threads over one: %.2fx, of the engine loop: %.2fx\n", threadler,
+              ilKurumlari.duvar / ilEsZamanliKurumlar.duvar, ilMotor.duvar / ilMotorThreadlerde.duvar);
 }
 
 }  // namespace
