@@ -144,8 +144,11 @@ QString decodeTextFile(const QByteArray& bytes) {
 }
 
 qsizetype firstControlCharacter(QStringView s) {
+  // Unicode's control characters (category Cc) are exactly U+0000..U+001F and U+007F..U+009F, a
+  // set the standard keeps fixed: two compares per character instead of a category look-up.
+  const char16_t* p = s.utf16();
   for (qsizetype i = 0; i < s.size(); ++i)
-    if (s[i].category() == QChar::Other_Control) return i;
+    if (p[i] < 0x20 || char16_t(p[i] - 0x7F) <= 0x9F - 0x7F) return i;
   return -1;
 }
 

@@ -86,6 +86,22 @@ TEST(Cp1254, EveryCharacterGetsItsByteOrAQuestionMark) {
   }
 }
 
+// A control character is found where it stands, whichever it is: every character of the first
+// plane alone and after two letters, against Unicode's category.
+TEST(ControlCharacters, EveryControlCharacterIsFoundAndNothingElse) {
+  for (char32_t u = 0; u <= 0xFFFF; ++u) {
+    const char16_t metin[] = {u'Ş', u'a', char16_t(u), u'b'};
+    const bool denetim = QChar::category(u) == QChar::Other_Control;
+    ASSERT_EQ(firstControlCharacter(QStringView(metin, 4)), denetim ? 2 : -1) << std::hex << unsigned(u);
+  }
+  EXPECT_EQ(firstControlCharacter(u""), -1);
+  EXPECT_EQ(firstControlCharacter(u"AHMET\r\nYILMAZ"), 5);
+  EXPECT_EQ(firstControlCharacter(u"\tA"), 0);
+  EXPECT_EQ(firstControlCharacter(u"ÇAĞLAYAN \x85"), 9);  // NEL, of the C1 range
+  EXPECT_EQ(firstControlCharacter(u"A\x7F"), 1);          // DEL
+  EXPECT_EQ(controlCharactersAsBlanks(u"A\tB\x7F"), u"A B ");
+}
+
 TEST(TextFiles, Utf8IsValidatedStrictly) {
   struct Row { QByteArray bytes; bool valid; };
   const Row rows[] = {
