@@ -915,6 +915,10 @@ void BM_ArsivOkuma(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(arsivOku());
 }
 BENCHMARK(BM_ArsivOkuma)->Unit(benchmark::kMillisecond)->Iterations(2);
+void BM_IsBankasiDosyasi(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(isBankasiDosyasi());
+}
+BENCHMARK(BM_IsBankasiDosyasi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A line of figures; against `taban` with its ratios, the wall ratio held to `sinir` when given.
 void satir(const char* ad, const mvx::bench::EnIyiSure& s, const mvx::bench::EnIyiSure* taban = nullptr, double sinir = 0) {

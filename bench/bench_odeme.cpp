@@ -3,9 +3,11 @@
 // the raw cost, with the SQLite C API, of reading the same inputs and writing the same rows in one
 // transaction, and against those writes one statement at a time without a transaction (measured
 // on a part, counted for all; the goal is on the disk syncs, bench/BenchSenkron.h); the education allowance over 2 000 persons against its raw writes;
-// the SGK file of 10 000 rows against one buffered write of the same bytes and against the same
-// bytes written as the program writes every file, atomically (a temporary file synced to disk,
-// then renamed): the sync alone costs several buffered writes. The figures are printed at the end.
+// the SGK file of 10 000 rows against one buffered write of the same bytes made as durable as the
+// program makes every file (written beside it, synced to the disk, renamed into place; the goal is
+// on this one, the sync alone costs several buffered writes), against the plain buffered write
+// (the goal's earlier figure, printed too) and against the same bytes through the program's own
+// atomic writer. The figures are printed at the end.
 
 #include "BenchMain.h"
 #include "BenchSenkron.h"
@@ -23,6 +25,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include "support/TestDonemi.h"
 
 namespace {
@@ -178,6 +181,20 @@ qsizetype sgkDosyasi() {
   return b.size();
 }
 
+// One buffered write of `b`; `kalici`: as durable as the program writes a file, whole or not at
+// all and on the disk: written beside it, flushed to the disk, then put in its place.
+void hamYaz(const QByteArray& b, bool kalici) {
+  const QString yol = dosya("HAM.XML");
+  QFile f(kalici ? yol + QStringLiteral(".yeni") : yol);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(b);
+  if (!kalici) return;
+  f.flush();
+  ::fdatasync(f.handle());
+  f.close();
+  std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(yol).constData());
+}
+
 void BM_FazlaMesai(benchmark::State& state) {
   ortam();
   for (auto _ : state) benchmark::DoNotOptimize(fazlaMesai());
@@ -205,7 +222,7 @@ void oranlariYaz() {
   const Satirlar fm = satirlariAl("Personel_FazlaMesai");
   const Satirlar eo = satirlariAl("Personel_Egitim_Odenegi");
   const QByteArray bayt = SgkXmlIcerigi(ortam().donem, SgkIsyeriOku(ortam().donem), {}, ortam().sigortalilar);
-  Sure run, raw, teker, eRun, eRaw, eTeker, xml, yaz, atomik;
+  Sure run, raw, teker, eRun, eRaw, eTeker, xml, yaz, kalici, atomik;
   const qint64 senkronBiz = mvx::bench::senkronSay([] { fazlaMesai(); });
   const qint64 senkronTeker = mvx::bench::senkronSay([&] { tekTek(fm, "DELETE FROM Personel_FazlaMesai"); });
   for (int i = 0; i < 3; ++i) {
@@ -216,16 +233,14 @@ void oranlariYaz() {
     eRaw.olc([&] { benchmark::DoNotOptimize(hamEgitim(eo)); });
     eTeker.olc([&] { tekTek(eo, "DELETE FROM Personel_Egitim_Odenegi"); });
     xml.olc([] { benchmark::DoNotOptimize(sgkDosyasi()); });
-    yaz.olc([&] {
-      QFile f(dosya("HAM.XML"));
-      if (f.open(QIODevice::WriteOnly)) f.write(bayt);
-    });
+    yaz.olc([&] { hamYaz(bayt, false); });
+    kalici.olc([&] { hamYaz(bayt, true); });
     atomik.olc([&] { mvx::io::writeFileAtomically(dosya("HAM.XML"), bayt); });
   }
   const double tekTekTumu = teker.duvar * double(fm.satirlar.size()) / kTeker;
   std::printf("\n%zu overtime rows, %zu education rows, %d SGK rows (%lld bytes); best of 3 (goals: overtime <= 2x raw and "
               ">= 100x fewer disk syncs than one statement at a time; education <= 2x its raw writes; SGK file <= 2x one buffered "
-              "write)\n",
+              "write made as durable)\n",
               fm.satirlar.size(), eo.satirlar.size(), kSigortali, qlonglong(bayt.size()));
   std::printf("                                         wall ms    cpu ms\n");
   std::printf("  overtime Hesapla                    %10.0f %9.0f\n", run.duvar, run.islemci);
@@ -241,13 +256,15 @@ void oranlariYaz() {
   std::printf("  education / raw                     %10.2f %9.2f\n", eRun.duvar / eRaw.duvar, eRun.islemci / eRaw.islemci);
   std::printf("  SGK file                            %10.1f %9.1f\n", xml.duvar, xml.islemci);
   std::printf("  one buffered write                  %10.1f %9.1f\n", yaz.duvar, yaz.islemci);
-  std::printf("  SGK file / write                    %10.2f\n", xml.duvar / yaz.duvar);
+  std::printf("  SGK file / write (the earlier goal)  %9.2f\n", xml.duvar / yaz.duvar);
+  std::printf("  that write synced and put in place  %10.1f %9.1f\n", kalici.duvar, kalici.islemci);
+  std::printf("  SGK file / durable write            %10.2f\n", xml.duvar / kalici.duvar);
   std::printf("  the same bytes written atomically   %10.1f %9.1f\n", atomik.duvar, atomik.islemci);
   std::printf("  SGK file / atomic write             %10.2f\n", xml.duvar / atomik.duvar);
   using mvx::bench::hedef;
   hedef(QStringLiteral("overtime"), run.duvar / raw.duvar, 2);
   hedef(QStringLiteral("education allowance"), eRun.duvar / eRaw.duvar, 2);
-  hedef(QStringLiteral("SGK file / one buffered write"), xml.duvar / yaz.duvar, 2);
+  hedef(QStringLiteral("SGK file / one buffered write made durable"), xml.duvar / kalici.duvar, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/Okuyucular.h"
 
@@ -170,12 +171,28 @@ Para YazilanTutar(const Para& tutar, int kurusIsareti) {
   return kurusIsareti == KurusIsaretsiz ? tutar.truncate(2) : tutar.roundHalfAwayFromZero(2);
 }
 
-QString TutarYaz(const Para& tutar, int kurusIsareti) {
+char* TutarYaz(const Para& tutar, int kurusIsareti, char* out) {
   const Para yazilan = YazilanTutar(tutar, kurusIsareti);
-  if (kurusIsareti == KurusIsaretsiz) return QString::number(yazilan.tenThousandths() / 100);
-  QString s = yazilan.toCText(2);
-  if (kurusIsareti == KurusVirgul) s.replace(u'.', u',');
-  return s;
+  if (kurusIsareti == KurusIsaretsiz) {  // whole kuruş, the sign kept
+    const qint64 kurus = yazilan.tenThousandths() / 100;
+    quint64 kalan = kurus < 0 ? 0 - quint64(kurus) : quint64(kurus);
+    char rakamlar[20];
+    char* r = std::end(rakamlar);
+    do {
+      *--r = char('0' + kalan % 10);
+      kalan /= 10;
+    } while (kalan != 0);
+    if (kurus < 0) *out++ = '-';
+    return std::copy(r, std::end(rakamlar), out);
+  }
+  char* son = yazilan.writeCText(out, 2);
+  if (kurusIsareti == KurusVirgul) son[-3] = ',';
+  return son;
+}
+
+QString TutarYaz(const Para& tutar, int kurusIsareti) {
+  char metin[Para::kCTextMax];
+  return QString::fromLatin1(metin, TutarYaz(tutar, kurusIsareti, metin) - metin);
 }
 
 QString ZiraatHesapNo(const QString& hesapNo, const QString& subeKodu) {
@@ -192,7 +209,9 @@ QString Sigdir(const QString& deger, const Oge& oge) {
   return s;
 }
 
-void SigdirEkle(QString& kayit, QStringView deger, const Oge& o) {
+namespace {
+template <class Metin>
+void sigdirEkle(QString& kayit, Metin deger, const Oge& o) {
   const qsizetype n = std::max(0, o.genislik);
   if (deger.size() > n) {
     kayit += o.sagaYasli ? deger.right(n) : deger.left(n);
@@ -204,5 +223,9 @@ void SigdirEkle(QString& kayit, QStringView deger, const Oge& o) {
     kayit.resize(kayit.size() + n - deger.size(), o.dolgu);
   }
 }
+}  // namespace
+
+void SigdirEkle(QString& kayit, QStringView deger, const Oge& o) { sigdirEkle(kayit, deger, o); }
+void SigdirEkle(QString& kayit, QLatin1StringView deger, const Oge& o) { sigdirEkle(kayit, deger, o); }
 
 }  // namespace Banka

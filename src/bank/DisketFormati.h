@@ -126,6 +126,8 @@ QString GenelTanimlariYaz(const QMap<int, GenelAlan>& tanimlar);
 // form 0 "1234.56" and form 1 "1234,56" rounded half away from zero to the kuruş, form 2 whole
 // kuruş with the fraction of a kuruş dropped ("123456"; 12.3456 gives "1234").
 QString TutarYaz(const Para& tutar, int kurusIsareti);
+// The same text as bytes written from `out` (room for Para::kCTextMax); returns their end.
+char* TutarYaz(const Para& tutar, int kurusIsareti, char* out);
 // The amount as the file holds it (rounded or cut to the kuruş as TutarYaz writes it).
 Para YazilanTutar(const Para& tutar, int kurusIsareti);
 
@@ -140,5 +142,6 @@ QString ZiraatHesapNo(const QString& hesapNo, const QString& subeKodu);
 QString Sigdir(const QString& deger, const Oge& oge);
 // The same, appended to `kayit`.
 void SigdirEkle(QString& kayit, QStringView deger, const Oge& oge);
+void SigdirEkle(QString& kayit, QLatin1StringView deger, const Oge& oge);
 
 }  // namespace Banka

@@ -1,6 +1,7 @@
 #include "exchange/EpostaIsBankasi.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bank/BankaListesi.h"
 #include "common/Hata.h"
@@ -105,19 +106,21 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
                                const IsBankasiKutulari& k, const Sheet& kurumBilgi, int ay, const QString& subeKodu) {
   const QString kutuHatasi = KutulariDenetle(k);
   if (!kutuHatasi.isEmpty()) throw IsHatasi(kutuHatasi, kRutin);
+  // Each institution's amount read once: for the total and for its record.
+  std::vector<Para> tutarlar(std::size_t(std::max(0, kurumBilgi.maxRows())));
   Para toplam;
-  for (int r = 1; r <= kurumBilgi.maxRows(); ++r) toplam = toplam + hucre(kurumBilgi, r, iOdenecek);
+  for (int r = 1; r <= kurumBilgi.maxRows(); ++r) toplam = toplam + (tutarlar[std::size_t(r - 1)] = hucre(kurumBilgi, r, iOdenecek));
 
   // Where a record stands, for the refusal: the institution row, or the result record.
   const auto yeri = [&](int r) {
     return r > 0 ? QStringLiteral("%1. kurum (%2)").arg(r).arg(kurumBilgi.text(r, iAdi)) : QStringLiteral("Sonuç kaydı");
   };
   // A value fitted to its item and added to the record; amounts and counts (sigmali) are never cut.
-  const auto yaz = [&](QString& kayit, const Banka::Oge& o, const QString& deger, bool sigmali, int r) {
+  const auto yaz = [&](QString& kayit, const Banka::Oge& o, auto deger, bool sigmali, int r) {
     const int n = o.genislik;
     if (sigmali && n > 0 && deger.size() > n)
       throw IsHatasi(QStringLiteral("%1: %2 alanının değeri (%3) %4 karakterlik alana sığmıyor. Dosya oluşturulmadı.")
-                         .arg(yeri(r), o.kod(), deger)
+                         .arg(yeri(r), o.kod(), deger.toString())
                          .arg(n),
                      kRutin);
     Banka::SigdirEkle(kayit, deger, o);
@@ -140,37 +143,46 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
   const QList<HazirOge> sonucOgeleri = hazirla(desen.sonucFormati);
   qsizetype kisiBoyu = 0;
   for (const HazirOge& h : kisiOgeleri) kisiBoyu += std::max(0, h.oge.genislik);
+  // The record filled in place: a text value is the cell's own text, a number or an amount is
+  // written as bytes; neither is put together in a string of its own.
   const auto kayit = [&](const QList<HazirOge>& ogeler, int r) {
     QString s;
     s.reserve(kisiBoyu);
     for (const HazirOge& h : ogeler) {
       const QChar tur = h.tur;
       const int no = h.no;
-      QString deger;
+      QString metin;
+      char bayt[Para::kCTextMax];
+      const char* baytSonu = nullptr;  // set when the value is `bayt`
+      const auto sayi = [&](int n) { baytSonu = Para(n).writeCText(bayt, 0); };  // a whole amount: its digits
+      const auto tutar = [&](const Para& t) { baytSonu = Banka::TutarYaz(t, desen.kurusIsareti, bayt); };
       bool sigmali = false;
       if (tur == u'P' && r > 0) {
         switch (no) {
-          case 1: deger = kurumBilgi.text(r, iSubeHesap); break;
-          case 2: deger = kurumBilgi.text(r, iBankaSube); break;
-          case 3: deger = subeKodu; break;
-          case 4: deger = kurumBilgi.text(r, iAdi); break;
-          case 5: case 7: deger = kurumBilgi.text(r, iHesapNo); break;
-          case 6: deger = Banka::TutarYaz(hucre(kurumBilgi, r, iOdenecek), desen.kurusIsareti); sigmali = true; break;
-          case 10: deger = QString::number(r); sigmali = true; break;
-          case 11: deger = QString::number(ay); sigmali = true; break;
+          case 1: metin = kurumBilgi.text(r, iSubeHesap); break;
+          case 2: metin = kurumBilgi.text(r, iBankaSube); break;
+          case 3: metin = subeKodu; break;
+          case 4: metin = kurumBilgi.text(r, iAdi); break;
+          case 5: case 7: metin = kurumBilgi.text(r, iHesapNo); break;
+          case 6: tutar(tutarlar[std::size_t(r - 1)]); sigmali = true; break;
+          case 10: sayi(r); sigmali = true; break;
+          case 11: sayi(ay); sigmali = true; break;
           default: break;
         }
       } else if (tur == u'K') {
-        if (no == 1 && r > 0) deger = kurumBilgi.text(r, iSubeHesap).left(4);
-        if (no == 11) deger = k.odemeTuru.trimmed();
+        if (no == 1 && r > 0) metin = kurumBilgi.text(r, iSubeHesap).left(4);
+        if (no == 11) metin = k.odemeTuru.trimmed();
       } else if (tur == u'G' && no >= 1 && no <= 16) {
-        deger = degerler.genel[std::size_t(no - 1)];
+        metin = degerler.genel[std::size_t(no - 1)];
       } else if (tur == u'S') {
-        if (no == 2) deger = QString::number(kurumBilgi.maxRows()), sigmali = true;
-        else if (no == 3) deger = Banka::TutarYaz(toplam, desen.kurusIsareti), sigmali = true;
-        else if (no >= 1 && no <= 16) deger = degerler.sonuc[std::size_t(no - 1)];
+        if (no == 2) sayi(kurumBilgi.maxRows()), sigmali = true;
+        else if (no == 3) tutar(toplam), sigmali = true;
+        else if (no >= 1 && no <= 16) metin = degerler.sonuc[std::size_t(no - 1)];
       }
-      yaz(s, h.oge, deger, sigmali, r);
+      if (baytSonu)
+        yaz(s, h.oge, QLatin1StringView(bayt, baytSonu), sigmali, r);
+      else
+        yaz(s, h.oge, QStringView(metin), sigmali, r);
     }
     return s;
   };
@@ -190,15 +202,18 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
 }
 
 bool IsBankasiDosyasiYaz(const QString& yol, const QStringList& kayitlar, QString* hata) {
-  QString metin;
+  // Each record encoded straight into the file's bytes (a character gives at most one byte).
   qsizetype boy = 0;
   for (const QString& k : kayitlar) boy += k.size() + 2;
-  metin.reserve(boy);
+  QByteArray baytlar(boy, Qt::Uninitialized);
+  char* p = baytlar.data();
   for (const QString& k : kayitlar) {
-    metin += k;
-    metin += QLatin1String("\r\n");
+    p = mvx::text::writeCp1254(k, p);
+    *p++ = '\r';
+    *p++ = '\n';
   }
-  return mvx::io::writeFileAtomically(yol, mvx::text::encodeCp1254(metin), hata);
+  baytlar.truncate(p - baytlar.constData());
+  return mvx::io::writeFileAtomically(yol, baytlar, hata);
 }
 
 }  // namespace Eposta

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/Dosyalar.h"
 #include "common/Hata.h"
@@ -50,12 +51,22 @@ const std::array<short, kTabloSonu>& karakterTablosu() {
   return t;
 }
 
+// `s` without the blanks around it. Most values have none: a first and last character that can
+// be no blank say so without the general search (Unicode's blanks are the characters up to U+0020,
+// U+0085, U+00A0 and some from U+1680 on).
+bool bosOlamaz(char16_t c) { return (c > 0x20 && c < 0x7F) || (c > 0xA0 && c < 0x1680); }
+QStringView kirp(QStringView s) {
+  if (s.isEmpty() || (bosOlamaz(s.front().unicode()) && bosOlamaz(s.back().unicode()))) return s;
+  return s.trimmed();
+}
+
 // The file's bytes built in one reserved buffer: markup as it is, values escaped and encoded as
 // they are appended. `kimin` names the owner of the value being written (the workplace when
 // null), told when a character cannot be written.
 class Yazici {
  public:
-  explicit Yazici(qsizetype tahmin) : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()) {}
+  explicit Yazici(qsizetype tahmin)
+      : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()), son_(p_ + veri_.size()), tablo_(karakterTablosu()) {}
 
   Yazici& satir(int sekme, QLatin1StringView isaret) {
     yer(sekme + isaret.size());
@@ -68,26 +79,23 @@ class Yazici {
     return *this;
   }
   // ` ad="değer"`, the value escaped (an escape takes at most six bytes for a character).
-  Yazici& nitelik(QLatin1StringView ad, QStringView deger, const SgkSigortali* kimin) {
-    yer(ad.size() + 4 + deger.size() * 6);
-    char* p = p_;
-    *p++ = ' ';
-    p = std::copy(ad.begin(), ad.end(), p);
-    *p++ = '=';
-    *p++ = '"';
-    const std::array<short, kTabloSonu>& tablo = karakterTablosu();
-    for (QChar c : deger) {
-      const short k = c.unicode() < kTabloSonu ? tablo[c.unicode()] : short(kRed);
+  template <std::size_t N>
+  Yazici& nitelik(const char (&ad)[N], QStringView deger, const SgkSigortali* kimin) {
+    yer(qsizetype(N) + 3 + deger.size() * 6);
+    char* p = adYaz(ad);
+    const short* tablo = tablo_.data();  // held in a register: the byte writes cannot change it
+    for (const char16_t *c = deger.utf16(), *son = c + deger.size(); c != son; ++c) {
+      const short k = *c < kTabloSonu ? tablo[*c] : short(kRed);
       if (k >= 0) [[likely]] {
         *p++ = char(k);
+      } else if (k == kRed) {
+        reddet(QChar(*c), kimin);
       } else if (k == kAmp) {
         p = std::copy_n("&amp;", 5, p);
       } else if (k == kLt) {
         p = std::copy_n("&lt;", 4, p);
-      } else if (k == kQuot) {
-        p = std::copy_n("&quot;", 6, p);
       } else {
-        reddet(c, kimin);
+        p = std::copy_n("&quot;", 6, p);
       }
     }
     *p++ = '"';
@@ -95,17 +103,24 @@ class Yazici {
     return *this;
   }
   // ` ad="sayı"`
-  Yazici& nitelik(QLatin1StringView ad, int sayi) {
+  template <std::size_t N>
+  Yazici& nitelik(const char (&ad)[N], int sayi) {
     char rakamlar[12];
     char* r = std::end(rakamlar);
     for (unsigned n = unsigned(sayi); r == std::end(rakamlar) || n > 0; n /= 10) *--r = char('0' + n % 10);
-    yer(ad.size() + 4 + (std::end(rakamlar) - r));
-    *p_++ = ' ';
-    p_ = std::copy(ad.begin(), ad.end(), p_);
-    *p_++ = '=';
-    *p_++ = '"';
-    p_ = std::copy(r, std::end(rakamlar), p_);
-    *p_++ = '"';
+    yer(qsizetype(N) + 3 + (std::end(rakamlar) - r));
+    char* p = std::copy(r, std::end(rakamlar), adYaz(ad));
+    *p++ = '"';
+    p_ = p;
+    return *this;
+  }
+  // ` ad="tutar"`, the amount's C text with `ondalik` decimals written in place.
+  template <std::size_t N>
+  Yazici& nitelik(const char (&ad)[N], const Para& tutar, int ondalik) {
+    yer(qsizetype(N) + 3 + Para::kCTextMax);
+    char* p = tutar.writeCText(adYaz(ad), ondalik);
+    *p++ = '"';
+    p_ = p;
     return *this;
   }
   void son() { ham(QLatin1StringView("\r\n")); }
@@ -122,16 +137,32 @@ class Yazici {
                        .arg(kim, QString(c)),
                    kRutin);
   }
+  // ` ad="` at the write position (room made by the caller); returns where the value goes.
+  template <std::size_t N>
+  char* adYaz(const char (&ad)[N]) {
+    char* p = p_;
+    *p++ = ' ';
+    std::memcpy(p, ad, N - 1);
+    p += N - 1;
+    *p++ = '=';
+    *p++ = '"';
+    return p;
+  }
   // Room for `n` more bytes after the write position.
   void yer(qsizetype n) {
+    if (son_ - p_ < n) [[unlikely]] buyut(n);
+  }
+  Q_NEVER_INLINE void buyut(qsizetype n) {
     const qsizetype yazilan = p_ - veri_.constData();
-    if (veri_.size() - yazilan >= n) return;
     veri_.resize(std::max(veri_.size() * 2, yazilan + n));
     p_ = veri_.data() + yazilan;
+    son_ = veri_.data() + veri_.size();
   }
 
   QByteArray veri_;
   char* p_;
+  char* son_;  // the end of the buffer
+  const std::array<short, kTabloSonu>& tablo_;
 };
 
 }  // namespace
@@ -182,36 +213,36 @@ QByteArray SgkXmlIcerigi(const Donem& donem, const SgkIsyeri& is, const SgkBildi
   y.satir(0, L("<AYLIKBILDIRGELER>")).son();
   const QString adres = (is.adres1 + u' ' + is.adres2).trimmed().left(50).trimmed();
   y.satir(1, L("<ISYERI"))
-      .nitelik(L("ISYERISICIL"), QStringView(is.sicilNo).left(21), nullptr)
-      .nitelik(L("KONTROLNO"), QStringView(is.sicilNo).right(2), nullptr)
-      .nitelik(L("ISYERIARACINO"), u"000", nullptr)
-      .nitelik(L("ISYERIUNVAN"), is.unvan.left(50).trimmed(), nullptr)
-      .nitelik(L("ISYERIADRES"), adres, nullptr)
-      .nitelik(L("ISYERIVERGINO"), is.vergiNo, nullptr)
+      .nitelik("ISYERISICIL", QStringView(is.sicilNo).left(21), nullptr)
+      .nitelik("KONTROLNO", QStringView(is.sicilNo).right(2), nullptr)
+      .nitelik("ISYERIARACINO", u"000", nullptr)
+      .nitelik("ISYERIUNVAN", is.unvan.left(50).trimmed(), nullptr)
+      .nitelik("ISYERIADRES", adres, nullptr)
+      .nitelik("ISYERIVERGINO", is.vergiNo, nullptr)
       .ham(L("/>"))
       .son();
   y.satir(1, L("<BORDRO"))
-      .nitelik(L("DONEMAY"), QStringLiteral("%1").arg(donem.Ay, 2, 10, QLatin1Char('0')), nullptr)
-      .nitelik(L("DONEMYIL"), donem.CalismaYili.trimmed(), nullptr)
-      .nitelik(L("BELGEMAHIYET"), u"E", nullptr)
+      .nitelik("DONEMAY", QStringLiteral("%1").arg(donem.Ay, 2, 10, QLatin1Char('0')), nullptr)
+      .nitelik("DONEMYIL", donem.CalismaYili.trimmed(), nullptr)
+      .nitelik("BELGEMAHIYET", u"E", nullptr)
       .ham(L(" />"))
       .son();
   y.satir(1, L("<BILDIRGELER"))
-      .nitelik(L("BELGETURU"), b.belgeTuru.trimmed().right(2), nullptr)
-      .nitelik(L("KANUN"), b.kanunNo.trimmed().right(5), nullptr)
+      .nitelik("BELGETURU", b.belgeTuru.trimmed().right(2), nullptr)
+      .nitelik("KANUN", b.kanunNo.trimmed().right(5), nullptr)
       .ham(L(">"))
       .son();
   y.satir(2, L("<SIGORTALILAR>")).son();
   int sira = 0;
   for (const SgkSigortali& s : sigortalilar) {
     y.satir(3, L("<SIGORTALI"))
-        .nitelik(L("SIRA"), ++sira)
-        .nitelik(L("TCKNO"), QStringView(s.tcKimlikNo).trimmed().left(11), &s)
-        .nitelik(L("AD"), QStringView(s.ad).trimmed().left(18), &s)
-        .nitelik(L("SOYAD"), QStringView(s.soyad).trimmed().left(18), &s);
-    if (const QStringView ilk = QStringView(s.ilkSoyad).trimmed(); !ilk.isEmpty())
-      y.nitelik(L("ILKSOYAD"), ilk.left(18), &s);
-    y.nitelik(L("PEK"), s.pek.toCText(2), &s).nitelik(L("GUN"), u"0", &s).ham(L(" />")).son();
+        .nitelik("SIRA", ++sira)
+        .nitelik("TCKNO", kirp(s.tcKimlikNo).left(11), &s)
+        .nitelik("AD", kirp(s.ad).left(18), &s)
+        .nitelik("SOYAD", kirp(s.soyad).left(18), &s);
+    if (const QStringView ilk = kirp(s.ilkSoyad); !ilk.isEmpty())
+      y.nitelik("ILKSOYAD", ilk.left(18), &s);
+    y.nitelik("PEK", s.pek, 2).nitelik("GUN", u"0", &s).ham(L(" />")).son();
   }
   y.satir(2, L("</SIGORTALILAR>")).son();
   y.satir(1, L("</BILDIRGELER>")).son();

@@ -4,6 +4,7 @@
 #include "bank/DisketFormati.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include "support/TestDegerleri.h"
 
 namespace {
@@ -25,10 +26,39 @@ TEST(TutarYaz, EachFormWritesTheAmountAsTheBankReadsIt) {
       {"1234567.8", KurusNokta, "1234567.80"}, {"0", KurusVirgul, "0,00"},
       {"0", KurusIsaretsiz, "0"},            {"0.0099", KurusIsaretsiz, "0"},
   };
-  for (const Durum& d : durumlar)
+  for (const Durum& d : durumlar) {
     EXPECT_EQ(TutarYaz(mvx::test::tl(d.tutar), d.form), QString::fromLatin1(d.beklenen)) << d.tutar << " form " << d.form;
+    char bayt[Para::kCTextMax + 1];
+    bayt[Para::kCTextMax] = 'x';
+    const char* son = TutarYaz(mvx::test::tl(d.tutar), d.form, bayt);
+    EXPECT_EQ(QByteArray(bayt, son - bayt), QByteArray(d.beklenen)) << d.tutar << " form " << d.form;
+  }
   EXPECT_EQ(YazilanTutar(mvx::test::tl("12.3456"), KurusIsaretsiz), mvx::test::tl("12.34"));
   EXPECT_EQ(YazilanTutar(mvx::test::tl("12.345"), KurusNokta), mvx::test::tl("12.35"));
+}
+
+// The ends of the range in each form, as bytes and as text: the kuruş of the largest amounts and
+// their signs.
+TEST(TutarYaz, TheLargestAmountsKeepEveryDigitInEachForm) {
+  struct Durum {
+    std::int64_t onbinde;
+    int form;
+    const char* beklenen;
+  };
+  constexpr std::int64_t kEnBuyuk = std::numeric_limits<std::int64_t>::max();  // 922337203685477.5807
+  constexpr std::int64_t kEnKucuk = std::numeric_limits<std::int64_t>::min();  // -922337203685477.5808
+  const Durum durumlar[] = {
+      {kEnBuyuk, KurusIsaretsiz, "92233720368547758"}, {kEnKucuk, KurusIsaretsiz, "-92233720368547758"},
+      {kEnBuyuk - 9999, KurusNokta, "922337203685476.58"}, {kEnKucuk + 9999, KurusVirgul, "-922337203685476,58"},
+      {-99, KurusIsaretsiz, "0"}, {-100, KurusIsaretsiz, "-1"}, {-50, KurusVirgul, "-0,01"}, {-49, KurusNokta, "0.00"},
+  };
+  for (const Durum& d : durumlar) {
+    const Para tutar = Para::fromTenThousandths(d.onbinde);
+    char bayt[Para::kCTextMax];
+    const char* son = TutarYaz(tutar, d.form, bayt);
+    EXPECT_EQ(QByteArray(bayt, son - bayt), QByteArray(d.beklenen)) << d.onbinde << " form " << d.form;
+    EXPECT_EQ(TutarYaz(tutar, d.form), QString::fromLatin1(d.beklenen)) << d.onbinde << " form " << d.form;
+  }
 }
 
 TEST(ZiraatHesapNo, ShortAccountsTakeTheBranchAndLongOnesTheirOwnParts) {
@@ -55,6 +85,21 @@ TEST(Sigdir, LongValuesAreCutOnTheirAlignedSideShortOnesFilled) {
   EXPECT_EQ(Sigdir(QStringLiteral("42"), oge(5, u'0', true)), u"00042");
   EXPECT_EQ(Sigdir(QStringLiteral("42"), oge(5, u'*', false)), u"42***");
   EXPECT_EQ(Sigdir(QStringLiteral("42"), oge(0, u'0', true)), u"");
+  // The same rules for a value given as bytes (numbers written in place), appended to a record.
+  struct Durum {
+    const char* deger;
+    int genislik;
+    char dolgu;
+    bool saga;
+    const char16_t* beklenen;
+  };
+  for (const Durum& d : {Durum{"123456", 4, '0', true, u"AB3456"}, Durum{"123456", 4, '0', false, u"AB1234"},
+                         Durum{"42", 5, '0', true, u"AB00042"}, Durum{"42", 5, '-', false, u"AB42---"},
+                         Durum{"", 3, '-', false, u"AB---"}, Durum{"42", 0, '0', true, u"AB"}}) {
+    QString kayit = QStringLiteral("AB");
+    SigdirEkle(kayit, QLatin1StringView(d.deger), oge(d.genislik, QChar::fromLatin1(d.dolgu), d.saga));
+    EXPECT_EQ(kayit, QStringView(d.beklenen)) << d.deger << " " << d.genislik;
+  }
 }
 
 TEST(Ogeler, ItemsAreReadByTheirPlacesAndCodesByTheirRules) {

@@ -118,6 +118,41 @@ TEST_F(EpostaIsBankasi, TheFileHasTheFixedHeaderOneRecordPerInstitutionAndTheTra
                                                   "000000010000159000---KURUM\r\n"));
 }
 
+// Each kuruş form, the row number, the month and the count written into their items (worked by
+// hand): amounts rounded half away from zero to the kuruş, or cut to whole kuruş; the total of the
+// amounts as read, not of the rounded ones.
+TEST_F(EpostaIsBankasi, EachKurusFormAndTheNumbersFillTheirItems) {
+  Sheet kurumBilgi;
+  kurumBilgi.setMaxCols(Eposta::kIsBankasiSutunSayisi);
+  kurumBilgi.setMaxRows(3);
+  const char16_t* adlar[] = {u"KURUM A", u"İŞ", u"ÇOK UZUN ADLI KURUM"};
+  const char16_t* tutarlar[] = {u"1234,565", u"0,004", u"98.765,4321"};
+  for (int r = 1; r <= 3; ++r) {
+    kurumBilgi.setText(r, Eposta::iAdi, QString::fromUtf16(adlar[r - 1]));
+    kurumBilgi.setText(r, Eposta::iOdenecek, QString::fromUtf16(tutarlar[r - 1]));
+  }
+  Banka::DisketDeseni d;
+  d.sonucKaydi = true;
+  d.personelFormati = ogeler({{"P10", 3, '0', true}, {"P11", 2, '0', true}, {"P6", 10, '0', true}, {"P4", 6, ' ', false}});
+  d.sonucFormati = ogeler({{"S2", 2, '0', true}, {"S3", 12, '0', true}});
+  struct Durum {
+    int form;
+    QStringList kayitlar;
+  };
+  const Durum durumlar[] = {
+      {Banka::KurusNokta,
+       {u"001030001234.57KURUM "_qs, u"002030000000.00İŞ    "_qs, u"003030098765.43ÇOK UZ"_qs, u"03000100000.00"_qs}},
+      {Banka::KurusVirgul,
+       {u"001030001234,57KURUM "_qs, u"002030000000,00İŞ    "_qs, u"003030098765,43ÇOK UZ"_qs, u"03000100000,00"_qs}},
+      {Banka::KurusIsaretsiz,
+       {u"001030000123456KURUM "_qs, u"002030000000000İŞ    "_qs, u"003030009876543ÇOK UZ"_qs, u"03000010000000"_qs}},
+  };
+  for (const Durum& du : durumlar) {
+    d.kurusIsareti = du.form;
+    EXPECT_EQ(Eposta::IsBankasiKayitlari(d, {}, kutular, kurumBilgi, 3, {}), du.kayitlar) << "form " << du.form;
+  }
+}
+
 TEST_F(EpostaIsBankasi, AnAmountWiderThanItsItemAndBadBoxesAreRefused) {
   Sheet kurumBilgi;
   ASSERT_TRUE(Eposta::IsBankasiKurumTopla(durum().donem, sube, QStringLiteral("0999"), {}, kurumBilgi));

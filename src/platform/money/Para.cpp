@@ -14,6 +14,11 @@ using u64 = std::uint64_t;
 using i128 = __int128;
 
 constexpr i64 kPow10[] = {1, 10, 100, 1000, 10000};
+// 10^0 .. 10^19, the powers an unsigned 64-bit number reaches.
+constexpr u64 kPow10u[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+                           1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                           100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+                           1000000000000000000ULL, 10000000000000000000ULL};
 // The largest whole part a Para can hold: 922 337 203 685 477.
 constexpr u64 kMaxWhole = u64(std::numeric_limits<i64>::max()) / u64(Para::kScale);
 // 2^63 as a double, the first value out of range upwards.
@@ -152,17 +157,36 @@ Para Para::operator*(Para o) const {
 }
 Para Para::operator*(int n) const { return fromTenThousandths(checked(i128(v_) * n)); }
 
-QString Para::toCText(int decimals) const {
-  const auto d = mvx::money::roundedDigits(*this, clampDecimals(decimals));
-  QString out;
-  out.reserve(int(d.whole.size() + d.fraction.size()) + 3);
-  if (d.negative) out += u'-';
-  out += d.whole.empty() ? QLatin1String("0") : QLatin1String(d.whole.data(), qsizetype(d.whole.size()));
-  if (!d.fraction.empty()) {
-    out += u'.';
-    out += QLatin1String(d.fraction.data(), qsizetype(d.fraction.size()));
+char* Para::writeCText(char* out, int decimals) const {
+  decimals = clampDecimals(decimals);
+  const u64 unit = u64(kPow10[4 - decimals]);
+  const u64 magnitude = v_ < 0 ? 0 - u64(v_) : u64(v_);
+  // Half away from zero on the magnitude; cannot overflow (magnitude <= 2^63).
+  const u64 units = (magnitude + unit / 2) / unit;
+  const u64 perWhole = u64(kPow10[decimals]);
+  u64 whole = units / perWhole;
+  u64 fraction = units % perWhole;
+  if (v_ < 0 && units != 0) *out++ = '-';  // no "-0.00"
+  // The whole part's digits written from the right, once their count is known (at most 15).
+  int count = 1;
+  while (count < 19 && whole >= kPow10u[count]) ++count;
+  out += count;
+  char* d = out;
+  do {
+    *--d = char('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (decimals > 0) {
+    *out = '.';
+    for (int i = decimals; i > 0; --i, fraction /= 10) out[i] = char('0' + fraction % 10);
+    out += decimals + 1;
   }
   return out;
+}
+
+QString Para::toCText(int decimals) const {
+  char text[kCTextMax];
+  return QString::fromLatin1(text, writeCText(text, decimals) - text);
 }
 
 QString Para::toRegionalText(int decimals, bool group) const {

@@ -74,6 +74,10 @@ class Para {
   // Plain C text with exactly `decimals` places (0..4), rounded half away from zero:
   // "-1234.50". No grouping.
   QString toCText(int decimals = 4) const;
+  // The same text as bytes, for files built in a byte buffer: written from `out`, which has room
+  // for kCTextMax bytes; returns the end of what was written (no terminating NUL).
+  static constexpr int kCTextMax = 21;  // "-922337203685477.5807"
+  char* writeCText(char* out, int decimals = 4) const;
   // Regional text: "," decimal mark, optional "." thousands marks, rounded half away from zero:
   // Para(1234.5) -> "1.234,50" (group) or "1234,50".
   QString toRegionalText(int decimals = 2, bool group = true) const;

@@ -56,20 +56,26 @@ char encodeChar(char16_t c) {
 
 }  // namespace
 
-QByteArray encodeCp1254(QStringView s) {
-  QByteArray out;
-  out.reserve(s.size());
+char* writeCp1254(QStringView s, char* out) {
   const char16_t* p = s.utf16();
   const char16_t* end = p + s.size();
   while (p < end) {
     const char16_t c = *p++;
-    if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
+    if (c < 0x80) [[likely]] {
+      *out++ = char(c);
+    } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
       ++p;  // one character outside the code page: one '?'
-      out += '?';
+      *out++ = '?';
     } else {
-      out += encodeChar(c);
+      *out++ = encodeChar(c);
     }
   }
+  return out;
+}
+
+QByteArray encodeCp1254(QStringView s) {
+  QByteArray out(s.size(), Qt::Uninitialized);
+  out.truncate(writeCp1254(s, out.data()) - out.constData());
   return out;
 }
 
@@ -138,8 +144,11 @@ QString decodeTextFile(const QByteArray& bytes) {
 }
 
 qsizetype firstControlCharacter(QStringView s) {
+  // Unicode's control characters (category Cc) are exactly U+0000..U+001F and U+007F..U+009F, a
+  // set the standard keeps fixed: two compares per character instead of a category look-up.
+  const char16_t* p = s.utf16();
   for (qsizetype i = 0; i < s.size(); ++i)
-    if (s[i].category() == QChar::Other_Control) return i;
+    if (p[i] < 0x20 || char16_t(p[i] - 0x7F) <= 0x9F - 0x7F) return i;
   return -1;
 }
 

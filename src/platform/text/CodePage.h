@@ -10,6 +10,9 @@
 namespace mvx::text {
 
 QByteArray encodeCp1254(QStringView s);
+// The same bytes written from `out`, which has room for s.size() bytes (a file built in one
+// buffer); returns the end of what was written. A pair of surrogates gives one '?'.
+char* writeCp1254(QStringView s, char* out);
 // The same for files that must not change a character: std::nullopt when a character of `s` has
 // no byte in the code page; *badIndex (when given) then tells where the first one stands in `s`.
 std::optional<QByteArray> encodeCp1254Exact(QStringView s, qsizetype* badIndex = nullptr);

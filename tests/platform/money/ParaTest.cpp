@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -178,6 +181,70 @@ TEST(ParaText, WritingRoundsHalfAwayFromZero) {
   EXPECT_EQ(c("-999.995").toRegionalText(), "-1.000,00");
   EXPECT_EQ(c("0.5").toRegionalText(), "0,50");
   EXPECT_EQ(raw(kMinRaw).toRegionalText(4), "-922.337.203.685.477,5808");
+}
+
+// The byte form of the C text, worked by hand: the sign only when a digit is not 0, the whole part
+// "0" when it is empty, exactly the asked decimals (0..4; outside counts as the nearest), the
+// kuruş rounded half away from zero, and the ends of the range.
+TEST(ParaText, CTextBytesAsWorkedByHand) {
+  struct Row { std::int64_t raw; int decimals; const char* text; };
+  const Row rows[] = {
+      {0, 2, "0.00"},
+      {0, 0, "0"},
+      {0, 4, "0.0000"},
+      {12345000, 2, "1234.50"},
+      {12345000, 4, "1234.5000"},
+      {-12345000, 2, "-1234.50"},
+      {50, 2, "0.01"},            // 0.005: half goes away from zero
+      {-50, 2, "-0.01"},
+      {49, 2, "0.00"},
+      {-49, 2, "0.00"},           // no "-0.00"
+      {-4999, 0, "0"},
+      {-5000, 0, "-1"},
+      {123456, 2, "12.35"},       // 12.3456
+      {123449, 2, "12.34"},       // 12.3449
+      {9999950, 2, "1000.00"},    // 999.995 carries into the whole part
+      {-9999950, 2, "-1000.00"},
+      {-9999949, 2, "-999.99"},
+      {12345678, 3, "1234.568"},
+      {12345678, 1, "1234.6"},
+      {12345678, 7, "1234.5678"}, // more than four counts as four
+      {12345678, -1, "1235"},     // fewer than none counts as none
+      {1, 4, "0.0001"},
+      {-1, 4, "-0.0001"},
+      {100000000000000LL, 2, "10000000000.00"},
+      {kMaxRaw, 4, "922337203685477.5807"},
+      {kMaxRaw, 2, "922337203685477.58"},
+      {kMaxRaw, 0, "922337203685478"},
+      {kMinRaw, 4, "-922337203685477.5808"},
+      {kMinRaw, 2, "-922337203685477.58"},
+      {kMinRaw, 0, "-922337203685478"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.raw << " @" << r.decimals);
+    char buf[Para::kCTextMax + 8];
+    std::fill(std::begin(buf), std::end(buf), 'x');
+    const char* end = raw(r.raw).writeCText(buf, r.decimals);
+    ASSERT_LE(end - buf, Para::kCTextMax);
+    EXPECT_EQ(std::string(buf, std::size_t(end - buf)), r.text);
+    EXPECT_EQ(buf[end - buf], 'x');  // nothing written past the end it returns
+    EXPECT_EQ(raw(r.raw).toCText(r.decimals), QLatin1String(r.text));
+  }
+}
+
+// The byte form agrees with the regional text (made from the common decimal digits) but for its
+// point, over amounts of every size and sign.
+TEST(ParaText, CTextBytesAgreeWithTheRegionalText) {
+  std::uint64_t x = 0x9E3779B97F4A7C15ULL;
+  for (int i = 0; i < 4000; ++i) {
+    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+    const std::int64_t v = std::int64_t(x) >> (i % 60);  // from the whole range down to a few units
+    for (int d = 0; d <= 4; ++d) {
+      char buf[Para::kCTextMax];
+      const QString bytes = QString::fromLatin1(buf, raw(v).writeCText(buf, d) - buf);
+      ASSERT_EQ(bytes, raw(v).toRegionalText(d, false).replace(u',', u'.')) << v << " @" << d;
+    }
+  }
 }
 
 TEST(FloatingRounding, ThroughFifteenSignificantDigitsHalfAwayFromZero) {

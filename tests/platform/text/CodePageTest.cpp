@@ -41,6 +41,67 @@ TEST(Cp1254, EveryByteDecodesAndEncodesBack) {
   EXPECT_EQ(encodeCp1254(decodeCp1254(all)), all);
 }
 
+// The byte form, written in place: each Turkish letter to its byte, a character outside the code
+// page to one '?' (a surrogate pair to one, a lone surrogate to one), and nothing written past
+// the end it returns.
+TEST(Cp1254, WrittenInPlaceLetterByLetter) {
+  struct Row { const char16_t* text; QByteArray bytes; };
+  const Row rows[] = {
+      {u"Ç", "\xC7"}, {u"ç", "\xE7"}, {u"Ğ", "\xD0"}, {u"ğ", "\xF0"}, {u"İ", "\xDD"}, {u"ı", "\xFD"},
+      {u"Ö", "\xD6"}, {u"ö", "\xF6"}, {u"Ş", "\xDE"}, {u"ş", "\xFE"}, {u"Ü", "\xDC"}, {u"ü", "\xFC"},
+      {u"I", "I"},     {u"i", "i"},     {u"", ""},       {u"€‰", "\x80\x89"},
+      {u"Ð", "?"},     {u"ý", "?"},     {u"Ā", "?"},     {u"Ж", "?"},     {u"\u20BA", "?"},  // ₺
+      {u"a\U0001F600b", "a?b"},                           // a pair: one character, one '?'
+      {u"a\xD800" u"b", "a?b"},                               // a lone high surrogate
+      {u"\xDC00", "?"},                                   // a lone low surrogate
+      {u"ÇAĞLAYAN İLKOKULU 1.234,50", "\xC7" "A\xD0" "LAYAN \xDD" "LKOKULU 1.234,50"},
+  };
+  for (const Row& r : rows) {
+    const QStringView text(r.text);
+    SCOPED_TRACE(text.toString().toStdString());
+    QByteArray buf(text.size() + 4, 'x');
+    const char* end = writeCp1254(text, buf.data());
+    EXPECT_EQ(QByteArray(buf.constData(), end - buf.constData()), r.bytes);
+    EXPECT_EQ(buf.mid(end - buf.constData()), QByteArray(buf.size() - (end - buf.constData()), 'x'));
+    EXPECT_EQ(encodeCp1254(text), r.bytes);
+  }
+}
+
+// Every character of the first plane but the surrogates: a byte that decodes back to it, or '?'
+// when no byte of the code page decodes to it.
+TEST(Cp1254, EveryCharacterGetsItsByteOrAQuestionMark) {
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) all += char(b);
+  const QString decoded = decodeCp1254(all);
+  for (char32_t u = 0; u <= 0xFFFF; ++u) {
+    if (QChar::isSurrogate(u)) continue;
+    const char16_t c = char16_t(u);
+    char b = 0;
+    ASSERT_EQ(writeCp1254(QStringView(&c, 1), &b), &b + 1);
+    const qsizetype place = decoded.indexOf(QChar(c));
+    if (place >= 0)
+      ASSERT_EQ((unsigned char)b, place) << std::hex << unsigned(u);
+    else
+      ASSERT_EQ(b, '?') << std::hex << unsigned(u);
+  }
+}
+
+// A control character is found where it stands, whichever it is: every character of the first
+// plane alone and after two letters, against Unicode's category.
+TEST(ControlCharacters, EveryControlCharacterIsFoundAndNothingElse) {
+  for (char32_t u = 0; u <= 0xFFFF; ++u) {
+    const char16_t metin[] = {u'Ş', u'a', char16_t(u), u'b'};
+    const bool denetim = QChar::category(u) == QChar::Other_Control;
+    ASSERT_EQ(firstControlCharacter(QStringView(metin, 4)), denetim ? 2 : -1) << std::hex << unsigned(u);
+  }
+  EXPECT_EQ(firstControlCharacter(u""), -1);
+  EXPECT_EQ(firstControlCharacter(u"AHMET\r\nYILMAZ"), 5);
+  EXPECT_EQ(firstControlCharacter(u"\tA"), 0);
+  EXPECT_EQ(firstControlCharacter(u"ÇAĞLAYAN \x85"), 9);  // NEL, of the C1 range
+  EXPECT_EQ(firstControlCharacter(u"A\x7F"), 1);          // DEL
+  EXPECT_EQ(controlCharactersAsBlanks(u"A\tB\x7F"), u"A B ");
+}
+
 TEST(TextFiles, Utf8IsValidatedStrictly) {
   struct Row { QByteArray bytes; bool valid; };
   const Row rows[] = {
