@@ -99,6 +99,39 @@ TEST_F(Schema, ADefinitionReadAgainFollowsTheTableAsItIsNow) {
   EXPECT_EQ(readTable(db, "Kisi")->columns.size(), 8);
 }
 
+TEST_F(Schema, ColumnsAndIndexesAreFoundIgnoringLetterCaseOnly) {
+  createTable(db, TableDef{"Ucretler",
+                           {{"Per_Ad", ColumnType::Text, 20}, {"Ücret", ColumnType::Currency}, {"Iİı", ColumnType::Long}, {"Kod", ColumnType::Long}},
+                           {{"Per_AdSira", {{"Per_Ad"}}}}});
+  const auto t = readTable(db, "Ucretler");
+  ASSERT_TRUE(t);
+  const struct {
+    const char* ad;
+    const char* bulunan;  // nullptr: none
+  } durumlar[] = {
+      {"Per_Ad", "Per_Ad"}, {"per_ad", "Per_Ad"}, {"PER_AD", "Per_Ad"}, {"Per_A", nullptr}, {"Per_Ad ", nullptr},
+      {"Per_Ac", nullptr},  {"Per@Ad", nullptr},  {"Per_Ae", nullptr},  {"Per[Ad", nullptr}, {"", nullptr},
+      {"Ücret", "Ücret"},   {"üCRET", "Ücret"},   {"Ucret", nullptr},   {"Ücretx", nullptr},
+      // Letters folded as QString folds them: İ and ı have no simple folding onto I and i.
+      {"Iİı", "Iİı"},       {"iİı", "Iİı"},       {"IIı", nullptr},     {"Iİi", nullptr},
+      // The Kelvin sign folds onto k.
+      {"\u212Aod", "Kod"},   {"kod", "Kod"},       {"\u212Aoe", nullptr},
+  };
+  for (const auto& d : durumlar) {
+    const ColumnInfo* c = t->column(QString::fromUtf8(d.ad));
+    if (!d.bulunan) {
+      EXPECT_EQ(c, nullptr) << d.ad;
+    } else {
+      ASSERT_NE(c, nullptr) << d.ad;
+      EXPECT_EQ(c->name, QString::fromUtf8(d.bulunan)) << d.ad;
+    }
+  }
+  EXPECT_TRUE(t->index(u"per_adsira"));
+  EXPECT_TRUE(t->index(u"PER_ADSIRA"));
+  EXPECT_FALSE(t->index(u"Per_AdSir"));
+  EXPECT_FALSE(t->index(u"Per_AdSirb"));
+}
+
 TEST_F(Schema, TheSameIndexNameServesManyTables) {
   createTable(db, TableDef{"Diger", {{"No", ColumnType::Long}}, {{"INX", {{"No"}}, true}}});
   EXPECT_TRUE(indexExists(db, "Diger", "INX"));
