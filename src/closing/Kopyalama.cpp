@@ -296,8 +296,12 @@ TabloKopyalayici::TabloKopyalayici(const Database& kaynak, const Database& hedef
   okunanlar_ = okunan;
   if (sutunlar.isEmpty()) return;
   for (int i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
-  ekle_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
+  // Every column of the target in its order: the values go in by position, and SQLite does not
+  // look each name up among the table's columns (a search per column, over a hundred of them).
+  const bool hepsi = sutunlar.size() == t.columns.size();
+  ekle_ = hepsi ? QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(mvx::db::quoteIdentifier(t.name), yerler.join(u','))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
   oku_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
              .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','), mvx::db::quoteIdentifier(k.name), kosul);
 }

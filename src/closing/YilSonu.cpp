@@ -142,6 +142,10 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
     {
       KendiBaglantisi eski(kaynakYolu, QStringLiteral("YilSonuEski"), mvx::db::OpenMode::ReadOnly);
       KendiBaglantisi yeni(gecici, QStringLiteral("YilSonuYeni"), mvx::db::OpenMode::ReadWrite);
+      // The new database is built in one unit of work: its opening check (the year's constants
+      // written into the template's months) and January. Nobody opens the file before it is in
+      // place, and a failure removes it whole: one commit, with its disk syncs, for the two.
+      mvx::db::UnitOfWork yapim(yeni.db());
       // The new database brought to the current layout for its year.
       const Sema::VeritabaniRaporu rapor =
           Sema::BordroDbAcilisKontrolu(yeni.db(), yeniYil, k.no, calisma.ProgramYolu, calisma.SabitDb);
@@ -166,6 +170,7 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
         if (nokta) nokta(QStringLiteral("ocak"));
         is.commit();
       }
+      yapim.commit();
       const QString denetim = yeni.db().lookup(QStringLiteral("PRAGMA quick_check")).toString();
       if (denetim != QLatin1String("ok"))
         throw IsHatasi(QStringLiteral("Yeni yılın veritabanı denetimden geçemedi: %1").arg(denetim));

@@ -453,9 +453,17 @@ namespace Sema {
 
 void IbanBicimineGetir(const mvx::db::Database& vt, bool ortak) {
   mvx::db::UnitOfWork is(vt);
+  // The program's triggers already there: one made by an earlier check is left as it is (as
+  // CREATE TRIGGER IF NOT EXISTS leaves it), without parsing its long statement again.
+  QSet<QString> tetikler;
+  for (mvx::db::Cursor c = vt.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")); c.next();)
+    tetikler.insert(c.value(0).toString().toLower());
   for (const genelmodule::IbanSutunlari& t : genelmodule::IbanTablolari()) {
-    if (t.ortak != ortak || !mvx::db::tableExists(vt, t.tablo)) continue;
-    if (!std::all_of(t.sutunlar.cbegin(), t.sutunlar.cend(), [&](const QString& a) { return mvx::db::columnExists(vt, t.tablo, a); }))
+    if (t.ortak != ortak) continue;
+    // The table's columns from its definition read once, not one catalogue query per column.
+    const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(vt, t.tablo);
+    if (!tanim) continue;
+    if (!std::all_of(t.sutunlar.cbegin(), t.sutunlar.cend(), [&](const QString& a) { return tanim->column(a) != nullptr; }))
       continue;
     const QString tablo = mvx::db::quoteIdentifier(t.tablo);
     QList<std::tuple<QString, QString, QString>> degisenler;  // column, old value, new value
@@ -473,12 +481,15 @@ void IbanBicimineGetir(const mvx::db::Database& vt, bool ortak) {
     }
     if (!degisenler.isEmpty()) {
       // The triggers of an earlier check would refuse the changes: they are made again after them.
-      for (const QString& ad : {t.ekleTetigi, t.degistirTetigi})
+      for (const QString& ad : {t.ekleTetigi, t.degistirTetigi}) {
         vt.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(mvx::db::quoteIdentifier(ad)));
+        tetikler.remove(ad.toLower());
+      }
       for (const auto& [a, eski, yeni] : degisenler)
         vt.execute(QStringLiteral("UPDATE %2 SET %1 = ? WHERE %1 = ? COLLATE BINARY").arg(a, tablo), {yeni, eski});
     }
-    for (const QString& ad : {t.ekleTetigi, t.degistirTetigi}) vt.execute(genelmodule::ProgramTetikleyicisi(ad, tablo));
+    for (const QString& ad : {t.ekleTetigi, t.degistirTetigi})
+      if (!tetikler.contains(ad.toLower())) vt.execute(genelmodule::ProgramTetikleyicisi(ad, tablo));
   }
   is.commit();
 }

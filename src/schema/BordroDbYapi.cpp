@@ -1,6 +1,7 @@
 #include "schema/BordroDbYapi.h"
 
 #include "platform/db/UnitOfWork.h"
+#include "schema/BordroAdimYardimci.h"
 
 namespace Sema::BordroDb {
 
@@ -29,7 +30,13 @@ bool Yapi::tabloVar(const QString& tablo) {
 const db::TableInfo* Yapi::tablo(const QString& tablo) {
   if (!tabloVar(tablo)) return nullptr;
   auto it = tanimlar_.find(anahtar(tablo));
-  if (it == tanimlar_.end()) it = tanimlar_.insert(anahtar(tablo), db::readTable(db_, tablo));
+  if (it == tanimlar_.end()) {
+    // The layout as the check's other steps (BordroAdimlari.h) read it: while the check keeps what
+    // they read (adim::YapiHafizasi, as long as the schema cookie stays), a table both kinds of step
+    // ask about is read once, not once for each.
+    const db::TableInfo* okunan = adim::TabloBilgisi(db_, tablo);
+    it = tanimlar_.insert(anahtar(tablo), okunan ? std::optional<db::TableInfo>(*okunan) : std::nullopt);
+  }
   return it->has_value() ? &**it : nullptr;
 }
 

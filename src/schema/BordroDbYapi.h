@@ -84,9 +84,16 @@ class Yapi {
   void hepsiniUnut();
 
  private:
-  static QString anahtar(const QString& tablo) { return tablo.toLower(); }
+  // The lower-case key of a table name. The steps ask by the same few dozen names thousands of
+  // times: each name is lowered once.
+  QString anahtar(const QString& tablo) {
+    auto it = anahtarlar_.constFind(tablo);
+    if (it == anahtarlar_.cend()) it = anahtarlar_.insert(tablo, tablo.toLower());
+    return *it;
+  }
 
   mvx::db::Database db_;
+  QHash<QString, QString> anahtarlar_;                          // name as asked -> lower-case
   std::optional<QSet<QString>> tablolar_;                       // lower-case names
   QHash<QString, std::optional<mvx::db::TableInfo>> tanimlar_;  // by lower-case name
 };

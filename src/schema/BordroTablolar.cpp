@@ -342,12 +342,16 @@ QList<db::TableDef> bordroTemelTablolari() {
 }  // namespace
 
 void BordroTemelTablolar(const mvx::db::Database& db) {
-  const QList<db::TableDef> tablolar = bordroTemelTablolari();
+  // The layouts are the same at every check of every database: built from their text once.
+  static const QList<db::TableDef> tablolar = bordroTemelTablolari();
   QStringList mevcut = db::tableNames(db);
   for (QString& ad : mevcut) ad = ad.toLower();
-  db::UnitOfWork is(db);
+  QList<const db::TableDef*> eksik;
   for (const db::TableDef& tanim : tablolar)
-    if (!mevcut.contains(tanim.name.toLower())) db::createTable(db, tanim);
+    if (!mevcut.contains(tanim.name.toLower())) eksik << &tanim;
+  if (eksik.isEmpty()) return;  // a current database: nothing to write, no write lock taken
+  db::UnitOfWork is(db);
+  for (const db::TableDef* tanim : eksik) db::createTable(db, *tanim);
   is.commit();
 }
 

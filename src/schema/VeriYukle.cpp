@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <optional>
 
 namespace Sema {
 
@@ -195,6 +198,43 @@ CsvTablo CsvCoz(const QString& metin, const QString& ad) {
   return tablo;
 }
 
+namespace {
+
+// The data files are read at every check and opening of a database (the yearly constants of
+// every institution's new year), while they change only with the program. The file is read every
+// time and its parsed table reused only when its bytes are those parsed last: a changed file (a
+// test's own data, an installed update) is parsed anew.
+class CsvOnbellegi {
+ public:
+  std::optional<CsvTablo> bul(const QString& yol, const QByteArray& icerik) {
+    QMutexLocker kilit(&kilit_);
+    const auto it = tablolar_.constFind(yol);
+    if (it == tablolar_.constEnd() || it->icerik != icerik) return std::nullopt;
+    return it->tablo;
+  }
+  void koy(const QString& yol, const QByteArray& icerik, const CsvTablo& tablo) {
+    QMutexLocker kilit(&kilit_);
+    if (tablolar_.size() >= kEnCok) tablolar_.clear();
+    tablolar_.insert(yol, {icerik, tablo});
+  }
+
+ private:
+  static constexpr qsizetype kEnCok = 64;
+  struct Kayit {
+    QByteArray icerik;
+    CsvTablo tablo;
+  };
+  QMutex kilit_;
+  QHash<QString, Kayit> tablolar_;
+};
+
+CsvOnbellegi& csvOnbellegi() {
+  static CsvOnbellegi o;
+  return o;
+}
+
+}  // namespace
+
 CsvTablo CsvOku(const QString& dosya) {
   const QString yol = QFileInfo(dosya).isAbsolute()
                           ? dosya
@@ -202,7 +242,11 @@ CsvTablo CsvOku(const QString& dosya) {
   QFile f(yol);
   if (!f.open(QIODevice::ReadOnly))
     hata(QStringLiteral("Varsayılan veri dosyası okunamadı: %1").arg(yol));
-  return CsvCoz(QString::fromUtf8(f.readAll()), yol);
+  const QByteArray icerik = f.readAll();
+  if (std::optional<CsvTablo> bilinen = csvOnbellegi().bul(yol, icerik)) return *std::move(bilinen);
+  CsvTablo tablo = CsvCoz(QString::fromUtf8(icerik), yol);
+  csvOnbellegi().koy(yol, icerik, tablo);
+  return tablo;
 }
 
 int CsvYukle(const Database& db, const QString& tablo, const QString& dosya, YuklemeKipi kip) {

@@ -314,12 +314,14 @@ void isaretleriHazirla(const mvx::db::Database& db) {
 
 // Empties, in the months `aylar` of a database of `yil`, the coefficients earlier templates left
 // there (kEskiSablonKatsayilari).
-void eskiSablonKatsayilariniBosalt(const mvx::db::Database& db, int yil, const QList<int>& aylar) {
+void eskiSablonKatsayilariniBosalt(const mvx::db::Database& db, const mvx::db::TableInfo& tablo, int yil,
+                                   const QList<int>& aylar) {
   if (yil == kEskiSablonYili) return;
-  const QString sabit = mvx::db::checkedTable(db, kSabit);
+  const QString sabit = mvx::db::quoteIdentifier(tablo.name);
   for (const EskiKatsayi& k : kEskiSablonKatsayilari) {
-    if (!mvx::db::columnExists(db, kSabit, QString::fromLatin1(k.sutun))) continue;
-    const QString c = mvx::db::checkedColumn(db, kSabit, QString::fromLatin1(k.sutun));
+    const mvx::db::ColumnInfo* sutun = tablo.column(QString::fromLatin1(k.sutun));
+    if (!sutun) continue;
+    const QString c = mvx::db::quoteIdentifier(sutun->name);
     for (int ay : aylar)
       db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE Sb_Ay = ? AND (ABS(%2 - ?) < 0.0000005 OR "
                                 "ABS(%2 - ?) < 0.0000005)")
@@ -330,11 +332,12 @@ void eskiSablonKatsayilariniBosalt(const mvx::db::Database& db, int yil, const Q
 
 // Replaces, in the months `aylar`, the old defaults of kDuzeltilenVarsayilanlar by the corrected
 // values.
-void eskiVarsayilanlariDuzelt(const mvx::db::Database& db, const QList<int>& aylar) {
-  const QString sabit = mvx::db::checkedTable(db, kSabit);
+void eskiVarsayilanlariDuzelt(const mvx::db::Database& db, const mvx::db::TableInfo& tablo, const QList<int>& aylar) {
+  const QString sabit = mvx::db::quoteIdentifier(tablo.name);
   for (const DuzeltilenVarsayilan& d : kDuzeltilenVarsayilanlar) {
-    if (!mvx::db::columnExists(db, kSabit, QString::fromLatin1(d.sutun))) continue;
-    const QString c = mvx::db::checkedColumn(db, kSabit, QString::fromLatin1(d.sutun));
+    const mvx::db::ColumnInfo* sutun = tablo.column(QString::fromLatin1(d.sutun));
+    if (!sutun) continue;
+    const QString c = mvx::db::quoteIdentifier(sutun->name);
     for (int ay : aylar)
       db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Sb_Ay = ? AND ABS(%2 - ?) < 0.00005").arg(sabit, c),
                  {d.yeni, ay, d.eski});
@@ -347,8 +350,13 @@ void eskiVarsayilanlariDuzelt(const mvx::db::Database& db, const QList<int>& ayl
 // year-end carried or the officer typed is replaced.
 void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, const QList<int>& aylar,
                bool yalnizBoslar = false) {
-  eskiSablonKatsayilariniBosalt(db, yil, aylar);
-  eskiVarsayilanlariDuzelt(db, aylar);
+  // The table's definition is read once: every column named below is checked against it (the
+  // name that goes into SQL is the table's own), not by a reading of the table per column.
+  const auto tablo = mvx::db::readTable(db, kSabit);
+  if (!tablo) throw mvx::db::DbError(mvx::db::DbError::Kind::NoSuchObject, db.filePath(), {},
+                                     QStringLiteral("no such table: %1").arg(kSabit));
+  eskiSablonKatsayilariniBosalt(db, *tablo, yil, aylar);
+  eskiVarsayilanlariDuzelt(db, *tablo, aylar);
   // Every column named by the file is checked against the table before it goes into SQL; one the
   // database lacks (an older layout) cannot hold a value and is passed over (the salary run names
   // a column it needs that is missing).
@@ -359,14 +367,12 @@ void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, cons
     bool metin;
   };
   QList<Sutun> sutunlar;
-  const auto tablo = mvx::db::readTable(db, kSabit);
   for (const YilVerisi::Deger& d : veri.degerler) {
-    const mvx::db::ColumnInfo* c = tablo ? tablo->column(d.alan) : nullptr;
+    const mvx::db::ColumnInfo* c = tablo->column(d.alan);
     if (!c) continue;
-    sutunlar.append({mvx::db::checkedColumn(db, kSabit, d.alan), &d,
-                     c->type == ColumnType::Text || c->type == ColumnType::Memo});
+    sutunlar.append({mvx::db::quoteIdentifier(c->name), &d, c->type == ColumnType::Text || c->type == ColumnType::Memo});
   }
-  const QString sabit = mvx::db::checkedTable(db, kSabit);
+  const QString sabit = mvx::db::quoteIdentifier(tablo->name);
   for (int ay : aylar) {
     QStringList atamalar;
     mvx::db::Params p;

@@ -257,4 +257,26 @@ TEST_F(KurumIbanYazicilari, TheChecksBringStoredAccountsToTheirForm) {
   EXPECT_EQ(genelmodule::YabanciNesne(sabit()), QString());
 }
 
+// A check finds the triggers it made before and leaves them; one that is missing (here each
+// table's update trigger) is made again, so the writes are refused as before.
+TEST_F(KurumIbanYazicilari, TheCheckMakesAMissingTriggerAgainBesideThoseThere) {
+  hepsiniYaz(kIban);
+  for (const genelmodule::IbanSutunlari& t : genelmodule::IbanTablolari())
+    (t.ortak ? sabit() : bordro()).execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(t.degistirTetigi));
+  Sema::SurumKaydet(bordro(), Sema::kSemaSurumu - 1);
+  const Sema::VeritabaniRaporu b = Sema::BordroDbAcilisKontrolu(bordro(), 2026, 1, durum().ProgramYolu, sabit());
+  ASSERT_TRUE(b.sorunlar.isEmpty()) << b.sorunlar.join(u'\n').toStdString();
+  for (const genelmodule::IbanSutunlari& t : genelmodule::IbanTablolari()) {
+    if (t.ortak) continue;
+    for (const QString& ad : {t.ekleTetigi, t.degistirTetigi})
+      EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {ad}).toInt(), 1)
+          << ad.toStdString();
+  }
+  for (const IbanSutunu& s : kSutunlar) {
+    if (s.ortak) continue;
+    EXPECT_THROW(mvx::test::Fikstur(bordro()).execute(s.guncelle(), {gruplu(kIban)}), mvx::db::DbError) << s.tablo;
+    EXPECT_EQ(bordro().lookup(s.oku()).toString(), kIban) << s.tablo;
+  }
+}
+
 }  // namespace

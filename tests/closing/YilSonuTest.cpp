@@ -221,6 +221,21 @@ TEST_F(YilSonuTest, AKillInTheMiddleLeavesTheNewYearsDatabaseAsItWasAndTheNextRu
   EXPECT_EQ(y.db().lookup("PRAGMA quick_check").toString(), "ok");
 }
 
+// The new year's opening check (its yearly constants written into the template's months) is
+// built with January in one unit of work: both are in the file put in place.
+TEST_F(YilSonuTest, TheNewYearsFileHoldsItsOpeningCheckBesideJanuary) {
+  ASSERT_TRUE(calistir({{1, "BİRİNCİ OKUL"}}).tamam());
+  db::ScopedDatabase y("Yeni", yeniYolu(1));
+  const db::Database& db = y.db();
+  // January is December's row, written after the check: its mark went with the template's row.
+  const int aylar = db.lookup("SELECT COUNT(DISTINCT Sb_Ay) FROM Sabit_Bilgiler WHERE Sb_Ay BETWEEN 2 AND 22").toInt();
+  EXPECT_GT(aylar, 10);
+  EXPECT_EQ(db.lookup("SELECT COUNT(*) FROM MVX_YILLIK_SABIT WHERE Sb_Ay BETWEEN 2 AND 22 AND Veri LIKE '2027.%'").toInt(),
+            aylar);
+  EXPECT_EQ(db.lookup("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1").toString(), "ALİ");
+  EXPECT_EQ(db.lookup("PRAGMA quick_check").toString(), "ok");
+}
+
 TEST_F(YilSonuTest, OnlyDecemberClosesTheYearAndAnExistingNewYearIsNamedInTheQuestion) {
   mvx::test::testDonemi().Ay = 11;
   EXPECT_EQ(hatasi([&] { calistir(kUcKurum); }), "Yıl sonu işlemi yalnız ARALIK ayında yapılabilir.");

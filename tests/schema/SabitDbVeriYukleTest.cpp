@@ -97,6 +97,32 @@ TEST_F(VeriYukleTest, HataliDosyaHicbirSeyYazmazVeYeriniSoyler) {
   }
 }
 
+TEST_F(VeriYukleTest, DegisenDosyaYenidenOkunur) {
+  const QString yol = dir_.filePath(QStringLiteral("D.csv"));
+  const auto yaz = [&](const char* metin) {
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(metin);
+  };
+  const auto ilkAlan = [&] { return Sema::CsvOku(yol).satirlar.value(0).alanlar.value(1); };
+  // Each later content differs from the one before by as little as the cache could miss: the
+  // same length, the same header, one letter; a broken file is refused however often it was
+  // read whole before.
+  yaz("Kod,Ad\n7,yedi\n");
+  EXPECT_EQ(ilkAlan(), QStringLiteral("yedi"));
+  EXPECT_EQ(ilkAlan(), QStringLiteral("yedi"));
+  yaz("Kod,Ad\n7,yedu\n");
+  EXPECT_EQ(ilkAlan(), QStringLiteral("yedu"));
+  yaz("Kod,Ad\n7,yedu,\n");
+  EXPECT_THROW(Sema::CsvOku(yol), Sema::VeriYukleHatasi);
+  yaz("Kod,Ad\n7,yedi\n");
+  EXPECT_EQ(ilkAlan(), QStringLiteral("yedi"));
+  // A table handed out is the caller's own: changing it changes no later read.
+  Sema::CsvTablo t = Sema::CsvOku(yol);
+  t.satirlar[0].alanlar[1] = QStringLiteral("başka");
+  EXPECT_EQ(ilkAlan(), QStringLiteral("yedi"));
+}
+
 TEST_F(VeriYukleTest, GoreliYolVeriKlasorundenOkunur) {
   QDir(dir_.path()).mkpath(QStringLiteral("sabit"));
   QFile f(dir_.filePath(QStringLiteral("sabit/T.csv")));

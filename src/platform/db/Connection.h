@@ -44,7 +44,8 @@ struct StatementMeta {
 };
 
 // What running a statement may change, worked out once when it is prepared.
-enum class StatementKind : unsigned char { Other, Rows, Schema };
+// Undo: a ROLLBACK, of a transaction or back to a savepoint.
+enum class StatementKind : unsigned char { Other, Rows, Schema, Undo };
 
 // A prepared statement lent out of the cache.
 struct StatementSlot {
@@ -118,6 +119,11 @@ class Connection {
   void close() noexcept;
 
   int transactionDepth = 0;
+
+  // Table layouts read through this connection (Schema.cpp), each with the schema cookies it was
+  // read under. Dropped when a transaction or a savepoint is undone: the cookies then go back to
+  // values they had, and the next change would give one of them again for another layout.
+  std::shared_ptr<void> layouts;
 
   // ---- guarded tables (WriteGuard.h) ----
   struct Guarded {

@@ -384,6 +384,7 @@ StatementKind kindOfStatement(const QString& sql) {
     if (startsWithKeyword(sql, QLatin1StringView(word))) return StatementKind::Rows;
   for (const char* word : {"CREATE", "ALTER", "DROP"})
     if (startsWithKeyword(sql, QLatin1StringView(word))) return StatementKind::Schema;
+  if (startsWithKeyword(sql, QLatin1StringView("ROLLBACK"))) return StatementKind::Undo;
   return StatementKind::Other;
 }
 
@@ -529,6 +530,9 @@ qint64 Connection::run(StatementSlot& slot) {
       clearCache();
       slot.meta.reset();
       return 0;
+    case StatementKind::Undo:
+      layouts.reset();
+      return 0;
     case StatementKind::Other:
       break;
   }
@@ -639,6 +643,8 @@ void Connection::clearCache() noexcept {
 
 void Connection::close() noexcept {
   if (!db_) return;
+  sqlite3_rollback_hook(db_, nullptr, nullptr);
+  layouts.reset();
   clearCache();
   // Statements still lent to cursors are finalized here; their cursors see a closed connection.
   // Only this layer's: a virtual table's module finalizes its own when the connection closes.
@@ -712,13 +718,34 @@ int Cursor::columnCount() const {
 
 QString Cursor::columnName(int column) const { return connection_->meta(*slot_).names.at(column); }
 
+namespace {
+
+// Letter case ignored as QStringView::compare ignores it (which also needs equal lengths). Column
+// names are ASCII: those are compared here without the Unicode folding tables, which a search
+// through a row of two hundred columns would pay at every column passed; a name with another
+// letter goes to the full comparison.
+bool sameColumnName(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x == y) continue;
+    if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (x >= u'A' && x <= u'Z') x += 0x20;
+    if (y >= u'A' && y <= u'Z') y += 0x20;
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int Cursor::columnIndex(QStringView name) const {
   if (!slot_) return -1;
   const QStringList& names = connection_->meta(*slot_).names;
   const int n = int(names.size());
   for (int k = 0; k < n; ++k) {
     const int i = (lastHit_ + 1 + k) % n;
-    if (QStringView(names[i]).compare(name, Qt::CaseInsensitive) == 0) return lastHit_ = i;
+    if (sameColumnName(names[i], name)) return lastHit_ = i;
   }
   return -1;
 }
@@ -867,6 +894,10 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
     // (the optimisation mask of the library's own test interface: BloomFilter, BloomPulldown).
     sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, raw, 0x00080000 | 0x00100000);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // A transaction that SQLite undoes by itself (an error, a full disk) takes its schema changes
+    // with it, as a ROLLBACK does: the layouts read through the connection go too.
+    sqlite3_rollback_hook(
+        raw, [](void* p) { static_cast<Connection*>(p)->layouts.reset(); }, c.get());
     // Reading the schema is the first thing that touches the file's content: a damaged file
     // fails here, before any pragma could write to it. Preparing a statement on the catalogue
     // reads all of it (every row with its table's SQL, as any first statement must); the

@@ -20,7 +20,22 @@ QString indexSqlName(const QString& table, const QString& index) {
   return table + QLatin1Char('.') + index;
 }
 
-bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Letter case ignored as QStringView::compare ignores it (which also needs equal lengths). The
+// schema's names are ASCII: those are compared here without the Unicode folding tables, which the
+// hundreds of questions of a schema check over tables of a hundred columns would pay on every
+// column; a name with another letter goes to the full comparison.
+bool sameName(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x == y) continue;
+    if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (x >= u'A' && x <= u'Z') x += 0x20;
+    if (y >= u'A' && y <= u'Z') y += 0x20;
+    if (x != y) return false;
+  }
+  return true;
+}
 
 [[noreturn]] void noSuch(const Database& db, const QString& what) {
   throw DbError(DbError::Kind::NoSuchObject, db.filePath(), {}, what);
@@ -149,18 +164,18 @@ bool indexExists(const Database& db, const QString& table, const QString& index)
 namespace {
 
 // A table's definition follows from its CREATE statement and those of its indexes alone, which
-// SQLite keeps word for word: the definitions read are kept by those statements, so that a table
-// read again, or the same table of another database made from the same template (every
-// institution's), costs one look at the schema. A changed table has other statements.
+// SQLite keeps word for word: the definitions read are kept by those statements (their UTF-8
+// bytes), so that the same table of another database made from the same template (every
+// institution's) costs no reading of its layout. A changed table has other statements.
 class TanimOnbellegi {
  public:
-  std::optional<TableInfo> bul(const QString& anahtar) {
+  std::optional<TableInfo> bul(const QByteArray& anahtar) {
     QMutexLocker kilit(&kilit_);
     const auto it = tanimlar_.constFind(anahtar);
     if (it == tanimlar_.constEnd()) return std::nullopt;
     return *it;
   }
-  void koy(const QString& anahtar, const TableInfo& info) {
+  void koy(const QByteArray& anahtar, const TableInfo& info) {
     QMutexLocker kilit(&kilit_);
     if (tanimlar_.size() >= kEnCok) tanimlar_.clear();  // a bound on what many schemas would hold
     tanimlar_.insert(anahtar, info);
@@ -169,7 +184,7 @@ class TanimOnbellegi {
  private:
   static constexpr qsizetype kEnCok = 4096;
   QMutex kilit_;
-  QHash<QString, TableInfo> tanimlar_;
+  QHash<QByteArray, TableInfo> tanimlar_;
 };
 
 TanimOnbellegi& tanimOnbellegi() {
@@ -177,41 +192,109 @@ TanimOnbellegi& tanimOnbellegi() {
   return o;
 }
 
-// The stored name of `table` and the key of its definition: the statements of the table and of
-// its indexes (an index SQLite makes for a constraint has none, and is named), in a fixed order.
-std::optional<std::pair<QString, QString>> tanimAnahtari(const Database& db, const QString& table) {
-  std::optional<QString> ad;
-  QString anahtar;
-  // One pass over the schema: the table's row first ('table' after 'index'), then its indexes.
-  for (Cursor c = db.query(QStringLiteral(
-           "SELECT type, name, sql FROM sqlite_master WHERE (type = 'table' AND name = ?1 COLLATE NOCASE) OR "
-           "(type = 'index' AND tbl_name = ?1 COLLATE NOCASE) ORDER BY type DESC, name"),
-           {table});
-       c.next();) {
-    if (c.value(0).toString() == QLatin1String("table")) {
-      ad = c.value(1).toString();
-      anahtar = *ad + u'\x1f' + c.value(2).toString();
-    } else if (ad) {
-      anahtar += u'\x1e' + c.value(1).toString() + u'\x1f' + c.value(2).toString();
+// A name with its ASCII letters lowered, as the schema table's NOCASE compares it.
+QByteArray nocaseAnahtari(QByteArray ad) {
+  for (char& c : ad)
+    if (c >= 'A' && c <= 'Z') c = char(c + 0x20);
+  return ad;
+}
+
+// The schema cookies of the connection's main and temporary schemas: SQLite changes one with every
+// change to its schema, whichever connection makes it, and reads them from the file's header, not
+// from the schema table.
+using Cerezler = std::pair<qint64, qint64>;
+Cerezler semaCerezleri(const Database& db) {
+  return {db.lookup(QStringLiteral("PRAGMA main.schema_version")).toLongLong(),
+          db.lookup(QStringLiteral("PRAGMA temp.schema_version")).toLongLong()};
+}
+
+// What one connection knows of its schema under one pair of cookies: the key of every table's
+// definition, made in one pass over the schema table (a pass for each table read would cost as
+// much each time), and the layouts read. All of it goes when a cookie moves; the connection drops
+// it when a transaction or a savepoint is undone (the cookies then go back to earlier values).
+struct BaglantiSemasi {
+  struct Tanim {
+    QString ad;          // as stored
+    QByteArray anahtar;  // the statements of the table and of its indexes, in a fixed order
+  };
+  Cerezler cerezler;
+  std::optional<QHash<QByteArray, Tanim>> tanimlar;  // by the name lowered as NOCASE lowers it
+  QHash<QString, TableInfo> duzenler;                 // by the name asked for
+
+  // The key of a table's definition: its name and statement, then each of its indexes (an index
+  // SQLite makes for a constraint has no statement, and is named) in the order of their names.
+  const QHash<QByteArray, Tanim>& tanimlariOku(const detail::Connection& baglanti) {
+    if (tanimlar) return *tanimlar;
+    static constexpr char kSql[] = "SELECT type, name, tbl_name, sql FROM main.sqlite_master "
+                                   "WHERE type IN ('table', 'index') ORDER BY type DESC, name";
+    sqlite3_stmt* st = nullptr;
+    if (const int rc = sqlite3_prepare_v2(baglanti.db(), kSql, int(sizeof kSql), &st, nullptr); rc != SQLITE_OK) {
+      sqlite3_finalize(st);
+      baglanti.fail(QString::fromLatin1(kSql), rc);
     }
+    const auto metin = [&](int i) {
+      return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+    };
+    QHash<QByteArray, Tanim> t;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const char* tur = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      if (tur && qstrcmp(tur, "table") == 0) {
+        const QByteArray ad = metin(1);
+        Tanim& yeni = t[nocaseAnahtari(ad)];
+        yeni.ad = QString::fromUtf8(ad);
+        yeni.anahtar = ad + '\x1f' + metin(3);
+      } else if (const auto it = t.find(nocaseAnahtari(metin(2))); it != t.end()) {
+        it->anahtar += '\x1e' + metin(1) + '\x1f' + metin(3);
+      }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) baglanti.fail(QString::fromLatin1(kSql), rc);
+    tanimlar = std::move(t);
+    return *tanimlar;
   }
-  if (!ad) return std::nullopt;
-  return std::pair{*ad, anahtar};
+};
+
+// The connection's knowledge under `cerezler`, started anew when they moved.
+BaglantiSemasi& baglantiSemasi(detail::Connection& baglanti, const Cerezler& cerezler) {
+  auto* s = static_cast<BaglantiSemasi*>(baglanti.layouts.get());
+  if (!s || s->cerezler != cerezler) {
+    auto yeni = std::make_shared<BaglantiSemasi>();
+    yeni->cerezler = cerezler;
+    s = yeni.get();
+    baglanti.layouts = std::move(yeni);
+  }
+  return *s;
 }
 
 }  // namespace
 
 std::optional<TableInfo> readTable(const Database& db, const QString& table) {
-  const auto anahtar = tanimAnahtari(db, table);
-  if (!anahtar) return std::nullopt;
+  const std::shared_ptr<detail::Connection> baglanti = detail::connectionOf(db);
+  const Cerezler once = semaCerezleri(db);
+  // Held here: an undoing in between would drop it from the connection, not from under this read.
+  BaglantiSemasi& sema = baglantiSemasi(*baglanti, once);
+  const std::shared_ptr<void> tutulan = baglanti->layouts;
+  if (const auto it = sema.duzenler.constFind(table); it != sema.duzenler.constEnd()) return *it;
+  const auto& tanimlar = sema.tanimlariOku(*baglanti);
+  const auto tanim = tanimlar.constFind(nocaseAnahtari(table.toUtf8()));
+  if (tanim == tanimlar.constEnd()) return std::nullopt;
+  // Kept (for the connection and by its statements) only when no schema changed while it was read.
+  const auto koy = [&](const TableInfo& info) {
+    if (semaCerezleri(db) != once || baglanti->layouts != tutulan) return;
+    sema.duzenler.insert(table, info);
+  };
   // A temporary table of that name is what the reads below find first: its definition is not kept.
   const bool gecici = db.lookup(QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND "
                                                "name = ? COLLATE NOCASE"),
                                 {table})
                           .isValid();
   if (!gecici)
-    if (std::optional<TableInfo> bilinen = tanimOnbellegi().bul(anahtar->second)) return bilinen;
-  const std::optional<QString> name = anahtar->first;
+    if (std::optional<TableInfo> bilinen = tanimOnbellegi().bul(tanim->anahtar)) {
+      koy(*bilinen);
+      return bilinen;
+    }
+  const std::optional<QString> name = tanim->ad;
   TableInfo info;
   info.name = *name;
   const QByteArray tableUtf8 = name->toUtf8();
@@ -270,10 +353,10 @@ std::optional<TableInfo> readTable(const Database& db, const QString& table) {
       index.fields << IndexField{f.value(0).toString(), f.value(1).toBool()};
     info.indexes << index;
   }
-  // Kept only when read from the statements of the key (no change in between).
-  if (!gecici)
-    if (const auto sonra = tanimAnahtari(db, table); sonra && sonra->second == anahtar->second)
-      tanimOnbellegi().koy(anahtar->second, info);
+  if (!gecici && semaCerezleri(db) == once && baglanti->layouts == tutulan) {
+    tanimOnbellegi().koy(tanim->anahtar, info);
+    sema.duzenler.insert(table, info);
+  }
   return info;
 }
 

@@ -2,6 +2,9 @@
 #include "DbFixture.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/UnitOfWork.h"
+
+#include <functional>
 
 namespace mvx::db::testing {
 namespace {
@@ -97,6 +100,125 @@ TEST_F(Schema, ADefinitionReadAgainFollowsTheTableAsItIsNow) {
   EXPECT_EQ(readTable(db, "Kisi")->columns.at(0).name, QStringLiteral("Gecici"));
   db.execute("DROP TABLE temp.Kisi");
   EXPECT_EQ(readTable(db, "Kisi")->columns.size(), 8);
+}
+
+// A connection that read a table reads it anew when another connection changed it in between:
+// a column added, an index added, another layout under the same name, the table dropped.
+TEST_F(Schema, ADefinitionChangedThroughAnotherConnectionIsReadAnew) {
+  ASSERT_EQ(columnNames().size(), 7);
+  const Database baska = Database::open(QStringLiteral("baska"), db.filePath(), OpenMode::ReadWrite);
+  const struct {
+    const char* sql;  // run through the other connection
+    int sutunlar;     // the columns then read through the first (-1: no such table)
+    const char* son;  // its last column
+    int indeksler;
+  } adimlar[] = {
+      {"ALTER TABLE Kisi ADD COLUMN Unvan TEXT(20)", 8, "Unvan", 2},
+      {"CREATE INDEX \"Kisi.KodSira\" ON Kisi (Kod)", 8, "Unvan", 3},
+      {"DROP TABLE Kisi", -1, nullptr, 0},
+      {"CREATE TABLE Kisi (No LONG, Soyad TEXT(40))", 2, "Soyad", 0},
+      {"CREATE TEMP TABLE Gecici (A INTEGER)", 2, "Soyad", 0},
+  };
+  for (const auto& a : adimlar) {
+    baska.execute(QString::fromUtf8(a.sql));
+    const auto t = readTable(db, "Kisi");
+    if (a.sutunlar < 0) {
+      EXPECT_FALSE(t) << a.sql;
+      continue;
+    }
+    ASSERT_TRUE(t) << a.sql;
+    ASSERT_EQ(t->columns.size(), a.sutunlar) << a.sql;
+    EXPECT_EQ(t->columns.last().name, QString::fromUtf8(a.son)) << a.sql;
+    EXPECT_EQ(t->indexes.size(), a.indeksler) << a.sql;
+    EXPECT_EQ(readTable(db, "kisi")->columns.size(), a.sutunlar) << a.sql;  // read again, as it is
+  }
+}
+
+// A change undone gives the schema back its earlier count of changes, and the next change the same
+// count again: what was read between them is not taken for the table the second change made,
+// whichever way the change was undone.
+TEST_F(Schema, ADefinitionReadBeforeAnUndoneChangeIsNotTakenForTheNextChange) {
+  const struct {
+    const char* ad;
+    std::function<void(const std::function<void()>&)> geriAlinan;  // runs its argument, then undoes it
+  } yollar[] = {
+      {"unit of work",
+       [&](const std::function<void()>& f) {
+         UnitOfWork is(db);
+         f();
+       }},
+      {"nested unit of work",
+       [&](const std::function<void()>& f) {
+         UnitOfWork dis(db);
+         {
+           UnitOfWork ic(db);
+           f();
+         }
+         dis.commit();
+       }},
+      {"ROLLBACK",
+       [&](const std::function<void()>& f) {
+         db.execute("BEGIN");
+         f();
+         db.execute("ROLLBACK");
+       }},
+      {"ROLLBACK TO",
+       [&](const std::function<void()>& f) {
+         db.execute("SAVEPOINT geri");
+         f();
+         db.execute("ROLLBACK TO geri");
+         db.execute("RELEASE geri");
+       }},
+  };
+  int n = 0;
+  for (const auto& y : yollar) {
+    const QString ilk = QStringLiteral("Ilk%1").arg(n), ikinci = QStringLiteral("Ikinci%1").arg(n);
+    ++n;
+    const qsizetype once = readTable(db, "Kisi")->columns.size();
+    y.geriAlinan([&] {
+      db.execute(QStringLiteral("ALTER TABLE Kisi ADD COLUMN %1 LONG").arg(ilk));
+      EXPECT_EQ(readTable(db, "Kisi")->columns.last().name, ilk) << y.ad;
+    });
+    // No read in between: the next read comes after the second change.
+    db.execute(QStringLiteral("ALTER TABLE Kisi ADD COLUMN %1 TEXT(5)").arg(ikinci));
+    const auto t = readTable(db, "Kisi");
+    ASSERT_EQ(t->columns.size(), once + 1) << y.ad;
+    EXPECT_EQ(t->columns.last().name, ikinci) << y.ad;
+    EXPECT_EQ(t->columns.last().type, ColumnType::Text) << y.ad;
+  }
+}
+
+TEST_F(Schema, ColumnsAndIndexesAreFoundIgnoringLetterCaseOnly) {
+  createTable(db, TableDef{"Ucretler",
+                           {{"Per_Ad", ColumnType::Text, 20}, {"Ücret", ColumnType::Currency}, {"Iİı", ColumnType::Long}, {"Kod", ColumnType::Long}},
+                           {{"Per_AdSira", {{"Per_Ad"}}}}});
+  const auto t = readTable(db, "Ucretler");
+  ASSERT_TRUE(t);
+  const struct {
+    const char* ad;
+    const char* bulunan;  // nullptr: none
+  } durumlar[] = {
+      {"Per_Ad", "Per_Ad"}, {"per_ad", "Per_Ad"}, {"PER_AD", "Per_Ad"}, {"Per_A", nullptr}, {"Per_Ad ", nullptr},
+      {"Per_Ac", nullptr},  {"Per@Ad", nullptr},  {"Per_Ae", nullptr},  {"Per[Ad", nullptr}, {"", nullptr},
+      {"Ücret", "Ücret"},   {"üCRET", "Ücret"},   {"Ucret", nullptr},   {"Ücretx", nullptr},
+      // Letters folded as QString folds them: İ and ı have no simple folding onto I and i.
+      {"Iİı", "Iİı"},       {"iİı", "Iİı"},       {"IIı", nullptr},     {"Iİi", nullptr},
+      // The Kelvin sign folds onto k.
+      {"\u212Aod", "Kod"},   {"kod", "Kod"},       {"\u212Aoe", nullptr},
+  };
+  for (const auto& d : durumlar) {
+    const ColumnInfo* c = t->column(QString::fromUtf8(d.ad));
+    if (!d.bulunan) {
+      EXPECT_EQ(c, nullptr) << d.ad;
+    } else {
+      ASSERT_NE(c, nullptr) << d.ad;
+      EXPECT_EQ(c->name, QString::fromUtf8(d.bulunan)) << d.ad;
+    }
+  }
+  EXPECT_TRUE(t->index(u"per_adsira"));
+  EXPECT_TRUE(t->index(u"PER_ADSIRA"));
+  EXPECT_FALSE(t->index(u"Per_AdSir"));
+  EXPECT_FALSE(t->index(u"Per_AdSirb"));
 }
 
 TEST_F(Schema, TheSameIndexNameServesManyTables) {

@@ -110,6 +110,28 @@ TEST_F(Values, CursorReadsColumnsByNameWhateverTheirCase) {
   EXPECT_FALSE(c.next());
 }
 
+// A name is found with letter case ignored and nothing else: ASCII letters, Turkish and other
+// letters as QString folds them, and names that differ in one place or in length are not found.
+TEST_F(Values, CursorFindsAColumnIgnoringLetterCaseOnly) {
+  Cursor c = db.query(QString::fromUtf8("SELECT 1 AS Per_Ad, 2 AS \"Ücret\", 3 AS \"Iİı\", 4 AS Kod, 5 AS \"Per[Ad\""));
+  ASSERT_TRUE(c.next());
+  const struct {
+    const char* ad;
+    int yer;  // -1: none
+  } durumlar[] = {
+      {"Per_Ad", 0}, {"per_ad", 0},  {"PER_AD", 0},  {"Per_A", -1},  {"Per_Ad ", -1}, {"Per@Ad", -1},
+      {"Per_Ae", -1}, {"per[ad", 4}, {"Per{Ad", -1}, {"", -1},       {"Ücret", 1},    {"üCRET", 1},
+      {"Ucret", -1}, {"Iİı", 2},     {"iİı", 2},     {"IIı", -1},    {"Iİi", -1},     {"\u212Aod", 3},
+      {"kOD", 3},    {"Koe", -1},
+  };
+  // Twice over, in the order given and in the reverse: the search starts after the last found.
+  for (int tur = 0; tur < 2; ++tur)
+    for (size_t k = 0; k < std::size(durumlar); ++k) {
+      const auto& d = durumlar[tur == 0 ? k : std::size(durumlar) - 1 - k];
+      EXPECT_EQ(c.columnIndex(QString::fromUtf8(d.ad)), d.yer) << d.ad;
+    }
+}
+
 TEST_F(Values, LookupTellsAMissingRowFromANullFromAnError) {
   db.execute("INSERT INTO T (Code) VALUES (NULL)");
   EXPECT_FALSE(db.lookup("SELECT Code FROM T WHERE Id = -1").isValid());  // no row
