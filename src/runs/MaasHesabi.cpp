@@ -802,6 +802,12 @@ TopluRapor KurumlarNormalHesabi(const Donem& secili, const QList<Kurum>& kurumla
     bool gosterildi = false;
     QString bekleme;
     QMutexLocker k(&kosu.kilit);
+    // A stop asked for through the progress (its button, or a call made into it just now) reaches
+    // the workers at once, before they take another person or institution.
+    const auto iptaliAktar = [&] {
+      const int iptal = ilerleme.iptalSayisi();
+      if (iptal != kosu.iptalSayisi.load()) kosu.iptalSayisi = iptal;
+    };
     while (sira < toplam && !kosu.hata) {
       KurumDurumu& d = kosu.kurumlar[sira];
       if (!gosterildi && d.basladi) {
@@ -813,6 +819,7 @@ TopluRapor KurumlarNormalHesabi(const Donem& secili, const QList<Kurum>& kurumla
         gosterilenSurum = d.surum;
         if (!d.bitti) ilerleme.kisi(d.kisiMetni, d.kisiOrani);
         if (d.beklemeMetni != bekleme) ilerleme.bekleme(bekleme = d.beklemeMetni);
+        iptaliAktar();
       }
       if (d.bitti) {
         // The one-thread loop clears the person bar after every institution with a database.
@@ -828,8 +835,7 @@ TopluRapor KurumlarNormalHesabi(const Donem& secili, const QList<Kurum>& kurumla
       // Nobody took it: the workers stopped before it.
       if (kosu.yeniKurumYok && sira >= kosu.siradaki) break;
       kosu.degisti.wait(&kosu.kilit, 20);
-      const int iptal = ilerleme.iptalSayisi();
-      if (iptal != kosu.iptalSayisi.load()) kosu.iptalSayisi = iptal;
+      iptaliAktar();
     }
     if (kosu.stopIleBirakildi || (kosu.yeniKurumYok && sira < toplam)) sonuc.durduruldu = true;
   } catch (...) {

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QMutex>
 #include <QWaitCondition>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "HesapVerisi.h"
@@ -45,6 +48,34 @@ class KayitliTerfi : public Hesaplama::TerfiHesaplayici {
 
  private:
   std::shared_ptr<TerfiKaydi> kayit_;
+};
+
+// A progress that asks for the stop at the first person it is shown, and says so to the workers'
+// promotions through a flag they may read on their own threads.
+class IlkKisideDurduran : public mvx::liste::KayitliIlerleme {
+ public:
+  void kisi(const QString& metin, double oran) override {
+    KayitliIlerleme::kisi(metin, oran);
+    if (!metin.isEmpty() && !istendi.load()) {
+      iptalEt();
+      istendi.store(true);
+    }
+  }
+  std::atomic<bool> istendi{false};
+};
+
+// A promotion that holds its worker until the stop has been asked for (half a minute at most):
+// the workers cannot begin every institution before the stop, however the threads are scheduled.
+class DurdurmayiBekleyenTerfi : public Hesaplama::TerfiHesaplayici {
+ public:
+  explicit DurdurmayiBekleyenTerfi(const std::atomic<bool>& istendi) : istendi_(istendi) {}
+  Sonuc TerfiFarkiHesapla(const Donem&, const Istek&) override {
+    for (int i = 0; i < 30000 && !istendi_.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return {};
+  }
+
+ private:
+  const std::atomic<bool>& istendi_;
 };
 
 class KurumlarEsZamanliTesti : public HesapTesti {
@@ -167,9 +198,11 @@ TEST_F(KurumlarEsZamanliTesti, PromotionsAreCalculatedInTheListsOrder) {
 // them was touched.
 TEST_F(KurumlarEsZamanliTesti, AStopDuringTheRunReportsWhatEveryInstitutionBegunWrote) {
   basaDon();
-  DurduranIlerleme ilerleme(1);
+  // Three workers; the institutions with promotions (3, 5, 7) hold theirs until the stop, so the
+  // last institution is still in the list when the stop comes.
+  IlkKisideDurduran ilerleme;
   QList<std::shared_ptr<Hesaplama::TerfiHesaplayici>> terfiler;
-  for (int i = 0; i < 3; ++i) terfiler << std::make_shared<KayitliTerfi>(std::make_shared<TerfiKaydi>());
+  for (int i = 0; i < 3; ++i) terfiler << std::make_shared<DurdurmayiBekleyenTerfi>(ilerleme.istendi);
   const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarNormalHesabi(
       durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla, terfiler, ilerleme);
   EXPECT_TRUE(r.durduruldu);
