@@ -13,6 +13,23 @@
 
 namespace mvx::db::detail {
 
+// Letter case ignored as QStringView::compare ignores it (which also needs equal lengths). Table,
+// column and index names are ASCII: those are compared here without the Unicode folding tables,
+// which a schema check or a search through a row of two hundred columns would pay at every name
+// passed; a name with another letter goes to the full comparison.
+inline bool sameName(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x == y) continue;
+    if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (x >= u'A' && x <= u'Z') x += 0x20;
+    if (y >= u'A' && y <= u'Z') y += 0x20;
+    if (x != y) return false;
+  }
+  return true;
+}
+
 // How a result column's values are typed, from its declared type.
 enum class ValueKind : unsigned char { Plain, YesNo, Date, Real, Integer, Text };
 

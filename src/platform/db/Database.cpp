@@ -718,34 +718,13 @@ int Cursor::columnCount() const {
 
 QString Cursor::columnName(int column) const { return connection_->meta(*slot_).names.at(column); }
 
-namespace {
-
-// Letter case ignored as QStringView::compare ignores it (which also needs equal lengths). Column
-// names are ASCII: those are compared here without the Unicode folding tables, which a search
-// through a row of two hundred columns would pay at every column passed; a name with another
-// letter goes to the full comparison.
-bool sameColumnName(QStringView a, QStringView b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    char16_t x = a[i].unicode(), y = b[i].unicode();
-    if (x == y) continue;
-    if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
-    if (x >= u'A' && x <= u'Z') x += 0x20;
-    if (y >= u'A' && y <= u'Z') y += 0x20;
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 int Cursor::columnIndex(QStringView name) const {
   if (!slot_) return -1;
   const QStringList& names = connection_->meta(*slot_).names;
   const int n = int(names.size());
   for (int k = 0; k < n; ++k) {
     const int i = (lastHit_ + 1 + k) % n;
-    if (sameColumnName(names[i], name)) return lastHit_ = i;
+    if (detail::sameName(names[i], name)) return lastHit_ = i;
   }
   return -1;
 }

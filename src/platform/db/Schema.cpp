@@ -20,22 +20,7 @@ QString indexSqlName(const QString& table, const QString& index) {
   return table + QLatin1Char('.') + index;
 }
 
-// Letter case ignored as QStringView::compare ignores it (which also needs equal lengths). The
-// schema's names are ASCII: those are compared here without the Unicode folding tables, which the
-// hundreds of questions of a schema check over tables of a hundred columns would pay on every
-// column; a name with another letter goes to the full comparison.
-bool sameName(QStringView a, QStringView b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    char16_t x = a[i].unicode(), y = b[i].unicode();
-    if (x == y) continue;
-    if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
-    if (x >= u'A' && x <= u'Z') x += 0x20;
-    if (y >= u'A' && y <= u'Z') y += 0x20;
-    if (x != y) return false;
-  }
-  return true;
-}
+using detail::sameName;
 
 [[noreturn]] void noSuch(const Database& db, const QString& what) {
   throw DbError(DbError::Kind::NoSuchObject, db.filePath(), {}, what);
