@@ -8,6 +8,7 @@
 
 #include "common/Durum.h"
 #include "common/KurumDosyalari.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 
@@ -50,13 +51,19 @@ void BordroDbKontrol(KontrolBaglami& k) {
   using namespace BordroDb;
   Yapi y(k.db);
   int sira = 0;
-  // Runs one step; a failure is reported and the next step runs. The layout read so far may
-  // no longer hold after the failed step's unit of work rolled back: it is read again.
+  // The whole check is one unit of work: another program on the shared folder sees the file
+  // before the check or after it, never half brought to the layout, and a current file (the
+  // usual case) takes the file's lock once instead of once for every statement of 42 steps.
+  mvx::db::UnitOfWork butun(k.db);
+  // Runs one step in its own savepoint; a failure undoes that step alone, is reported, and the
+  // next step runs. The layout read so far may no longer hold after the undoing: it is read again.
   auto adim = [&](const QString& yer, const std::function<void()>& is) {
     k.bildir(++sira * 100 / 42, yer);
     Adim(k, yer, [&] {
       try {
+        mvx::db::UnitOfWork birim(k.db);
         is();
+        birim.commit();
       } catch (...) {
         y.hepsiniUnut();
         throw;
@@ -145,6 +152,8 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_ADIM(IbanBicimi);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
+  // A failure of the commit itself (a full disk) undoes every step: the file stays as it was.
+  Adim(k, QStringLiteral("BordroDbKontrol"), [&] { butun.commit(); });
   k.bildir(100, QString());
 }
 

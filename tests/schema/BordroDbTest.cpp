@@ -197,5 +197,38 @@ TEST_F(BordroDbTest, EskiVeritabaniGuncelYapiyaVeVerilereUlasirIkinciKezDegismez
   EXPECT_EQ(goruntu(db).toStdString(), ilk.toStdString());
 }
 
+// Another program on the shared folder reads the file while the check runs: it sees the old
+// layout until the check ends, never one brought half way. A step that fails (here one whose
+// table name a view took while the check ran) is reported and undone alone: the steps before and
+// after it are kept.
+TEST_F(BordroDbTest, KontrolBiteneKadarDigerBaglantiEskiYapiyiGorurBasarisizAdimTekBasinaGeriAlinir) {
+  Sema::KontrolBaglami k = yeniVeritabani(2010);
+  sql(k.db, kEskiYapi);
+  QStringList komsununGordugu;
+  k.ilerleme = [&](int, const QString& adim) {
+    if (adim != QLatin1String("FazlaMesaiTablosu")) return;
+    {
+      const mvx::db::ScopedDatabase komsu(QStringLiteral("BordroTestKomsu"), k.dosya);
+      komsununGordugu = alanlar(komsu.db(), QStringLiteral("Personel_Genel"));
+    }
+    k.db.execute(QStringLiteral("CREATE VIEW Personel_FazlaMesai AS SELECT 1 AS Per_No"));
+  };
+  Sema::BordroDbKontrol(k);
+
+  ASSERT_FALSE(komsununGordugu.isEmpty());
+  EXPECT_FALSE(komsununGordugu.contains(QStringLiteral("Per_TcKimlikNo"))) << komsununGordugu.join(u' ').toStdString();
+  EXPECT_TRUE(komsununGordugu.contains(QStringLiteral("Per_Mernis_No")));
+
+  // (Steps that later work on the missing table fail too, each reported by its name.)
+  ASSERT_FALSE(k.rapor.isEmpty());
+  EXPECT_TRUE(k.rapor.front().startsWith(QLatin1String("FazlaMesaiTablosu: "))) << k.rapor.front().toStdString();
+  const mvx::db::ScopedDatabase sonra(QStringLiteral("BordroTestSonra"), k.dosya);
+  const QStringList kisi = alanlar(sonra.db(), QStringLiteral("Personel_Genel"));
+  EXPECT_TRUE(kisi.contains(QStringLiteral("Per_TcKimlikNo")));   // a step before the failed one
+  EXPECT_TRUE(kisi.contains(QStringLiteral("Per_Devamsizlik")));  // a step after it
+  EXPECT_FALSE(mvx::db::tableExists(sonra.db(), QStringLiteral("Personel_FazlaMesai")));
+  EXPECT_EQ(deger(sonra.db(), "SELECT COUNT(*) FROM Personel_Genel").toInt(), 3);
+}
+
 }  // namespace
 }  // namespace mvx::test
