@@ -61,7 +61,7 @@ SatirYazici::SatirYazici(const Database& db, const QString& ad) : db_(db) {
   ad_ = mvx::db::quoteIdentifier(t.name);
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter) continue;
-    kucukAdlar_.insert(s.name.toLower(), int(sutunlar_.size()));
+    kucukAdlar_.insert(mvx::db::lowerName(s.name), int(sutunlar_.size()));
     sutunlar_ << mvx::db::quoteIdentifier(s.name);
   }
 }
@@ -77,7 +77,7 @@ void SatirYazici::ekle(const QVariantMap& satir) {
     } else {
       auto bulunan = yerler_.constFind(it.key());
       if (bulunan == yerler_.constEnd())
-        bulunan = yerler_.insert(it.key(), kucukAdlar_.value(it.key().toLower(), -1));
+        bulunan = yerler_.insert(it.key(), kucukAdlar_.value(mvx::db::lowerName(it.key()), -1));
       yer = *bulunan;
       if (j < sonAnahtarlar_.size())
         sonAnahtarlar_[j] = {it.key(), yer};
@@ -129,7 +129,7 @@ void SatirYazici::ekle(const Satir& satir) {
     sonDuzen_ = satir.duzen();
     duzenYerleri_.clear();
     if (sonDuzen_)
-      for (const QString& ad : sonDuzen_->adlar) duzenYerleri_ << kucukAdlar_.value(ad.toLower(), -1);
+      for (const QString& ad : sonDuzen_->adlar) duzenYerleri_ << kucukAdlar_.value(mvx::db::lowerName(ad), -1);
   }
   degerler_.assign(size_t(sutunlar_.size()), Deger{});
   for (qsizetype i = 0; i < duzenYerleri_.size(); ++i)
@@ -139,7 +139,7 @@ void SatirYazici::ekle(const Satir& satir) {
         case Satir::Hal::Yok: break;
       }
   for (const auto& [ad, deger] : satir.ekler())
-    if (const int yer = kucukAdlar_.value(ad.toLower(), -1); yer >= 0) degerler_[size_t(yer)] = {&deger, -1};
+    if (const int yer = kucukAdlar_.value(mvx::db::lowerName(ad), -1); yer >= 0) degerler_[size_t(yer)] = {&deger, -1};
   QByteArray verilen(qsizetype(degerler_.size()), '0');
   for (size_t i = 0; i < degerler_.size(); ++i)
     if (degerler_[i].var()) verilen[qsizetype(i)] = '1';
@@ -271,14 +271,14 @@ TabloKopyalayici::TabloKopyalayici(const Database& kaynak, const Database& hedef
   // does), the first of a name as a search would find it.
   QHash<QString, const mvx::db::ColumnInfo*> kaynakSutunlari;
   for (const mvx::db::ColumnInfo& s : k.columns)
-    if (!kaynakSutunlari.contains(s.name.toLower())) kaynakSutunlari.insert(s.name.toLower(), &s);
+    if (QString kucuk = mvx::db::lowerName(s.name); !kaynakSutunlari.contains(kucuk)) kaynakSutunlari.insert(kucuk, &s);
   QHash<QString, const QString*> yeniler;
   for (const QString& y : yeniSutunlar)
-    if (!yeniler.contains(y.toLower())) yeniler.insert(y.toLower(), &y);
+    if (QString kucuk = mvx::db::lowerName(y); !yeniler.contains(kucuk)) yeniler.insert(kucuk, &y);
   QStringList sutunlar, yerler, okunan;
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter && !sayaclarKorunur) continue;
-    const QString kucuk = s.name.toLower();
+    const QString kucuk = mvx::db::lowerName(s.name);
     if (const QString* yeni = yeniler.value(kucuk)) {
       sutunlar << mvx::db::quoteIdentifier(s.name);
       kaynaktan_ << -1;

@@ -47,9 +47,33 @@ QString columnSql(const ColumnDef& c) {
 // ---- names and types ----------------------------------------------------------------------
 
 QString quoteIdentifier(QStringView name) {
-  QString q = name.toString();
-  q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + q + QLatin1Char('"');
+  const qsizetype tirnak = name.count(u'"');
+  QString q(name.size() + tirnak + 2, Qt::Uninitialized);
+  QChar* yaz = q.data();
+  *yaz++ = u'"';
+  if (tirnak == 0) {
+    std::copy(name.begin(), name.end(), yaz);
+    yaz += name.size();
+  } else {
+    for (const QChar c : name) {
+      *yaz++ = c;
+      if (c == u'"') *yaz++ = c;
+    }
+  }
+  *yaz = u'"';
+  return q;
+}
+
+QString lowerName(QStringView name) {
+  QString kucuk(name.size(), Qt::Uninitialized);
+  QChar* yaz = kucuk.data();
+  for (const QChar c : name) {
+    char16_t u = c.unicode();
+    if (u >= 0x80) return name.toString().toLower();
+    if (u >= u'A' && u <= u'Z') u += 0x20;
+    *yaz++ = QChar(u);
+  }
+  return kucuk;
 }
 
 QString declaredTypeName(ColumnType type, int size) {

@@ -92,6 +92,10 @@ ColumnType columnTypeOf(QStringView declaredType, int* size = nullptr);
 
 // "name" with embedded quotes doubled. Only for names that passed a check against the schema.
 QString quoteIdentifier(QStringView name);
+// A name in lower case, as QString::toLower gives it; an ASCII name (every column and table name
+// of the program's layouts) is lowered without Qt's case tables, as names are keyed by the
+// hundred for each table a copy or a check passes through.
+QString lowerName(QStringView name);
 
 // ---- reading back -------------------------------------------------------------------------
 

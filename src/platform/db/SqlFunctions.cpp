@@ -385,10 +385,30 @@ void registerFunctions(sqlite3* db) {
   // TRIM, LTRIM and RTRIM are SQLite's own: they remove blanks only, as the older engine did.
 }
 
+namespace {
+
+// Whether `sql` holds "left" or "right" in any letter case: the only words the rewrite below
+// changes are those, and no letter outside ASCII folds to one of their letters. One pass, without
+// Qt's case tables: every statement a connection prepares for the first time comes through here.
+bool solVeyaSagGecer(const QString& sql) {
+  const char16_t* p = reinterpret_cast<const char16_t*>(sql.utf16());
+  const qsizetype n = sql.size();
+  const auto esit = [&](qsizetype i, const char* kelime) {
+    for (qsizetype k = 0; kelime[k]; ++k, ++i)
+      if (i >= n || (p[i] | 0x20) != char16_t(kelime[k])) return false;
+    return true;
+  };
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = p[i] | 0x20;
+    if ((c == u'l' && esit(i + 1, "eft")) || (c == u'r' && esit(i + 1, "ight"))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 QString rewriteSql(const QString& sql) {
-  if (!sql.contains(QLatin1String("left"), Qt::CaseInsensitive) &&
-      !sql.contains(QLatin1String("right"), Qt::CaseInsensitive))
-    return sql;
+  if (!solVeyaSagGecer(sql)) return sql;
   QString out;
   out.reserve(sql.size() + 8);
   const qsizetype n = sql.size();

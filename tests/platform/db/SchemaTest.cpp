@@ -248,6 +248,21 @@ TEST_F(Schema, NamesAreCheckedBeforeTheyGoIntoSql) {
   EXPECT_EQ(tableNames(db), QStringList{"Kisi"});
 }
 
+TEST_F(Schema, NamesQuotedAndLoweredAsSqliteAndQtDo) {
+  const struct {
+    const char16_t* ad;
+    const char16_t* tirnakli;
+  } tirnaklar[] = {{u"", u"\"\""}, {u"Per_Ad", u"\"Per_Ad\""}, {u"\"", u"\"\"\"\""},
+                   {u"a\"\"b\"", u"\"a\"\"\"\"b\"\"\""}, {u"Çocuk Sayısı", u"\"Çocuk Sayısı\""}};
+  for (const auto& t : tirnaklar) EXPECT_EQ(quoteIdentifier(t.ad), QString::fromUtf16(t.tirnakli));
+  // A quoted name reaches the column it names.
+  db.execute(QStringLiteral("CREATE TABLE %1 (%2 LONG)").arg(quoteIdentifier(u"T\"x"), quoteIdentifier(u"a\"\"b")));
+  EXPECT_TRUE(columnExists(db, "T\"x", "a\"\"b"));
+  // ASCII lowered by hand, any other letter as Qt lowers it.
+  for (const char16_t* ad : {u"", u"PER_AD", u"Per_Sira_No_2", u"@[Z]`", u"ÇOCUK_SAYISI", u"İLÇE", u"Iİıi"})
+    EXPECT_EQ(lowerName(ad), QString::fromUtf16(ad).toLower()) << QString::fromUtf16(ad).toStdString();
+}
+
 TEST_F(Schema, RetypeKeepsRowsPositionAndIndexes) {
   retypeColumn(db, "Kisi", "Kod", ColumnDef{"Kod", ColumnType::Long});
   const auto t = readTable(db, "Kisi");
