@@ -312,21 +312,37 @@ void isaretleriHazirla(const mvx::db::Database& db) {
   db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitAyTetigi, sabit));
 }
 
+// The months of a statement's "Sb_Ay IN (...)": their placeholders, and their values added to a
+// statement's parameters after the others.
+struct AyListesi {
+  explicit AyListesi(const QList<int>& a) : aylar(a) {
+    QStringList y(aylar.size(), QStringLiteral("?"));
+    yerler = y.join(u',');
+  }
+  void ekle(mvx::db::Params& p) const {
+    for (int ay : aylar) p.add(ay);
+  }
+  QList<int> aylar;
+  QString yerler;
+};
+
 // Empties, in the months `aylar` of a database of `yil`, the coefficients earlier templates left
 // there (kEskiSablonKatsayilari).
 void eskiSablonKatsayilariniBosalt(const mvx::db::Database& db, const mvx::db::TableInfo& tablo, int yil,
                                    const QList<int>& aylar) {
   if (yil == kEskiSablonYili) return;
   const QString sabit = mvx::db::quoteIdentifier(tablo.name);
+  const AyListesi ay(aylar);
   for (const EskiKatsayi& k : kEskiSablonKatsayilari) {
     const mvx::db::ColumnInfo* sutun = tablo.column(QString::fromLatin1(k.sutun));
     if (!sutun) continue;
     const QString c = mvx::db::quoteIdentifier(sutun->name);
-    for (int ay : aylar)
-      db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE Sb_Ay = ? AND (ABS(%2 - ?) < 0.0000005 OR "
-                                "ABS(%2 - ?) < 0.0000005)")
-                     .arg(sabit, c),
-                 {ay, k.ilk, k.ikinci});
+    mvx::db::Params p{k.ilk, k.ikinci};
+    ay.ekle(p);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE (ABS(%2 - ?) < 0.0000005 OR ABS(%2 - ?) < 0.0000005) "
+                              "AND Sb_Ay IN (%3)")
+                   .arg(sabit, c, ay.yerler),
+               p);
   }
 }
 
@@ -334,13 +350,15 @@ void eskiSablonKatsayilariniBosalt(const mvx::db::Database& db, const mvx::db::T
 // values.
 void eskiVarsayilanlariDuzelt(const mvx::db::Database& db, const mvx::db::TableInfo& tablo, const QList<int>& aylar) {
   const QString sabit = mvx::db::quoteIdentifier(tablo.name);
+  const AyListesi ay(aylar);
   for (const DuzeltilenVarsayilan& d : kDuzeltilenVarsayilanlar) {
     const mvx::db::ColumnInfo* sutun = tablo.column(QString::fromLatin1(d.sutun));
     if (!sutun) continue;
     const QString c = mvx::db::quoteIdentifier(sutun->name);
-    for (int ay : aylar)
-      db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Sb_Ay = ? AND ABS(%2 - ?) < 0.00005").arg(sabit, c),
-                 {d.yeni, ay, d.eski});
+    mvx::db::Params p{d.yeni, d.eski};
+    ay.ekle(p);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ABS(%2 - ?) < 0.00005 AND Sb_Ay IN (%3)").arg(sabit, c, ay.yerler),
+               p);
   }
 }
 
@@ -373,26 +391,50 @@ void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, cons
     sutunlar.append({mvx::db::quoteIdentifier(c->name), &d, c->type == ColumnType::Text || c->type == ColumnType::Memo});
   }
   const QString sabit = mvx::db::quoteIdentifier(tablo->name);
+  // The months whose values are the same (the months of one half of the year) take them in one
+  // statement: each month's values are worked out, and the months grouped by them in their order.
+  struct AyDegerleri {
+    QList<const Sutun*> sutunlar;
+    QVariantList degerler;
+    QList<int> aylar;
+  };
+  std::vector<AyDegerleri> gruplar;
   for (int ay : aylar) {
-    QStringList atamalar;
-    mvx::db::Params p;
+    AyDegerleri d;
     for (const Sutun& s : sutunlar) {
       const std::optional<double>& deger = s.deger->deger(ay);
       if (!deger) continue;
+      d.sutunlar << &s;
+      d.degerler << (s.metin ? QVariant(s.deger->metin(ay)) : QVariant(*deger));
+    }
+    if (d.sutunlar.isEmpty()) continue;
+    const auto ayni = std::find_if(gruplar.begin(), gruplar.end(), [&](const AyDegerleri& g) {
+      return g.sutunlar == d.sutunlar && g.degerler == d.degerler;
+    });
+    if (ayni != gruplar.end()) {
+      ayni->aylar << ay;
+    } else {
+      d.aylar << ay;
+      gruplar.push_back(std::move(d));
+    }
+  }
+  for (const AyDegerleri& g : gruplar) {
+    QStringList atamalar;
+    mvx::db::Params p;
+    for (qsizetype i = 0; i < g.sutunlar.size(); ++i) {
+      const Sutun& s = *g.sutunlar.at(i);
       if (!yalnizBoslar)
         atamalar << s.ad + QStringLiteral(" = ?");
       else if (s.metin)
         atamalar << QStringLiteral("%1 = CASE WHEN COALESCE(TRIM(%1), '') = '' THEN ? ELSE %1 END").arg(s.ad);
       else
         atamalar << QStringLiteral("%1 = CASE WHEN COALESCE(%1, 0) = 0 THEN ? ELSE %1 END").arg(s.ad);
-      if (s.metin)
-        p.add(s.deger->metin(ay));
-      else
-        p.add(*deger);
+      p.add(g.degerler.at(i));
     }
-    if (atamalar.isEmpty()) continue;
-    p.add(ay);
-    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Sb_Ay = ?").arg(sabit, atamalar.join(QStringLiteral(", "))), p);
+    const AyListesi ay(g.aylar);
+    ay.ekle(p);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Sb_Ay IN (%3)").arg(sabit, atamalar.join(QStringLiteral(", ")), ay.yerler),
+               p);
   }
   if (veri.dilimler.isEmpty()) return;
   // Months 1..12 only: the difference periods keep their brackets.
@@ -402,28 +444,56 @@ void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, cons
                                              "VALUES (?, ?, ?, ?, ?)").arg(t)
                             : QStringLiteral("INSERT INTO %1 (Sb_Ay, Sb_Baslangic, Sb_Bitis, Sb_Yuzde) "
                                              "VALUES (?, ?, ?, ?)").arg(t);
-  for (int ay : aylar) {
-    if (ay < 1 || ay > 12) continue;
-    if (yalnizBoslar && db.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE Sb_Ay = ? LIMIT 1").arg(t), {ay}).isValid())
-      continue;
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE Sb_Ay = ?").arg(t), {ay});
+  QList<int> dilimAylari;
+  for (int ay : aylar)
+    if (ay >= 1 && ay <= 12) dilimAylari << ay;
+  if (yalnizBoslar && !dilimAylari.isEmpty()) {
+    const AyListesi ay(dilimAylari);
+    mvx::db::Params p;
+    ay.ekle(p);
+    for (auto c = db.query(QStringLiteral("SELECT DISTINCT Sb_Ay FROM %1 WHERE Sb_Ay IN (%2)").arg(t, ay.yerler), p); c.next();)
+      dilimAylari.removeAll(c.value(0).toInt());
+  }
+  if (dilimAylari.isEmpty()) return;
+  {
+    const AyListesi ay(dilimAylari);
+    mvx::db::Params p;
+    ay.ekle(p);
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE Sb_Ay IN (%2)").arg(t, ay.yerler), p);
+  }
+  // Each month's brackets in one statement, in the file's order.
+  QStringList satirlar(veri.dilimler.size(), sira ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral("(?, ?, ?, ?)"));
+  const QString ekleHepsi = ekle.left(ekle.indexOf(QLatin1String("VALUES"))) + QStringLiteral("VALUES ") +
+                            satirlar.join(QStringLiteral(", "));
+  for (int ay : dilimAylari) {
+    mvx::db::Params p;
     int n = 0;
     for (const YilVerisi::Dilim& d : veri.dilimler) {
-      ++n;
-      if (sira)
-        db.execute(ekle, {ay, n, d.baslangic, d.bitis, d.yuzde});
-      else
-        db.execute(ekle, {ay, d.baslangic, d.bitis, d.yuzde});
+      p.add(ay);
+      if (sira) p.add(++n);
+      p.add(d.baslangic);
+      p.add(d.bitis);
+      p.add(d.yuzde);
     }
+    db.execute(ekleHepsi, p);
   }
 }
 
 void isaretle(const mvx::db::Database& db, int yil, const QList<int>& aylar) {
   isaretleriHazirla(db);
-  for (int ay : aylar)
-    db.execute(QStringLiteral("INSERT INTO MVX_YILLIK_SABIT (Sb_Ay, Veri) VALUES (?, ?) "
-                              "ON CONFLICT (Sb_Ay) DO UPDATE SET Veri = excluded.Veri"),
-               {ay, isaretDegeri(yil)});
+  if (aylar.isEmpty()) return;
+  QStringList satirlar;
+  mvx::db::Params p;
+  const QString veri = isaretDegeri(yil);
+  for (int ay : aylar) {
+    satirlar << QStringLiteral("(?, ?)");
+    p.add(ay);
+    p.add(veri);
+  }
+  db.execute(QStringLiteral("INSERT INTO MVX_YILLIK_SABIT (Sb_Ay, Veri) VALUES %1 "
+                            "ON CONFLICT (Sb_Ay) DO UPDATE SET Veri = excluded.Veri")
+                 .arg(satirlar.join(QStringLiteral(", "))),
+             p);
 }
 
 // The months of `db` that still wait for this year's data set.

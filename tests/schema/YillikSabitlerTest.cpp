@@ -12,6 +12,7 @@
 #include "BordroBaglami.h"
 #include "support/ProgramFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include "BordroDbTest.h"
 
@@ -161,6 +162,31 @@ TEST_F(YillikSabitTest, BracketsOfMonthsOneToTwelveAreRewrittenDifferencePeriods
     for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(c.value(i).toDouble(), b[i]);
   }
   EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 15 AND Sb_Yuzde = 11")), 1);
+}
+
+// A year after the files' last one takes that year's figures only where a month holds nothing:
+// a coefficient at 0 is filled, one set is kept; a month without brackets gets the last year's, a
+// month with its own keeps them.
+TEST_F(YillikSabitTest, ACarriedYearFillsOnlyWhatAMonthHoldsEmpty) {
+  k.yil = 2027;
+  db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_maas_katsayisi = 0 WHERE Sb_Ay IN (5, 16)"));
+  db.execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay IN (4, 11)"));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+  for (int ay : {5, 16}) EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", ay).toDouble(), 1.387871) << ay;
+  for (int ay : {1, 9, 15}) EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", ay).toDouble(), 0.5) << ay;
+  const QString dilimler = QStringLiteral("SELECT COUNT(*) || '/' || MAX(Sb_Yuzde) FROM Sabit_Gelir_Vergisi_Dilimleri "
+                                          "WHERE Sb_Ay = ?");
+  for (int ay : {4, 11}) EXPECT_EQ(db.lookup(dilimler, {ay}).toString(), QStringLiteral("5/40")) << ay;
+  for (int ay : {3, 12, 15}) EXPECT_EQ(db.lookup(dilimler, {ay}).toString(), QStringLiteral("2/11")) << ay;
+  // The months' brackets in the file's order.
+  QList<double> baslar;
+  for (auto c = db.query(QStringLiteral("SELECT Sb_Baslangic FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 11 "
+                                        "ORDER BY rowid"));
+       c.next();)
+    baslar << c.value(0).toDouble();
+  EXPECT_TRUE(std::is_sorted(baslar.begin(), baslar.end()));
+  EXPECT_EQ(baslar.value(0), 0.0);
 }
 
 TEST_F(YillikSabitTest, DataSetIsAppliedOncePerMonthRow) {
