@@ -136,7 +136,9 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
   const std::optional<QString> sablon = genelmodule::SablonBul(QStringLiteral("BORDRO.MDX"));
   if (!sablon) throw IsHatasi(QStringLiteral("BORDRO.MDX şablon dosyası bulunamadı."));
   QString hata;
-  if (!mvx::io::copyFile(*sablon, gecici, mvx::io::Overwrite::Yes, &hata)) throw IsHatasi(hata);
+  // Not synced by itself: the unit of work below commits into it with the file's syncs before it is
+  // put in place.
+  if (!mvx::io::copyToWorkFile(*sablon, gecici, &hata)) throw IsHatasi(hata);
   try {
     if (nokta) nokta(QStringLiteral("sablon"));
     {

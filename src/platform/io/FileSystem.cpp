@@ -261,6 +261,50 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
   return true;
 }
 
+bool copyToWorkFile(const QString& from, const QString& to, QString* errorText) {
+  QFile in(from);
+  if (!QFileInfo(from).isFile() || !in.open(QIODevice::ReadOnly)) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+    return false;
+  }
+  QFile out(to);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    setError(errorText, writeFailure(to, out.errorString()));
+    return false;
+  }
+  QByteArray chunk(1 << 20, Qt::Uninitialized);
+  bool ok = true;
+  QString error;
+  for (;;) {
+    const qint64 n = in.read(chunk.data(), chunk.size());
+    if (n < 0) {
+      ok = false;
+      error = QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString());
+      break;
+    }
+    if (n == 0) break;
+    if (out.write(chunk.constData(), n) != n) {
+      ok = false;
+      error = writeFailure(to, out.errorString());
+      break;
+    }
+  }
+  if (ok && !out.flush()) {
+    ok = false;
+    error = writeFailure(to, out.errorString());
+  }
+  out.close();
+  if (ok && out.error() != QFileDevice::NoError) {
+    ok = false;
+    error = writeFailure(to, out.errorString());
+  }
+  if (!ok) {
+    QFile::remove(to);
+    setError(errorText, error);
+  }
+  return ok;
+}
+
 std::optional<QString> findNoCase(const QString& folder, const QString& name) {
   if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\')) return std::nullopt;
   const QString exact = QDir(folder).filePath(name);

@@ -75,6 +75,12 @@ enum class Overwrite { No, Yes };
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No,
               QString* errorText = nullptr);
 
+// Copies a file into a new file `to` that is only worked on before it counts: a database built
+// aside, whose first commit flushes the whole file to the disk before it is put in place. The copy
+// itself is not flushed (the commit's sync writes every page of the file, the copied ones too). An
+// existing `to` (a file, a link) is an error and stays as it was; a failed copy leaves no file.
+bool copyToWorkFile(const QString& from, const QString& to, QString* errorText = nullptr);
+
 // Moves a file: a rename when both paths lie on one file system, else a copy (written to the disk
 // before it counts), then the original deleted. An existing target is never replaced: the move
 // fails. A failure leaves the original in place (a copy already made is removed again).

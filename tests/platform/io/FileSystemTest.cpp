@@ -160,6 +160,29 @@ TEST_F(FileSystemTest, CopyOverwritesOnlyWhenAsked) {
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("x"))));
 }
 
+// A work copy is a new file: it replaces nothing (a file, a link), and a failed one leaves none.
+TEST_F(FileSystemTest, AWorkCopyIsANewFileOrNothing) {
+  const QString from = makeFile(QStringLiteral("BORDRO.MDX"), QByteArray(3 << 20, 'x') + "son");
+  const QString to = path(QStringLiteral("BORDRO.MDB.yeni"));
+  QString error;
+  ASSERT_TRUE(copyToWorkFile(from, to, &error)) << error.toStdString();
+  EXPECT_EQ(readBytes(to), readBytes(from));
+
+  const QString eski = makeFile(QStringLiteral("eski.mdb"), "eski");
+  EXPECT_FALSE(copyToWorkFile(from, eski, &error));
+  EXPECT_TRUE(error.contains(eski)) << error.toStdString();
+  EXPECT_EQ(readBytes(eski), "eski");
+  const QString bag = path(QStringLiteral("bag.mdb"));
+  ASSERT_TRUE(QFile::link(eski, bag));
+  EXPECT_FALSE(copyToWorkFile(from, bag, &error));
+  EXPECT_EQ(readBytes(eski), "eski");
+
+  const QString hic = path(QStringLiteral("hic.mdb"));
+  EXPECT_FALSE(copyToWorkFile(path(QStringLiteral("yok")), hic, &error));
+  EXPECT_FALSE(copyToWorkFile(makeFolder(QStringLiteral("klasor")), hic, &error));
+  EXPECT_FALSE(QFileInfo::exists(hic));
+}
+
 TEST_F(FileSystemTest, FixedNamesAreFoundWithoutRegardToCase) {
   const QString folder = makeFolder(QStringLiteral("program"));
   const QString sabit = makeFile(QStringLiteral("program/Sabit.mdb"));
