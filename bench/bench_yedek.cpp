@@ -1,7 +1,8 @@
 // Backups of a payroll database of 10 000 persons, their restore, and an archive of 30 MB cut into
 // diskette pieces and joined again. Compared with
-//   * the backup: one sqlite3_backup of the database to a file, a libzip deflate of that file and a
-//     read of the archive back to its end (CRC checked) — what the backup cannot do without;
+//   * the backup: one sqlite3_backup of the database to a file, a libzip deflate of that file (at
+//     the archive layer's level) and a read of the archive back to its end (CRC checked) — what
+//     the backup cannot do without;
 //   * the restore: a libzip extract of the member, its PRAGMA quick_check (a database that comes
 //     from outside is checked before it replaces the live one) and one backup-API copy into the
 //     live file;
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <zip.h>
 
 namespace {
 
@@ -78,7 +80,10 @@ void yedekAl() {
   if (!Yedek::YedekAl(ortam().istek()).alindi) std::abort();
 }
 
-void hamYedek() {
+// The raw backup. `enYuksek`: the archive deflated at libzip's default level (the highest, 9),
+// as the archive layer wrote it before it took zlib's default (6); the floor the ratio was first
+// measured against (printed beside it).
+void hamYedekAdimlari(bool enYuksek) {
   const Ortam& o = ortam();
   const QString kopya = o.calisma + QStringLiteral("/BORDRO.MDB"), arsiv = o.calisma + QStringLiteral("/ham.zip");
   QFile::remove(kopya);
@@ -91,10 +96,20 @@ void hamYedek() {
   sqlite3_backup_finish(b);
   sqlite3_close(h);
   sqlite3_close(k);
-  if (!mvx::archive::writeArchive(arsiv, {{QStringLiteral("BORDRO.MDB"), kopya}}, {})) std::abort();
+  if (enYuksek) {
+    int kod = 0;
+    zip_t* z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_EXCL, &kod);
+    zip_source_t* kaynak = z ? zip_source_file(z, QFile::encodeName(kopya).constData(), 0, -1) : nullptr;
+    const zip_int64_t i = kaynak ? zip_file_add(z, "BORDRO.MDB", kaynak, ZIP_FL_ENC_UTF_8) : -1;
+    if (i < 0 || zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 0) != 0 || zip_close(z) != 0) std::abort();
+  } else if (!mvx::archive::writeArchive(arsiv, {{QStringLiteral("BORDRO.MDB"), kopya}}, {})) {
+    std::abort();
+  }
   mvx::archive::Reader r(Yedek::ArsivSinirlari());
   if (!r.open(arsiv) || !r.readThrough(QStringLiteral("BORDRO.MDB"))) std::abort();
 }
+void hamYedek() { hamYedekAdimlari(false); }
+void hamYedekEnYuksek() { hamYedekAdimlari(true); }
 
 void geriYukle() {
   const Ortam& o = ortam();
@@ -174,13 +189,18 @@ void BM_Yedek(benchmark::State& s) {
   for (auto _ : s) yedekAl();
 }
 BENCHMARK(BM_Yedek)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_HamYedek(benchmark::State& s) {
+  for (auto _ : s) hamYedek();
+}
+BENCHMARK(BM_HamYedek)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void oranlariYaz() {
   // Short runs on a shared machine: the median of nine taken by turns.
-  mvx::bench::OrtancaSure yedek, hamY, acma, hamA, hamAEski, parca, hamP;
+  mvx::bench::OrtancaSure yedek, hamY, hamYEski, acma, hamA, hamAEski, parca, hamP;
   for (int i = 0; i < 9; ++i) {
     yedek.olc(yedekAl);
     hamY.olc(hamYedek);
+    hamYEski.olc(hamYedekEnYuksek);
     acma.olc(geriYukle);
     hamA.olc(hamGeriYukle);
     hamAEski.olc(hamGeriYukleDenetimsiz);
@@ -190,6 +210,8 @@ void oranlariYaz() {
   std::printf("\nMedian of 9, wall ms (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x)\n");
   std::printf("  backup of %d persons   %8.1f   raw %8.1f   %5.2fx\n", kKisiler, yedek.duvar, hamY.duvar,
               yedek.duvar / hamY.duvar);
+  std::printf("    against the old raw side (libzip's highest level)   raw %8.1f   %5.2fx\n", hamYEski.duvar,
+              yedek.duvar / hamYEski.duvar);
   std::printf("  its restore              %8.1f   raw %8.1f   %5.2fx\n", acma.duvar, hamA.duvar, acma.duvar / hamA.duvar);
   std::printf("    against the old raw side (no quick_check)   raw %8.1f   %5.2fx\n", hamAEski.duvar,
               acma.duvar / hamAEski.duvar);

@@ -114,7 +114,10 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
                                    ? istek.programYolu + u'/' + kKurumlarKlasoru
                                    : istek.programYolu + u'/' + kGeciciKlasor + QStringLiteral("/ANLIK");
   const QString geciciAdi = QFileInfo(gecici).fileName();
+  // The snapshots; their checks run beside the copies that follow and the archive's writing.
+  AnlikKopyalar anliklar;
   const auto temizle = [&] {
+    anliklar.Durdur();  // no check reads a snapshot while they are deleted
     mvx::io::removeWorkingFiles(istek.programYolu, yedekKlasoru, [&](const QString& a) { return a == geciciAdi; });
     mvx::io::clearWorkingFolder(istek.programYolu, anlikKlasoru);
   };
@@ -167,16 +170,25 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
     }
 
     // 2. Snapshots of the databases, staged; the institutions of an all-institutions backup are
-    // read from the shared database's snapshot.
+    // read from the shared database's snapshot. Each snapshot's check runs on while the next one
+    // is copied and the archive is written; all have passed before anything is asked or put in
+    // place (bekle).
     std::vector<mvx::archive::Member> uyeler;
     const auto anlikAl = [&](const Kaynak& k) {
       const QString hedef = anlikKlasoru + u'/' + k.ad;
       try {
-        AnlikKopyaAl(k.yol, hedef);
+        anliklar.Al(k.yol, hedef);
       } catch (const YedekHatasi& e) {
         basarisiz(e.mesaj());
       }
       return hedef;
+    };
+    const auto bekle = [&] {
+      try {
+        anliklar.Bekle();
+      } catch (const YedekHatasi& e) {
+        basarisiz(e.mesaj());
+      }
     };
     for (const Kaynak& k : kaynaklar) {
       if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
@@ -200,6 +212,7 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
       if (eski.open(arsiv)) {
         const std::optional<Aciklama> onceki = Aciklama::oku(eski.comment());
         if (onceki && onceki->kurum != istek.kurumNo) {
+          bekle();  // a damaged database stops the backup before the user is asked anything
           const QString soru =
               QStringLiteral("%1 yedek yerinde %2 numaralı kurumun yedeği (%3) bulunuyor.\n"
                              "Bu yedeğin üzerine %4 numaralı kurumun yedeği yazılsın mı?")
@@ -225,6 +238,7 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
       basarisiz(hata.kind == mvx::archive::ErrorKind::Cancelled ? QStringLiteral("İşlem iptal edildi.") : hata.text());
     NoktayaGelindi("arsiv-yazildi");
     if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
+    bekle();
     if (!mvx::archive::verifyArchive(gecici, adlar, &hata, ArsivSinirlari()))
       basarisiz(QStringLiteral("yazılan arşiv denetimden geçmedi: %1").arg(hata.text()));
     ilerle(95);

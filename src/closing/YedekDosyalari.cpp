@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 
 namespace Yedek {
 
@@ -137,33 +141,136 @@ QList<int> KurumNumaralari(const QString& sabitYolu) {
   return numaralar;
 }
 
-void AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
+namespace {
+
+[[noreturn]] void anlikHatasi(const QString& kaynak, const QString& neden) {
+  throw YedekHatasi(QStringLiteral("%1 yedeklenemedi: %2").arg(YerelYol(kaynak), neden));
+}
+
+// Copies the database `kaynak` into the new file `hedef` on the connection `h`, which it opens
+// there and leaves open for the check. Throws as AnlikKopyaAl does, the partial copy removed.
+void anlikKopyala(const QString& kaynak, const QString& hedef, Baglanti& h) {
   const auto hata = [&](const QString& neden) {
     QFile::remove(hedef);
-    throw YedekHatasi(QStringLiteral("%1 yedeklenemedi: %2").arg(YerelYol(kaynak), neden));
+    anlikHatasi(kaynak, neden);
   };
   if (!VeritabaniDosyasiMi(kaynak)) hata(QStringLiteral("bir veritabanı değil"));
   QFile::remove(hedef);
+  Baglanti k;
+  if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
+  if (!ac(h, hedef, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) hata(h.hata());
+  // The copy is a work file: it goes into an archive, which is synced, or serves a check. A
+  // failure or a crash leaves nothing it alone holds (the next backup empties its folder first),
+  // so it is written without a journal and without syncs of its own.
+  if (sqlite3_exec(h.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+    hata(h.hata());
+  sqlite3_backup* yedek = sqlite3_backup_init(h.db, "main", k.db, "main");
+  if (!yedek) hata(h.hata());
+  // All pages in one step: the copy is one consistent state of the source.
+  const int rc = sqlite3_backup_step(yedek, -1);
+  sqlite3_backup_finish(yedek);
+  if (rc != SQLITE_DONE) hata(QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
+// The check of a copy made by anlikKopyala, on the connection that wrote it, as the file now
+// holds it: why it failed ("veritabanı bozuk (...)"), empty when it passed.
+QString anlikDenetimi(const Baglanti& h, const QString& hedef) {
+  const QString neden =
+      VeritabaniDosyasiMi(hedef) ? denetle(h, hedef, {}) : QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(hedef));
+  return neden.isEmpty() ? QString() : QStringLiteral("veritabanı bozuk (%1)").arg(neden);
+}
+
+}  // namespace
+
+void AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
   QString neden;
   {
-    Baglanti k, h;
-    if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
-    if (!ac(h, hedef, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) hata(h.hata());
-    // The copy is a work file: it goes into an archive, which is synced, or serves a check. A
-    // failure or a crash leaves nothing it alone holds (the next backup empties its folder first),
-    // so it is written without a journal and without syncs of its own.
-    if (sqlite3_exec(h.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
-      hata(h.hata());
-    sqlite3_backup* yedek = sqlite3_backup_init(h.db, "main", k.db, "main");
-    if (!yedek) hata(h.hata());
-    // All pages in one step: the copy is one consistent state of the source.
-    int rc = sqlite3_backup_step(yedek, -1);
-    sqlite3_backup_finish(yedek);
-    if (rc != SQLITE_DONE) hata(QString::fromUtf8(sqlite3_errstr(rc)));
-    // Checked on the connection that wrote it, as the file now holds it.
-    neden = VeritabaniDosyasiMi(hedef) ? denetle(h, hedef, {}) : QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(hedef));
+    Baglanti h;
+    anlikKopyala(kaynak, hedef, h);
+    neden = anlikDenetimi(h, hedef);
   }
-  if (!neden.isEmpty()) hata(QStringLiteral("veritabanı bozuk (%1)").arg(neden));
+  if (!neden.isEmpty()) {
+    QFile::remove(hedef);
+    anlikHatasi(kaynak, neden);
+  }
+}
+
+struct AnlikKopyalar::Ic {
+  struct Denetim {
+    QString kaynak, hedef;
+    std::unique_ptr<Baglanti> baglanti;  // the one that wrote the copy
+  };
+  std::mutex m;
+  std::condition_variable cv;
+  std::deque<Denetim> kuyruk;
+  int bekleyen = 0;          // queued or under way
+  bool dur = false;          // the thread ends
+  sqlite3* calisan = nullptr;  // the connection whose check runs now
+  QString hata;              // the first failure, as YedekHatasi's message
+  std::thread is;
+
+  // The thread: the checks in the order queued; after a failure the rest only counted off.
+  void calis() {
+    std::unique_lock l(m);
+    for (;;) {
+      cv.wait(l, [&] { return dur || !kuyruk.empty(); });
+      if (dur) return;
+      Denetim d = std::move(kuyruk.front());
+      kuyruk.pop_front();
+      QString neden;
+      if (hata.isEmpty()) {
+        calisan = d.baglanti->db;
+        l.unlock();
+        try {
+          neden = anlikDenetimi(*d.baglanti, d.hedef);
+        } catch (const std::exception& e) {
+          neden = QString::fromLocal8Bit(e.what());
+        }
+        l.lock();
+        calisan = nullptr;
+      }
+      d.baglanti.reset();
+      if (!neden.isEmpty() && hata.isEmpty() && !dur)
+        hata = QStringLiteral("%1 yedeklenemedi: %2").arg(YerelYol(d.kaynak), neden);
+      --bekleyen;
+      cv.notify_all();
+    }
+  }
+};
+
+AnlikKopyalar::AnlikKopyalar() : ic_(std::make_unique<Ic>()) {}
+
+AnlikKopyalar::~AnlikKopyalar() { Durdur(); }
+
+void AnlikKopyalar::Al(const QString& kaynak, const QString& hedef) {
+  auto h = std::make_unique<Baglanti>();
+  anlikKopyala(kaynak, hedef, *h);
+  std::lock_guard l(ic_->m);
+  ic_->kuyruk.push_back({kaynak, hedef, std::move(h)});
+  ++ic_->bekleyen;
+  if (!ic_->is.joinable()) ic_->is = std::thread([ic = ic_.get()] { ic->calis(); });
+  ic_->cv.notify_all();
+}
+
+void AnlikKopyalar::Bekle() {
+  std::unique_lock l(ic_->m);
+  ic_->cv.wait(l, [&] { return ic_->bekleyen == 0 || !ic_->hata.isEmpty(); });
+  if (!ic_->hata.isEmpty()) throw YedekHatasi(ic_->hata);
+}
+
+void AnlikKopyalar::Durdur() {
+  {
+    std::lock_guard l(ic_->m);
+    ic_->dur = true;
+    if (ic_->calisan) sqlite3_interrupt(ic_->calisan);
+    ic_->cv.notify_all();
+  }
+  if (ic_->is.joinable()) ic_->is.join();
+  // Back to the start: nothing queued, no thread, no failure.
+  ic_->kuyruk.clear();
+  ic_->bekleyen = 0;
+  ic_->dur = false;
+  ic_->hata.clear();
 }
 
 void VeritabaniniUzerineYaz(const QString& kaynak, const QString& hedef) {

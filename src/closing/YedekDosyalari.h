@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/archive/ArchiveReader.h"
@@ -37,6 +38,33 @@ bool VeritabaniDosyasiMi(const QString& yol);
 // state, also while another connection writes) and checks the copy (PRAGMA quick_check). Throws
 // YedekHatasi naming `kaynak`; a partial copy is removed.
 void AnlikKopyaAl(const QString& kaynak, const QString& hedef);
+
+// The snapshots of one backup, their checks beside the work that follows them: each database is
+// copied at once, as AnlikKopyaAl copies it, and its check (PRAGMA quick_check, on the connection
+// that wrote it) runs on a thread of its own, one snapshot after another, while the caller copies
+// the next one and writes the archive. Bekle waits for every check and throws the first failure,
+// as AnlikKopyaAl would have; nothing that has not passed Bekle may be put in place. Destroyed or
+// stopped (Durdur), it interrupts the check under way and waits for its thread, so the snapshots
+// may then be deleted.
+class AnlikKopyalar {
+ public:
+  AnlikKopyalar();
+  ~AnlikKopyalar();
+  AnlikKopyalar(const AnlikKopyalar&) = delete;
+  AnlikKopyalar& operator=(const AnlikKopyalar&) = delete;
+
+  // Copies `kaynak` into the new file `hedef` and queues its check. Throws YedekHatasi as
+  // AnlikKopyaAl does when the copy cannot be made.
+  void Al(const QString& kaynak, const QString& hedef);
+  // Waits for the checks queued; throws YedekHatasi naming the first source that failed its check.
+  void Bekle();
+  // Interrupts the check under way, drops the rest and waits for the thread.
+  void Durdur();
+
+ private:
+  struct Ic;
+  std::unique_ptr<Ic> ic_;
+};
 
 // Checks a database file: it opens as SQLite, passes PRAGMA quick_check and holds the tables
 // named. Returns the Turkish reason of a failure, empty when it passed.

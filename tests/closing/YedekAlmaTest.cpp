@@ -196,6 +196,132 @@ TEST_F(YedekAlmaTest, ADatabaseWithADamagedPageStopsTheBackupByName) {
   EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
 }
 
+// A database of 2000 rows that opens and copies page by page, one leaf page of its table
+// overwritten: only the copy's check finds it.
+void hasarliVeritabani(const QString& yol) {
+  QDir().mkpath(QFileInfo(yol).absolutePath());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA page_size=4096; CREATE TABLE t (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                         "ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO t SELECT printf('%0100d', i) FROM n;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_GT(f.size(), 20 * 4096);
+  ASSERT_TRUE(f.seek(10 * 4096));
+  f.write(QByteArray(4096, '\xff'));
+}
+
+// The snapshots are checked beside the copies that follow them and the archive's writing: a
+// damaged one stops the backup wherever it stands among the databases, the first damaged one
+// in the order of the archive is named, and nothing of the work is left.
+TEST_F(YedekAlmaTest, ADamagedDatabaseAnywhereAmongTheSnapshotsStopsTheBackup) {
+  struct Durum {
+    QStringList hasarli;  // damaged databases of the institution-year folder
+    QString adlanan;      // the one the message names
+  };
+  const Durum durumlar[] = {
+      {{"AHASAR.MDB"}, "AHASAR.MDB"},                // before the payroll database
+      {{"ZHASAR.MDB"}, "ZHASAR.MDB"},                // the last one
+      {{"CHASAR.MDB", "DHASAR.MDB"}, "CHASAR.MDB"},  // two: the first in order
+  };
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
+  const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.hasarli.join(' ').toStdString());
+    for (const QString& ad : d.hasarli) hasarliVeritabani(yol("1/2026/" + ad));
+    yaz(yol("1/2026/EK.MDB"), icerik(bordroYolu()));
+    try {
+      YedekAl(yedekIstegi(Tur::Kayit, 0));
+      ADD_FAILURE() << "a damaged database went into the backup";
+    } catch (const YedekHatasi& e) {
+      EXPECT_TRUE(e.mesaj().contains(d.adlanan + " yedeklenemedi: veritabanı bozuk")) << e.mesaj().toStdString();
+      EXPECT_TRUE(e.mesaj().contains("Bu yedek yerindeki önceki yedek korundu.")) << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onceki);
+    EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+    EXPECT_TRUE(QDir(yol("TEMPYED/ANLIK")).isEmpty());
+    for (const QString& ad : d.hasarli) QFile::remove(yol("1/2026/" + ad));
+  }
+  // Of all institutions: a damaged payroll database of the second one.
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (5, 'OKUL')");
+  hasarliVeritabani(yol("5/2026/BORDRO.MDB"));
+  try {
+    YedekAl(yedekIstegi(Tur::Kurumlar, 8));
+    ADD_FAILURE() << "a damaged database went into the backup";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(QDir::toNativeSeparators(yol("5/2026/BORDRO.MDB")) + " yedeklenemedi"))
+        << e.mesaj().toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(arsivYolu("78KY2026.ZIP")));
+  EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+  EXPECT_TRUE(QDir(yol("TempKur")).isEmpty());
+  // Whole again, the same backups are taken.
+  QFile::remove(yol("5/2026/BORDRO.MDB"));
+  EXPECT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
+  EXPECT_TRUE(YedekAl(yedekIstegi(Tur::Kurumlar, 8)).alindi);
+}
+
+// The question before another institution's archive is replaced comes only once every snapshot
+// passed its check: a damaged database stops the backup without a question.
+TEST_F(YedekAlmaTest, ADamagedDatabaseStopsTheBackupBeforeAnyQuestion) {
+  QDir().mkpath(yol("11/2026"));
+  ASSERT_TRUE(bordroKopyala(yol("11/2026/BORDRO.MDB")));
+  YedekIstegi baska = yedekIstegi(Tur::Kayit, 0);
+  baska.kurumNo = 11;
+  ASSERT_TRUE(YedekAl(baska).alindi);
+  const QByteArray onbir = icerik(arsivYolu("781GPTSI.ZIP"));
+  hasarliVeritabani(yol("1/2026/HASAR.MDB"));
+  QStringList sorular;
+  YedekGeriBildirimi evet;
+  evet.sor = [&](const QString& s) {
+    sorular << s;
+    return true;
+  };
+  try {
+    YedekAl(yedekIstegi(Tur::Kayit, 0), evet);
+    ADD_FAILURE() << "a damaged database went into the backup";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains("HASAR.MDB yedeklenemedi: veritabanı bozuk")) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(sorular, QStringList());
+  EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onbir);
+  EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+}
+
+// The snapshots' checks on their own: each copy checked, the first failure thrown by Bekle;
+// stopped, the checks give way and the same object takes new snapshots.
+TEST_F(YedekAlmaTest, SnapshotChecksRunBesideTheCallerAndStopWhenAsked) {
+  hasarliVeritabani(yol("h/HASAR.MDB"));
+  QDir().mkpath(yol("kopya"));
+  AnlikKopyalar k;
+  k.Al(bordroYolu(), yol("kopya/A.MDB"));
+  k.Al(yol("h/HASAR.MDB"), yol("kopya/B.MDB"));
+  k.Al(bordroYolu(), yol("kopya/C.MDB"));
+  try {
+    k.Bekle();
+    ADD_FAILURE() << "a damaged copy passed";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains("HASAR.MDB yedeklenemedi: veritabanı bozuk")) << e.mesaj().toStdString();
+  }
+  k.Durdur();
+  // Stopped with checks still queued: they are dropped, nothing is reported.
+  for (int i = 0; i < 5; ++i) k.Al(bordroYolu(), yol(QStringLiteral("kopya/D%1.MDB").arg(i)));
+  k.Durdur();
+  k.Bekle();
+  // Used again: the copies are whole databases that pass.
+  k.Al(bordroYolu(), yol("kopya/E.MDB"));
+  k.Bekle();
+  EXPECT_EQ(VeritabaniniDenetle(yol("kopya/E.MDB")), QString());
+  // A source that is no database fails at once, in Al.
+  yaz(yol("h/DUZ.MDB"), "metin");
+  EXPECT_THROW(k.Al(yol("h/DUZ.MDB"), yol("kopya/F.MDB")), YedekHatasi);
+  EXPECT_FALSE(QFileInfo::exists(yol("kopya/F.MDB")));
+}
+
 TEST_F(YedekAlmaTest, ALaterBackupOfTheSameKindAndSlotTakesTheEarliersPlace) {
   YedekIstegi bu = yedekIstegi(Tur::Kayit, 0), sonraki = yedekIstegi(Tur::Kayit, 0);
   sonraki.simdi = bu.simdi.addDays(7);

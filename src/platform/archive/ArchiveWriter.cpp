@@ -68,6 +68,11 @@ bool readInBlocks(int fd, std::int64_t limit, std::vector<char>& buffer,
   return true;
 }
 
+// The deflate level of the members: zlib's own default. libzip's default is the highest (9), which
+// on a payroll database costs about 2.4 times the time of level 6 for an archive about 0.5%
+// smaller.
+constexpr zip_uint32_t kDeflateLevel = 6;
+
 // The block of splits and joins: one buffer of this size for the whole of one, so that a piece
 // of a diskette's size goes in two reads and two writes. (Copying inside the kernel,
 // copy_file_range, passes the bytes through a pipe of a few pages at a time on a file system
@@ -144,7 +149,8 @@ bool writeArchive(const QString& path, const std::vector<Member>& members, const
       zip_source_free(s);
       return abandon(ErrorKind::Twin, m.name, QString::fromUtf8(zip_strerror(z)));
     }
-    zip_set_file_compression(z, zip_uint64_t(i), method == Method::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+    zip_set_file_compression(z, zip_uint64_t(i), method == Method::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                             method == Method::Store ? 0 : kDeflateLevel);
     zip_file_set_mtime(z, zip_uint64_t(i), time_t(fi.lastModified().toSecsSinceEpoch()), 0);
   }
   if (!comment.isEmpty()) {

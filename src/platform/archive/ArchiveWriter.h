@@ -22,6 +22,7 @@ struct Member {
   QString source;  // the file whose bytes it holds
 };
 
+// Deflate: at zlib's default level (6), as common ZIP tools write; Store: uncompressed.
 enum class Method { Deflate, Store };
 
 // A member name writeArchive accepts (see Member::name).

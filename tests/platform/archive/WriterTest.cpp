@@ -95,6 +95,28 @@ TEST_F(WriterTest, LeavesNoArchiveWhenCancelledOrFailing) {
   EXPECT_EQ(folderContent(), (QStringList{"a", "b", "x.zip"}));
 }
 
+// Members are deflated at the normal level (zlib's default), not the maximum: the option bits of
+// the general purpose flag (bits 1 and 2) of every local header say 0, "normal" (1 would be
+// "maximum", 2 and 3 "fast"), and the member still shrinks.
+TEST_F(WriterTest, MembersAreDeflatedAtTheNormalLevel) {
+  QByteArray db = QByteArray("SQLite format 3").append(QByteArray(100000, 0));
+  for (int i = 0; i < 2000; ++i) db.append(QByteArray::number(i * 7919 % 10007).rightJustified(12, '0'));
+  ASSERT_TRUE(writeArchive(path("n.zip"), {{"A.MDB", file("a", db)}, {"B.MDB", file("b", db + db)}}, {}));
+  const QByteArray zip = fileBytes(path("n.zip"));
+  int headers = 0;
+  for (qsizetype at = zip.indexOf("PK\3\4"); at >= 0; at = zip.indexOf("PK\3\4", at + 4)) {
+    ASSERT_LE(at + 30, zip.size());
+    const int flags = quint8(zip[at + 6]) | quint8(zip[at + 7]) << 8;
+    const int method = quint8(zip[at + 8]) | quint8(zip[at + 9]) << 8;
+    EXPECT_EQ(method, ZIP_CM_DEFLATE) << "at " << at;
+    EXPECT_EQ((flags >> 1) & 3, 0) << "at " << at;
+    ++headers;
+  }
+  EXPECT_EQ(headers, 2);
+  EXPECT_LT(zip.size(), db.size() / 2);
+  EXPECT_TRUE(verifyArchive(path("n.zip"), {"A.MDB", "B.MDB"}));
+}
+
 TEST_F(WriterTest, VerifyFindsEveryDamage) {
   const QByteArray data = noise(300000, 4);
   ASSERT_TRUE(writeArchive(path("good.zip"), {{"A.MDB", file("a", data)}, {"B.MDB", file("b", "b")}}, {}));
