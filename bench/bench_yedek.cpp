@@ -27,7 +27,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -197,15 +199,22 @@ BENCHMARK(BM_HamYedek)->Unit(benchmark::kMillisecond)->Iterations(3);
 void oranlariYaz() {
   // Short runs on a shared machine: the median of nine taken by turns.
   mvx::bench::OrtancaSure yedek, hamY, hamYEski, acma, hamA, hamAEski, parca, hamP;
+  // Each measure starts with nothing of the one before it waiting to be written: the 30 MB the
+  // split leaves in the page cache would otherwise be written out by the next measure's sync (the
+  // backup's), charged to it rather than to the split.
+  const auto olc = [](mvx::bench::OrtancaSure& sure, const std::function<void()>& is) {
+    ::sync();
+    sure.olc(is);
+  };
   for (int i = 0; i < 9; ++i) {
-    yedek.olc(yedekAl);
-    hamY.olc(hamYedek);
-    hamYEski.olc(hamYedekEnYuksek);
-    acma.olc(geriYukle);
-    hamA.olc(hamGeriYukle);
-    hamAEski.olc(hamGeriYukleDenetimsiz);
-    parca.olc(parcala);
-    hamP.olc(hamKopya);
+    olc(yedek, yedekAl);
+    olc(hamY, hamYedek);
+    olc(hamYEski, hamYedekEnYuksek);
+    olc(acma, geriYukle);
+    olc(hamA, hamGeriYukle);
+    olc(hamAEski, hamGeriYukleDenetimsiz);
+    olc(parca, parcala);
+    olc(hamP, hamKopya);
   }
   std::printf("\nMedian of 9, wall ms (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x)\n");
   std::printf("  backup of %d persons   %8.1f   raw %8.1f   %5.2fx\n", kKisiler, yedek.duvar, hamY.duvar,
