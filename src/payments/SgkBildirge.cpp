@@ -36,9 +36,10 @@ int iso88599(QChar c) {
 }
 
 // What a character of a value becomes: its byte (0..255), an escape, or refused; every character
-// from U+0160 on is refused.
+// from U+0160 on is refused. The table runs to U+01FF so that one test of four characters OR'ed
+// together says whether all four are in it.
 enum : short { kRed = -1, kAmp = -2, kLt = -3, kQuot = -4 };
-constexpr char16_t kTabloSonu = 0x160;
+constexpr char16_t kTabloSonu = 0x200;
 const std::array<short, kTabloSonu>& karakterTablosu() {
   static const std::array<short, kTabloSonu> t = [] {
     std::array<short, kTabloSonu> a{};
@@ -55,9 +56,95 @@ const std::array<short, kTabloSonu>& karakterTablosu() {
 // be no blank say so without the general search (Unicode's blanks are the characters up to U+0020,
 // U+0085, U+00A0 and some from U+1680 on).
 bool bosOlamaz(char16_t c) { return (c > 0x20 && c < 0x7F) || (c > 0xA0 && c < 0x1680); }
-QStringView kirp(QStringView s) {
-  if (s.isEmpty() || (bosOlamaz(s.front().unicode()) && bosOlamaz(s.back().unicode()))) return s;
-  return s.trimmed();
+Q_NEVER_INLINE QStringView kirpGenel(QStringView s) { return s.trimmed(); }
+inline QStringView kirp(QStringView s) {
+  if (s.isEmpty() || (bosOlamaz(s.front().unicode()) && bosOlamaz(s.back().unicode()))) [[likely]]
+    return s;
+  return kirpGenel(s);
+}
+
+// "00" "01" ... "99": two digits at a time.
+constexpr char kIkili[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// A fixed piece of markup at `p`: its length is known here, so it is copied without a call.
+template <std::size_t N>
+char* sabit(char* p, const char (&isaret)[N]) {
+  std::memcpy(p, isaret, N - 1);
+  return p + N - 1;
+}
+
+// The decimal digits of `n` at `p` (room for ten).
+char* sayiYaz(char* p, unsigned n) {
+  int basamak = 1;
+  for (unsigned ust = 10; basamak < 10 && n >= ust; ust *= 10) ++basamak;
+  p += basamak;
+  char* r = p;
+  for (; n >= 100; n /= 100) {
+    r -= 2;
+    std::memcpy(r, kIkili + 2 * (n % 100), 2);
+  }
+  if (n >= 10)
+    std::memcpy(r - 2, kIkili + 2 * n, 2);
+  else
+    r[-1] = char('0' + n);
+  return p;
+}
+
+[[noreturn]] Q_NEVER_INLINE void reddet(QChar c, const SgkSigortali* kimin) {
+  const QString kim = kimin ? QStringLiteral("%1 %2 %3").arg(kimin->perNo).arg(kimin->ad, kimin->soyad)
+                            : QStringLiteral("İşyeri bilgileri");
+  throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")
+                     .arg(kim, QString(c)),
+                 kRutin);
+}
+
+// The rest of a value from `c`, character by character: escapes written, a character outside
+// the code page refused. Reached from the first character that is not a plain byte.
+Q_NEVER_INLINE char* degerGenel(char* p, const char16_t* c, const char16_t* son, const short* tablo,
+                                const SgkSigortali* kimin) {
+  for (; c != son; ++c) {
+    const short k = *c < kTabloSonu ? tablo[*c] : short(kRed);
+    if (k >= 0) {
+      *p++ = char(k);
+    } else if (k == kRed) {
+      reddet(QChar(*c), kimin);
+    } else if (k == kAmp) {
+      p = sabit(p, "&amp;");
+    } else if (k == kLt) {
+      p = sabit(p, "&lt;");
+    } else {
+      p = sabit(p, "&quot;");
+    }
+  }
+  return p;
+}
+
+// A value's bytes at `p` (room for six bytes a character, an escape's most), escaped and
+// encoded; returns their end.
+inline char* deger(char* p, QStringView deger, const short* tablo, const SgkSigortali* kimin) {
+  const char16_t* c = deger.utf16();
+  const char16_t* const son = c + deger.size();
+  // Four characters at a time while all four are plain bytes (no escape, none refused), then one
+  // at a time; from the first that is not, the general loop writes the rest.
+  for (; son - c >= 4; c += 4, p += 4) {
+    const char16_t c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+    if ((c0 | c1 | c2 | c3) >= kTabloSonu) return degerGenel(p, c, son, tablo, kimin);
+    const short k0 = tablo[c0], k1 = tablo[c1], k2 = tablo[c2], k3 = tablo[c3];
+    if ((k0 | k1 | k2 | k3) < 0) return degerGenel(p, c, son, tablo, kimin);
+    p[0] = char(k0);
+    p[1] = char(k1);
+    p[2] = char(k2);
+    p[3] = char(k3);
+  }
+  for (; c != son; ++c) {
+    const short k = *c < kTabloSonu ? tablo[*c] : short(kRed);
+    if (k < 0) [[unlikely]] return degerGenel(p, c, son, tablo, kimin);
+    *p++ = char(k);
+  }
+  return p;
 }
 
 // The file's bytes built in one reserved buffer: markup as it is, values escaped and encoded as
@@ -66,7 +153,8 @@ QStringView kirp(QStringView s) {
 class Yazici {
  public:
   explicit Yazici(qsizetype tahmin)
-      : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()), son_(p_ + veri_.size()), tablo_(karakterTablosu()) {}
+      : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()), son_(p_ + veri_.size()),
+        tablo_(karakterTablosu().data()) {}
 
   Yazici& satir(int sekme, QLatin1StringView isaret) {
     yer(sekme + isaret.size());
@@ -78,26 +166,11 @@ class Yazici {
     p_ = std::copy(isaret.begin(), isaret.end(), p_);
     return *this;
   }
-  // ` ad="değer"`, the value escaped (an escape takes at most six bytes for a character).
+  // ` ad="değer"`, the value escaped.
   template <std::size_t N>
-  Yazici& nitelik(const char (&ad)[N], QStringView deger, const SgkSigortali* kimin) {
-    yer(qsizetype(N) + 3 + deger.size() * 6);
-    char* p = adYaz(ad);
-    const short* tablo = tablo_.data();  // held in a register: the byte writes cannot change it
-    for (const char16_t *c = deger.utf16(), *son = c + deger.size(); c != son; ++c) {
-      const short k = *c < kTabloSonu ? tablo[*c] : short(kRed);
-      if (k >= 0) [[likely]] {
-        *p++ = char(k);
-      } else if (k == kRed) {
-        reddet(QChar(*c), kimin);
-      } else if (k == kAmp) {
-        p = std::copy_n("&amp;", 5, p);
-      } else if (k == kLt) {
-        p = std::copy_n("&lt;", 4, p);
-      } else {
-        p = std::copy_n("&quot;", 6, p);
-      }
-    }
+  Yazici& nitelik(const char (&ad)[N], QStringView d, const SgkSigortali* kimin) {
+    yer(qsizetype(N) + 3 + d.size() * 6);
+    char* p = deger(adYaz(ad), d, tablo_, kimin);
     *p++ = '"';
     p_ = p;
     return *this;
@@ -105,23 +178,27 @@ class Yazici {
   // ` ad="sayı"`
   template <std::size_t N>
   Yazici& nitelik(const char (&ad)[N], int sayi) {
-    char rakamlar[12];
-    char* r = std::end(rakamlar);
-    for (unsigned n = unsigned(sayi); r == std::end(rakamlar) || n > 0; n /= 10) *--r = char('0' + n % 10);
-    yer(qsizetype(N) + 3 + (std::end(rakamlar) - r));
-    char* p = std::copy(r, std::end(rakamlar), adYaz(ad));
+    yer(qsizetype(N) + 3 + 10);
+    char* p = sayiYaz(adYaz(ad), unsigned(sayi));
     *p++ = '"';
     p_ = p;
     return *this;
   }
-  // ` ad="tutar"`, the amount's C text with `ondalik` decimals written in place.
-  template <std::size_t N>
-  Yazici& nitelik(const char (&ad)[N], const Para& tutar, int ondalik) {
-    yer(qsizetype(N) + 3 + Para::kCTextMax);
-    char* p = tutar.writeCText(adYaz(ad), ondalik);
-    *p++ = '"';
-    p_ = p;
-    return *this;
+  // One insured person's line, written in one go with one check of the room:
+  // `\t\t\t<SIGORTALI SIRA=".." TCKNO=".." AD=".." SOYAD=".." [ILKSOYAD=".."] PEK=".." GUN="0" />`.
+  void sigortali(int sira, const SgkSigortali& s) {
+    const QStringView tc = kirp(s.tcKimlikNo).left(11), ad = kirp(s.ad).left(18), soyad = kirp(s.soyad).left(18),
+                      ilk = kirp(s.ilkSoyad).left(18);
+    constexpr qsizetype kIsaretler = 128;  // the markup of the line, with room to spare
+    yer(kIsaretler + 10 + Para::kCTextMax + 6 * (tc.size() + ad.size() + soyad.size() + ilk.size()));
+    char* p = sabit(p_, "\t\t\t<SIGORTALI SIRA=\"");
+    p = sayiYaz(p, unsigned(sira));
+    p = deger(sabit(p, "\" TCKNO=\""), tc, tablo_, &s);
+    p = deger(sabit(p, "\" AD=\""), ad, tablo_, &s);
+    p = deger(sabit(p, "\" SOYAD=\""), soyad, tablo_, &s);
+    if (!ilk.isEmpty()) p = deger(sabit(p, "\" ILKSOYAD=\""), ilk, tablo_, &s);
+    p = s.pek.writeCText(sabit(p, "\" PEK=\""), 2);
+    p_ = sabit(p, "\" GUN=\"0\" />\r\n");
   }
   void son() { ham(QLatin1StringView("\r\n")); }
   QByteArray veri() {
@@ -130,13 +207,6 @@ class Yazici {
   }
 
  private:
-  [[noreturn]] static void reddet(QChar c, const SgkSigortali* kimin) {
-    const QString kim = kimin ? QStringLiteral("%1 %2 %3").arg(kimin->perNo).arg(kimin->ad, kimin->soyad)
-                              : QStringLiteral("İşyeri bilgileri");
-    throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")
-                       .arg(kim, QString(c)),
-                   kRutin);
-  }
   // ` ad="` at the write position (room made by the caller); returns where the value goes.
   template <std::size_t N>
   char* adYaz(const char (&ad)[N]) {
@@ -162,7 +232,7 @@ class Yazici {
   QByteArray veri_;
   char* p_;
   char* son_;  // the end of the buffer
-  const std::array<short, kTabloSonu>& tablo_;
+  const short* tablo_;
 };
 
 }  // namespace
@@ -234,16 +304,7 @@ QByteArray SgkXmlIcerigi(const Donem& donem, const SgkIsyeri& is, const SgkBildi
       .son();
   y.satir(2, L("<SIGORTALILAR>")).son();
   int sira = 0;
-  for (const SgkSigortali& s : sigortalilar) {
-    y.satir(3, L("<SIGORTALI"))
-        .nitelik("SIRA", ++sira)
-        .nitelik("TCKNO", kirp(s.tcKimlikNo).left(11), &s)
-        .nitelik("AD", kirp(s.ad).left(18), &s)
-        .nitelik("SOYAD", kirp(s.soyad).left(18), &s);
-    if (const QStringView ilk = kirp(s.ilkSoyad); !ilk.isEmpty())
-      y.nitelik("ILKSOYAD", ilk.left(18), &s);
-    y.nitelik("PEK", s.pek, 2).nitelik("GUN", u"0", &s).ham(L(" />")).son();
-  }
+  for (const SgkSigortali& s : sigortalilar) y.sigortali(++sira, s);
   y.satir(2, L("</SIGORTALILAR>")).son();
   y.satir(1, L("</BILDIRGELER>")).son();
   y.satir(0, L("</AYLIKBILDIRGELER>")).son();
