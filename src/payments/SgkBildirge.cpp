@@ -10,6 +10,7 @@
 #include "common/Hata.h"
 #include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
+#include "platform/io/IniFile.h"
 
 namespace Odeme {
 
@@ -252,17 +253,25 @@ SgkIsyeri SgkIsyeriOku(const Donem& donem) {
   SgkIsyeri i;
   i.sicilNo = MGenel::NullToTrimmedString(
       donem.BordroDb.lookup(QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
-  const QString ad = KurumDosyalari::Ad(KurumDosyalari::kSgkLst, donem.KurumNo);
+  // The file under its own name when it is there (one look), else under any letter case.
   i.ayarDosyasi = KurumDosyalari::Yol(donem.ProgramYolu, KurumDosyalari::kSgkLst, donem.KurumNo);
-  for (const QString& f : QDir(donem.ProgramYolu).entryList(QDir::Files))
-    if (f.compare(ad, Qt::CaseInsensitive) == 0) i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(f);
-  const auto oku = [&](const char* anahtar) {
-    return INFRA::ReadIni(i.ayarDosyasi, QStringLiteral("*"), QString::fromLatin1(anahtar));
+  if (!QFileInfo(i.ayarDosyasi).isFile()) {
+    const QString ad = KurumDosyalari::Ad(KurumDosyalari::kSgkLst, donem.KurumNo);
+    for (const QString& f : QDir(donem.ProgramYolu).entryList(QDir::Files))
+      if (f.compare(ad, Qt::CaseInsensitive) == 0) i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(f);
+  }
+  // The four values from one reading of the file, each as INFRA::ReadIni gives it (without
+  // trailing blanks).
+  const mvx::io::IniFile ini(i.ayarDosyasi);
+  const auto oku = [&](QStringView anahtar) {
+    QString deger = ini.value(u"*", anahtar);
+    while (deger.endsWith(u' ')) deger.chop(1);
+    return deger;
   };
-  i.unvan = oku("7");
-  i.adres1 = oku("8");
-  i.adres2 = oku("9");
-  i.vergiNo = oku("17");
+  i.unvan = oku(u"7");
+  i.adres1 = oku(u"8");
+  i.adres2 = oku(u"9");
+  i.vergiNo = oku(u"17");
   if (i.unvan.trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Unvanı");
   if ((i.adres1 + i.adres2).trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Adresi");
   if (i.vergiNo.trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Vergi No");

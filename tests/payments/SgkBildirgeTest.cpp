@@ -107,6 +107,23 @@ TEST_F(SgkBildirgesi, MissingWorkplaceValuesAreNamed) {
   EXPECT_TRUE(isyeri.ayarDosyasi.endsWith(QStringLiteral("SGKLST%1.INI").arg(donem().KurumNo)));
 }
 
+// The settings file is found under any letter case; the values come back without their trailing
+// blanks (also inside quotes).
+TEST_F(SgkBildirgesi, TheSettingsFileIsFoundUnderAnyLetterCase) {
+  const QString yol = QDir(durum().donem.ProgramYolu).filePath(QStringLiteral("sgkLst%1.ini").arg(durum().donem.KurumNo));
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[*]\r\n7=\"OKUL  \"\r\n9=Adres\r\n17=123\r\n");
+  f.close();
+  const SgkIsyeri isyeri = SgkIsyeriOku(donem());
+  EXPECT_EQ(isyeri.ayarDosyasi, yol);
+  EXPECT_EQ(isyeri.unvan, QStringLiteral("OKUL"));
+  EXPECT_EQ(isyeri.adres1, QString());
+  EXPECT_EQ(isyeri.adres2, QStringLiteral("Adres"));
+  EXPECT_EQ(isyeri.vergiNo, QStringLiteral("123"));
+  EXPECT_TRUE(isyeri.bosBilgiler.isEmpty());
+}
+
 // The bytes between `ad="` and the next '"' in the first insured person's line.
 QByteArray ilkSigortaliNiteligi(const QByteArray& veri, const char* ad) {
   const qsizetype satir = veri.indexOf("<SIGORTALI ");
