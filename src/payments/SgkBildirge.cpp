@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -36,15 +37,18 @@ int iso88599(QChar c) {
   return u;
 }
 
-// What a character of a value becomes: its byte (0..255), an escape, or refused; every character
-// from U+0160 on is refused. The table runs to U+01FF so that one test of four characters OR'ed
-// together says whether all four are in it.
-enum : short { kRed = -1, kAmp = -2, kLt = -3, kQuot = -4 };
+// What a character of a value becomes: its byte (0..255), or above 255 an escape or refused;
+// every character from U+0160 on is refused. The table runs to U+01FF so that one test of four
+// characters together says whether all four are in it.
+enum : quint16 { kRed = 0x100, kAmp, kLt, kQuot };
 constexpr char16_t kTabloSonu = 0x200;
-const std::array<short, kTabloSonu>& karakterTablosu() {
-  static const std::array<short, kTabloSonu> t = [] {
-    std::array<short, kTabloSonu> a{};
-    for (char16_t u = 0; u < kTabloSonu; ++u) a[u] = short(iso88599(QChar(u)));
+const std::array<quint16, kTabloSonu>& karakterTablosu() {
+  static const std::array<quint16, kTabloSonu> t = [] {
+    std::array<quint16, kTabloSonu> a{};
+    for (char16_t u = 0; u < kTabloSonu; ++u) {
+      const int b = iso88599(QChar(u));
+      a[u] = b < 0 ? quint16(kRed) : quint16(b);
+    }
     a[u'&'] = kAmp;
     a[u'<'] = kLt;
     a[u'"'] = kQuot;
@@ -64,34 +68,11 @@ inline QStringView kirp(QStringView s) {
   return kirpGenel(s);
 }
 
-// "00" "01" ... "99": two digits at a time.
-constexpr char kIkili[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // A fixed piece of markup at `p`: its length is known here, so it is copied without a call.
 template <std::size_t N>
 char* sabit(char* p, const char (&isaret)[N]) {
   std::memcpy(p, isaret, N - 1);
   return p + N - 1;
-}
-
-// The decimal digits of `n` at `p` (room for ten).
-char* sayiYaz(char* p, unsigned n) {
-  int basamak = 1;
-  for (unsigned ust = 10; basamak < 10 && n >= ust; ust *= 10) ++basamak;
-  p += basamak;
-  char* r = p;
-  for (; n >= 100; n /= 100) {
-    r -= 2;
-    std::memcpy(r, kIkili + 2 * (n % 100), 2);
-  }
-  if (n >= 10)
-    std::memcpy(r - 2, kIkili + 2 * n, 2);
-  else
-    r[-1] = char('0' + n);
-  return p;
 }
 
 [[noreturn]] Q_NEVER_INLINE void reddet(QChar c, const SgkSigortali* kimin) {
@@ -104,11 +85,11 @@ char* sayiYaz(char* p, unsigned n) {
 
 // The rest of a value from `c`, character by character: escapes written, a character outside
 // the code page refused. Reached from the first character that is not a plain byte.
-Q_NEVER_INLINE char* degerGenel(char* p, const char16_t* c, const char16_t* son, const short* tablo,
+Q_NEVER_INLINE char* degerGenel(char* p, const char16_t* c, const char16_t* son, const quint16* tablo,
                                 const SgkSigortali* kimin) {
   for (; c != son; ++c) {
-    const short k = *c < kTabloSonu ? tablo[*c] : short(kRed);
-    if (k >= 0) {
+    const quint16 k = *c < kTabloSonu ? tablo[*c] : quint16(kRed);
+    if (k <= 0xFF) {
       *p++ = char(k);
     } else if (k == kRed) {
       reddet(QChar(*c), kimin);
@@ -125,24 +106,23 @@ Q_NEVER_INLINE char* degerGenel(char* p, const char16_t* c, const char16_t* son,
 
 // A value's bytes at `p` (room for six bytes a character, an escape's most), escaped and
 // encoded; returns their end.
-inline char* deger(char* p, QStringView deger, const short* tablo, const SgkSigortali* kimin) {
+Q_ALWAYS_INLINE char* deger(char* p, QStringView deger, const quint16* tablo, const SgkSigortali* kimin) {
   const char16_t* c = deger.utf16();
   const char16_t* const son = c + deger.size();
-  // Four characters at a time while all four are plain bytes (no escape, none refused), then one
-  // at a time; from the first that is not, the general loop writes the rest.
+  // Four characters at a time while all four are plain bytes (one look at the four says whether
+  // all are in the table, one more whether all are plain), then one at a time; from the first
+  // character that is not plain, the general loop writes the rest.
   for (; son - c >= 4; c += 4, p += 4) {
-    const char16_t c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
-    if ((c0 | c1 | c2 | c3) >= kTabloSonu) return degerGenel(p, c, son, tablo, kimin);
-    const short k0 = tablo[c0], k1 = tablo[c1], k2 = tablo[c2], k3 = tablo[c3];
-    if ((k0 | k1 | k2 | k3) < 0) return degerGenel(p, c, son, tablo, kimin);
-    p[0] = char(k0);
-    p[1] = char(k1);
-    p[2] = char(k2);
-    p[3] = char(k3);
+    quint64 dort;
+    std::memcpy(&dort, c, sizeof dort);
+    if (dort & 0xFE00FE00FE00FE00ULL) break;  // a character from U+0200 on
+    const quint16 k0 = tablo[c[0]], k1 = tablo[c[1]], k2 = tablo[c[2]], k3 = tablo[c[3]];
+    if ((k0 | k1 | k2 | k3) > 0xFF) break;
+    qToLittleEndian(quint32(k0) | quint32(k1) << 8 | quint32(k2) << 16 | quint32(k3) << 24, p);
   }
   for (; c != son; ++c) {
-    const short k = *c < kTabloSonu ? tablo[*c] : short(kRed);
-    if (k < 0) [[unlikely]] return degerGenel(p, c, son, tablo, kimin);
+    const quint16 k = *c < kTabloSonu ? tablo[*c] : quint16(kRed);
+    if (k > 0xFF) [[unlikely]] return degerGenel(p, c, son, tablo, kimin);
     *p++ = char(k);
   }
   return p;
@@ -176,24 +156,27 @@ class Yazici {
     p_ = p;
     return *this;
   }
-  // ` ad="sayı"`
-  template <std::size_t N>
-  Yazici& nitelik(const char (&ad)[N], int sayi) {
-    yer(qsizetype(N) + 3 + 10);
-    char* p = sayiYaz(adYaz(ad), unsigned(sayi));
-    *p++ = '"';
-    p_ = p;
-    return *this;
-  }
-  // One insured person's line, written in one go with one check of the room:
+  // The next insured person's line (numbered 1, 2, ... in the order of the calls), written in one
+  // go with one check of the room:
   // `\t\t\t<SIGORTALI SIRA=".." TCKNO=".." AD=".." SOYAD=".." [ILKSOYAD=".."] PEK=".." GUN="0" />`.
-  void sigortali(int sira, const SgkSigortali& s) {
+  void sigortali(const SgkSigortali& s) {
     const QStringView tc = kirp(s.tcKimlikNo).left(11), ad = kirp(s.ad).left(18), soyad = kirp(s.soyad).left(18),
                       ilk = kirp(s.ilkSoyad).left(18);
     constexpr qsizetype kIsaretler = 128;  // the markup of the line, with room to spare
-    yer(kIsaretler + 10 + Para::kCTextMax + 6 * (tc.size() + ad.size() + soyad.size() + ilk.size()));
+    yer(kIsaretler + sizeof sira_ + Para::kCTextMax + 6 * (tc.size() + ad.size() + soyad.size() + ilk.size()));
     char* p = sabit(p_, "\t\t\t<SIGORTALI SIRA=\"");
-    p = sayiYaz(p, unsigned(sira));
+    // The row number counted on in its text: on most rows only the last digit changes. All of
+    // the array is copied (a fixed length, no call); what lies past the digits is written over.
+    qsizetype i = siraUzunlugu_;
+    while (--i >= 0 && sira_[i] == '9') sira_[i] = '0';
+    if (i >= 0) {
+      ++sira_[i];
+    } else {
+      sira_[0] = '1';
+      sira_[siraUzunlugu_++] = '0';
+    }
+    std::memcpy(p, sira_, sizeof sira_);
+    p += siraUzunlugu_;
     p = deger(sabit(p, "\" TCKNO=\""), tc, tablo_, &s);
     p = deger(sabit(p, "\" AD=\""), ad, tablo_, &s);
     p = deger(sabit(p, "\" SOYAD=\""), soyad, tablo_, &s);
@@ -233,7 +216,9 @@ class Yazici {
   QByteArray veri_;
   char* p_;
   char* son_;  // the end of the buffer
-  const short* tablo_;
+  const quint16* tablo_;
+  char sira_[16] = {'0'};     // the last row number's digits (no row yet: "0")
+  qsizetype siraUzunlugu_ = 1;
 };
 
 }  // namespace
@@ -312,8 +297,7 @@ QByteArray SgkXmlIcerigi(const Donem& donem, const SgkIsyeri& is, const SgkBildi
       .ham(L(">"))
       .son();
   y.satir(2, L("<SIGORTALILAR>")).son();
-  int sira = 0;
-  for (const SgkSigortali& s : sigortalilar) y.sigortali(++sira, s);
+  for (const SgkSigortali& s : sigortalilar) y.sigortali(s);
   y.satir(2, L("</SIGORTALILAR>")).son();
   y.satir(1, L("</BILDIRGELER>")).son();
   y.satir(0, L("</AYLIKBILDIRGELER>")).son();
