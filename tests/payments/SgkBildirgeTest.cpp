@@ -163,6 +163,10 @@ TEST_F(SgkBildirgesi, NamesAreWrittenByteForByte) {
       {u"abc&", "abc&amp;"},
       {u"abcd&", "abcd&amp;"},
       {u"abcdefg<", "abcdefg&lt;"},
+      {u"abcdx&", "abcdx&amp;"},
+      {u"abcd&x", "abcd&amp;x"},
+      {u"abcde\"f", "abcde&quot;f"},
+      {u"abcdeğ", "abcde\xF0"},
       {u"ab&ş<\"ı", "ab&amp;\xFE&lt;&quot;\xFD"},
       {u"O'Brien-Şahin.", "O'Brien-\xDE" "ahin."},
       {u"ABCDEFGHIJKLMNOPQRSTUV", "ABCDEFGHIJKLMNOPQR"},
@@ -185,7 +189,8 @@ TEST_F(SgkBildirgesi, CharactersOutsideTheCodePageAreRefusedWherever) {
   const char16_t reddedilenler[] = {0x0001, 0x0009, 0x001F, 0x007F, 0x0080, 0x009F, 0x00D0, 0x00DD, 0x00DE,
                                     0x00F0, 0x00FD, 0x00FE, 0x0100, 0x015E + 2, 0x0160, 0x01FF, 0x0200,
                                     0x20AC, 0xFFFD, 0xD83D};
-  const QString onceler[] = {QString(), QStringLiteral("A"), QStringLiteral("Abc"), QStringLiteral("Abcd"),
+  const QString onceler[] = {QString(),           QStringLiteral("A"),     QStringLiteral("Ab"),
+                             QStringLiteral("Abc"), QStringLiteral("Abcd"),  QStringLiteral("Abcde"),
                              QStringLiteral("Abcdef")};
   for (const char16_t c : reddedilenler) {
     for (const QString& once : onceler) {
