@@ -68,6 +68,12 @@ inline QStringView kirp(QStringView s) {
   return kirpGenel(s);
 }
 
+// "00" "01" ... "99": two digits at a time.
+constexpr char kIkili[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // A fixed piece of markup at `p`: its length is known here, so it is copied without a call.
 template <std::size_t N>
 char* sabit(char* p, const char (&isaret)[N]) {
@@ -163,20 +169,25 @@ class Yazici {
     const QStringView tc = kirp(s.tcKimlikNo).left(11), ad = kirp(s.ad).left(18), soyad = kirp(s.soyad).left(18),
                       ilk = kirp(s.ilkSoyad).left(18);
     constexpr qsizetype kIsaretler = 128;  // the markup of the line, with room to spare
-    yer(kIsaretler + sizeof sira_ + Para::kCTextMax + 6 * (tc.size() + ad.size() + soyad.size() + ilk.size()));
+    yer(kIsaretler + 20 + Para::kCTextMax + 6 * (tc.size() + ad.size() + soyad.size() + ilk.size()));
     char* p = sabit(p_, "\t\t\t<SIGORTALI SIRA=\"");
-    // The row number counted on in its text: on most rows only the last digit changes. All of
-    // the array is copied (a fixed length, no call); what lies past the digits is written over.
-    qsizetype i = siraUzunlugu_;
-    while (--i >= 0 && sira_[i] == '9') sira_[i] = '0';
-    if (i >= 0) {
-      ++sira_[i];
-    } else {
-      sira_[0] = '1';
-      sira_[siraUzunlugu_++] = '0';
+    // The row number's digits from the right, two at a time; their count is kept as the number
+    // grows, not worked out on every row.
+    if (++sira_ == sonrakiBasamak_) {
+      ++basamak_;
+      sonrakiBasamak_ *= 10;
     }
-    std::memcpy(p, sira_, sizeof sira_);
-    p += siraUzunlugu_;
+    p += basamak_;
+    char* r = p;
+    quint64 n = sira_;
+    for (; n >= 100; n /= 100) {
+      r -= 2;
+      std::memcpy(r, kIkili + 2 * (n % 100), 2);
+    }
+    if (n >= 10)
+      std::memcpy(r - 2, kIkili + 2 * n, 2);
+    else
+      r[-1] = char('0' + n);
     p = deger(sabit(p, "\" TCKNO=\""), tc, tablo_, &s);
     p = deger(sabit(p, "\" AD=\""), ad, tablo_, &s);
     p = deger(sabit(p, "\" SOYAD=\""), soyad, tablo_, &s);
@@ -217,8 +228,9 @@ class Yazici {
   char* p_;
   char* son_;  // the end of the buffer
   const quint16* tablo_;
-  char sira_[16] = {'0'};     // the last row number's digits (no row yet: "0")
-  qsizetype siraUzunlugu_ = 1;
+  quint64 sira_ = 0;  // the last row's number, its count of digits and the first number of one more
+  int basamak_ = 1;
+  quint64 sonrakiBasamak_ = 10;
 };
 
 }  // namespace
