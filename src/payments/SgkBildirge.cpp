@@ -112,9 +112,9 @@ Q_NEVER_INLINE char* degerGenel(char* p, const char16_t* c, const char16_t* son,
 
 // A value's bytes at `p` (room for six bytes a character, an escape's most), escaped and
 // encoded; returns their end.
-Q_ALWAYS_INLINE char* deger(char* p, QStringView deger, const quint16* tablo, const SgkSigortali* kimin) {
-  const char16_t* c = deger.utf16();
-  const char16_t* const son = c + deger.size();
+Q_ALWAYS_INLINE char* deger(char* p, QStringView metin, const quint16* tablo, const SgkSigortali* kimin) {
+  const char16_t* c = metin.utf16();
+  const char16_t* const son = c + metin.size();
   // Four characters at a time while all four are plain bytes (one look at the four says whether
   // all are in the table, one more whether all are plain), then one at a time; from the first
   // character that is not plain, the general loop writes the rest.
