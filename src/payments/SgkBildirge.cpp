@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "common/Hata.h"
 #include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
+#include "platform/io/IniFile.h"
 
 namespace Odeme {
 
@@ -35,14 +37,18 @@ int iso88599(QChar c) {
   return u;
 }
 
-// What a character of a value becomes: its byte (0..255), an escape, or refused; every character
-// from U+0160 on is refused.
-enum : short { kRed = -1, kAmp = -2, kLt = -3, kQuot = -4 };
-constexpr char16_t kTabloSonu = 0x160;
-const std::array<short, kTabloSonu>& karakterTablosu() {
-  static const std::array<short, kTabloSonu> t = [] {
-    std::array<short, kTabloSonu> a{};
-    for (char16_t u = 0; u < kTabloSonu; ++u) a[u] = short(iso88599(QChar(u)));
+// What a character of a value becomes: its byte (0..255), or above 255 an escape or refused;
+// every character from U+0160 on is refused. The table runs to U+01FF so that one test of four
+// characters together says whether all four are in it.
+enum : quint16 { kRed = 0x100, kAmp, kLt, kQuot };
+constexpr char16_t kTabloSonu = 0x200;
+const std::array<quint16, kTabloSonu>& karakterTablosu() {
+  static const std::array<quint16, kTabloSonu> t = [] {
+    std::array<quint16, kTabloSonu> a{};
+    for (char16_t u = 0; u < kTabloSonu; ++u) {
+      const int b = iso88599(QChar(u));
+      a[u] = b < 0 ? quint16(kRed) : quint16(b);
+    }
     a[u'&'] = kAmp;
     a[u'<'] = kLt;
     a[u'"'] = kQuot;
@@ -55,9 +61,77 @@ const std::array<short, kTabloSonu>& karakterTablosu() {
 // be no blank say so without the general search (Unicode's blanks are the characters up to U+0020,
 // U+0085, U+00A0 and some from U+1680 on).
 bool bosOlamaz(char16_t c) { return (c > 0x20 && c < 0x7F) || (c > 0xA0 && c < 0x1680); }
-QStringView kirp(QStringView s) {
-  if (s.isEmpty() || (bosOlamaz(s.front().unicode()) && bosOlamaz(s.back().unicode()))) return s;
-  return s.trimmed();
+Q_NEVER_INLINE QStringView kirpGenel(QStringView s) { return s.trimmed(); }
+inline QStringView kirp(QStringView s) {
+  if (s.isEmpty() || (bosOlamaz(s.front().unicode()) && bosOlamaz(s.back().unicode()))) [[likely]]
+    return s;
+  return kirpGenel(s);
+}
+
+// "00" "01" ... "99": two digits at a time.
+constexpr char kIkili[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// A fixed piece of markup at `p`: its length is known here, so it is copied without a call.
+template <std::size_t N>
+char* sabit(char* p, const char (&isaret)[N]) {
+  std::memcpy(p, isaret, N - 1);
+  return p + N - 1;
+}
+
+[[noreturn]] Q_NEVER_INLINE void reddet(QChar c, const SgkSigortali* kimin) {
+  const QString kim = kimin ? QStringLiteral("%1 %2 %3").arg(kimin->perNo).arg(kimin->ad, kimin->soyad)
+                            : QStringLiteral("İşyeri bilgileri");
+  throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")
+                     .arg(kim, QString(c)),
+                 kRutin);
+}
+
+// The rest of a value from `c`, character by character: escapes written, a character outside
+// the code page refused. Reached from the first character that is not a plain byte.
+Q_NEVER_INLINE char* degerGenel(char* p, const char16_t* c, const char16_t* son, const quint16* tablo,
+                                const SgkSigortali* kimin) {
+  for (; c != son; ++c) {
+    const quint16 k = *c < kTabloSonu ? tablo[*c] : quint16(kRed);
+    if (k <= 0xFF) {
+      *p++ = char(k);
+    } else if (k == kRed) {
+      reddet(QChar(*c), kimin);
+    } else if (k == kAmp) {
+      p = sabit(p, "&amp;");
+    } else if (k == kLt) {
+      p = sabit(p, "&lt;");
+    } else {
+      p = sabit(p, "&quot;");
+    }
+  }
+  return p;
+}
+
+// A value's bytes at `p` (room for six bytes a character, an escape's most), escaped and
+// encoded; returns their end.
+Q_ALWAYS_INLINE char* deger(char* p, QStringView metin, const quint16* tablo, const SgkSigortali* kimin) {
+  const char16_t* c = metin.utf16();
+  const char16_t* const son = c + metin.size();
+  // Four characters at a time while all four are plain bytes (one look at the four says whether
+  // all are in the table, one more whether all are plain), then one at a time; from the first
+  // character that is not plain, the general loop writes the rest.
+  for (; son - c >= 4; c += 4, p += 4) {
+    quint64 dort;
+    std::memcpy(&dort, c, sizeof dort);
+    if (dort & 0xFE00FE00FE00FE00ULL) break;  // a character from U+0200 on
+    const quint16 k0 = tablo[c[0]], k1 = tablo[c[1]], k2 = tablo[c[2]], k3 = tablo[c[3]];
+    if ((k0 | k1 | k2 | k3) > 0xFF) break;
+    qToLittleEndian(quint32(k0) | quint32(k1) << 8 | quint32(k2) << 16 | quint32(k3) << 24, p);
+  }
+  for (; c != son; ++c) {
+    const quint16 k = *c < kTabloSonu ? tablo[*c] : quint16(kRed);
+    if (k > 0xFF) [[unlikely]] return degerGenel(p, c, son, tablo, kimin);
+    *p++ = char(k);
+  }
+  return p;
 }
 
 // The file's bytes built in one reserved buffer: markup as it is, values escaped and encoded as
@@ -66,7 +140,8 @@ QStringView kirp(QStringView s) {
 class Yazici {
  public:
   explicit Yazici(qsizetype tahmin)
-      : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()), son_(p_ + veri_.size()), tablo_(karakterTablosu()) {}
+      : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()), son_(p_ + veri_.size()),
+        tablo_(karakterTablosu().data()) {}
 
   Yazici& satir(int sekme, QLatin1StringView isaret) {
     yer(sekme + isaret.size());
@@ -78,50 +153,47 @@ class Yazici {
     p_ = std::copy(isaret.begin(), isaret.end(), p_);
     return *this;
   }
-  // ` ad="değer"`, the value escaped (an escape takes at most six bytes for a character).
+  // ` ad="değer"`, the value escaped.
   template <std::size_t N>
-  Yazici& nitelik(const char (&ad)[N], QStringView deger, const SgkSigortali* kimin) {
-    yer(qsizetype(N) + 3 + deger.size() * 6);
-    char* p = adYaz(ad);
-    const short* tablo = tablo_.data();  // held in a register: the byte writes cannot change it
-    for (const char16_t *c = deger.utf16(), *son = c + deger.size(); c != son; ++c) {
-      const short k = *c < kTabloSonu ? tablo[*c] : short(kRed);
-      if (k >= 0) [[likely]] {
-        *p++ = char(k);
-      } else if (k == kRed) {
-        reddet(QChar(*c), kimin);
-      } else if (k == kAmp) {
-        p = std::copy_n("&amp;", 5, p);
-      } else if (k == kLt) {
-        p = std::copy_n("&lt;", 4, p);
-      } else {
-        p = std::copy_n("&quot;", 6, p);
-      }
+  Yazici& nitelik(const char (&ad)[N], QStringView d, const SgkSigortali* kimin) {
+    yer(qsizetype(N) + 3 + d.size() * 6);
+    char* p = deger(adYaz(ad), d, tablo_, kimin);
+    *p++ = '"';
+    p_ = p;
+    return *this;
+  }
+  // The next insured person's line (numbered 1, 2, ... in the order of the calls), written in one
+  // go with one check of the room:
+  // `\t\t\t<SIGORTALI SIRA=".." TCKNO=".." AD=".." SOYAD=".." [ILKSOYAD=".."] PEK=".." GUN="0" />`.
+  void sigortali(const SgkSigortali& s) {
+    const QStringView tc = kirp(s.tcKimlikNo).left(11), ad = kirp(s.ad).left(18), soyad = kirp(s.soyad).left(18),
+                      ilk = kirp(s.ilkSoyad).left(18);
+    constexpr qsizetype kIsaretler = 128;  // the markup of the line, with room to spare
+    yer(kIsaretler + 20 + Para::kCTextMax + 6 * (tc.size() + ad.size() + soyad.size() + ilk.size()));
+    char* p = sabit(p_, "\t\t\t<SIGORTALI SIRA=\"");
+    // The row number's digits from the right, two at a time; their count is kept as the number
+    // grows, not worked out on every row.
+    if (++sira_ == sonrakiBasamak_) {
+      ++basamak_;
+      sonrakiBasamak_ *= 10;
     }
-    *p++ = '"';
-    p_ = p;
-    return *this;
-  }
-  // ` ad="sayı"`
-  template <std::size_t N>
-  Yazici& nitelik(const char (&ad)[N], int sayi) {
-    char rakamlar[12];
-    char* r = std::end(rakamlar);
-    for (unsigned n = unsigned(sayi); r == std::end(rakamlar) || n > 0; n /= 10) *--r = char('0' + n % 10);
-    yer(qsizetype(N) + 3 + (std::end(rakamlar) - r));
-    char* p = std::copy(r, std::end(rakamlar), adYaz(ad));
-    *p++ = '"';
-    p_ = p;
-    return *this;
-  }
-  // ` ad="tutar"`, the amount's C text with `ondalik` decimals written in place.
-  template <std::size_t N>
-  Yazici& nitelik(const char (&ad)[N], const Para& tutar, int ondalik) {
-    yer(qsizetype(N) + 3 + Para::kCTextMax);
-    char* p = tutar.writeCText(adYaz(ad), ondalik);
-    *p++ = '"';
-    p_ = p;
-    return *this;
+    p += basamak_;
+    char* r = p;
+    quint64 n = sira_;
+    for (; n >= 100; n /= 100) {
+      r -= 2;
+      std::memcpy(r, kIkili + 2 * (n % 100), 2);
+    }
+    if (n >= 10)
+      std::memcpy(r - 2, kIkili + 2 * n, 2);
+    else
+      r[-1] = char('0' + n);
+    p = deger(sabit(p, "\" TCKNO=\""), tc, tablo_, &s);
+    p = deger(sabit(p, "\" AD=\""), ad, tablo_, &s);
+    p = deger(sabit(p, "\" SOYAD=\""), soyad, tablo_, &s);
+    if (!ilk.isEmpty()) p = deger(sabit(p, "\" ILKSOYAD=\""), ilk, tablo_, &s);
+    p = s.pek.writeCText(sabit(p, "\" PEK=\""), 2);
+    p_ = sabit(p, "\" GUN=\"0\" />\r\n");
   }
   void son() { ham(QLatin1StringView("\r\n")); }
   QByteArray veri() {
@@ -130,13 +202,6 @@ class Yazici {
   }
 
  private:
-  [[noreturn]] static void reddet(QChar c, const SgkSigortali* kimin) {
-    const QString kim = kimin ? QStringLiteral("%1 %2 %3").arg(kimin->perNo).arg(kimin->ad, kimin->soyad)
-                              : QStringLiteral("İşyeri bilgileri");
-    throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")
-                       .arg(kim, QString(c)),
-                   kRutin);
-  }
   // ` ad="` at the write position (room made by the caller); returns where the value goes.
   template <std::size_t N>
   char* adYaz(const char (&ad)[N]) {
@@ -162,7 +227,10 @@ class Yazici {
   QByteArray veri_;
   char* p_;
   char* son_;  // the end of the buffer
-  const std::array<short, kTabloSonu>& tablo_;
+  const quint16* tablo_;
+  quint64 sira_ = 0;  // the last row's number, its count of digits and the first number of one more
+  int basamak_ = 1;
+  quint64 sonrakiBasamak_ = 10;
 };
 
 }  // namespace
@@ -182,17 +250,25 @@ SgkIsyeri SgkIsyeriOku(const Donem& donem) {
   SgkIsyeri i;
   i.sicilNo = MGenel::NullToTrimmedString(
       donem.BordroDb.lookup(QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
-  const QString ad = KurumDosyalari::Ad(KurumDosyalari::kSgkLst, donem.KurumNo);
+  // The file under its own name when it is there (one look), else under any letter case.
   i.ayarDosyasi = KurumDosyalari::Yol(donem.ProgramYolu, KurumDosyalari::kSgkLst, donem.KurumNo);
-  for (const QString& f : QDir(donem.ProgramYolu).entryList(QDir::Files))
-    if (f.compare(ad, Qt::CaseInsensitive) == 0) i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(f);
-  const auto oku = [&](const char* anahtar) {
-    return INFRA::ReadIni(i.ayarDosyasi, QStringLiteral("*"), QString::fromLatin1(anahtar));
+  if (!QFileInfo(i.ayarDosyasi).isFile()) {
+    const QString ad = KurumDosyalari::Ad(KurumDosyalari::kSgkLst, donem.KurumNo);
+    for (const QString& f : QDir(donem.ProgramYolu).entryList(QDir::Files))
+      if (f.compare(ad, Qt::CaseInsensitive) == 0) i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(f);
+  }
+  // The four values from one reading of the file, each as INFRA::ReadIni gives it (without
+  // trailing blanks).
+  const mvx::io::IniFile ini(i.ayarDosyasi);
+  const auto oku = [&](QStringView anahtar) {
+    QString deger = ini.value(u"*", anahtar);
+    while (deger.endsWith(u' ')) deger.chop(1);
+    return deger;
   };
-  i.unvan = oku("7");
-  i.adres1 = oku("8");
-  i.adres2 = oku("9");
-  i.vergiNo = oku("17");
+  i.unvan = oku(u"7");
+  i.adres1 = oku(u"8");
+  i.adres2 = oku(u"9");
+  i.vergiNo = oku(u"17");
   if (i.unvan.trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Unvanı");
   if ((i.adres1 + i.adres2).trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Adresi");
   if (i.vergiNo.trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Vergi No");
@@ -233,17 +309,7 @@ QByteArray SgkXmlIcerigi(const Donem& donem, const SgkIsyeri& is, const SgkBildi
       .ham(L(">"))
       .son();
   y.satir(2, L("<SIGORTALILAR>")).son();
-  int sira = 0;
-  for (const SgkSigortali& s : sigortalilar) {
-    y.satir(3, L("<SIGORTALI"))
-        .nitelik("SIRA", ++sira)
-        .nitelik("TCKNO", kirp(s.tcKimlikNo).left(11), &s)
-        .nitelik("AD", kirp(s.ad).left(18), &s)
-        .nitelik("SOYAD", kirp(s.soyad).left(18), &s);
-    if (const QStringView ilk = kirp(s.ilkSoyad); !ilk.isEmpty())
-      y.nitelik("ILKSOYAD", ilk.left(18), &s);
-    y.nitelik("PEK", s.pek, 2).nitelik("GUN", u"0", &s).ham(L(" />")).son();
-  }
+  for (const SgkSigortali& s : sigortalilar) y.sigortali(s);
   y.satir(2, L("</SIGORTALILAR>")).son();
   y.satir(1, L("</BILDIRGELER>")).son();
   y.satir(0, L("</AYLIKBILDIRGELER>")).son();

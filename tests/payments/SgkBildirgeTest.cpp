@@ -107,6 +107,136 @@ TEST_F(SgkBildirgesi, MissingWorkplaceValuesAreNamed) {
   EXPECT_TRUE(isyeri.ayarDosyasi.endsWith(QStringLiteral("SGKLST%1.INI").arg(donem().KurumNo)));
 }
 
+// The settings file is found under any letter case; the values come back without their trailing
+// blanks (also inside quotes).
+TEST_F(SgkBildirgesi, TheSettingsFileIsFoundUnderAnyLetterCase) {
+  const QString yol = QDir(durum().donem.ProgramYolu).filePath(QStringLiteral("sgkLst%1.ini").arg(durum().donem.KurumNo));
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[*]\r\n7=\"OKUL  \"\r\n9=Adres\r\n17=123\r\n");
+  f.close();
+  const SgkIsyeri isyeri = SgkIsyeriOku(donem());
+  EXPECT_EQ(isyeri.ayarDosyasi, yol);
+  EXPECT_EQ(isyeri.unvan, QStringLiteral("OKUL"));
+  EXPECT_EQ(isyeri.adres1, QString());
+  EXPECT_EQ(isyeri.adres2, QStringLiteral("Adres"));
+  EXPECT_EQ(isyeri.vergiNo, QStringLiteral("123"));
+  EXPECT_TRUE(isyeri.bosBilgiler.isEmpty());
+}
+
+// The bytes between `ad="` and the next '"' in the first insured person's line.
+QByteArray ilkSigortaliNiteligi(const QByteArray& veri, const char* ad) {
+  const qsizetype satir = veri.indexOf("<SIGORTALI ");
+  const QByteArray baslangic = QByteArray(" ") + ad + "=\"";
+  const qsizetype b = veri.indexOf(baslangic, satir);
+  if (satir < 0 || b < 0) return "(yok)";
+  const qsizetype d = b + baslangic.size();
+  return veri.mid(d, veri.indexOf('"', d) - d);
+}
+
+SgkSigortali tekKisi(const QString& ad, const char* pek = "1") {
+  return {1, QStringLiteral("11111111110"), ad, QStringLiteral("Soyad"), QString(), P(pek)};
+}
+
+// A name's bytes in the file: every Turkish letter in ISO-8859-9, the other Latin-1 letters as
+// they are, the three escapes, at every place of a group of four characters and after it, and
+// the first 18 characters of a longer name (cut before escaping).
+TEST_F(SgkBildirgesi, NamesAreWrittenByteForByte) {
+  struct Satir {
+    const char16_t* ad;
+    const char* bayt;
+  };
+  const Satir satirlar[] = {
+      {u"", ""},
+      {u"A", "A"},
+      {u"Ab", "Ab"},
+      {u"Abc", "Abc"},
+      {u"Abcd", "Abcd"},
+      {u"Abcde", "Abcde"},
+      {u"ÇçĞğİıÖöŞşÜü", "\xC7\xE7\xD0\xF0\xDD\xFD\xD6\xF6\xDE\xFE\xDC\xFC"},
+      {u"Ç ç Ğ ğ İ ı Ö ö Ş", "\xC7 \xE7 \xD0 \xF0 \xDD \xFD \xD6 \xF6 \xDE"},
+      {u"ŞÜKRÜ12", "\xDE\xDC" "KR\xDC" "12"},
+      {u"a\u00A0b©®ÀÿÂâÎîÛû", "a\xA0" "b\xA9\xAE\xC0\xFF\xC2\xE2\xCE\xEE\xDB\xFB"},
+      {u"&bcd", "&amp;bcd"},
+      {u"a<cd", "a&lt;cd"},
+      {u"ab\"d", "ab&quot;d"},
+      {u"abc&", "abc&amp;"},
+      {u"abcd&", "abcd&amp;"},
+      {u"abcdefg<", "abcdefg&lt;"},
+      {u"abcdx&", "abcdx&amp;"},
+      {u"abcd&x", "abcd&amp;x"},
+      {u"abcde\"f", "abcde&quot;f"},
+      {u"abcdeğ", "abcde\xF0"},
+      {u"ab&ş<\"ı", "ab&amp;\xFE&lt;&quot;\xFD"},
+      {u"O'Brien-Şahin.", "O'Brien-\xDE" "ahin."},
+      {u"ABCDEFGHIJKLMNOPQRSTUV", "ABCDEFGHIJKLMNOPQR"},
+      {u"&&&&&&&&&&&&&&&&&&&&", "&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;"},
+      {u"  Ayşe  ", "Ay\xFE" "e"},
+  };
+  for (const Satir& s : satirlar) {
+    const QString ad = QString::fromUtf16(s.ad);
+    SCOPED_TRACE(ad.toStdString());
+    const QByteArray veri = SgkXmlIcerigi(donem(), SgkIsyeriOku(donem()), {}, {tekKisi(ad)});
+    EXPECT_EQ(ilkSigortaliNiteligi(veri, "AD"), QByteArray(s.bayt));
+    EXPECT_EQ(ilkSigortaliNiteligi(veri, "SOYAD"), QByteArray("Soyad"));  // what follows is whole
+  }
+}
+
+// A character the code page lacks is refused wherever it stands in the name, naming the person:
+// control characters, the C1 block, the six Latin-1 places the Turkish letters take, letters
+// beyond them, signs outside Latin-1 and half of a surrogate pair.
+TEST_F(SgkBildirgesi, CharactersOutsideTheCodePageAreRefusedWherever) {
+  const char16_t reddedilenler[] = {0x0001, 0x0009, 0x001F, 0x007F, 0x0080, 0x009F, 0x00D0, 0x00DD, 0x00DE,
+                                    0x00F0, 0x00FD, 0x00FE, 0x0100, 0x015E + 2, 0x0160, 0x01FF, 0x0200,
+                                    0x20AC, 0xFFFD, 0xD83D};
+  const QString onceler[] = {QString(),           QStringLiteral("A"),     QStringLiteral("Ab"),
+                             QStringLiteral("Abc"), QStringLiteral("Abcd"),  QStringLiteral("Abcde"),
+                             QStringLiteral("Abcdef")};
+  for (const char16_t c : reddedilenler) {
+    for (const QString& once : onceler) {
+      if (once.isEmpty() && QChar(c).isSpace()) continue;  // a blank before the name is cut off
+      const QString ad = once + QChar(c) + QStringLiteral("xyz");
+      SCOPED_TRACE(::testing::Message() << std::hex << unsigned(c) << " after " << once.size());
+      try {
+        SgkXmlIcerigi(donem(), SgkIsyeriOku(donem()), {}, {tekKisi(ad)});
+        ADD_FAILURE() << "not refused";
+      } catch (const IsHatasi& e) {
+        EXPECT_TRUE(HataMetni(e).startsWith(QStringLiteral("1 ") + ad + QStringLiteral(" Soyad: \"")));
+        EXPECT_TRUE(HataMetni(e).endsWith(QStringLiteral("\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")));
+      }
+    }
+  }
+}
+
+// The premium base with two decimals, half away from zero: zero, negative, the half kuruş both
+// ways, and large amounts.
+TEST_F(SgkBildirgesi, TheBaseIsWrittenWithTwoDecimals) {
+  struct Satir {
+    const char* pek;
+    const char* bayt;
+  };
+  const Satir satirlar[] = {
+      {"0", "0.00"},          {"0.004", "0.00"},        {"0.005", "0.01"},           {"-0.004", "0.00"},
+      {"-0.005", "-0.01"},    {"1234.565", "1234.57"},  {"1234.5649", "1234.56"},    {"-1234.565", "-1234.57"},
+      {"9.995", "10.00"},     {"99.995", "100.00"},     {"7", "7.00"},               {"12345678901.2", "12345678901.20"},
+  };
+  for (const Satir& s : satirlar) {
+    SCOPED_TRACE(s.pek);
+    const QByteArray veri = SgkXmlIcerigi(donem(), SgkIsyeriOku(donem()), {}, {tekKisi(QStringLiteral("Ali"), s.pek)});
+    EXPECT_EQ(ilkSigortaliNiteligi(veri, "PEK"), QByteArray(s.bayt));
+  }
+}
+
+// The row numbers run 1, 2, ... across every change in their count of digits.
+TEST_F(SgkBildirgesi, RowNumbersRunOnAcrossTheirDigits) {
+  QList<SgkSigortali> l;
+  for (int i = 0; i < 1001; ++i) l << tekKisi(QStringLiteral("Ali"));
+  const auto n = nitelikler(SgkXmlIcerigi(donem(), SgkIsyeriOku(donem()), {}, l));
+  const QStringList siralar = n.at(QStringLiteral("SIGORTALI.SIRA"));
+  ASSERT_EQ(siralar.size(), 1001);
+  for (int i = 0; i < siralar.size(); ++i) ASSERT_EQ(siralar[i], QString::number(i + 1));
+}
+
 struct RetDurumu {
   const char* ad;
   int ay;

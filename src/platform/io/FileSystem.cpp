@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -164,6 +165,141 @@ QStringList removeSaveLeftovers(const QString& folder, const QDateTime& changedB
   return removed;
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// The file a write to `path` replaces: a link is followed to its last target, as QSaveFile does
+// (the link stays a link).
+QString writeTarget(const QString& path, const struct stat& linkInfo) {
+  if (!S_ISLNK(linkInfo.st_mode)) return path;
+  QFileInfo target(path);
+  int depth = 128;
+  while (--depth && target.isSymLink()) target.setFile(target.symLinkTarget());
+  return depth > 0 ? target.filePath() : path;
+}
+
+// Writes all of `data` to `fd`, going on after an interrupted or partial write.
+bool writeAll(int fd, const QByteArray& data) {
+  const char* p = data.constData();
+  qsizetype left = data.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, std::size_t(left));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= n;
+  }
+  return true;
+}
+
+// "<name>.XXXXXX" beside the file, X being six letters (what isSaveLeftover recognises).
+QByteArray leftoverName(const QByteArray& target) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  QByteArray name = target + ".XXXXXX";
+  char* x = name.data() + target.size() + 1;
+  quint64 r = QRandomGenerator::global()->generate64();
+  for (int i = 0; i < 6; ++i, r /= 52) x[i] = kLetters[r % 52];
+  return name;
+}
+
+// Whether an unnamed file can be given a name (through /proc/self/fd), asked once.
+bool canNameUnnamedFiles() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+  return can;
+}
+
+}  // namespace
+
+// The content goes into a new file of the target's folder, unnamed where the file system allows
+// (a crash while it is written leaves nothing behind), else under a leftover name; it is synced to the disk and
+// then put in the target's place with one rename, so the target is always either the old file or
+// the whole new one. What QSaveFile did is kept: an existing target that is a folder or not
+// writable is refused, a link is written through to its target, a replaced file keeps its
+// permissions. The system calls are those of the work itself, without QSaveFile's repeated looks
+// at the target (two stats and five access checks) and its failing link to the final name.
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
+  const auto failure = [&](int error) {
+    setError(errorText, writeFailure(path, qt_error_string(error)));
+    return false;
+  };
+  QByteArray target = QFile::encodeName(path);
+  struct stat old {};
+  bool exists = ::lstat(target.constData(), &old) == 0;
+  if (exists && S_ISLNK(old.st_mode)) {
+    target = QFile::encodeName(writeTarget(path, old));
+    exists = ::stat(target.constData(), &old) == 0;
+  }
+  if (exists && S_ISDIR(old.st_mode)) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası yazılamadı: bu adda bir klasör var.").arg(path));
+    return false;
+  }
+  if (exists && ::access(target.constData(), W_OK) != 0) return failure(errno);
+
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+  // Until it has the old file's permissions, a replacement is readable by its user only.
+  const mode_t mode = exists ? 0600 : 0666;
+  bool unnamed = false;
+  int fd = -1;
+#ifdef O_TMPFILE
+  if (canNameUnnamedFiles()) {
+    fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    unnamed = fd >= 0;
+  }
+#endif
+  QByteArray temporary;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = leftoverName(target);
+    fd = ::open(temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return failure(errno);
+
+  const auto give = [&](int error) {
+    ::close(fd);
+    if (!unnamed && !temporary.isEmpty()) ::unlink(temporary.constData());
+    return failure(error);
+  };
+  if (exists && ::fchmod(fd, old.st_mode & 0777) != 0) return give(errno);
+  if (!writeAll(fd, data)) return give(errno);
+  tellWriteObserver(WriteStage::Complete, path);
+  if (::fdatasync(fd) != 0) return give(errno);
+  if (unnamed) {
+    // An unnamed file gets a name through its descriptor: the target's own when there is none
+    // yet, else a leftover name to be renamed over the target.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (!exists && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
+      ::close(fd);  // the data is on the disk already
+      return true;
+    }
+    unnamed = false;
+    bool named = false;
+    for (int attempt = 0; !named && attempt < 100; ++attempt) {
+      temporary = leftoverName(target);
+      named = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0;
+      if (!named && errno != EEXIST) break;
+    }
+    if (!named) {
+      const int error = errno;
+      temporary.clear();
+      return give(error);
+    }
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temporary.constData());
+    return failure(error);
+  }
+  if (::rename(temporary.constData(), target.constData()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.constData());
+    return failure(error);
+  }
+  return true;
+}
+#else
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
@@ -178,6 +314,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   }
   return true;
 }
+#endif
 
 bool moveFile(const QString& from, const QString& to, QString* errorText) {
   const QFileInfo source(from);

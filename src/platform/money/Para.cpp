@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -157,31 +158,64 @@ Para Para::operator*(Para o) const {
 }
 Para Para::operator*(int n) const { return fromTenThousandths(checked(i128(v_) * n)); }
 
-char* Para::writeCText(char* out, int decimals) const {
-  decimals = clampDecimals(decimals);
-  const u64 unit = u64(kPow10[4 - decimals]);
-  const u64 magnitude = v_ < 0 ? 0 - u64(v_) : u64(v_);
+namespace {
+
+// "00" "01" ... "99": two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The C text with D decimals. D is a constant here, so every division below is by a constant
+// (a multiplication, not a division instruction): the files write an amount on every row.
+template <int D>
+char* writeCTextWith(char* out, i64 v) {
+  constexpr u64 unit = kPow10u[4 - D];
+  constexpr u64 perWhole = kPow10u[D];
+  const u64 magnitude = v < 0 ? 0 - u64(v) : u64(v);
   // Half away from zero on the magnitude; cannot overflow (magnitude <= 2^63).
   const u64 units = (magnitude + unit / 2) / unit;
-  const u64 perWhole = u64(kPow10[decimals]);
   u64 whole = units / perWhole;
-  u64 fraction = units % perWhole;
-  if (v_ < 0 && units != 0) *out++ = '-';  // no "-0.00"
+  u64 fraction = units - whole * perWhole;
+  if (v < 0 && units != 0) *out++ = '-';  // no "-0.00"
   // The whole part's digits written from the right, once their count is known (at most 15).
   int count = 1;
   while (count < 19 && whole >= kPow10u[count]) ++count;
   out += count;
   char* d = out;
-  do {
-    *--d = char('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  if (decimals > 0) {
+  for (; whole >= 100; whole /= 100) {
+    d -= 2;
+    std::memcpy(d, kDigitPairs + 2 * (whole % 100), 2);
+  }
+  if (whole >= 10) {
+    d -= 2;
+    std::memcpy(d, kDigitPairs + 2 * whole, 2);
+  } else {
+    d[-1] = char('0' + whole);
+  }
+  if constexpr (D > 0) {
     *out = '.';
-    for (int i = decimals; i > 0; --i, fraction /= 10) out[i] = char('0' + fraction % 10);
-    out += decimals + 1;
+    char* f = out + D + 1;
+    for (int i = D; i >= 2; i -= 2, fraction /= 100) {
+      f -= 2;
+      std::memcpy(f, kDigitPairs + 2 * (fraction % 100), 2);
+    }
+    if constexpr (D % 2 == 1) f[-1] = char('0' + fraction);
+    out += D + 1;
   }
   return out;
+}
+
+}  // namespace
+
+char* Para::writeCText(char* out, int decimals) const {
+  switch (clampDecimals(decimals)) {
+    case 0: return writeCTextWith<0>(out, v_);
+    case 1: return writeCTextWith<1>(out, v_);
+    case 2: return writeCTextWith<2>(out, v_);
+    case 3: return writeCTextWith<3>(out, v_);
+    default: return writeCTextWith<4>(out, v_);
+  }
 }
 
 QString Para::toCText(int decimals) const {

@@ -183,6 +183,100 @@ TEST_F(FileSystemTest, AWorkCopyIsANewFileOrNothing) {
   EXPECT_FALSE(QFileInfo::exists(hic));
 }
 
+// What the atomic writer leaves in the folder besides the files a test made itself.
+QStringList folderEntries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The atomic writer: a new file, a replaced one (its permissions kept), empty and large content,
+// a write through a link; nothing left beside the file.
+TEST_F(FileSystemTest, AtomicWritesReplaceWholeAndLeaveNothingBeside) {
+  const QByteArray large = QByteArray(3 << 20, 'a') + "son";
+  struct Case {
+    const char* name;
+    const char* before;  // nullptr: no file there
+    QFile::Permissions permissions;
+    QByteArray content;
+  } cases[] = {
+      {"yeni.txt", nullptr, {}, "yeni içerik"},
+      {"eski.txt", "eski", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup, "yeni"},
+      {"bos.txt", "eski", QFile::ReadOwner | QFile::WriteOwner, ""},
+      {"buyuk.bin", "eski", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther, large},
+  };
+  const QString folder = makeFolder(QStringLiteral("atomik"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString p = folder + u'/' + QString::fromLatin1(c.name);
+    if (c.before) {
+      writeBytes(p, c.before);
+      ASSERT_TRUE(QFile::setPermissions(p, c.permissions));
+    }
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(p, c.content, &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(p), c.content);
+    if (c.before)  // the "user" bits repeat the owner's for the owner
+      EXPECT_EQ(QFileInfo(p).permissions() & ~QFile::Permissions(0x0F00), c.permissions);
+  }
+  EXPECT_EQ(folderEntries(folder), QStringList({QStringLiteral("bos.txt"), QStringLiteral("buyuk.bin"),
+                                                QStringLiteral("eski.txt"), QStringLiteral("yeni.txt")}));
+
+  const QString target = makeFile(QStringLiteral("hedef/asil.txt"), "eski");
+  const QString link = path(QStringLiteral("bag.txt"));
+  ASSERT_TRUE(QFile::link(target, link));
+  ASSERT_TRUE(writeFileAtomically(link, "bağlantıdan"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(readBytes(target), QByteArray("bağlantıdan"));
+  EXPECT_EQ(folderEntries(path(QStringLiteral("hedef"))), QStringList{QStringLiteral("asil.txt")});
+}
+
+// The content is whole under its temporary name before the old file goes: at that point the
+// target still holds the old bytes.
+TEST_F(FileSystemTest, AtomicWriteKeepsTheOldFileUntilTheNewOneIsWhole) {
+  const QString p = makeFile(QStringLiteral("ayar.ini"), "eski");
+  QByteArray seen;
+  int calls = 0;
+  setWriteObserver([&](WriteStage stage, const QString& at) {
+    EXPECT_EQ(stage, WriteStage::Complete);
+    EXPECT_EQ(at, p);
+    seen = readBytes(p);
+    ++calls;
+  });
+  const bool ok = writeFileAtomically(p, "yeni");
+  setWriteObserver({});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seen, QByteArray("eski"));
+  EXPECT_EQ(readBytes(p), QByteArray("yeni"));
+}
+
+// Refusals name the file and change nothing: a folder under the name, a missing folder, a file
+// that may not be written (not for the superuser, who may write it).
+TEST_F(FileSystemTest, AtomicWriteRefusalsChangeNothing) {
+  const QString folderName = makeFolder(QStringLiteral("ad.txt"));
+  QString error;
+  EXPECT_FALSE(writeFileAtomically(folderName, "x", &error));
+  EXPECT_TRUE(error.contains(folderName)) << error.toStdString();
+  EXPECT_TRUE(QFileInfo(folderName).isDir());
+
+  const QString missing = path(QStringLiteral("yok/dosya.txt"));
+  error.clear();
+  EXPECT_FALSE(writeFileAtomically(missing, "x", &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("klasörü yok"))) << error.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("yok"))));
+}
+
+TEST_F(FileSystemTest, AtomicWriteRefusesAFileThatMayNotBeWritten) {
+  QString error;
+  const QString readOnly = makeFile(QStringLiteral("salt/okunur.txt"), "eski");
+  QFile::setPermissions(readOnly, QFile::ReadOwner);
+  if (QFileInfo(readOnly).isWritable()) GTEST_SKIP() << "the superuser may write any file";
+  error.clear();
+  EXPECT_FALSE(writeFileAtomically(readOnly, "yeni", &error));
+  EXPECT_TRUE(error.contains(readOnly)) << error.toStdString();
+  EXPECT_EQ(readBytes(readOnly), QByteArray("eski"));
+  EXPECT_EQ(folderEntries(path(QStringLiteral("salt"))), QStringList{QStringLiteral("okunur.txt")});
+}
+
 TEST_F(FileSystemTest, FixedNamesAreFoundWithoutRegardToCase) {
   const QString folder = makeFolder(QStringLiteral("program"));
   const QString sabit = makeFile(QStringLiteral("program/Sabit.mdb"));
