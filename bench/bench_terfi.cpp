@@ -207,13 +207,21 @@ int tekListe() {
   return r ? r->document().count() : 0;
 }
 
-int hamAcilislar() {
+// The raw opens of the other databases. `semaOku`: each one's schema read as well, as the first
+// statement on a connection reads it (the raw way cannot list a database without it); without,
+// the files are only opened and closed (the figure this line was judged by before).
+int hamAcilislar(bool semaOku = true) {
   int acilan = 0;
   for (int k = 2; k <= kKurumlar + 1; ++k) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(ortam().bordroYolu(k)).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
         SQLITE_OK)
       ++acilan;
+    if (semaOku) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) != SQLITE_OK) --acilan;
+      sqlite3_finalize(st);
+    }
     sqlite3_close(db);
   }
   return acilan;
@@ -250,7 +258,7 @@ void oranlariYaz() {
   benchmark::DoNotOptimize(ham());
   benchmark::DoNotOptimize(krmListe());
   benchmark::DoNotOptimize(tekListe());
-  Sure run, raw, teker, krm, tek, acilis;
+  Sure run, raw, teker, krm, tek, acilis, acilisSemasiz;
   int sayfa = 0, tekSayfa = 0;
   const qint64 senkronBiz = mvx::bench::senkronSay([] { benchmark::DoNotOptimize(calistir().hesaplanan); });
   const qint64 senkronTeker = mvx::bench::senkronSay([] { tekTek(); });
@@ -261,6 +269,7 @@ void oranlariYaz() {
     krm.olc([&] { sayfa = krmListe(); });
     tek.olc([&] { tekSayfa = tekListe(); });
     acilis.olc([] { benchmark::DoNotOptimize(hamAcilislar()); });
+    acilisSemasiz.olc([] { benchmark::DoNotOptimize(hamAcilislar(false)); });
   }
   const double tekTekTumu = teker.duvar * double(satir) / kTeker;
   const double tekToplam = kKurumlar * tek.duvar + acilis.duvar;
@@ -281,9 +290,12 @@ void oranlariYaz() {
                             senkronTeker, kTeker, double(satir));
   std::printf("  promotion list, 100 institutions    %10.0f %9.0f\n", krm.duvar, krm.islemci);
   std::printf("  one institution's list              %10.1f %9.1f\n", tek.duvar, tek.islemci);
-  std::printf("  raw open of the 100 databases       %10.1f %9.1f\n", acilis.duvar, acilis.islemci);
+  std::printf("  raw opens, each schema read         %10.1f %9.1f\n", acilis.duvar, acilis.islemci);
   std::printf("  100 x one + raw opens               %10.0f %9.0f\n", tekToplam, tekToplamIslemci);
   std::printf("  over institutions / that            %10.2f %9.2f\n", krm.duvar / tekToplam, krm.islemci / tekToplamIslemci);
+  const double eskiToplam = kKurumlar * tek.duvar + acilisSemasiz.duvar;
+  std::printf("    against opens that read no schema  %9.2f   (opens %.1f ms: the figure judged before)\n",
+              krm.duvar / eskiToplam, acilisSemasiz.duvar);
   using mvx::bench::hedef;
   hedef(QStringLiteral("promotion run"), run.duvar / raw.duvar, 2);
   hedef(QStringLiteral("promotion list over 100 institutions"), krm.duvar / tekToplam, 1.5);
