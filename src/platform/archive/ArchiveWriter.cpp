@@ -85,18 +85,8 @@ constexpr std::size_t kBlock = 256 * 1024;
 // through `buffer`. Same results as readInBlocks.
 bool copyBetween(int in, int out, std::int64_t limit, std::vector<char>& buffer, const Cancel& cancel,
                  ErrorKind* kind, int* code) {
-  return readInBlocks(in, limit, buffer, [out](const char* d, std::int64_t m) {
-    while (m > 0) {
-      const ssize_t w = ::write(out, d, std::size_t(m));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      d += w;
-      m -= w;
-    }
-    return true;
-  }, cancel, kind, code);
+  return readInBlocks(
+      in, limit, buffer, [out](const char* d, std::int64_t m) { return io::writeFully(out, d, m); }, cancel, kind, code);
 }
 
 }  // namespace

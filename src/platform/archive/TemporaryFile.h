@@ -3,6 +3,8 @@
 // through a link, readable by the owner only, synced and renamed over the target when committed
 // (a work file unsynced: see commit); removed when dropped uncommitted.
 
+#include "platform/io/WriteFully.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -34,18 +36,7 @@ class TemporaryFile {
     }
     return fd_ >= 0;
   }
-  bool write(const char* data, std::int64_t n) {
-    while (n > 0) {
-      const ssize_t w = ::write(fd_, data, std::size_t(n));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      data += w;
-      n -= w;
-    }
-    return true;
-  }
+  bool write(const char* data, std::int64_t n) { return io::writeFully(fd_, data, n); }
   int fd() const { return fd_; }
   // Syncs, closes and renames over the target.
   // Without `sync` the content is put into place but not forced to the disk: for work files

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include "platform/io/WriteFully.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -178,22 +180,6 @@ QString writeTarget(const QString& path, const struct stat& linkInfo) {
   return depth > 0 ? target.filePath() : path;
 }
 
-// Writes all of `data` to `fd`, going on after an interrupted or partial write.
-bool writeAll(int fd, const QByteArray& data) {
-  const char* p = data.constData();
-  qsizetype left = data.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, std::size_t(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
-}
-
 // "<name>.XXXXXX" beside the file, X being six letters (what isSaveLeftover recognises).
 QByteArray leftoverName(const QByteArray& target) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -263,7 +249,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     return failure(error);
   };
   if (exists && ::fchmod(fd, old.st_mode & 0777) != 0) return give(errno);
-  if (!writeAll(fd, data)) return give(errno);
+  if (!writeFully(fd, data.constData(), data.size())) return give(errno);
   tellWriteObserver(WriteStage::Complete, path);
   if (::fdatasync(fd) != 0) return give(errno);
   if (unnamed) {
