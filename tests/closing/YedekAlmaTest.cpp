@@ -59,6 +59,16 @@ class YedekAlmaTest : public mvx::test::YedekOrtami {
     QFile::remove(yol("cikan.mdb"));
     return d;
   }
+  // Institution 11's record backup of 2026, in the slot institution 1's record backup takes: the
+  // archive's bytes (empty when it could not be taken).
+  QByteArray baskaKurumunArsivi() {
+    QDir().mkpath(yol("11/2026"));
+    if (!bordroKopyala(yol("11/2026/BORDRO.MDB"))) return {};
+    YedekIstegi baska = yedekIstegi(Tur::Kayit, 0);
+    baska.kurumNo = 11;
+    if (!YedekAl(baska).alindi) return {};
+    return icerik(arsivYolu("781GPTSI.ZIP"));
+  }
 };
 
 TEST_F(YedekAlmaTest, RecordBackupHoldsTheTopFilesOfTheInstitutionYearFolder) {
@@ -268,12 +278,8 @@ TEST_F(YedekAlmaTest, ADamagedDatabaseAnywhereAmongTheSnapshotsStopsTheBackup) {
 // The question before another institution's archive is replaced comes only once every snapshot
 // passed its check: a damaged database stops the backup without a question.
 TEST_F(YedekAlmaTest, ADamagedDatabaseStopsTheBackupBeforeAnyQuestion) {
-  QDir().mkpath(yol("11/2026"));
-  ASSERT_TRUE(bordroKopyala(yol("11/2026/BORDRO.MDB")));
-  YedekIstegi baska = yedekIstegi(Tur::Kayit, 0);
-  baska.kurumNo = 11;
-  ASSERT_TRUE(YedekAl(baska).alindi);
-  const QByteArray onbir = icerik(arsivYolu("781GPTSI.ZIP"));
+  const QByteArray onbir = baskaKurumunArsivi();
+  ASSERT_FALSE(onbir.isEmpty());
   hasarliVeritabani(yol("1/2026/HASAR.MDB"));
   QStringList sorular;
   YedekGeriBildirimi evet;
@@ -410,12 +416,8 @@ TEST_F(YedekAlmaTest, ALinkedWorkingFolderIsNamedAndNothingBeyondItIsTouched) {
 }
 
 TEST_F(YedekAlmaTest, ReplacingAnotherInstitutionsArchiveOfTheSlotIsAsked) {
-  QDir().mkpath(yol("11/2026"));
-  ASSERT_TRUE(bordroKopyala(yol("11/2026/BORDRO.MDB")));
-  YedekIstegi baska = yedekIstegi(Tur::Kayit, 0);
-  baska.kurumNo = 11;
-  ASSERT_TRUE(YedekAl(baska).alindi);
-  const QByteArray onbir = icerik(arsivYolu("781GPTSI.ZIP"));
+  const QByteArray onbir = baskaKurumunArsivi();
+  ASSERT_FALSE(onbir.isEmpty());
   QString soru;
   YedekGeriBildirimi hayir;
   hayir.sor = [&](const QString& s) {
