@@ -35,19 +35,31 @@ const QString kListeSutunlari = QStringLiteral(
 // to file (kinds, offices, their accounts and tax numbers) come from `havuz`.
 int tamSayi(const mvx::db::Cursor& c, int i) { return int(MGenel::NullToCurrency(c, i).wholePart()); }
 
-// `tam`: every column; otherwise only those of kListeSutunlari (the Null places are not read).
-Dosya dosyaOku(const mvx::db::Cursor& c, mvx::db::TextPool& havuz, bool tam) {
+// The tick of the file (Per_secili "1").
+bool seciliMi(const mvx::db::Cursor& c, mvx::db::TextPool& havuz) {
+  return MGenel::NullToTrimmedString(c, 3, havuz) == QLatin1String("1");
+}
+
+// `tam`: every column. Otherwise only what a list's line of the file takes (kListeSutunlari's Null
+// places are never read): a garnishment file's office, file number, total, paid, IBAN and tax
+// number; an alimony file's office, file number and monthly amount; a file of another kind, which
+// no line takes, is std::nullopt. The tick is read by the caller (seciliMi).
+std::optional<Dosya> dosyaOku(const mvx::db::Cursor& c, mvx::db::TextPool& havuz, bool tam, bool secili) {
   Dosya d;
-  d.no = tamSayi(c, 1);
   d.tip = MGenel::NullToTrimmedString(c, 2, havuz);
-  d.secili = MGenel::NullToTrimmedString(c, 3, havuz) == QLatin1String("1");
+  const bool icra = d.icra(), nafaka = d.tip == kNafaka;
+  if (!tam && !icra && !nafaka) return std::nullopt;
+  d.no = tamSayi(c, 1);
+  d.secili = secili;
   d.daire = MGenel::NullToTrimmedString(c, 5, havuz);
   d.dosyaNo = MGenel::NullToTrimmedString(c, 6);
-  d.toplamTutar = MGenel::NullToCurrency(c, 8);
-  d.taahhut = MGenel::NullToCurrency(c, 11);
-  d.toplamKesilen = MGenel::NullToCurrency(c, 13);
-  d.iban = MGenel::NullToTrimmedString(c, 15, havuz);
-  d.vergiNo = MGenel::NullToTrimmedString(c, 16, havuz);
+  if (tam || icra) {
+    d.toplamTutar = MGenel::NullToCurrency(c, 8);
+    d.toplamKesilen = MGenel::NullToCurrency(c, 13);
+    d.iban = MGenel::NullToTrimmedString(c, 15, havuz);
+    d.vergiNo = MGenel::NullToTrimmedString(c, 16, havuz);
+  }
+  if (tam || nafaka) d.taahhut = MGenel::NullToCurrency(c, 11);
   if (tam) {
     d.daireKodu = MGenel::NullToTrimmedString(c, 4, havuz);
     d.karsiSaymanlik = MGenel::NullToTrimmedString(c, 7, havuz);
@@ -158,10 +170,13 @@ DosyaTablosu AyinDosyalari(const mvx::db::Database& db, int ay, Okuma okuma, std
   std::vector<qint32> kisiler;  // the person of each file
   mvx::db::TextPool havuz;
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
-    Dosya d = dosyaOku(c, havuz, !sadeceSecili);
-    if (sadeceSecili && !d.secili) continue;
+    // A file that is not ticked is passed over before the rest of its row is read.
+    const bool secili = seciliMi(c, havuz);
+    if (sadeceSecili && !secili) continue;
+    std::optional<Dosya> d = dosyaOku(c, havuz, !sadeceSecili, secili);
+    if (!d) continue;
     kisiler.push_back(qint32(MGenel::NullToCurrency(c, 0).wholePart()));
-    t.dosyalar_.push_back(std::move(d));
+    t.dosyalar_.push_back(std::move(*d));
   }
   // The rows come ordered by person; a person number stored once as a number and once as a text
   // sorts apart, so the files are put together by the number read.

@@ -101,9 +101,9 @@ void NafakaPaylari(const Para& nafaka, std::span<const Para> aylik, std::span<Pa
 // The person's files of month `ay`, in file-number order. Database errors throw.
 QList<Dosya> DosyalariOku(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay);
 
-// What AyinDosyalari reads: every file whole, or only the active files with what their printed
-// lines take (kind, office, file number, amounts, IBAN and tax number; the office code, the
-// opposite office, the ratio, the instalments and the month's deduction left empty).
+// What AyinDosyalari reads: every file whole, or only the active garnishment and alimony files with
+// what their printed lines take (kind, office and file number; a garnishment file's total, paid
+// amount, IBAN and tax number; an alimony file's monthly amount; everything else left empty).
 enum class Okuma { Tam, SeciliSatirlar };
 
 // Every person's files of a month, each person's together in file-number order.

@@ -47,6 +47,42 @@ bool hepsiSifir(const Icra::Tutarlar& t) {
 
 QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 
+// A person's number as the personnel grid shows it: plain digits (as the grid writes it) read at
+// once, any other text as a whole number, else as an amount's whole part.
+qint32 kisiNumarasi(const QString& no) {
+  if (!no.isEmpty() && no.size() <= 9) {
+    qint32 n = 0;
+    bool rakamlar = true;
+    for (const QChar ch : no) {
+      if (ch < u'0' || ch > u'9') {
+        rakamlar = false;
+        break;
+      }
+      n = n * 10 + (ch.unicode() - u'0');
+    }
+    if (rakamlar) return n;
+  }
+  bool sayi = false;
+  const qint32 kisiNo = no.toInt(&sayi);
+  return sayi ? kisiNo : qint32(MGenel::NullToCurrency(no).wholePart());
+}
+
+// Stored UTF-8 without the blanks at its ends, as the common readers cut a text (a blank is one
+// byte in UTF-8 and never part of another letter).
+std::string_view kirpilmis(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// "<a> <b>" of two stored UTF-8 texts, made one text at once (`tampon` is kept from row to row).
+QString birlesik(std::string_view a, std::string_view b, std::string& tampon) {
+  tampon.assign(a);
+  tampon += ' ';
+  tampon.append(b);
+  return mvx::db::utf8Text(tampon);
+}
+
 }  // namespace
 
 QString DonemMetni(const Module_EkDers::EkDersDonemBilgisi* kayit, int aktifAy, const QList<int>& okunanAylar) {
@@ -123,28 +159,40 @@ void IcraNafakaListesi::personelYukle() {
                                   QStringLiteral("Seç"), QStringLiteral("Saymanlık No"), QStringLiteral("T.C. Kimlik No"),
                                   QStringLiteral("soyadi adi")},
                                  pSec, {pNo});
-  // The rows are read first and the grid takes them at once.
+  // The rows are read first and the grid takes them at once. The name and surname are read only
+  // into the two texts the grid shows ("ad soyad", "soyad ad").
   struct Kisi {
-    QString no, ad, soyad, gorev, saymanlikNo, tcKimlikNo;
+    QString no, adSoyad, gorev, saymanlikNo, tcKimlikNo, soyadAd;
   };
   std::vector<Kisi> kisiler;
   mvx::db::TextPool gorevler;
+  std::string tampon;
   for (mvx::db::Cursor c = donem_->BordroDb.query(
            QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Saymanlik_Personel_Karti, Per_TcKimlikNo "
                           "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
            {donem_->Ay});
-       c.next();)
-    kisiler.push_back({mvx::text::formatGeneral(MGenel::NullToCurrency(c, 0)), MGenel::NullToTrimmedString(c, 1),
-                       MGenel::NullToTrimmedString(c, 2), MGenel::NullToTrimmedString(c, 3, gorevler),
-                       MGenel::NullToTrimmedString(c, 4), MGenel::NullToTrimmedString(c, 5)});
+       c.next();) {
+    Kisi k{mvx::text::formatGeneral(MGenel::NullToCurrency(c, 0)), {}, MGenel::NullToTrimmedString(c, 3, gorevler),
+           MGenel::NullToTrimmedString(c, 4), MGenel::NullToTrimmedString(c, 5), {}};
+    const std::optional<std::string_view> ad = c.utf8(1), soyad = c.utf8(2);
+    if (ad && soyad) {
+      k.adSoyad = birlesik(kirpilmis(*ad), kirpilmis(*soyad), tampon);
+      k.soyadAd = birlesik(kirpilmis(*soyad), kirpilmis(*ad), tampon);
+    } else {
+      const QString a = MGenel::NullToTrimmedString(c, 1), sa = MGenel::NullToTrimmedString(c, 2);
+      k.adSoyad = a % u' ' % sa;
+      k.soyadAd = sa % u' ' % a;
+    }
+    kisiler.push_back(std::move(k));
+  }
   const int ilk = secim().satirlarEkle(int(kisiler.size()), true);
   for (size_t i = 0; i < kisiler.size(); ++i) {
     Kisi& k = kisiler[i];
     const int r = ilk + int(i);
     static_assert(pNo + 3 == pSec && pSec + 1 == pSaymanlikNo && pSaymanlikNo + 2 == pSoyadAd, "the columns in their order");
-    QString solda[] = {std::move(k.no), k.ad % u' ' % k.soyad, std::move(k.gorev)};
+    QString solda[] = {std::move(k.no), std::move(k.adSoyad), std::move(k.gorev)};
     s.takeTexts(r, pNo, solda);
-    QString sagda[] = {std::move(k.saymanlikNo), std::move(k.tcKimlikNo), k.soyad % u' ' % k.ad};
+    QString sagda[] = {std::move(k.saymanlikNo), std::move(k.tcKimlikNo), std::move(k.soyadAd)};
     s.takeTexts(r, pSaymanlikNo, sagda);
   }
 }
@@ -176,9 +224,7 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
     if (Kesintiler::IlerlemeGoster(sira, int(satirlar.size())))
       ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, personel().text(satir, pAdSoyad)),
                     double(sira) / satirlar.size());
-    bool sayi = false;
-    qint32 kisiNo = no.toInt(&sayi);
-    if (!sayi) kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
+    const qint32 kisiNo = kisiNumarasi(no);
     const Icra::Tutarlar t = KisiTutarlari(toplayici, kisiNo, secenekler_.icra, secenekler_.nafaka);
     if (hepsiSifir(t)) continue;
     const size_t once = yazilacaklar.size();
@@ -195,15 +241,24 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
   int grupNo = 0;
   for (size_t i = 0; i < yazilacaklar.size(); ++i) {
     const int r = int(i) + 1;
-    const Satir& s = yazilacaklar[i];
+    Satir& s = yazilacaklar[i];  // its texts go into the grid: read once, not copied
     const Kisi& k = kisiler[kisisi[i]];
     if (const int g = YazdirmaTablosu::grupNo(r, kGrupSatiri); g != grupNo || grup.isNull()) {
       grupNo = g;
       grup = QString::number(g);
     }
     static_assert(bSaymanlikNo == 1 && bVergiNo == 11, "the columns in their order");
-    QString metinler[] = {k.saymanlikNo, k.tcKimlikNo, k.adSoyad, s.tur,       s.daire, s.dosyaNo,
-                          mvx::text::formatGeneral(s.tutar), grup, donem_->KurumAdi, s.iban, s.vergiNo};
+    QString metinler[] = {k.saymanlikNo,
+                          k.tcKimlikNo,
+                          k.adSoyad,
+                          std::move(s.tur),
+                          std::move(s.daire),
+                          std::move(s.dosyaNo),
+                          mvx::text::formatGeneral(s.tutar),
+                          grup,
+                          donem_->KurumAdi,
+                          std::move(s.iban),
+                          std::move(s.vergiNo)};
     b.takeTexts(r, bSaymanlikNo, metinler);
   }
 }

@@ -371,6 +371,39 @@ TEST_F(IcraKaydi, TheMonthsFilesAreFoundByPersonInFileNumberOrder) {
   EXPECT_TRUE(AyinDosyalari(bordro(), 1, Okuma::Tam, 3).kisi(7).empty());
 }
 
+TEST_F(IcraKaydi, AListReadsTheActiveGarnishmentAndAlimonyFilesWithWhatTheirLinesTake) {
+  icraEkle(7, 1, 1, kIcra, true,
+           {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Icra_Dosya_No", " 2024/5 "}, {"Per_Toplam_Tutar", tlv("900")},
+            {"Per_Toplam_Kesilen", tlv("100")}, {"Per_Taahhut_Tutari", tlv("50")},
+            {"Per_icraibanno", "TR050001000123000000111111"}, {"Per_icravergino", "0680012345"}});
+  icraEkle(7, 1, 2, QStringLiteral("Diğer"), true, {{"Per_Icra_Dairesi", "BAŞKA TÜR"}});
+  icraEkle(7, 1, 3, kNafaka, true,
+           {{"Per_Icra_Dairesi", "ANKARA AİLE"}, {"Per_Icra_Dosya_No", "2023/9"}, {"Per_Taahhut_Tutari", tlv("400")},
+            {"Per_Toplam_Tutar", tlv("7000")}, {"Per_icraibanno", "TR050001000123000000222222"}});
+  icraEkle(7, 1, 4, kNafaka, false, {{"Per_Icra_Dairesi", "PASİF AİLE"}, {"Per_Taahhut_Tutari", tlv("300")}});
+  EXPECT_EQ(AyinDosyalari(bordro(), 1, Okuma::Tam).kisi(7).size(), 4u) << "read whole, every file is there";
+  const DosyaTablosu t = AyinDosyalari(bordro(), 1, Okuma::SeciliSatirlar);
+  const std::span<const Dosya> d = t.kisi(7);
+  ASSERT_EQ(d.size(), 2u) << "a file of another kind and an inactive file take no line";
+  EXPECT_EQ(d[0].no, 1);
+  EXPECT_EQ(d[0].tip, kIcra);
+  EXPECT_TRUE(d[0].secili);
+  EXPECT_EQ(d[0].daire, "ANKARA 1. İCRA");
+  EXPECT_EQ(d[0].dosyaNo, "2024/5") << "trimmed as the common readers read it";
+  EXPECT_EQ(d[0].toplamTutar, tlTr("900"));
+  EXPECT_EQ(d[0].toplamKesilen, tlTr("100"));
+  EXPECT_EQ(d[0].iban, "TR050001000123000000111111");
+  EXPECT_EQ(d[0].vergiNo, "0680012345");
+  EXPECT_EQ(d[0].taahhut, Para()) << "a garnishment line takes its slot's amount, not the monthly one";
+  EXPECT_EQ(d[1].no, 3);
+  EXPECT_EQ(d[1].tip, kNafaka);
+  EXPECT_EQ(d[1].daire, "ANKARA AİLE");
+  EXPECT_EQ(d[1].dosyaNo, "2023/9");
+  EXPECT_EQ(d[1].taahhut, tlTr("400")) << "the alimony shares follow the monthly amounts";
+  EXPECT_EQ(d[1].toplamTutar, Para()) << "an alimony line prints no total, account or tax number";
+  EXPECT_TRUE(d[1].iban.isEmpty());
+}
+
 TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   QList<Dosya> icra{dosya(kIcra, true, "6.000", "1.000", "500"), dosya(kIcra, false, "0", "0", "100")};
   icra[0].oran = {1, 4};

@@ -788,7 +788,7 @@ std::optional<QString> Cursor::text(int column, TextPool* pool) const {
       const char* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
       const int bytes = sqlite3_value_bytes(value);
       if (pool) return pool->text(std::string_view(utf8, size_t(bytes)));
-      return QString::fromUtf8(utf8, bytes);
+      return utf8Text(std::string_view(utf8, size_t(bytes)));
     }
     case SQLITE_INTEGER:
       if (kind == ValueKind::Text) return QString::number(sqlite3_value_int64(value));
@@ -796,6 +796,17 @@ std::optional<QString> Cursor::text(int column, TextPool* pool) const {
     default:
       return std::nullopt;
   }
+}
+
+std::optional<std::string_view> Cursor::utf8(int column) const {
+  const auto& m = connection_->meta(*slot_);
+  if (column < 0 || column >= int(m.kinds.size()))
+    connection_->failUsage(slot_->sql, QStringLiteral("no column %1").arg(column),
+                           DbError::Kind::NoSuchObject);
+  sqlite3_value* const value = sqlite3_column_value(slot_->stmt, column);  // one column call, as text()
+  if (sqlite3_value_type(value) != SQLITE_TEXT || m.kinds[column] == detail::ValueKind::Date) return std::nullopt;
+  const char* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return std::string_view(utf8, size_t(sqlite3_value_bytes(value)));
 }
 
 QVariant Cursor::value(QStringView name) const {

@@ -34,6 +34,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,11 @@ class Cursor {
   std::optional<QString> text(int column) const;
   // The same, a stored text taken from the pool (for columns whose values repeat).
   std::optional<QString> text(int column, TextPool& pool) const;
+  // The UTF-8 bytes text() would read, without making a QString (a loop that joins two columns
+  // into one text makes that text only); std::nullopt when the column holds no stored text (a
+  // number in a text column among them), which text() or value() read. The bytes stay valid until
+  // the cursor moves on.
+  std::optional<std::string_view> utf8(int column) const;
   bool isNull(int column) const;
   // The current row's values as SQLite stored them (StoredRow.h), to be written elsewhere as they
   // are.

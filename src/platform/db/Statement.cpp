@@ -1,6 +1,7 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/TextPool.h"
 #include "platform/money/DecimalDigits.h"
 #include "platform/money/Para.h"
 
@@ -141,7 +142,7 @@ QString Statement::text(int column) const {
   // The column's value fetched once and read through the value interface, as readValue does.
   sqlite3_value* const v = sqlite3_column_value(stmt("text"), column);
   const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-  return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+  return p ? utf8Text(std::string_view(p, size_t(sqlite3_value_bytes(v)))) : QString();
 }
 
 }  // namespace mvx::db

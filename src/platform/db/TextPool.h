@@ -16,6 +16,10 @@
 
 namespace mvx::db {
 
+// The text of UTF-8 bytes as QString::fromUtf8 gives it: ASCII and two-byte letters (nearly every
+// stored name, number, code and account) decoded straight into the string, anything else by Qt.
+QString utf8Text(std::string_view utf8);
+
 class TextPool {
  public:
   static constexpr size_t kMaxEntries = 4096;

@@ -292,15 +292,17 @@ void Sheet::takeTexts(int row, int col, std::span<QString> texts) {
   const quint32 slot = rows_[size_t(row)].slot;
   const Block& block = blocks_[slot / kBlockSlots];
   const quint32* attrs = block.attrs ? &block.attrs[cellIndex(slot, 0)] : nullptr;
+  QString* const cells = &block.texts[cellIndex(slot, 0)];
   int first = -1, changed = -1;
   for (int c = col; c <= last; ++c) {
     QString& t = texts[size_t(c - col)];
-    if (row > 0 && c > 0 && !t.isEmpty()) {
+    // A sheet without number cells (most lists' print grids) writes its texts as they are.
+    if (numberFormats_ && row > 0 && c > 0 && !t.isEmpty()) {
       const quint32 fmt = attrs_[attrs ? attrs[c] : 0].fmt;  // as format(row, c)
       const CellKind k = formats_[fmt == kInherit ? cols_[size_t(c)].fmt : fmt].kind;
       if (k == CellKind::Number || k == CellKind::Integer) t = normalised(row, c, t);
     }
-    QString& cell = block.texts[cellIndex(slot, c)];
+    QString& cell = cells[c];
     if (cell == t) continue;
     cell = std::move(t);
     if (first < 0) first = c;
@@ -414,6 +416,7 @@ quint32 Sheet::intern(const CellFormat& f) {
   for (size_t i = formats_.size(); i-- > 0;)
     if (formats_[i] == f) return quint32(i);
   formats_.push_back(f);
+  if (f.kind == CellKind::Number || f.kind == CellKind::Integer) numberFormats_ = true;
   return quint32(formats_.size() - 1);
 }
 

@@ -324,6 +324,7 @@ class Sheet : public QAbstractTableModel {
   std::vector<Row> rows_;
   std::vector<Column> cols_;
   std::vector<CellFormat> formats_;
+  bool numberFormats_ = false;  // formats_ holds a Number or Integer format: a text written may need its normal form
   QColor lockedBack_, lockedFore_;
   int batchDepth_ = 0;
   int dirtyRow1_ = -1, dirtyCol1_ = -1, dirtyRow2_ = -1, dirtyCol2_ = -1;

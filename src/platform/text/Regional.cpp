@@ -184,7 +184,11 @@ QString formatGeneral(const Para& value) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (raw < 0) *--p = '-';
-  return QString::fromLatin1(p, qsizetype(buf + sizeof buf - p));
+  const qsizetype n = qsizetype(buf + sizeof buf - p);
+  QString t(n, Qt::Uninitialized);  // digits, the mark and the sign: widened straight in
+  char16_t* d = reinterpret_cast<char16_t*>(t.data());
+  for (qsizetype i = 0; i < n; ++i) d[i] = char16_t(static_cast<unsigned char>(p[i]));
+  return t;
 }
 
 }  // namespace mvx::text

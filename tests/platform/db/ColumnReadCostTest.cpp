@@ -94,6 +94,27 @@ TEST_F(ColumnReadCost, EveryValueOfACursorsRowCostsOneColumnCall) {
 #endif
 }
 
+TEST_F(ColumnReadCost, AColumnsUtf8IsTheStoredTextAloneForOneColumnCall) {
+  db.execute("CREATE TABLE Q (Name TEXT(20), Code TEXT(10), Day DATETIME, Amount CURRENCY)");
+  db.execute("INSERT INTO Q VALUES (' Ayşe ', 42, '2026-03-31', 1234.56), ('', NULL, NULL, NULL)");
+  Cursor c = db.query("SELECT Name, Code, Day, Amount FROM Q ORDER BY rowid");
+  ASSERT_TRUE(c.next());
+  std::optional<std::string_view> name;
+#ifdef MVX_COUNT_COLUMN_CALLS
+  EXPECT_EQ(callsOf([&] { name = c.utf8(0); }), 1);
+#else
+  name = c.utf8(0);
+#endif
+  EXPECT_EQ(name, std::optional<std::string_view>(" Ayşe ")) << "the bytes as stored, blanks and all";
+  EXPECT_EQ(c.utf8(1), std::optional<std::string_view>("42")) << "a number written into a text column is stored as text";
+  EXPECT_EQ(c.utf8(2), std::nullopt) << "a date is no text";
+  EXPECT_EQ(c.utf8(3), std::nullopt) << "an amount is read as a number";
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.utf8(0), std::optional<std::string_view>("")) << "an empty text is a text";
+  EXPECT_EQ(c.utf8(1), std::nullopt) << "Null";
+  EXPECT_THROW(c.utf8(4), DbError);
+}
+
 TEST_F(ColumnReadCost, AKeptStatementsTextAndAStoredRowCostOneColumnCallAValue) {
 #ifndef MVX_COUNT_COLUMN_CALLS
   GTEST_SKIP() << "SQLite's column calls are counted on Linux only";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace mvx::db::testing {
 namespace {
@@ -35,6 +36,36 @@ TEST(TextPool, EveryTextReadsBackAsGivenThroughGrowthAndBeyondItsSize) {
   }
   const QString uzun(int(TextPool::kLongestPooled) + 1, u'Ş');
   EXPECT_EQ(pool.text(utf8(uzun)), uzun);
+}
+
+TEST(TextPool, AStoredTextReadsAsQtDecodesItsUtf8) {
+  // ASCII, two-byte letters, longer sequences, broken and overlong ones, at every place of a text.
+  using namespace std::string_view_literals;
+  const std::string_view cases[] = {""sv,
+                                    "2025/10"sv,
+                                    "TR120001000180000012345678"sv,
+                                    "Ayşe"sv,
+                                    "İĞÜŞÖÇ ığüşöç âî"sv,
+                                    "SOYADIOĞLU10 AD10"sv,
+                                    "\xC3\xA7"sv,
+                                    "12 \xE2\x82\xAC"sv,
+                                    "\xF0\x9F\x98\x80 g\xC3\xBClen"sv,
+                                    "yar\xC4"sv,
+                                    "\xC3"sv,
+                                    "\x80 tek devam"sv,
+                                    "\xC0\x80 fazla uzun"sv,
+                                    "\xC4\xB1\xC4"sv,
+                                    "sonu bozuk \xE2\x82"sv,
+                                    "a\0b"sv};
+  for (const std::string_view c : cases) {
+    const std::string bytes(c);
+    const QString qt = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    const QString ours = utf8Text(bytes);
+    EXPECT_EQ(ours, qt) << bytes;
+    EXPECT_EQ(ours.isNull(), qt.isNull()) << bytes;
+    TextPool pool;
+    EXPECT_EQ(pool.text(bytes), qt) << bytes;
+  }
 }
 
 }  // namespace
