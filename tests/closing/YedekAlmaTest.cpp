@@ -172,40 +172,6 @@ TEST_F(YedekAlmaTest, FailureOrCancelKeepsTheSlotsPreviousArchive) {
   }
 }
 
-// A database that opens and copies page by page, one of its pages damaged: the copy's check
-// finds it, the backup stops naming the file, the slot's archive stays.
-TEST_F(YedekAlmaTest, ADatabaseWithADamagedPageStopsTheBackupByName) {
-  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
-  const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
-  const QString hasarli = yol("1/2026/HASAR.MDB");
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(hasarli).constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA page_size=4096; CREATE TABLE t (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
-                           "ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO t SELECT printf('%0100d', i) FROM n;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
-  {
-    QFile f(hasarli);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_GT(f.size(), 20 * 4096);
-    ASSERT_TRUE(f.seek(10 * 4096));  // a leaf page of t, its header and cells overwritten
-    f.write(QByteArray(4096, '\xff'));
-  }
-  try {
-    YedekAl(yedekIstegi(Tur::Kayit, 0));
-    ADD_FAILURE() << "a database with a damaged page went into the backup";
-  } catch (const YedekHatasi& e) {
-    EXPECT_TRUE(e.mesaj().contains("HASAR.MDB")) << e.mesaj().toStdString();
-    EXPECT_TRUE(e.mesaj().contains("bozuk")) << e.mesaj().toStdString();
-  }
-  EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onceki);
-  EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
-}
-
 // A database of 2000 rows that opens and copies page by page, one leaf page of its table
 // overwritten: only the copy's check finds it.
 void hasarliVeritabani(const QString& yol) {
@@ -223,6 +189,24 @@ void hasarliVeritabani(const QString& yol) {
   ASSERT_GT(f.size(), 20 * 4096);
   ASSERT_TRUE(f.seek(10 * 4096));
   f.write(QByteArray(4096, '\xff'));
+}
+
+// A database that opens and copies page by page, one of its pages damaged: the copy's check
+// finds it, the backup stops naming the file, the slot's archive stays.
+TEST_F(YedekAlmaTest, ADatabaseWithADamagedPageStopsTheBackupByName) {
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
+  const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
+  hasarliVeritabani(yol("1/2026/HASAR.MDB"));
+  if (HasFatalFailure()) return;
+  try {
+    YedekAl(yedekIstegi(Tur::Kayit, 0));
+    ADD_FAILURE() << "a database with a damaged page went into the backup";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains("HASAR.MDB")) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains("bozuk")) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onceki);
+  EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
 }
 
 // The snapshots are checked beside the copies that follow them and the archive's writing: a
