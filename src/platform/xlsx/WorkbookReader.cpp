@@ -21,21 +21,66 @@
 
 namespace mvx::xlsx {
 
+const SheetCells::Cell* SheetCells::find(int row, int col) const {
+  Q_ASSERT_X(inOrder_, "SheetCells", "cells added without finish()");
+  const quint64 k = key(row, col);
+  const auto it = std::lower_bound(cells_.begin(), cells_.end(), k, [](const Cell& c, quint64 x) { return c.key < x; });
+  return it != cells_.end() && it->key == k ? &*it : nullptr;
+}
+
+QVariant SheetCells::value(int row, int col) const {
+  const Cell* c = find(row, col);
+  return c ? c->value : QVariant();
+}
+
+CellKind SheetCells::kind(int row, int col) const {
+  const Cell* c = find(row, col);
+  return c ? c->kind : CellKind::Plain;
+}
+
 bool SheetCells::set(int row, int col, const QVariant& v, CellKind kind) {
+  Q_ASSERT_X(inOrder_, "SheetCells", "cells added without finish()");
   if (row < 1 || col < 1) return true;
   const quint64 k = key(row, col);
-  const bool first = !cells_.contains(k);
+  const auto it = std::lower_bound(cells_.begin(), cells_.end(), k, [](const Cell& c, quint64 x) { return c.key < x; });
+  const bool first = it == cells_.end() || it->key != k;
   // The value and its kind go together: a cell set again takes both, or loses both when empty.
-  kinds_.remove(k);
   if (!v.isValid()) {
-    cells_.remove(k);
+    if (!first) cells_.erase(it);
     return first;
   }
-  cells_.insert(k, v);
-  if (kind != CellKind::Plain) kinds_.insert(k, kind);
+  if (first) cells_.insert(it, Cell{k, v, kind});
+  else *it = Cell{k, v, kind};
   lastRow_ = std::max(lastRow_, row);
   lastCol_ = std::max(lastCol_, col);
   return first;
+}
+
+void SheetCells::add(int row, int col, QVariant v, CellKind kind) {
+  if (row < 1 || col < 1) return;
+  const quint64 k = key(row, col);
+  if (!cells_.empty() && k <= cells_.back().key) inOrder_ = false;
+  cells_.push_back(Cell{k, std::move(v), kind});
+}
+
+bool SheetCells::finish() {
+  if (!inOrder_) {
+    // Cells added in order cannot hold one twice; those out of order are sorted and looked over.
+    std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
+    inOrder_ = true;
+    if (std::adjacent_find(cells_.begin(), cells_.end(),
+                           [](const Cell& a, const Cell& b) { return a.key == b.key; }) != cells_.end()) {
+      cells_.clear();
+      return false;
+    }
+  }
+  // A cell given empty is no cell.
+  std::erase_if(cells_, [](const Cell& c) { return !c.value.isValid(); });
+  for (const Cell& c : cells_) {
+    lastRow_ = std::max(lastRow_, int(c.key >> 32));
+    lastCol_ = std::max(lastCol_, int(quint32(c.key)));
+  }
+  return true;
 }
 
 namespace {
@@ -126,6 +171,22 @@ QList<bool> dateStyles(const QByteArray& styles) {
   return l;
 }
 
+// A cell's number as the workbook writes it. Whole numbers of up to 15 digits, nearly every number
+// a sheet of hours holds, are read here (each is exact as a double); the rest as Qt reads them.
+std::optional<double> number(QStringView v) {
+  const qsizetype n = v.size();
+  const bool minus = n > 0 && v[0] == u'-';
+  if (n > qsizetype(minus) && n - qsizetype(minus) <= 15) {
+    qint64 whole = 0;
+    qsizetype i = minus;
+    for (; i < n && v[i] >= u'0' && v[i] <= u'9'; ++i) whole = whole * 10 + (v[i].unicode() - u'0');
+    if (i == n) return minus ? -double(whole) : double(whole);
+  }
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  return ok ? std::optional<double>(d) : std::nullopt;
+}
+
 SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 maxBytes) {
   SheetReadResult r;
   int err = 0;
@@ -206,11 +267,8 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
 
   QXmlStreamReader x(sheet);
   int row = 0, nextCol = 1;
-  // The cells read, by row and column. A sheet gives its cells in order, each after the one
-  // before, and then none can be given twice; a sheet out of order is sorted and checked at its
-  // end.
-  std::vector<quint64> seen;
-  bool inOrder = true;
+  // A cell given twice says two things of one cell: the workbook is damaged (the hours of either
+  // could be meant). The cells' own list finds it at its end.
   while (!x.atEnd()) {
     if (x.readNext() != QXmlStreamReader::StartElement) continue;
     if (x.name() == u"row") {
@@ -218,13 +276,14 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       row = rr > 0 ? rr : row + 1;
       nextCol = 1;
     } else if (x.name() == u"c") {
-      const auto adres = cellOf(x.attributes().value(QLatin1StringView("r")));
+      const QXmlStreamAttributes attributes = x.attributes();
+      const auto adres = cellOf(attributes.value(QLatin1StringView("r")));
       const auto [rr, cc] = adres.value_or(std::pair<int, int>{0, 0});
       const int col = cc > 0 ? cc : nextCol;
       const int cellRow = rr > 0 ? rr : row;
       nextCol = col + 1;
-      const QString type = x.attributes().value(QLatin1StringView("t")).toString();
-      const int style = x.attributes().value(QLatin1StringView("s")).toInt();
+      const QStringView type = attributes.value(QLatin1StringView("t"));
+      const int style = attributes.value(QLatin1StringView("s")).toInt();
       QString v;
       std::optional<QString> inlineText, formula;
       while (x.readNext() != QXmlStreamReader::Invalid) {
@@ -235,20 +294,12 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
         else if (x.name() == u"f") formula = x.readElementText();
         else x.skipCurrentElement();
       }
-      // A cell given twice says two things of one cell: the workbook is damaged (the hours of
-      // either could be meant).
-      const quint64 cellKey = (quint64(quint32(cellRow)) << 32) | quint32(col);
-      if (!seen.empty() && cellKey <= seen.back()) {
-        if (cellKey == seen.back()) return fail(PartStatus::Damaged);
-        inOrder = false;
-      }
-      seen.push_back(cellKey);
       QVariant value;
       CellKind kind = CellKind::Plain;
       if (type == u"s") {
         // A shared text that is not in the table is a damaged part, never an empty cell (0 hours).
         bool ok = false;
-        const int i = v.trimmed().toInt(&ok);
+        const int i = QStringView(v).trimmed().toInt(&ok);
         if (!ok || i < 0 || i >= shared.size()) return fail(PartStatus::Damaged);
         value = shared[i];
       } else if (type == u"inlineStr") {
@@ -257,9 +308,8 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
         value = v;
         if (type == u"e") kind = CellKind::Error;
       } else if (!v.isEmpty()) {  // "n", "b" and "d" kept as the workbook holds them
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        value = ok ? QVariant(d) : QVariant(v);
+        const std::optional<double> d = number(v);
+        value = d ? QVariant(*d) : QVariant(v);
         if (type == u"b") kind = CellKind::Boolean;
         else if (type == u"d" || (style >= 0 && style < dates.size() && dates[style])) kind = CellKind::Date;
       }
@@ -267,14 +317,10 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
         value = QStringLiteral("=") + *formula;
         kind = CellKind::Formula;
       }
-      r.cells.set(cellRow, col, value, kind);
+      r.cells.add(cellRow, col, std::move(value), kind);
     }
   }
-  if (x.hasError()) return fail(PartStatus::Damaged);
-  if (!inOrder) {
-    std::sort(seen.begin(), seen.end());
-    if (std::adjacent_find(seen.begin(), seen.end()) != seen.end()) return fail(PartStatus::Damaged);
-  }
+  if (x.hasError() || !r.cells.finish()) return fail(PartStatus::Damaged);
   r.status = SheetReadStatus::Ok;
   return r;
 }
@@ -311,9 +357,9 @@ SheetReadResult readXls(const QString& path, const QString& sheetName) {
     QVariant v;
     s >> row >> col >> kind >> v;
     if (kind < qint32(CellKind::Plain) || kind > qint32(CellKind::Date)) return r;
-    if (!cells.set(row, col, v, CellKind(kind))) return r;  // a cell sent twice: not the reader's stream
+    cells.add(row, col, std::move(v), CellKind(kind));
   }
-  if (!run.ends(s)) return r;
+  if (!run.ends(s) || !cells.finish()) return r;  // a cell sent twice: not the reader's stream
   r.status = SheetReadStatus(status);
   r.sheetNames = names;
   if (r.status == SheetReadStatus::Ok) r.cells = std::move(cells);

@@ -16,9 +16,11 @@
 // that is a whole number n names the n-th sheet. A file larger than the limit is refused before
 // any of it is inflated.
 
-#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 namespace mvx::xlsx {
 
@@ -26,19 +28,31 @@ enum class CellKind : quint8 { Plain, Boolean, Error, Formula, Date };
 
 class SheetCells {
  public:
-  QVariant value(int row, int col) const { return cells_.value(key(row, col)); }
-  CellKind kind(int row, int col) const { return kinds_.value(key(row, col), CellKind::Plain); }
+  QVariant value(int row, int col) const;
+  CellKind kind(int row, int col) const;
   // Sets a cell's value and kind together (an invalid value empties it); false when the cell was
   // set before (the readers hold a workbook that gives a cell twice damaged).
   bool set(int row, int col, const QVariant& v, CellKind kind = CellKind::Plain);
   int lastRow() const { return lastRow_; }
   int lastColumn() const { return lastCol_; }
-  bool isEmpty() const { return cells_.isEmpty(); }
+  bool isEmpty() const { return cells_.empty(); }
+
+  // The readers' way in: every cell a workbook gives, empty ones too, in the order it gives them
+  // (a sheet's own order is row by row, and then each goes at the end), and then finish(): false
+  // when the workbook gave one cell twice. Nothing can be looked up before finish().
+  void add(int row, int col, QVariant v, CellKind kind);
+  bool finish();
 
  private:
   static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
-  QHash<quint64, QVariant> cells_;
-  QHash<quint64, CellKind> kinds_;  // the cells that are not Plain
+  struct Cell {
+    quint64 key;
+    QVariant value;
+    CellKind kind;
+  };
+  const Cell* find(int row, int col) const;
+  std::vector<Cell> cells_;  // by row and column, once finished
+  bool inOrder_ = true;      // false while cells added out of order wait for finish()
   int lastRow_ = 0, lastCol_ = 0;
 };
 

@@ -170,6 +170,10 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
       {"a cell twice with another row between",
        "<row r=\"4\"><c r=\"D4\"><v>6</v></c></row><row r=\"5\"><c r=\"A5\" t=\"s\"><v>0</v></c></row>"
        "<row r=\"4\"><c r=\"D4\"><v>40</v></c></row>"},
+      {"an empty cell, then the same cell with a number",
+       "<row r=\"4\"><c r=\"D4\" s=\"1\"/><c r=\"D4\"><v>6</v></c></row>"},
+      {"a cell twice after the rows went back", "<row r=\"5\"><c r=\"D5\"><v>7</v></c></row>"
+                                                "<row r=\"4\"><c r=\"D4\"><v>6</v></c><c r=\"D5\"><v>8</v></c></row>"},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -187,6 +191,44 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
   EXPECT_EQ(h.value(4, 4).toDouble(), 6);
   EXPECT_FALSE(h.set(4, 4, QVariant()));
   EXPECT_FALSE(h.value(4, 4).isValid());
+}
+
+// Numbers are read as the workbook writes them: whole ones, signs, fractions and exponents, and
+// a text that is no number stays a text. A cell given empty is no cell, nor does it widen the sheet.
+TEST_F(XlsxOkuyucuTest, AnXlsxNumberIsReadExactlyAndAnEmptyCellIsNoCell) {
+  const struct {
+    const char* yazilan;
+    QVariant deger;
+  } durumlar[] = {
+      {"0", 0.0},
+      {"7", 7.0},
+      {"007", 7.0},
+      {"-12", -12.0},
+      {"2.5", 2.5},
+      {"-0.25", -0.25},
+      {"1E3", 1000.0},
+      {"1.5e-2", 0.015},
+      {"999999999999999", 999999999999999.0},
+      {"12345678901234567", 12345678901234567.0},
+      {"-", QStringLiteral("-")},
+      {"12a", QStringLiteral("12a")},
+  };
+  QByteArray satirlar;
+  for (int i = 0; i < int(std::size(durumlar)); ++i)
+    satirlar += QByteArray("<row r=\"") + QByteArray::number(4 + i) + "\"><c r=\"D" + QByteArray::number(4 + i) +
+                "\"><v>" + durumlar[i].yazilan + "</v></c></row>";
+  satirlar += "<row r=\"40\"><c r=\"Z40\" s=\"1\"/></row>";
+  yaz(QStringLiteral("sayilar.xlsx"), kucukXlsx(satirlar));
+  const SheetReadResult r = readSheet(yol(QStringLiteral("sayilar.xlsx")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(r.status, SheetReadStatus::Ok);
+  for (int i = 0; i < int(std::size(durumlar)); ++i) {
+    SCOPED_TRACE(durumlar[i].yazilan);
+    EXPECT_EQ(r.cells.value(4 + i, 4), durumlar[i].deger);
+    EXPECT_EQ(r.cells.value(4 + i, 4).typeId(), durumlar[i].deger.typeId());
+  }
+  EXPECT_FALSE(r.cells.value(40, 26).isValid());
+  EXPECT_EQ(r.cells.lastRow(), 4 + int(std::size(durumlar)) - 1);
+  EXPECT_EQ(r.cells.lastColumn(), 4);
 }
 
 TEST_F(XlsxOkuyucuTest, AnXlsSheetIsReadLikeAnXlsx) {
