@@ -58,7 +58,7 @@ using mvx::db::Database;
 
 const int kKisiler = mvx::bench::boyut(10'000, 30);
 const int kKurumlar = mvx::bench::boyut(100, 3);      // the first of the small institutions
-const int kIlKurumlari = mvx::bench::boyut(1000, 5);  // all of them: a province
+const int kIlKurumlari = qEnvironmentVariableIsSet("MVX_RUNS_AZ") ? 2 : mvx::bench::boyut(1000, 5);  // all of them: a province
 const int kKurumKisileri = mvx::bench::boyut(100, 10);
 constexpr int kAy = 3;
 

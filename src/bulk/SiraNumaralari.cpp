@@ -207,7 +207,7 @@ Sonuc PersonelNumaralariniDuzenle(const Donem& donem, const SiraNoIstegi& istek,
     // The order is one intent: a list whose persons moved is refused whole.
     const Numaralama::Secilenler sira = Numaralama::ListeDenetle(db, istek.yukleme, istek.sira, rutin);
     if (!sira.gecilenler.isEmpty()) throw Numaralama::NumaraKaydi(sira.gecilenler, rutin);
-    s.yapilanlar = sira.adlar;
+    s.yapilanlar = sira.adlar();
     s.silinenSahipsiz = sahipsizleriSil(db, istek.sahipsizler);
     s.harita = SiraNoDuzenle(db, sira.numaralar, ilerleme);
     resimleriPlanla(klasor, [&](qint32 no, const QString& dosya) { return numarayaGore(klasor, s.harita, no, dosya); },
@@ -237,7 +237,7 @@ Sonuc PersonelleriIptalEt(const Donem& donem, const IptalIstegi& istek, mvx::lis
     const Numaralama::Secilenler iptal = Numaralama::ListeDenetle(db, istek.yukleme, istek.iptal, rutin);
     s.gecilenler = iptal.gecilenMetinleri();
     if (iptal.numaralar.isEmpty()) return s;
-    s.yapilanlar = iptal.adlar;
+    s.yapilanlar = iptal.adlar();
     const QList<qint32> sira = Numaralama::ListeDenetle(db, istek.yukleme, haric(istek.sira, istek.iptal), rutin).numaralar;
     s.silinenSahipsiz = sahipsizleriSil(db, istek.sahipsizler);
     const QString liste = jsonListe(iptal.numaralar);
@@ -388,7 +388,7 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
     const Numaralama::Secilenler secilen = Numaralama::ListeDenetle(db, istek.yukleme, istek.aktarilacak, rutin);
     s.gecilenler = secilen.gecilenMetinleri();
     if (secilen.numaralar.isEmpty()) return s;
-    s.yapilanlar = secilen.adlar;
+    s.yapilanlar = secilen.adlar();
     const QList<qint32> sira = Numaralama::ListeDenetle(db, istek.yukleme, haric(istek.sira, istek.aktarilacak), rutin).numaralar;
     const QString liste = jsonListe(secilen.numaralar);
     s.silinenSahipsiz = sahipsizleriSil(db, istek.sahipsizler);

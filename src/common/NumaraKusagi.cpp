@@ -231,6 +231,16 @@ Yukleme Kisinin(const Yukleme& liste, qint32 siraNo) {
   return y;
 }
 
+QStringList Secilenler::adlar() const {
+  QStringList l;
+  l.reserve(numaralar.size());
+  for (qsizetype i = 0; i < numaralar.size(); ++i) {
+    const std::optional<Cakisma::Kisi>& k = i < listelenenler.size() ? listelenenler[i] : std::nullopt;
+    l << (k ? QString::number(numaralar[i]) + QStringLiteral(" - ") + k->adSoyad() : QString::number(numaralar[i]));
+  }
+  return l;
+}
+
 QStringList Secilenler::gecilenMetinleri() const {
   QStringList l;
   for (const Kayan& k : gecilenler) l << k.metin();
@@ -244,10 +254,7 @@ class AyinKisileri {
  public:
   AyinKisileri(const Yukleme& y, int ay) : liste_(y.kisiler), ay_(ay) {
     nolar_.reserve(liste_.size());
-    for (const Kisi& k : liste_) {
-      nolar_.insert(k.siraNo, &k);
-      if (tcYok(k)) ++adlar_[adAnahtari(k)];
-    }
+    for (const Kisi& k : liste_) nolar_.insert(k.siraNo, &k);
   }
   int ay() const { return ay_; }
   const QList<Kisi>& liste() const { return liste_; }
@@ -256,13 +263,21 @@ class AyinKisileri {
     return k ? std::optional<Kisi>(*k) : std::nullopt;
   }
   // How many of the month's persons without an identity number are named as `k` (adaslar).
-  int adaslar(const Kisi& k) const { return adlar_.value(adAnahtari(k)); }
+  // The names are counted when first asked: a list whose numbers have not moved never asks.
+  int adaslar(const Kisi& k) const {
+    if (!adlar_) {
+      adlar_.emplace();
+      for (const Kisi& l : liste_)
+        if (tcYok(l)) ++(*adlar_)[adAnahtari(l)];
+    }
+    return adlar_->value(adAnahtari(k));
+  }
 
  private:
   const QList<Kisi>& liste_;
   int ay_;
   QHash<qint32, const Kisi*> nolar_;
-  QHash<QString, int> adlar_;  // name key -> persons without an identity number
+  mutable std::optional<QHash<QString, int>> adlar_;  // name key -> persons without an identity number
 };
 
 // Where `kisi` is among `satirlar` (his month's persons in number order): see NeredeBul.
@@ -326,7 +341,7 @@ Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
   for (const Kisi& k : yuklenen.kisiler) listelenen.insert(k.siraNo, &k);
   Secilenler s;
   s.numaralar.reserve(numaralar.size());
-  s.adlar.reserve(numaralar.size());
+  s.listelenenler.reserve(numaralar.size());
   for (qint32 no : numaralar) {
     const auto it = listelenen.constFind(no);
     if (it == listelenen.cend()) {
@@ -336,7 +351,7 @@ Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
         s.gecilenler << k;
       } else {
         s.numaralar << no;
-        s.adlar << QString::number(no);
+        s.listelenenler << std::nullopt;
       }
       continue;
     }
@@ -345,7 +360,7 @@ Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
       s.gecilenler << *kayan;
     } else {
       s.numaralar << no;
-      s.adlar << QString::number(no) + QStringLiteral(" - ") + kisi.adSoyad();
+      s.listelenenler << kisi;
     }
   }
   return s;

@@ -149,9 +149,13 @@ Ayrim Ayir(const mvx::db::Database& bordroDb, const QList<Cakisma::Kisi>& kisile
 // loaded refuses everything (NumaraKaydi).
 struct Secilenler {
   QList<qint32> numaralar;   // kept, in the order given
-  QStringList adlar;         // their names as listed ("3 - ALİ KAYA")
   QList<Kayan> gecilenler;   // passed over
   QStringList gecilenMetinleri() const;
+  // The kept persons' names as listed ("3 - ALİ KAYA"; the number alone where the list named
+  // nobody at it), put together when asked: a run of thousands does not need them.
+  QStringList adlar() const;
+  // By numaralar: the person listed at each (none where the list named nobody).
+  QList<std::optional<Cakisma::Kisi>> listelenenler;
 };
 Secilenler ListeDenetle(const mvx::db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
                         const QString& rutin = {});

@@ -1,5 +1,7 @@
 #include "runs/HesapKisileri.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 #include "common/Okuyucular.h"
@@ -70,23 +72,33 @@ QList<ListeKisisi> FarkKisileri(const Donem& donem, int esasAy, bool bosAdlar) {
 QHash<qint32, KisiDurumu> KisiDurumlari(const db::Database& bordroDb, int ay, Numaralama::Yukleme* kisiler) {
   QHash<qint32, KisiDurumu> durumlar;
   if (kisiler) *kisiler = Numaralama::Yukleme{Numaralama::Kusak(bordroDb), {}};
-  const QString sorgu = kisiler ? QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi, "
-                                                 "Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? "
-                                                 "ORDER BY Per_Sira_No")
-                                : QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi "
-                                                 "FROM Personel_Genel WHERE Per_Ay = ?");
+  // The month's rows in the table's own order (one pass, no lookup of each row through the number
+  // index); the persons are put in number order below.
+  const QString sutunlar = QStringLiteral(
+      "Per_Sira_No, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi, "
+      "COALESCE(Per_EkMatrah_Plus, 0) <> 0 OR COALESCE(Per_EkMatrah_Minus, 0) <> 0");
+  const QString sorgu = kisiler ? QStringLiteral("SELECT %1, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
+                                                 "WHERE Per_Ay = ?")
+                                      .arg(sutunlar)
+                                : QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Ay = ?").arg(sutunlar);
   for (db::Cursor c = bordroDb.query(sorgu, {ay}); c.next();) {
     KisiDurumu k;
     k.kayitVar = true;
     k.ucretli = tamSayi(c.value(1));
     k.kadroDurumu = mvx::common::bosMu(c.value(2)) ? QString() : c.value(2).toString();
     k.islemTarihi = tarih(c.value(3));
-    durumlar.insert(qint32(tamSayi(c.value(0))), k);
+    k.ekMatrahVar = tamSayi(c.value(4)) != 0;
+    KisiDurumu& yer = durumlar[qint32(tamSayi(c.value(0)))];
+    k.ekMatrahVar = k.ekMatrahVar || yer.ekMatrahVar;  // rows without a number share one entry: none is lost
+    yer = k;
     if (kisiler && !c.isNull(0)) {
       auto metin = [&](int i) { return c.isNull(i) ? QString() : c.value(i).toString(); };
-      kisiler->kisiler << Cakisma::KisiYap(c.value(0).toInt(), ay, metin(4), metin(5), metin(6));
+      kisiler->kisiler << Cakisma::KisiYap(c.value(0).toInt(), ay, metin(5), metin(6), metin(7));
     }
   }
+  if (kisiler)
+    std::sort(kisiler->kisiler.begin(), kisiler->kisiler.end(),
+              [](const Cakisma::Kisi& a, const Cakisma::Kisi& b) { return a.siraNo < b.siraNo; });
   return durumlar;
 }
 

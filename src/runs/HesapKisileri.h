@@ -50,6 +50,7 @@ struct KisiDurumu {
   int ucretli = 0;
   QString kadroDurumu;
   QDate islemTarihi;
+  bool ekMatrahVar = false;  // an earlier months' income-tax base typed on the row (Ek Matrah + or -)
 };
 // The rows of month `ay`, by person number (one query). With `kisiler`, the same query also gives
 // every numbered person of the month as Numaralama::AyYukle does (the generation read first): a

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/Hata.h"
@@ -129,13 +130,16 @@ void calismayiKaydet(db::UnitOfWork& is, VeritabaniBeklemesi& bekleme) {
 // In a month without earlier normal or partial months: whether any other source of the yearly base
 // has a row before month `ay` (extra lessons, promotions, difference periods, overtime) or a typed
 // base correction up to it. When none has, every person's earlier base is zero with nothing to sum.
-bool oncekiMatrahKaynagiVar(const db::Database& bordroDb, int ay) {
+// Whether any source of an earlier months' base has a row before month `ay`; `ayinEkMatrahi`: a
+// person's row of the month itself carries a typed earlier months' base (read with the month).
+bool oncekiMatrahKaynagiVar(const db::Database& bordroDb, int ay, bool ayinEkMatrahi) {
+  if (ayinEkMatrahi) return true;
   return bordroDb
       .lookup(QStringLiteral(
                   "SELECT EXISTS (SELECT 1 FROM Ekders_Hesaplari WHERE Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, "
                   "12) AND Per_Ay <= ?1) OR EXISTS (SELECT 1 FROM Personel_Terfii WHERE Per_Ay <= ?1) OR EXISTS "
                   "(SELECT 1 FROM Personel_Aylik_Hesap WHERE Per_Ay > 12 AND Per_Ay < 23) OR EXISTS (SELECT 1 FROM "
-                  "Personel_FazlaMesai WHERE Per_Ay <= ?1) OR EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Ay <= ?2 "
+                  "Personel_FazlaMesai WHERE Per_Ay <= ?1) OR EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Ay < ?2 "
                   "AND (COALESCE(Per_EkMatrah_Plus, 0) <> 0 OR COALESCE(Per_EkMatrah_Minus, 0) <> 0))"),
               {std::min(ay - 1, 12), ay})
       .toLongLong() != 0;
@@ -277,7 +281,9 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   // run writes only rows of the month itself, which that base does not count); nothing to read
   // when no source has a row before the month.
   QHash<qint32, KumulatifMatrah> oncekiMatrahlar;
-  if (oncekiAylarYok && oncekiMatrahKaynagiVar(bordro, istek.ay)) {
+  if (oncekiAylarYok &&
+      oncekiMatrahKaynagiVar(bordro, istek.ay,
+                             std::any_of(durumlar.cbegin(), durumlar.cend(), [](const KisiDurumu& k) { return k.ekMatrahVar; }))) {
     MatrahSecenekleri s;
     s.TerfiKoduVar = ay.TerfiKoduVar;
     s.AylarBos = true;  // just counted: no normal or partial month before this one
@@ -364,35 +370,45 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
 }
 
 QString RaporMetni(const HesapRaporu& r) {
-  QStringList satirlar;
   if (!r.red.isEmpty()) return r.red;
   if (r.isaretli == 0) return {};
+  // The lines written one after the other into one text: a month's run may name thousands.
+  QString metin;
+  bool ilkSatir = true;
+  const auto satir = [&](const auto& parca) {
+    if (!ilkSatir) metin += u'\n';
+    ilkSatir = false;
+    metin += parca;
+  };
   if (r.durduruldu)
-    satirlar << QStringLiteral("Hesaplama durduruldu: %1 personelden %2 personelin hesabı yapıldı.")
+    satir(QStringLiteral("Hesaplama durduruldu: %1 personelden %2 personelin hesabı yapıldı.")
                     .arg(r.isaretli)
-                    .arg(r.islenen);
+                    .arg(r.islenen));
   // What the run did, every time: calculated, left out, failed.
-  satirlar << (r.durduruldu ? QString() : QStringLiteral("Hesap tamamlandı: ")) +
+  satir((r.durduruldu ? QString() : QStringLiteral("Hesap tamamlandı: ")) +
                   QStringLiteral("%1 personelin hesabı yapıldı, %2 personel hesaplanmadı, %3 personelin hesabında "
                                  "hata oluştu.")
                       .arg(r.yazilan)
                       .arg(r.hesaplanmayanlar.size())
-                      .arg(r.hatalar.size());
+                      .arg(r.hatalar.size()));
   if (!r.gecilenler.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki işaretli personelin numarası liste ekrana getirildikten sonra değişti; "
-                               "hesapları yapılmadı, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar deneyiniz:");
-    for (const QString& m : r.gecilenler) satirlar << QStringLiteral("  ") + m;
+    satir(QStringLiteral("Aşağıdaki işaretli personelin numarası liste ekrana getirildikten sonra değişti; "
+                               "hesapları yapılmadı, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar deneyiniz:"));
+    for (const QString& m : r.gecilenler) satir(QLatin1String("  ") % m);
   }
   if (!r.hatalar.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personelin hesaplarında hata oluştu; hesapları yazılmadı, eski hesapları "
-                               "değiştirilmedi. Personel ve Sabit Bilgi kayıtlarınızı kontrol edip tekrar deneyiniz.");
-    for (const KisiNotu& n : r.hatalar) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+    satir(QStringLiteral("Aşağıdaki personelin hesaplarında hata oluştu; hesapları yazılmadı, eski hesapları "
+                         "değiştirilmedi. Personel ve Sabit Bilgi kayıtlarınızı kontrol edip tekrar deneyiniz."));
+    for (const KisiNotu& n : r.hatalar)
+      satir(QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad % QLatin1String(": ") % n.metin);
   }
   const auto hesaplanmayanlar = [&](EskiHesap eski, const QString& baslik) {
-    QStringList kisiler;
-    for (const KisiNotu& n : r.hesaplanmayanlar)
-      if (n.eskiHesap == eski) kisiler << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
-    if (!kisiler.isEmpty()) satirlar << baslik << kisiler;
+    bool basligi = false;
+    for (const KisiNotu& n : r.hesaplanmayanlar) {
+      if (n.eskiHesap != eski) continue;
+      if (!std::exchange(basligi, true)) satir(baslik);
+      satir(QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad % QLatin1String(": ") % n.metin);
+    }
   };
   hesaplanmayanlar(EskiHesap::Yok, QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı:"));
   hesaplanmayanlar(EskiHesap::Silindi,
@@ -405,14 +421,13 @@ QString RaporMetni(const HesapRaporu& r) {
   // `onEk` (nothing when the note holds no text of its own).
   const auto kisiler = [&](const QList<KisiNotu>& notlar, const QString& baslik, const QString& onEk = {}) {
     if (notlar.isEmpty()) return;
-    satirlar << baslik;
-    // One line a person, put together in one piece: a month's run may name thousands.
+    satir(baslik);
     for (const KisiNotu& n : notlar) {
       if (n.metin.isEmpty())
-        satirlar << QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad;
+        satir(QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad);
       else
-        satirlar << QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad % QLatin1String(": ") %
-                        onEk % n.metin;
+        satir(QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad % QLatin1String(": ") % onEk %
+              n.metin);
     }
   };
   kisiler(r.duzeltmesiDegisenler,
@@ -441,10 +456,10 @@ QString RaporMetni(const HesapRaporu& r) {
           QStringLiteral("Aşağıdaki personelin sendika yardımı, sendikasının Sendika Bilgileri ekranında girilmiş kendi "
                          "göstergesiyle ödendi; bu gösterge ayın sendika yardımı göstergesinden farklıdır. Ayın "
                          "göstergesi ödenecekse sendikanın göstergesini siliniz, sonra hesabı tekrarlayınız:"));
-  if (!r.devredilenTutarlar.isEmpty()) satirlar << r.devredilenTutarlar;
+  if (!r.devredilenTutarlar.isEmpty()) satir(r.devredilenTutarlar);
   if (r.kidemTerfisiAcik)
-    satirlar << QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi);
-  return satirlar.join(u'\n');
+    satir(QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi));
+  return metin;
 }
 
 // ---- the promotion calculator ----

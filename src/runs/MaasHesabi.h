@@ -94,6 +94,13 @@ struct KisiNotu {
   bool operator==(const KisiNotu&) const = default;
 };
 
+}  // namespace MaasHesabi
+
+// A note is moved, not copied, when the report's lists grow.
+Q_DECLARE_TYPEINFO(MaasHesabi::KisiNotu, Q_RELOCATABLE_TYPE);
+
+namespace MaasHesabi {
+
 struct HesapRaporu {
   QString red;         // the run did not start (month without constants or brackets): why
   int isaretli = 0;    // persons asked for

@@ -584,7 +584,7 @@ TEST_P(AyinListesi, AListSortedAgainstTheMonthAsReadKeepsAndPassesOverTheSamePer
   const Numaralama::Secilenler tek = Numaralama::ListeDenetle(bordro(), listelenen, nolar);
   const Numaralama::Secilenler ayin = Numaralama::ListeDenetle(bordro(), listelenen, nolar, simdiki, 3);
   EXPECT_EQ(ayin.numaralar, tek.numaralar);
-  EXPECT_EQ(ayin.adlar, tek.adlar);
+  EXPECT_EQ(ayin.adlar(), tek.adlar());
   EXPECT_EQ(ayin.gecilenMetinleri(), tek.gecilenMetinleri());
   // AD1 kept; AD2 gone; AD3, AD4, AD5 moved up; 7 listed without a person; 9 of another month.
   EXPECT_EQ(ayin.numaralar, (QList<qint32>{1}));

@@ -131,6 +131,20 @@ TEST_F(OncekiAylar, ARenumberedPersonKeepsHerOwnEarlierMonths) {
 
 // ---- a year set up in its middle ----
 
+// The earlier base typed on a row of an earlier month (the month's rows were copied from it) counts
+// as well as one typed on the month's own row.
+TEST_F(OncekiAylar, AnEarlierBaseTypedOnAnEarlierMonthsRowIsFound) {
+  mvx::test::testDonemi().Ay = 6;
+  kisiAylari(1, {6}, QStringLiteral("11111111110"), QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+  kisiAylari(2, {5, 6}, QStringLiteral("22222222222"), QStringLiteral("AYŞE"), QStringLiteral("DEMİR"));
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 150000 WHERE Per_Sira_No = 2 AND Per_Ay = 5"));
+  const MaasHesabi::HesapRaporu r = hesapla(6, {1, 2});
+  ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+  ASSERT_EQ(r.oncekiMatrahiOlmayanlar.size(), 1) << MaasHesabi::RaporMetni(r).toStdString();
+  EXPECT_EQ(r.oncekiMatrahiOlmayanlar.front().no, 1);
+}
+
 TEST_F(OncekiAylar, TheFirstMonthOfAYearWithoutEarlierMonthsNamesThePersonsWithoutAnEarlierBase) {
   mvx::test::testDonemi().Ay = 6;
   kisiAylari(1, {6}, QStringLiteral("11111111110"), QStringLiteral("ALİ"), QStringLiteral("KAYA"));
@@ -147,6 +161,8 @@ TEST_F(OncekiAylar, TheFirstMonthOfAYearWithoutEarlierMonthsNamesThePersonsWitho
   ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
   EXPECT_EQ(r.yazilan, 2);
   EXPECT_TRUE(MaasHesabi::RaporMetni(r).contains(not_)) << MaasHesabi::RaporMetni(r).toStdString();
+  ASSERT_EQ(r.oncekiMatrahiOlmayanlar.size(), 1);
+  EXPECT_EQ(r.oncekiMatrahiOlmayanlar.front().no, 1);
   // Her typed base stands under her June tax.
   EXPECT_EQ(deger("Personel_Aylik_Hesap", "Per_yillikgvmatrahi", 2, 6) -
                 deger("Personel_Aylik_Hesap", "Per_aylikgvmatrahi", 2, 6),
