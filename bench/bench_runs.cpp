@@ -3,8 +3,10 @@
 //   * A normal run of 10 000 persons through "NORMAL MAAŞ HESAPLAMA", from the click on "Maaş
 //     Hesapla (F4)" to the end (the run on its thread, its own connections, the progress frame
 //     repainted, the report), against the engine's benchmark loop (the month set-up, then driver
-//     and writer per person in one unit of work, bench_motor.cpp) on the same persons. Goal: no
-//     more than 1.2x.
+//     and writer per person in one unit of work, bench_motor.cpp) on the same persons, run as the
+//     screen runs its work: on a thread of its own, on connections it opens for the run. Goal: no
+//     more than 1.2x. The loop on the program's open connections, warm from the runs before, is
+//     printed beside it without a goal.
 //   * 100 institutions of 100 persons through "NORMAL MAAŞ HESABI (TÜM KURUMLAR)", against the
 //     engine's loop over the same institutions (each database opened, its month set up, its
 //     persons calculated and written in one unit of work), per person. Goal: no more than 1.2x.
@@ -158,6 +160,15 @@ void kurumuMotorla(const Database& sabitDb, int kurum, const QString& baglanti) 
   motorlaHesapla(d, kKurumKisileri);
 }
 
+// The loop as the screen runs a month: on a thread of its own, on connections opened for the run.
+void motorlaThreaddeHesapla(int kisiler) {
+  std::thread is([kisiler] {
+    const mvx::arkaplan::KendiBaglantilari b(durum().donem);
+    motorlaHesapla(b.donem(), kisiler);
+  });
+  is.join();
+}
+
 void kurumlarMotorla(int sayi) {
   for (int kurum = 2; kurum <= sayi + 1; ++kurum) kurumuMotorla(durum().donem.SabitDb, kurum, QStringLiteral("MotorKurum"));
 }
@@ -268,10 +279,11 @@ void oranlariYaz() {
   KurumlarEkrani toplu(kKurumlar, 1), il(kIlKurumlari, 1), ilEsZamanli(kIlKurumlari, 0);
   // Best of 9 of each path (of 3 at the province's scale), taking turns so that a busy moment of a
   // shared machine falls on all.
-  Sure motor, ekran, kurumMotor, kurumlar, ilMotor, ilKurumlari, ilMotorThreadlerde, ilEsZamanliKurumlar;
+  Sure motor, motorThreadde, ekran, kurumMotor, kurumlar, ilMotor, ilKurumlari, ilMotorThreadlerde, ilEsZamanliKurumlar;
   const int threadler = MaasHesabi::KurumIsParcacigiSayisi(kIlKurumlari);
   for (int i = 0; i < 9; ++i) {
     motor.olc([] { motorlaHesapla(durum().donem, kKisiler); });
+    motorThreadde.olc([] { motorlaThreaddeHesapla(kKisiler); });
     ekran.olc([&] { tek.calistir(); });
     kurumMotor.olc([] { kurumlarMotorla(kKurumlar); });
     kurumlar.olc([&] { toplu.calistir(); });
@@ -293,8 +305,10 @@ void oranlariYaz() {
     }
     std::printf("\n");
   };
-  satir("engine loop, 10000 persons", motor, kKisiler, nullptr);
-  satir("normal run screen, 10000 persons", ekran, kKisiler, &motor);
+  satir("engine loop, 10000 persons, own thread", motorThreadde, kKisiler, nullptr);
+  satir("normal run screen, 10000 persons", ekran, kKisiler, &motorThreadde);
+  satir("engine loop on the open connections", motor, kKisiler, nullptr);
+  satir("normal run screen against it", ekran, kKisiler, &motor, false);
   satir("engine loop, 100 x 100 institutions", kurumMotor, kTopluKisi, nullptr);
   satir("all-institution screen, 100 x 100", kurumlar, kTopluKisi, &kurumMotor);
   satir("engine loop, 1000 x 100 institutions", ilMotor, kIlKisi, nullptr);
