@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace mvx::grid {
@@ -83,6 +84,45 @@ void appendCell(QByteArray& out, const char* tag, int row, int col) {
 }
 
 QByteArray numberField(double v) { return QByteArray::number(v, 'g', 17); }
+
+// The format of a "k" line (fields from the kind on). Every number in it is bounded to what the
+// program's own formats hold (CellFormat::isBounded, flags 0 or 1): anything else, an infinite
+// bound or a count of decimals that would build a mask of gigabytes, is a damaged line.
+std::optional<CellFormat> formatOf(const QList<QByteArrayView>& f) {
+  CellFormat k;
+  auto kind = std::find_if(kKindNames.begin(), kKindNames.end(), [&](const auto& n) { return f[3] == n.second; });
+  if (kind == kKindNames.end()) return std::nullopt;
+  k.kind = kind->first;
+  bool ok[6] = {};
+  k.maxLength = f[4].toInt(&ok[0]);
+  {
+    // "decimals" or "decimals:shown" (a column that shows fewer places than it keeps).
+    const qsizetype colon = f[5].indexOf(':');
+    k.decimals = (colon < 0 ? f[5] : f[5].first(colon)).toInt(&ok[1]);
+    if (colon >= 0) {
+      bool shownOk = false;
+      k.shownDecimals = f[5].sliced(colon + 1).toInt(&shownOk);
+      if (!shownOk || k.shownDecimals < 0) ok[1] = false;
+    }
+  }
+  k.min = f[6].toDouble(&ok[2]);
+  k.max = f[7].toDouble(&ok[3]);
+  const int thousands = f[8].toInt(&ok[4]), comboEditable = f[9].toInt(&ok[5]);
+  if (std::find(std::begin(ok), std::end(ok), false) != std::end(ok) || !k.isBounded() ||
+      (thousands != 0 && thousands != 1) || (comboEditable != 0 && comboEditable != 1))
+    return std::nullopt;
+  k.thousands = thousands == 1;
+  k.comboEditable = comboEditable == 1;
+  std::optional<QString> caption = unescaped(f[10]);
+  if (!caption) return std::nullopt;
+  k.caption = *caption;
+  for (qsizetype i = 11; i < f.size(); ++i) {
+    std::optional<QString> item = unescaped(f[i]);
+    if (!item) return std::nullopt;
+    k.items.append(*item);
+  }
+  return k;
+}
 
 struct Header {
   bool layout = false;
@@ -279,12 +319,12 @@ GridFileStatus loadGridFile(const QString& path, Sheet& into) {
     } else if (tag == "i" && f.size() == 4 && cellOk(a, b)) {
       bool ok = false;
       const int index = f[3].toInt(&ok);
-      if (!ok) return GridFileStatus::Corrupt;
+      if (!ok || index < 0) return GridFileStatus::Corrupt;
       indexes.push_back({a, b, index});
     } else if (h.layout && tag == "w" && f.size() == 3 && a >= 0 && a <= h.cols) {
       bool ok = false;
       const double w = f[2].toDouble(&ok);
-      if (!ok) return GridFileStatus::Corrupt;
+      if (!ok || !(w >= 0 && w <= kMaxColumnChars)) return GridFileStatus::Corrupt;
       widths.emplace_back(a, w);
     } else if (h.layout && tag == "hc" && f.size() == 2 && a >= 0 && a <= h.cols) {
       hiddenCols.push_back(a);
@@ -293,34 +333,9 @@ GridFileStatus loadGridFile(const QString& path, Sheet& into) {
     } else if (h.layout && tag == "l" && f.size() == 3 && cellOk(a, b)) {
       locked.emplace_back(a, b);
     } else if (h.layout && tag == "k" && f.size() >= 11 && cellOk(a, b)) {
-      CellFormat k;
-      auto kind = std::find_if(kKindNames.begin(), kKindNames.end(),
-                               [&](const auto& n) { return f[3] == n.second; });
-      bool ok[6] = {};
-      k.maxLength = f[4].toInt(&ok[0]);
-      {
-        // "decimals" or "decimals:shown" (a column that shows fewer places than it keeps).
-        const qsizetype colon = f[5].indexOf(':');
-        k.decimals = (colon < 0 ? f[5] : f[5].first(colon)).toInt(&ok[1]);
-        bool shownOk = true;
-        if (colon >= 0) k.shownDecimals = f[5].sliced(colon + 1).toInt(&shownOk);
-        if (!shownOk) ok[1] = false;
-      }
-      k.min = f[6].toDouble(&ok[2]);
-      k.max = f[7].toDouble(&ok[3]);
-      k.thousands = f[8].toInt(&ok[4]) != 0;
-      k.comboEditable = f[9].toInt(&ok[5]) != 0;
-      std::optional<QString> caption = unescaped(f[10]);
-      if (kind == kKindNames.end() || !caption || std::find(std::begin(ok), std::end(ok), false) != std::end(ok))
-        return GridFileStatus::Corrupt;
-      k.kind = kind->first;
-      k.caption = *caption;
-      for (qsizetype i = 11; i < f.size(); ++i) {
-        std::optional<QString> item = unescaped(f[i]);
-        if (!item) return GridFileStatus::Corrupt;
-        k.items.append(*item);
-      }
-      formats.push_back({a, b, std::move(k)});
+      std::optional<CellFormat> k = formatOf(f);
+      if (!k) return GridFileStatus::Corrupt;
+      formats.push_back({a, b, std::move(*k)});
     } else {
       return GridFileStatus::Corrupt;
     }

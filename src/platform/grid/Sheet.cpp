@@ -67,7 +67,7 @@ QString columnLetters(int col) {
 
 CellFormat CellFormat::edit(int maxLength) {
   CellFormat f;
-  f.maxLength = maxLength;
+  f.maxLength = std::clamp(maxLength, 0, kMaxTextLength);
   return f;
 }
 CellFormat CellFormat::check(const QString& caption) {
@@ -92,7 +92,7 @@ CellFormat CellFormat::combo(const QStringList& items, bool editable) {
 CellFormat CellFormat::number(int decimals, double min, double max, bool thousands) {
   CellFormat f;
   f.kind = CellKind::Number;
-  f.decimals = std::clamp(decimals, 0, 8);
+  f.decimals = std::clamp(decimals, 0, kMaxDecimals);
   f.min = min;
   f.max = max;
   f.thousands = thousands;
@@ -115,6 +115,12 @@ CellFormat CellFormat::staticText() {
   CellFormat f;
   f.kind = CellKind::Static;
   return f;
+}
+
+bool CellFormat::isBounded() const {
+  const auto bound = [](double v) { return std::isfinite(v) && std::fabs(v) <= kMaxNumberBound; };
+  return decimals >= 0 && decimals <= kMaxDecimals && shownDecimals >= -1 && shownDecimals <= decimals &&
+         maxLength >= 0 && maxLength <= kMaxTextLength && bound(min) && bound(max);
 }
 
 QColor fromBgr(quint32 bgr) {
@@ -421,12 +427,15 @@ quint32 Sheet::intern(const CellFormat& f) {
 }
 
 
-void Sheet::setFormat(const CellRange& range, const CellFormat& format) {
+bool Sheet::setFormat(const CellRange& range, const CellFormat& format) {
+  // The one way a format comes into a sheet, and so into the masks and editors built from it.
+  if (!format.isBounded()) return false;
   const quint32 id = intern(format);
   applyToRange(
       range,
       [id](CellAttr& c, bool wholeColumn) { c.fmt = wholeColumn ? kInherit : id; },
       [id](Column& col) { col.fmt = id; });
+  return true;
 }
 
 const CellFormat& Sheet::format(int row, int col) const {
@@ -570,7 +579,8 @@ bool Sheet::isRowHidden(int row) const {
 }
 
 void Sheet::setColWidth(int col, double chars) {
-  if (col < 0 || col > maxCols()) return;
+  if (col < 0 || col > maxCols() || std::isnan(chars)) return;
+  chars = std::min(chars, kMaxColumnChars);
   Column& c = cols_[size_t(col)];
   if (c.width == chars && !c.userWidth) return;
   c.width = chars;
@@ -579,7 +589,8 @@ void Sheet::setColWidth(int col, double chars) {
 }
 
 void Sheet::setUserColWidth(int col, double chars) {
-  if (col < 0 || col > maxCols()) return;
+  if (col < 0 || col > maxCols() || std::isnan(chars)) return;
+  chars = std::min(chars, kMaxColumnChars);
   Column& c = cols_[size_t(col)];
   if (c.width == chars && c.userWidth == (chars >= 0)) return;
   c.width = chars;

@@ -40,6 +40,14 @@ namespace mvx::grid {
 
 enum class CellKind { Edit, Check, Button, Combo, Number, Integer, Date, Static };
 
+// The most a cell format holds. The program's own formats stay within these (the named makers
+// below clamp to them); a format beyond them is none of the program's: a sheet refuses it and a
+// grid file that gives one is damaged, so no mask, editor or width is ever built from it.
+inline constexpr int kMaxDecimals = 8;             // places a Number cell keeps
+inline constexpr int kMaxTextLength = 32767;       // the longest text an Edit cell takes (a line editor's own limit)
+inline constexpr double kMaxNumberBound = 1e15;    // |min| and |max| of a typed value, finite
+inline constexpr double kMaxColumnChars = 10'000;  // a column's width in characters
+
 struct CellFormat {
   CellKind kind = CellKind::Edit;
   int maxLength = 0;          // Edit: longest text a user may type; 0 = no limit
@@ -75,6 +83,11 @@ struct CellFormat {
     f.alignment = a;
     return f;
   }
+
+  // Whether every number of the format lies within the bounds above: decimals 0..kMaxDecimals,
+  // shownDecimals -1 or 0..decimals, maxLength 0..kMaxTextLength, min and max finite and within
+  // kMaxNumberBound.
+  bool isBounded() const;
 
   bool operator==(const CellFormat&) const = default;
 };
@@ -145,7 +158,8 @@ class Sheet : public QAbstractTableModel {
   int countTicked(int col) const;  // data rows whose cell is exactly "1"
 
   // ---- formats ----
-  void setFormat(const CellRange& range, const CellFormat& format);
+  // False, and the cells keep their formats, for a format that is not isBounded().
+  bool setFormat(const CellRange& range, const CellFormat& format);
   const CellFormat& format(int row, int col) const;
   CellKind kind(int row, int col) const { return format(row, col).kind; }
   // -1 when the text is no item of the cell's list.
@@ -179,6 +193,7 @@ class Sheet : public QAbstractTableModel {
   bool isRowHidden(int row) const;
   // Width in characters of the grid's font; < 0 = the view's default. A width the program sets is
   // the least the view gives the column: the view widens it to show its header and its values.
+  // A width beyond kMaxColumnChars is kept at it; one that is no number is ignored.
   void setColWidth(int col, double chars);
   double colWidth(int col) const;
   // A width the user chose (by dragging the column's edge, or read back from a grid file): the

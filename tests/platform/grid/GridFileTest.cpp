@@ -157,6 +157,64 @@ TEST_F(GridFileTest, ForeignOrDamagedFilesLeaveTheSheetAlone) {
   EXPECT_EQ(loadGridFile(path("yok.SS3"), in), GridFileStatus::Missing);
 }
 
+// Every number of a layout file's format, width and item lines is bounded to what the program's
+// own grids write: anything else is a damaged file, and the sheet keeps its design. A format of
+// 2147483647 decimals would build a mask of 2^31 characters on the first number written.
+TEST_F(GridFileTest, FormatLinesBeyondWhatTheProgramWritesAreDamaged) {
+  const QByteArray head = "MGRID 1\ncontent=layout\nrows=2\ncols=2\n";
+  // kind, maxLength, decimals[:shown], min, max, thousands, comboEditable, caption
+  const auto format = [&](const char* fields) { return head + "k\t1\t1\t" + fields + "\t\n"; };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } damaged[] = {
+      {"decimals 2147483647", format("number\t0\t2147483647\t0\t0\t1\t0") + "c\t1\t1\t5\n"},
+      {"decimals 9", format("number\t0\t9\t0\t0\t1\t0")},
+      {"decimals -1", format("number\t0\t-1\t0\t0\t1\t0")},
+      {"shown beyond decimals", format("number\t0\t2:3\t0\t0\t1\t0")},
+      {"shown 2147483647", format("number\t0\t4:2147483647\t0\t0\t1\t0")},
+      {"shown -1 written out", format("number\t0\t4:-1\t0\t0\t1\t0")},
+      {"shown empty", format("number\t0\t4:\t0\t0\t1\t0")},
+      {"length -1", format("edit\t-1\t2\t0\t0\t1\t0")},
+      {"length 2147483647", format("edit\t2147483647\t2\t0\t0\t1\t0")},
+      {"min -inf", format("number\t0\t2\t-inf\t100\t1\t0")},
+      {"max inf", format("number\t0\t2\t0\tinf\t1\t0")},
+      {"max nan", format("integer\t0\t0\t0\tnan\t1\t0")},
+      {"max 1e16", format("integer\t0\t0\t0\t1e16\t1\t0")},
+      {"min 1e308", format("number\t0\t2\t1e308\t0\t1\t0")},
+      {"thousands 2", format("number\t0\t2\t0\t0\t2\t0")},
+      {"combo editable -1", format("combo\t0\t2\t0\t0\t1\t-1")},
+      {"width inf", head + "w\t1\tinf\n"},
+      {"width nan", head + "w\t1\tnan\n"},
+      {"width -1", head + "w\t1\t-1\n"},
+      {"width 1e9", head + "w\t1\t1e9\n"},
+      {"item -1", head + "i\t1\t1\t-1\n"},
+  };
+  for (const Case& c : damaged) {
+    SCOPED_TRACE(c.name);
+    const QString file = path("Maas.SS3");
+    writeAll(file, c.bytes);
+    Sheet in(2, 2);
+    in.setFormat(CellRange::column(1), CellFormat::number(2));
+    in.setText(1, 1, "7");
+    EXPECT_EQ(loadGridFile(file, in), GridFileStatus::Corrupt);
+    EXPECT_EQ(in.format(1, 1), CellFormat::number(2));
+    EXPECT_EQ(in.text(1, 1), "7,00");
+    EXPECT_EQ(in.colWidth(1), -1);
+  }
+
+  // The largest the program writes is read.
+  const QString file = path("sinir.SS3");
+  writeAll(file, head + "k\t1\t1\tnumber\t0\t8:8\t-1000000000000000\t1e15\t0\t0\t\n"
+                        "k\t1\t2\tedit\t32767\t2\t0\t0\t1\t0\t\nw\t2\t10000\nc\t1\t1\t0,123456789\n");
+  Sheet in;
+  ASSERT_EQ(loadGridFile(file, in), GridFileStatus::Ok);
+  EXPECT_EQ(in.format(1, 1), CellFormat::number(8, -1e15, 1e15, false).showing(8));
+  EXPECT_EQ(in.format(1, 2), CellFormat::edit(32767));
+  EXPECT_EQ(in.text(1, 1), "0,12345679");
+  EXPECT_EQ(in.colWidth(2), 10000);
+}
+
 TEST_F(GridFileTest, CrLfLinesAreRead) {
   writeAll(path("w.ss3"), "MGRID 1\r\ncontent=data\r\nrows=2\r\ncols=1\r\nc\t2\t1\tiki\r\n");
   Sheet in;

@@ -2,6 +2,7 @@
 #include "platform/grid/Sheet.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace mvx::grid;
 
@@ -164,6 +165,49 @@ TEST(SheetCells, ANumberColumnCanShowFewerPlacesThanItKeeps) {
   }
   s.setNumber(1, 2, 47.5);
   EXPECT_EQ(s.text(1, 2), "47,5");
+}
+
+// A format beyond what the program's own formats hold (a count of decimals that would build a mask
+// of gigabytes, an infinite bound) is refused: the cells keep the format they had. The makers
+// clamp to the same bounds; a width is kept within its bound.
+TEST(SheetCells, AFormatBeyondTheBoundsIsRefusedAndTheCellsKeepTheirs) {
+  Sheet s(1, 1);
+  ASSERT_TRUE(s.setFormat(CellRange::column(1), CellFormat::number(2)));
+  const auto with = [](auto change) {
+    CellFormat f = CellFormat::number(2);
+    change(f);
+    return f;
+  };
+  const CellFormat refused[] = {
+      with([](CellFormat& f) { f.decimals = 2147483647; }),
+      with([](CellFormat& f) { f.decimals = kMaxDecimals + 1; }),
+      with([](CellFormat& f) { f.decimals = -1; }),
+      with([](CellFormat& f) { f.shownDecimals = 3; }),
+      with([](CellFormat& f) { f.shownDecimals = -2; }),
+      with([](CellFormat& f) { f.maxLength = -1; }),
+      with([](CellFormat& f) { f.maxLength = kMaxTextLength + 1; }),
+      with([](CellFormat& f) { f.min = -std::numeric_limits<double>::infinity(); }),
+      with([](CellFormat& f) { f.max = std::numeric_limits<double>::quiet_NaN(); }),
+      with([](CellFormat& f) { f.max = 1e16; }),
+  };
+  for (const CellFormat& f : refused) {
+    EXPECT_FALSE(s.setFormat(CellRange::cell(1, 1), f));
+    EXPECT_FALSE(s.setFormat(CellRange::column(1), f));
+    EXPECT_EQ(s.format(1, 1), CellFormat::number(2));
+  }
+  s.setText(1, 1, "5");
+  EXPECT_EQ(s.text(1, 1), "5,00");
+
+  EXPECT_EQ(CellFormat::number(2147483647).decimals, kMaxDecimals);
+  EXPECT_EQ(CellFormat::number(2, -1e15, 1e15).showing(9).shownDecimals, 2);
+  EXPECT_EQ(CellFormat::edit(2147483647).maxLength, kMaxTextLength);
+  EXPECT_EQ(CellFormat::edit(-3).maxLength, 0);
+  EXPECT_TRUE(s.setFormat(CellRange::cell(1, 1), CellFormat::number(kMaxDecimals, -1e15, 1e15).showing(0)));
+
+  s.setUserColWidth(1, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(s.colWidth(1), kMaxColumnChars);
+  s.setColWidth(1, std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(s.colWidth(1), kMaxColumnChars);
 }
 
 TEST(SheetCells, ARowWrittenAtOnceKeepsTheNormalFormsAndStopsAtTheLastColumn) {
