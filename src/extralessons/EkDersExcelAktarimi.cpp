@@ -255,7 +255,7 @@ PersonelEslestirici::Sonuc PersonelEslestirici::bul(const QString& ad, const QSt
   return r;
 }
 
-QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa) {
+QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa, const QString& eskiBicim) {
   const QString ad = QFileInfo(yol).fileName();
   switch (d) {
     case ExcelOkumaSonucu::Durum::Tamam: return {};
@@ -269,8 +269,8 @@ QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString
     case ExcelOkumaSonucu::Durum::Sifreli:
       return QStringLiteral("\"%1\" şifreli çalışma kitabı: okunamaz. Şifresini kaldırıp yeniden kaydediniz.").arg(ad);
     case ExcelOkumaSonucu::Durum::EskiBicim:
-      return QStringLiteral("\"%1\": Excel 5/95 biçimindeki çalışma kitabı okunamaz; lütfen .xlsx olarak kaydediniz.")
-          .arg(ad);
+      return QStringLiteral("\"%1\": %2 biçimindeki çalışma kitabı okunamaz; lütfen .xlsx olarak kaydediniz.")
+          .arg(ad, eskiBicim.isEmpty() ? QStringLiteral("Excel 97'den eski") : eskiBicim);
     case ExcelOkumaSonucu::Durum::GunBloguYok:
       return QStringLiteral("Gün bazında aktarım için \"Puantaj Başlangıç\" kolon numarasını giriniz ya da "
                             "\"Toplam Saatler Aktarılsın\" seçeneğini seçiniz.");
@@ -298,7 +298,10 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
     case mvx::xlsx::SheetReadStatus::Damaged: sonuc.durum = ExcelOkumaSonucu::Durum::Bozuk; return sonuc;
     case mvx::xlsx::SheetReadStatus::NoSheet: sonuc.durum = ExcelOkumaSonucu::Durum::SayfaYok; return sonuc;
     case mvx::xlsx::SheetReadStatus::Encrypted: sonuc.durum = ExcelOkumaSonucu::Durum::Sifreli; return sonuc;
-    case mvx::xlsx::SheetReadStatus::OldFormat: sonuc.durum = ExcelOkumaSonucu::Durum::EskiBicim; return sonuc;
+    case mvx::xlsx::SheetReadStatus::OldFormat:
+      sonuc.durum = ExcelOkumaSonucu::Durum::EskiBicim;
+      sonuc.eskiBicim = kitap.oldFormat;
+      return sonuc;
   }
   const mvx::xlsx::SheetCells& h = kitap.cells;
   const PersonelEslestirici eslestirici(db, ay);

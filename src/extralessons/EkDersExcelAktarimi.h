@@ -133,9 +133,11 @@ struct ExcelOkumaSonucu {
   enum class Durum { Tamam, DosyaYok, Okunamadi, CokBuyuk, Bozuk, SayfaYok, GunBloguYok, Sifreli, EskiBicim };
   Durum durum = Durum::Tamam;
   std::vector<ExcelSatiri> satirlar;
+  QString eskiBicim;  // EskiBicim: what the workbook is ("Excel 5/95", "Excel 4.0")
 };
-// The message of a failed reading, naming the file (and the sheet).
-QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa);
+// The message of a failed reading, naming the file (and the sheet; an old workbook by `eskiBicim`).
+QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa,
+                    const QString& eskiBicim = {});
 
 // ExcelDosyasiniOku: the rows from the start row on until the third empty name cell in a row;
 // `puantaj` also reads the day block (refused, GunBloguYok, when the settings give it no column).

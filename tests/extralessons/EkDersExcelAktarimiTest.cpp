@@ -617,10 +617,17 @@ TEST_F(EkDersExcelTest, ANameTwoPersonsShareMatchesNeitherUnlessTheIdentityNumbe
   EXPECT_EQ(sayi(bordro(), saatSql, {2}), 0);
 }
 
-// An Excel 5/95 workbook is refused by name (the reader does not read it: WorkbookReaderTest).
-TEST(EkDersExcelOkumaHatasi, AnExcel95WorkbookIsNamedWithTheWayOn) {
-  EXPECT_EQ(OkumaHatasi(ExcelOkumaSonucu::Durum::EskiBicim, QStringLiteral("/a/kbs.xls"), QStringLiteral("Worksheet1")),
+// An old workbook is refused by what the reader found it to be (the reader does not read it:
+// WorkbookReaderTest), never an Excel 4.0 one as "Excel 5/95".
+TEST(EkDersExcelOkumaHatasi, AnOldWorkbookIsNamedWithTheWayOn) {
+  const auto hata = [](const QString& bicim) {
+    return OkumaHatasi(ExcelOkumaSonucu::Durum::EskiBicim, QStringLiteral("/a/kbs.xls"), QStringLiteral("Worksheet1"),
+                       bicim);
+  };
+  EXPECT_EQ(hata(QStringLiteral("Excel 5/95")),
             s("\"kbs.xls\": Excel 5/95 biçimindeki çalışma kitabı okunamaz; lütfen .xlsx olarak kaydediniz."));
+  EXPECT_EQ(hata(QStringLiteral("Excel 4.0")),
+            s("\"kbs.xls\": Excel 4.0 biçimindeki çalışma kitabı okunamaz; lütfen .xlsx olarak kaydediniz."));
 }
 
 // Names equal in Turkish capitals are one name: "AYŞE DOĞ" and "Ayşe Doğ" are namesakes, so the

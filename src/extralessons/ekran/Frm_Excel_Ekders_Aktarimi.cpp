@@ -301,7 +301,8 @@ void Frm_Excel_Ekders_Aktarimi::ExcelDosyasiniOku() {
     TXT_ACIKLAMA->clear();
   }
   if (sonuc.durum != ExcelOkumaSonucu::Durum::Tamam) {
-    bilgi(OkumaHatasi(sonuc.durum, TXT_BILGI->text().trimmed(), ayarlar_.Sayfa), this, mvx::ui::Icon::Warning);
+    bilgi(OkumaHatasi(sonuc.durum, TXT_BILGI->text().trimmed(), ayarlar_.Sayfa, sonuc.eskiBicim), this,
+          mvx::ui::Icon::Warning);
     return;
   }
   satirlar_ = std::move(sonuc.satirlar);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <vector>
 #include <optional>
+#include <tuple>
 
 namespace mvx::xlsx {
 
@@ -84,6 +85,10 @@ bool SheetCells::finish() {
 }
 
 namespace {
+
+// The last row and column of a sheet of each kind.
+constexpr int kXlsxRows = 1'048'576, kXlsxColumns = 16'384;
+constexpr int kXlsRows = 65'536, kXlsColumns = 256;
 
 // ---- .xlsx ----
 
@@ -269,18 +274,29 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
   int row = 0, nextCol = 1;
   // A cell given twice says two things of one cell: the workbook is damaged (the hours of either
   // could be meant). The cells' own list finds it at its end.
+  // A row or a cell gives its place or takes the next one; a place that is none, or beyond the
+  // sheet's last row or column, is a damaged part (the counters never pass those, nor overflow).
   while (!x.atEnd()) {
     if (x.readNext() != QXmlStreamReader::StartElement) continue;
     if (x.name() == u"row") {
-      const int rr = x.attributes().value(QLatin1StringView("r")).toInt();
-      row = rr > 0 ? rr : row + 1;
+      int next = row + 1;
+      if (x.attributes().hasAttribute(QLatin1StringView("r"))) {
+        bool ok = false;
+        next = x.attributes().value(QLatin1StringView("r")).toInt(&ok);
+        if (!ok) return fail(PartStatus::Damaged);
+      }
+      if (next < 1 || next > kXlsxRows) return fail(PartStatus::Damaged);
+      row = next;
       nextCol = 1;
     } else if (x.name() == u"c") {
       const QXmlStreamAttributes attributes = x.attributes();
-      const auto adres = cellOf(attributes.value(QLatin1StringView("r")));
-      const auto [rr, cc] = adres.value_or(std::pair<int, int>{0, 0});
-      const int col = cc > 0 ? cc : nextCol;
-      const int cellRow = rr > 0 ? rr : row;
+      int cellRow = row, col = nextCol;
+      if (attributes.hasAttribute(QLatin1StringView("r"))) {
+        const auto adres = cellOf(attributes.value(QLatin1StringView("r")));
+        if (!adres) return fail(PartStatus::Damaged);
+        std::tie(cellRow, col) = *adres;
+      }
+      if (col > kXlsxColumns) return fail(PartStatus::Damaged);
       nextCol = col + 1;
       const QStringView type = attributes.value(QLatin1StringView("t"));
       const int style = attributes.value(QLatin1StringView("s")).toInt();
@@ -333,6 +349,17 @@ static_assert(qint32(CellKind::Plain) == qint32(xlsreader::CellKindCode::Plain) 
               qint32(CellKind::Formula) == qint32(xlsreader::CellKindCode::Formula) &&
               qint32(CellKind::Date) == qint32(xlsreader::CellKindCode::Date));
 
+// A workbook older than BIFF8 by its name; an empty text for a version that is none of them.
+QString oldWorkbookName(qint32 biff) {
+  switch (biff) {
+    case 5: return QStringLiteral("Excel 5/95");
+    case 4: return QStringLiteral("Excel 4.0");
+    case 3: return QStringLiteral("Excel 3.0");
+    case 2: return QStringLiteral("Excel 2.1");
+    default: return {};
+  }
+}
+
 // libfreexl reads the file in the reader's process; its answer is decoded here. A crash, a hang,
 // an error exit or a stream that is not whole is a damaged file.
 SheetReadResult readXls(const QString& path, const QString& sheetName) {
@@ -340,28 +367,32 @@ SheetReadResult readXls(const QString& path, const QString& sheetName) {
   r.status = SheetReadStatus::Damaged;
   const mvx::io::HelperRun run =
       mvx::io::runHelper(QString::fromLatin1(xlsreader::kProgramName), {QFileInfo(path).absoluteFilePath(), sheetName},
-                         xlsreader::kXlsReaderMagic, kXlsReaderLimitMs);
+                         xlsreader::kXlsReaderMagic, kXlsReaderLimitMs, kXlsReaderAnswerLimit);
   if (run.status == mvx::io::HelperStatus::Missing || run.status == mvx::io::HelperStatus::NotStarted) {
     r.status = SheetReadStatus::Unreadable;
     return r;
   }
   if (run.status != mvx::io::HelperStatus::Ok) return r;
   QDataStream& s = *run.stream;
-  qint32 status = -1, count = -1;
+  qint32 status = -1, biff = -1, count = -1;
   QStringList names;
-  s >> status >> names >> count;
+  s >> status >> biff >> names >> count;
   if (s.status() != QDataStream::Ok || status < 0 || status > qint32(SheetReadStatus::OldFormat) || count < 0) return r;
+  const QString old = status == qint32(SheetReadStatus::OldFormat) ? oldWorkbookName(biff) : QString();
+  if (status == qint32(SheetReadStatus::OldFormat) && old.isEmpty()) return r;
   SheetCells cells;
   for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
     qint32 row = 0, col = 0, kind = -1;
     QVariant v;
     s >> row >> col >> kind >> v;
     if (kind < qint32(CellKind::Plain) || kind > qint32(CellKind::Date)) return r;
+    if (row < 1 || row > kXlsRows || col < 1 || col > kXlsColumns) return r;
     cells.add(row, col, std::move(v), CellKind(kind));
   }
   if (!run.ends(s) || !cells.finish()) return r;  // a cell sent twice: not the reader's stream
   r.status = SheetReadStatus(status);
   r.sheetNames = names;
+  r.oldFormat = old;
   if (r.status == SheetReadStatus::Ok) r.cells = std::move(cells);
   return r;
 }
@@ -376,6 +407,12 @@ SheetReadResult readSheet(const QString& path, const QString& sheetName, qint64 
   f.close();
   if (head.startsWith("PK\x03\x04")) return readXlsx(path, sheetName, maxBytes);
   if (head == QByteArray::fromHex("D0CF11E0A1B11AE1")) return readXls(path, sheetName);
+  // Excel 2.1, 3.0 and 4.0 kept a sheet as a bare record stream, begun by a BOF of their own.
+  if (head.size() >= 4) {
+    const auto le16 = [&](int at) { return quint16(quint8(head[at]) | (quint8(head[at + 1]) << 8)); };
+    const int biff = xlsreader::biffOfOwnBof(le16(0));
+    if (biff > 0 && (le16(2) == 4 || le16(2) == 6)) return {SheetReadStatus::OldFormat, {}, {}, oldWorkbookName(biff)};
+  }
   return {};
 }
 

@@ -14,7 +14,8 @@
 // boolean, an error value (its text, "#DIV/0!"), a formula without a stored value (its text), a
 // date (a number in a date format, or a date the workbook keeps as text). Rows and columns count from 1. The sheet is found by its name; a name that no sheet has but
 // that is a whole number n names the n-th sheet. A file larger than the limit is refused before
-// any of it is inflated.
+// any of it is inflated. A row or column beyond the sheet's last (row 1 048 576 and column XFD of
+// an .xlsx, row 65 536 and column IV of an .xls), given or counted on, is a damaged file.
 
 #include <QString>
 #include <QStringList>
@@ -63,17 +64,25 @@ enum class SheetReadStatus {
   Damaged,     // a workbook whose parts cannot be read
   NoSheet,     // no sheet of that name (or number)
   Encrypted,   // an encrypted workbook (.xls with a FILEPASS record): not read
-  OldFormat    // an .xls older than BIFF8 (Excel 5/95 and before): not read
+  OldFormat    // an .xls older than BIFF8 (Excel 5/95 and before): not read; oldFormat names it
 };
 
 struct SheetReadResult {
   SheetReadStatus status = SheetReadStatus::Unreadable;
   SheetCells cells;
   QStringList sheetNames;  // the workbook's sheets in order, when it could be opened
+  QString oldFormat;       // OldFormat: what the workbook is ("Excel 5/95", "Excel 4.0", "Excel 3.0", "Excel 2.1")
 };
 
 // The longest the .xls reader may take before its file is held damaged.
 inline constexpr int kXlsReaderLimitMs = 120'000;
+
+// The most the .xls reader's answer may hold: 32 MB. A cell costs 25 bytes in it as a number and
+// about 40 as a short text, so this is over 800 000 cells, many times the largest sheet of hours an
+// institution keeps (a few thousand teachers by some forty columns: under 10 MB). A reader that
+// answers more (a short shared text named by every cell of a 65 536 x 256 sheet, say) is stopped
+// and its file held damaged, never kept in the program's memory.
+inline constexpr qint64 kXlsReaderAnswerLimit = qint64(32) * 1024 * 1024;
 
 // 256 MB: a workbook, or an inflated part of one, beyond this is refused.
 inline constexpr qint64 kMaxWorkbookBytes = qint64(256) * 1024 * 1024;

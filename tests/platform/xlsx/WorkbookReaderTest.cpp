@@ -148,6 +148,14 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
   ASSERT_EQ(s.status, SheetReadStatus::Ok);
   EXPECT_EQ(s.cells.value(4, 1).toString(), QStringLiteral("AYŞE DOĞ"));
   EXPECT_EQ(s.cells.value(4, 4).toDouble(), 6);
+  // The sheet's last row and column, given or counted on, are read.
+  yaz(QStringLiteral("son.xlsx"),
+      kucukXlsx("<row r=\"1048575\"><c r=\"XFC1048575\"><v>1</v></c><c><v>2</v></c></row><row><c r=\"XFD1048576\"><v>3</v></c></row>"));
+  const SheetReadResult son = readSheet(yol(QStringLiteral("son.xlsx")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(son.status, SheetReadStatus::Ok);
+  EXPECT_EQ(son.cells.value(1048575, 16384).toDouble(), 2);
+  EXPECT_EQ(son.cells.value(1048576, 16384).toDouble(), 3);
+  EXPECT_EQ(son.cells.lastRow(), 1048576);
   // Rows out of order, each cell once, are read.
   yaz(QStringLiteral("sirasiz.xlsx"), kucukXlsx("<row r=\"5\"><c r=\"D5\"><v>7</v></c></row>" + saglam));
   const SheetReadResult t = readSheet(yol(QStringLiteral("sirasiz.xlsx")), QStringLiteral("Worksheet1"));
@@ -174,6 +182,15 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
        "<row r=\"4\"><c r=\"D4\" s=\"1\"/><c r=\"D4\"><v>6</v></c></row>"},
       {"a cell twice after the rows went back", "<row r=\"5\"><c r=\"D5\"><v>7</v></c></row>"
                                                 "<row r=\"4\"><c r=\"D4\"><v>6</v></c><c r=\"D5\"><v>8</v></c></row>"},
+      // Rows and columns beyond the sheet's last (1 048 576, XFD), given or counted on: a row
+      // counter never passes them, nor overflows and drops the next row's cells.
+      {"rows counted on from 2147483646",
+       "<row r=\"2147483646\"><c><v>1</v></c></row><row><c><v>2</v></c></row><row><c><v>3</v></c></row>"},
+      {"row 1048577 given", "<row r=\"1048577\"><c><v>1</v></c></row>"},
+      {"a row counted on past 1048576", "<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>2</v></c></row>"},
+      {"a row number that is none", "<row r=\"dört\"><c><v>1</v></c></row>"},
+      {"a column counted on past XFD", "<row r=\"4\"><c r=\"XFD4\"><v>1</v></c><c><v>2</v></c></row>"},
+      {"a cell address beyond XFD", "<row r=\"4\"><c r=\"XFE4\"><v>1</v></c></row>"},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -430,14 +447,50 @@ TEST_F(XlsxOkuyucuTest, AnExcel95WorkbookIsRefusedByNameNeverRead) {
   ASSERT_TRUE(l);
   EXPECT_FALSE(l->biff8);
   EXPECT_TRUE(l->oldFormat);
+  EXPECT_EQ(l->biffVersion, 5);
   yaz(QStringLiteral("excel95.xls"), dosya);
   const SheetReadResult r = readSheet(yol(QStringLiteral("excel95.xls")), QStringLiteral("Worksheet1"));
   EXPECT_EQ(r.status, SheetReadStatus::OldFormat);
+  EXPECT_EQ(r.oldFormat, QStringLiteral("Excel 5/95"));
   EXPECT_TRUE(r.cells.isEmpty());
   // A BIFF8 workbook is no old one.
   const std::optional<xlsreader::XlsLayout> yeni = xlsreader::readXlsLayout(ekdersXls());
   ASSERT_TRUE(yeni);
   EXPECT_FALSE(yeni->oldFormat);
+  EXPECT_EQ(yeni->biffVersion, 8);
+}
+
+// An older workbook is named by what it is, never "Excel 5/95" unless it is one: Excel 2.1, 3.0
+// and 4.0 begin with BOFs of their own, in a bare file or in a compound file's stream; a stream
+// that begins with no BOF, or with one of a version no Excel wrote, is a damaged file.
+TEST_F(XlsxOkuyucuTest, AnOlderWorkbookIsNamedByWhatItIs) {
+  auto u16 = [](quint16 v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); };
+  const QByteArray eof = kayit(0x000A, {});
+  const struct {
+    const char* ad;
+    QByteArray dosya;
+    SheetReadStatus durum;
+    const char* bicim;
+  } durumlar[] = {
+      {"bare Excel 2.1", kayit(0x0009, u16(0x0002) + u16(0x0010)) + eof, SheetReadStatus::OldFormat, "Excel 2.1"},
+      {"bare Excel 3.0", kayit(0x0209, u16(0x0000) + u16(0x0010) + u16(0)) + eof, SheetReadStatus::OldFormat,
+       "Excel 3.0"},
+      {"bare Excel 4.0", kayit(0x0409, u16(0x0000) + u16(0x0010) + u16(0)) + eof, SheetReadStatus::OldFormat,
+       "Excel 4.0"},
+      {"Excel 4.0 in a compound file", miniKitap(kayit(0x0409, u16(0) + u16(0x0100) + u16(0)) + eof, QStringLiteral("Book")),
+       SheetReadStatus::OldFormat, "Excel 4.0"},
+      {"a BOF of version 0x0700", miniKitap(kayit(0x0809, u16(0x0700) + u16(0x0005) + u16(0) + u16(0)) + eof),
+       SheetReadStatus::Damaged, ""},
+      {"no BOF", miniKitap(kayit(0x0042, u16(1254)) + eof), SheetReadStatus::Damaged, ""},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    yaz(QStringLiteral("eski.xls"), d.dosya);
+    const SheetReadResult r = readSheet(yol(QStringLiteral("eski.xls")), QStringLiteral("Worksheet1"));
+    EXPECT_EQ(r.status, d.durum);
+    EXPECT_EQ(r.oldFormat, QString::fromLatin1(d.bicim));
+    EXPECT_TRUE(r.cells.isEmpty());
+  }
 }
 
 // A compound file or workbook stream that does not hold together is a damaged file: found by the

@@ -405,12 +405,20 @@ std::optional<XlsLayout> readXlsLayout(const QByteArray& file) {
   l.streamAt = std::move(stream->at);
   l.streamChunk = stream->chunk;
   const std::optional<Record> bof = recordAt(l.stream, 0);
-  if (!bof || bof->type != kBof || bof->size < 4) {
-    // No BIFF5/BIFF8 workbook globals: an older kind, refused.
+  if (!bof) return std::nullopt;
+  // The first record says which BIFF the workbook is: BIFF2, 3 and 4 have BOFs of their own, BIFF5
+  // (Excel 5 and 95) and BIFF8 share one and give their version in it. Those older than BIFF8 are
+  // refused by what they are; a stream that begins otherwise is no workbook of any of them.
+  if (const int older = biffOfOwnBof(bof->type); older > 0) {
     l.oldFormat = true;
+    l.biffVersion = older;
     return l;
   }
-  const bool biff8 = le16(l.stream, bof->body) == 0x0600;  // BIFF5's sheets are not walked: refused
+  if (bof->type != kBof || bof->size < 4) return std::nullopt;
+  const quint16 version = le16(l.stream, bof->body);
+  if (version != 0x0500 && version != 0x0600) return std::nullopt;
+  const bool biff8 = version == 0x0600;  // BIFF5's sheets are not walked: refused
+  l.biffVersion = biff8 ? 8 : 5;
   l.oldFormat = !biff8;
   qsizetype at = bof->body + bof->size;
   for (;;) {

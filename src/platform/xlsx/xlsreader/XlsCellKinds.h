@@ -20,9 +20,11 @@
 //     FORMULA cell (its stored number or text as a plain cell, a stored boolean or error value as
 //     above, none at all as a formula without a value).
 //
-// Older workbooks (BIFF5, Excel 5/95, and before) are not walked: `oldFormat` is set and the reader
-// refuses them, never handing them to libfreexl (which would read their booleans and error values
-// as 1 and pass their formulas over, and whose BIFF5 path is where damaged files over-read). An
+// Older workbooks (BIFF5, Excel 5/95, and before) are not walked: `oldFormat` is set with their
+// `biffVersion` (5; 4, 3 or 2 for a stream that begins with the BOF of Excel 4.0, 3.0 or 2.1) and
+// the reader refuses them by it, never handing them to libfreexl (which would read their booleans
+// and error values as 1 and pass their formulas over, and whose BIFF5 path is where damaged files
+// over-read). A stream that begins with no BOF, or with one of another version, is damaged. An
 // encrypted workbook (of any of them) is refused by the reader, never read.
 
 #include <QByteArray>
@@ -41,6 +43,7 @@ struct XlsLayout {
   bool biff8 = false;                // a BIFF8 workbook whose sheets are walked
   bool encrypted = false;            // a FILEPASS record in the globals: refused, never read
   bool oldFormat = false;            // older than BIFF8 (Excel 5/95 and before): refused, never read
+  int biffVersion = 0;               // 8, 5, 4, 3 or 2, as the stream's first record gives it
   qint64 sharedTexts = -1;           // the texts of the shared-text table (checked), -1 none
   std::vector<quint32> sheetOffsets; // where each sheet's BOF is, in the sheets' order
   std::vector<QString> sheetNames;   // each sheet's name, in the same order

@@ -41,6 +41,7 @@ struct Cell {
 
 struct Result {
   Status status = Damaged;
+  qint32 biffVersion = 0;
   QStringList names;
   std::map<std::pair<qint32, qint32>, Cell> cells;  // by row and column
 };
@@ -56,14 +57,16 @@ Result read(const QString& path, const QString& sheetName) {
     layout = mvx::xlsx::xlsreader::readXlsLayout(file);
     if (!layout) return r;
   }
+  r.biffVersion = layout->biffVersion;
   // An encrypted workbook is refused: libfreexl would read its records as they are, a boolean or
   // an error value as 1 hour, without the kinds this reader gives them.
   if (layout->encrypted) {
     r.status = Encrypted;
     return r;
   }
-  // An Excel 5/95 workbook (or older) is refused: its sheets are not walked by this reader, so
-  // libfreexl alone would read a boolean or an error value as 1 and a formula total as nothing.
+  // A workbook older than BIFF8 (Excel 5/95, or 4.0 and before) is refused by its version: its
+  // sheets are not walked by this reader, so libfreexl alone would read a boolean or an error
+  // value as 1 and a formula total as nothing.
   if (layout->oldFormat) {
     r.status = OldFormat;
     return r;
@@ -151,7 +154,7 @@ int main(int argc, char** argv) {
   const Result r = read(args.at(1), args.at(2));
   mvx::io::HelperOutput out(mvx::xlsx::xlsreader::kXlsReaderMagic);
   QDataStream& s = out.stream();
-  s << qint32(r.status) << r.names << qint32(r.cells.size());
+  s << qint32(r.status) << r.biffVersion << r.names << qint32(r.cells.size());
   for (const auto& [at, c] : r.cells) s << at.first << at.second << qint32(c.kind) << c.value;
   return out.finish() ? 0 : 3;
 }
