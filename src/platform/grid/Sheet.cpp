@@ -9,6 +9,7 @@
 #include <iterator>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace mvx::grid {
 
@@ -52,6 +53,14 @@ bool isPlainInteger(QStringView t) {
   for (QChar c : t)
     if (c.unicode() < u'0' || c.unicode() > u'9') return false;
   return true;
+}
+
+// An Integer cell's text of a value, rounded half to even; nullopt beyond what a qint64 holds (a
+// text "1" and twenty zeros in a grid file, say), which no whole number of the program reaches.
+std::optional<QString> integerText(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r > -9.2e18 && r < 9.2e18)) return std::nullopt;
+  return QString::number(qint64(r));
 }
 
 QString columnLetters(int col) {
@@ -260,7 +269,7 @@ QString Sheet::normalised(int row, int col, const QString& text) const {
   if (f.kind == CellKind::Integer && isPlainInteger(text)) return text;  // already in its normal form
   const std::optional<double> v = mvx::text::parseRegionalDouble(text);
   if (!v) return text;
-  if (f.kind == CellKind::Integer) return QString::number(qint64(std::nearbyint(*v)));
+  if (f.kind == CellKind::Integer) return integerText(*v).value_or(text);  // beyond any whole number: as written
   return numberText(*v, f.decimals, f.shownDecimals);
 }
 
@@ -337,9 +346,11 @@ bool Sheet::setNumber(int row, int col, double value) {
   QString t;
   if (row > 0 && col > 0 && f.kind == CellKind::Number)
     t = numberText(value, f.decimals, f.shownDecimals);
-  else if (row > 0 && col > 0 && f.kind == CellKind::Integer)
-    t = QString::number(qint64(std::nearbyint(value)));  // half to even
-  else
+  else if (row > 0 && col > 0 && f.kind == CellKind::Integer) {
+    const std::optional<QString> whole = integerText(value);
+    if (!whole) return false;
+    t = *whole;
+  } else
     t = mvx::text::formatGeneral(value);
   storeText(row, col, t);
   return true;

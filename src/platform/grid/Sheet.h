@@ -149,7 +149,8 @@ class Sheet : public QAbstractTableModel {
 
   // The cell's text read as a regional number; ok = false and 0 when it is none.
   double number(int row, int col, bool* ok = nullptr) const;
-  // Number cell: its decimals; Integer cell: rounded half to even; other cells: general form.
+  // Number cell: its decimals; Integer cell: rounded half to even (false, the text kept, for a
+  // value beyond what a qint64 holds); other cells: general form.
   bool setNumber(int row, int col, double value);
   bool setInteger(int row, int col, qint64 value);
 

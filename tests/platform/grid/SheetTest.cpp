@@ -127,6 +127,9 @@ TEST(SheetCells, NumberAndIntegerCellsKeepTheirNormalForm) {
       {1, "yok", "yok", "yok"},
       {2, "42", "42", "42"},
       {2, "2,5", "2", "2"},
+      {2, "3,5", "4", "4"},
+      // Beyond any whole number (from a grid file): kept as written, never converted out of range.
+      {2, "100000000000000000000", "100000000000000000000", "100000000000000000000"},
       {3, "1.234,5", "1.234,5", "1.234,5"},  // an edit cell keeps the text as written
   };
   for (const Case& c : cases) {
@@ -144,6 +147,12 @@ TEST(SheetCells, NumberAndIntegerCellsKeepTheirNormalForm) {
   EXPECT_EQ(s.text(1, 3), "0,5");
   s.setInteger(1, 2, 7);
   EXPECT_EQ(s.text(1, 2), "7");
+  s.setNumber(1, 2, 2.5);
+  EXPECT_EQ(s.text(1, 2), "2");
+  // A value no whole number holds is refused by an Integer cell, which keeps its text.
+  EXPECT_FALSE(s.setNumber(1, 2, -1e300));
+  EXPECT_FALSE(s.setNumber(1, 2, std::numeric_limits<double>::infinity()));
+  EXPECT_EQ(s.text(1, 2), "2");
 }
 
 // A rate column keeps four places and shows those beyond its usual ones only when they are not 0.
