@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/io/SharedFile.h"
 #include "platform/text/CodePage.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
@@ -50,11 +51,12 @@ void ArBankaDisketi::reportStart() {
   printer().orientation = rpt::Orientation::Portrait;
   printer().printQuality = -2;
   ctl(QStringLiteral("txtToplam")).text = toplam_.isZero() ? QString() : toplam_.toRegionalText(2, true);
-  QFile f(dosya_);
-  okundu_ = f.open(QIODevice::ReadOnly);
+  // The bank file as written, through the door of the folders the program writes in.
+  QByteArray bayt;
+  okundu_ = mvx::io::readSharedFile(dosya_, mvx::io::kGridFileLimit, &bayt) == mvx::io::SharedRead::Read;
   QString metin;
   if (okundu_) {
-    metin = mvx::text::decodeCp1254(f.readAll());
+    metin = mvx::text::decodeCp1254(bayt);
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (metin.endsWith(u'\n')) metin.chop(1);
   }

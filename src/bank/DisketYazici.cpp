@@ -12,6 +12,7 @@
 #include "common/Okuyucular.h"
 #include "platform/grid/Sheet.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Turkish.h"
 
@@ -417,9 +418,9 @@ QString klasorDosyasi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::k
 
 QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {
   if (const auto yol = mvx::io::findNoCase(programYolu, klasorDosyasi(kurumNo))) {
-    QFile f(*yol);
-    if (f.open(QIODevice::ReadOnly)) {
-      const QString ilk = mvx::text::decodeTextFile(f.readAll()).section(u'\n', 0, 0).trimmed();
+    QByteArray bayt;
+    if (mvx::io::readSharedFile(*yol, mvx::io::kSettingsLimit, &bayt) == mvx::io::SharedRead::Read) {
+      const QString ilk = mvx::text::decodeTextFile(bayt).section(u'\n', 0, 0).trimmed();
       if (!ilk.isEmpty()) return ilk;
     }
   }

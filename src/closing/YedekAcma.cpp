@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
@@ -68,7 +69,9 @@ QString AcmaKilidi::al(const KilitSorusu& devralSor) {
   using D = KlasorKilidi::Kilit::Durum;
   const D d = durum_ = kilit_.al();
   if (d == D::Alindi) return {};
-  if (d == D::Hatali) return QStringLiteral("Yedek açmanın kilit dosyası %1 oluşturulamadı.").arg(YerelYol(kilit_.yol()));
+  if (d == D::Hatali)
+    return QStringLiteral("Yedek açmanın kilit dosyası %1 oluşturulamadı.").arg(YerelYol(kilit_.yol())) +
+           (kilit_.notHatasi().isEmpty() ? QString() : u'\n' + kilit_.notHatasi());
   if (d == D::Tutuluyor)
     return kBaskaAcmaSuruyor + QStringLiteral("\nYedeği açan: %1").arg(kilit_.sahip().metin());
   // A lock the program cannot judge: the officer decides.
@@ -220,13 +223,15 @@ std::optional<Gunluk> gunluguOku(const QString& programYolu, const QString& yol,
     return std::nullopt;
   }
   constexpr qint64 kEnFazla = 1 << 20;
-  QFile f(yol);
-  if (fi.size() > kEnFazla || !f.open(QIODevice::ReadOnly)) {
+  // Read through the door: what was put at the name since the look above is not followed either.
+  QByteArray icerik;
+  QString okunamadi;
+  if (fi.size() > kEnFazla ||
+      mvx::io::readSharedFile(yol, kEnFazla, &icerik, &okunamadi) != mvx::io::SharedRead::Read) {
     *neden = fi.size() > kEnFazla ? QStringLiteral("bir yedek açma günlüğü için fazla büyük")
-                                  : QStringLiteral("okunamıyor: %1").arg(f.errorString());
+                                  : QStringLiteral("okunamıyor: %1").arg(okunamadi);
     return std::nullopt;
   }
-  const QByteArray icerik = f.readAll();
   *neden = QStringLiteral("programın yazdığı bir yedek açma günlüğü değil");
   if (icerik.isEmpty() || !icerik.endsWith('\n')) return std::nullopt;
   Gunluk g;
@@ -462,8 +467,7 @@ class SemaKarsilastirmasi {
 
   // A plain copy of a file the restore alone uses (the member, a template).
   void kopyala(const QString& kaynak, const QString& hedef) const {
-    QFile::remove(hedef);
-    if (!QFile::copy(kaynak, hedef))
+    if (!mvx::io::copyFile(kaynak, hedef, mvx::io::Overwrite::Yes))
       throw YedekHatasi(QStringLiteral("%1 denetim için kopyalanamadı.").arg(YerelYol(kaynak)));
   }
 

@@ -1,5 +1,7 @@
 #include "closing/YedekDosyalari.h"
 
+#include "platform/io/SharedFile.h"
+
 #include "common/SemaNesneleri.h"
 #include "platform/db/Connection.h"
 
@@ -60,9 +62,9 @@ NoktaGozlemcisi& gozlemci() {
 }  // namespace
 
 bool VeritabaniDosyasiMi(const QString& yol) {
-  QFile f(yol);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  return f.read(16) == QByteArray("SQLite format 3\0", 16);
+  QByteArray bas;
+  return mvx::io::readSharedFileHead(yol, 16, &bas) == mvx::io::SharedRead::Read &&
+         bas == QByteArray("SQLite format 3\0", 16);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "common/KlasorKilidi.h"
 
+#include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,16 +46,13 @@ Sahip SahibiOku(const QString& kilitYolu) {
   if (!fi.exists() && !fi.isSymLink()) return s;
   s.var = true;
   s.zaman = fi.lastModified();
-  {
-    QFile f(kilitYolu);
-    if (f.open(QIODevice::ReadOnly)) s.icerik = f.read(4096);
-  }
-  {
-    QFile n(notYolu(kilitYolu));
-    if (n.open(QIODevice::ReadOnly)) {
-      s.not_ = QString::fromUtf8(n.read(4096)).split(u'\n');
-      while (!s.not_.isEmpty() && s.not_.last().trimmed().isEmpty()) s.not_.removeLast();
-    }
+  // The mark and its note are read through the door of the shared folder: a link, FIFO or device
+  // put at either name is never followed nor waited on, and makes a mark that cannot be read.
+  if (mvx::io::readSharedFileHead(kilitYolu, mvx::io::kNoteLimit, &s.icerik) != mvx::io::SharedRead::Read) return s;
+  QByteArray not_;
+  if (mvx::io::readSharedFileHead(notYolu(kilitYolu), mvx::io::kNoteLimit, &not_) == mvx::io::SharedRead::Read) {
+    s.not_ = QString::fromUtf8(not_).split(u'\n');
+    while (!s.not_.isEmpty() && s.not_.last().trimmed().isEmpty()) s.not_.removeLast();
   }
   const QLockFile kilit(kilitYolu);
   s.okunabildi = kilit.getLockInfo(&s.pid, &s.bilgisayar, &s.uygulama) && !s.icerik.contains('\0');
@@ -116,12 +116,11 @@ bool Kaldir(const QString& kilitYolu, const Sahip& gosterilen) {
   const QFileInfo fi(kilitYolu);
   if (!fi.exists() && !fi.isSymLink()) return true;
   QByteArray simdi;
-  {
-    QFile f(kilitYolu);
-    if (f.open(QIODevice::ReadOnly)) simdi = f.read(4096);
-  }
+  if (!mvx::io::sharedFileProblem(kilitYolu).isEmpty()) return false;  // not a mark the program made
+  mvx::io::readSharedFileHead(kilitYolu, mvx::io::kNoteLimit, &simdi);
   if (simdi != gosterilen.icerik) return false;  // another copy took it since
-  QFile::remove(notYolu(kilitYolu));
+  // The note goes only when it is a plain file: something else put at its name stays as a trace.
+  mvx::io::removeSharedFile(notYolu(kilitYolu));
   return QFile::remove(kilitYolu) || !QFileInfo::exists(kilitYolu);
 }
 
@@ -134,12 +133,22 @@ Kilit::~Kilit() { birak(); }
 
 Kilit::Durum Kilit::al() {
   if (kilit_->isLocked()) return Durum::Alindi;
+  // A link, FIFO or device put at the lock's name would make QLockFile read what it points to, or
+  // wait on it, while it looks for the holder: refused and named before.
+  if (QString sorun = mvx::io::sharedFileProblem(yol_); !sorun.isEmpty()) {
+    sahip_ = {};
+    hata_ = std::move(sorun);
+    return Durum::Hatali;
+  }
   for (int deneme = 0; deneme < 2; ++deneme) {
     if (kilit_->tryLock(0)) {
       sahip_ = {};
-      if (!not_.isEmpty()) {
-        QFile n(notYolu(yol_));
-        if (n.open(QIODevice::WriteOnly | QIODevice::Truncate)) n.write((not_.join(u'\n') + u'\n').toUtf8());
+      hata_.clear();
+      // The note replaces what lies at its name (a link there is refused, never written through).
+      if (!not_.isEmpty() &&
+          !mvx::io::writeFileAtomically(notYolu(yol_), (not_.join(u'\n') + u'\n').toUtf8(), &hata_)) {
+        kilit_->unlock();
+        return Durum::Hatali;
       }
       return Durum::Alindi;
     }
@@ -155,7 +164,8 @@ bool Kilit::alindi() const { return kilit_->isLocked(); }
 
 void Kilit::birak() {
   if (!kilit_->isLocked()) return;
-  QFile::remove(notYolu(yol_));
+  // Only the note this copy wrote, a plain file: a link put at its name since is left alone.
+  if (!not_.isEmpty()) mvx::io::removeSharedFile(notYolu(yol_));
   kilit_->unlock();
 }
 
@@ -166,6 +176,7 @@ bool Kilit::devral() {
 }
 
 QString Kilit::hata() const {
+  if (!hata_.isEmpty()) return QStringLiteral("Kilit dosyası %1 oluşturulamadı: %2").arg(yerel(yol_), hata_);
   return QStringLiteral("Kilit dosyası %1 oluşturulamadı.").arg(yerel(yol_));
 }
 

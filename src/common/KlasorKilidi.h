@@ -86,12 +86,17 @@ class Kilit {
   const Sahip& sahip() const { return sahip_; }
   const QString& yol() const { return yol_; }
   QString hata() const;
+  // Why al() found something else than a plain file at the lock's name or could not write the note
+  // beside the lock (a link, FIFO or device there), in Turkish; empty otherwise. al() then gives
+  // up the lock (Hatali).
+  const QString& notHatasi() const { return hata_; }
 
  private:
   QString yol_;
   QStringList not_;
   std::unique_ptr<QLockFile> kilit_;
   Sahip sahip_;
+  QString hata_;  // why the note could not be written
 };
 
 }  // namespace KlasorKilidi

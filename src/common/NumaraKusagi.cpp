@@ -2,6 +2,7 @@
 #include "common/AyDenetimi.h"
 
 #include "common/VeritabaniAc.h"
+#include "platform/io/SharedFile.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -736,6 +737,8 @@ void ProgramKullanimiAl(const Donem& donem, const QString& kullanici) {
   // A year-end rebuilding this year replaces its database under this copy.
   if (const QString yol = devirKilidiYolu(genelmodule::BordroKlasoru(donem.ProgramYolu, donem.KurumNo, donem.yil()));
       QFileInfo::exists(yol)) {
+    // Something else than a lock at its name is not waited on nor read through (QLockFile would).
+    if (QString sorun = mvx::io::sharedFileProblem(yol); !sorun.isEmpty()) throw IsHatasi(sorun);
     QLockFile devir(yol);
     devir.setStaleLockTime(0);
     if (!devir.tryLock(0) && devir.error() == QLockFile::LockFailedError)

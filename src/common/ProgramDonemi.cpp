@@ -63,7 +63,9 @@ void ProgramDonemi::KullaniciDoneminiSakla() {
       // the working date's month
     }
   }
-  mvx::common::kullaniciDonemiKaydet(d.ProgramYolu, durum().AktifKullanici, d.yil(), ay);
+  // Only what the login offers next time: a file that cannot be written (something else put at its
+  // name is refused, never written through) keeps nothing, and the work goes on.
+  (void)mvx::common::kullaniciDonemiKaydet(d.ProgramYolu, durum().AktifKullanici, d.yil(), ay);
 }
 
 void ProgramDonemi::SabitDbAyarla(const mvx::db::Database& db) { donem().SabitDb = db; }

@@ -1,6 +1,5 @@
 #include "common/ProgramKlasoru.h"
 
-#include <QSettings>
 #include <QUrl>
 
 #include "common/Program.h"
@@ -13,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include "platform/io/FileSystem.h"
+#include "platform/io/IniFile.h"
 #include "platform/io/WorkFolder.h"
 
 namespace mvx::common {
@@ -76,13 +76,24 @@ namespace {
 
 QString kullaniciDonemleriDosyasi(const QString& klasor) { return klasor + QStringLiteral("/KULLANICI_DONEMLERI.INI"); }
 
-// A user name as a key of the file, whatever characters it holds.
+// A user name as a key of the file, whatever characters it holds: percent-encoded, then written as
+// the files of earlier versions have it (their settings writer escaped the '%' and '~' once more).
 QString kullaniciAnahtari(const QString& kullanici) {
-  return QStringLiteral("Kullanicilar/") + QString::fromLatin1(QUrl::toPercentEncoding(kullanici.trimmed()));
+  QString anahtar;
+  for (const char c : QUrl::toPercentEncoding(kullanici.trimmed())) {
+    if (c == '%') anahtar += QStringLiteral("%25");
+    else if (c == '~') anahtar += QStringLiteral("%7E");
+    else anahtar += QLatin1Char(c);
+  }
+  return anahtar;
 }
 
-std::optional<GirisDonemi> donemOku(const QSettings& s, const QString& anahtar) {
-  const QStringList p = s.value(anahtar).toString().split(u'-');
+const QString kKullanicilar = QStringLiteral("Kullanicilar");
+const QString kSon = QStringLiteral("Son");
+const QString kDonem = QStringLiteral("Donem");
+
+std::optional<GirisDonemi> donemOku(const mvx::io::IniFile& ini, const QString& bolum, const QString& anahtar) {
+  const QStringList p = ini.value(bolum, anahtar).split(u'-');
   if (p.size() != 2) return std::nullopt;
   bool yilTamam = false, ayTamam = false;
   GirisDonemi d{p.at(0).toInt(&yilTamam), p.at(1).toInt(&ayTamam)};
@@ -92,25 +103,23 @@ std::optional<GirisDonemi> donemOku(const QSettings& s, const QString& anahtar) 
 
 }  // namespace
 
-void kullaniciDonemiKaydet(const QString& klasor, const QString& kullanici, int yil, int ay) {
-  if (klasor.isEmpty() || kullanici.trimmed().isEmpty() || yil < 1 || yil > 9999 || ay < 1 || ay > 12) return;
+QString kullaniciDonemiKaydet(const QString& klasor, const QString& kullanici, int yil, int ay) {
+  if (klasor.isEmpty() || kullanici.trimmed().isEmpty() || yil < 1 || yil > 9999 || ay < 1 || ay > 12) return {};
   const QString deger = QStringLiteral("%1-%2").arg(yil, 4, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0'));
-  QSettings s(kullaniciDonemleriDosyasi(klasor), QSettings::IniFormat);
-  s.setValue(kullaniciAnahtari(kullanici), deger);
-  s.setValue(QStringLiteral("Son/Donem"), deger);
-  s.sync();
+  mvx::io::IniFile ini(kullaniciDonemleriDosyasi(klasor));
+  ini.setValue(kKullanicilar, kullaniciAnahtari(kullanici), deger);
+  ini.setValue(kSon, kDonem, deger);
+  return ini.save() ? QString() : ini.errorString();
 }
 
 std::optional<GirisDonemi> kullaniciDonemi(const QString& klasor, const QString& kullanici) {
   if (klasor.isEmpty() || kullanici.trimmed().isEmpty()) return std::nullopt;
-  const QSettings s(kullaniciDonemleriDosyasi(klasor), QSettings::IniFormat);
-  return donemOku(s, kullaniciAnahtari(kullanici));
+  return donemOku(mvx::io::IniFile(kullaniciDonemleriDosyasi(klasor)), kKullanicilar, kullaniciAnahtari(kullanici));
 }
 
 std::optional<GirisDonemi> sonCalisilanDonem(const QString& klasor) {
   if (klasor.isEmpty()) return std::nullopt;
-  const QSettings s(kullaniciDonemleriDosyasi(klasor), QSettings::IniFormat);
-  return donemOku(s, QStringLiteral("Son/Donem"));
+  return donemOku(mvx::io::IniFile(kullaniciDonemleriDosyasi(klasor)), kSon, kDonem);
 }
 
 std::optional<QString> programKlasoruHazirla(const QString& klasor) {

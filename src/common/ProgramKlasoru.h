@@ -37,8 +37,11 @@ void girisDonemiKullanildi();
 // The period each user of the program folder last worked in (the year and calendar month), kept in
 // the folder's KULLANICI_DONEMLERI.INI, so that the login offers it instead of the clock's month:
 // the user's own once the name is typed, the last one anybody worked in before. A file that
-// cannot be read or written keeps nothing (the clock's month is offered then).
-void kullaniciDonemiKaydet(const QString& klasor, const QString& kullanici, int yil, int ay);
+// cannot be read or written keeps nothing (the clock's month is offered then). The file is read and
+// written through the door of the shared folder (platform/io/SharedFile.h): a link, FIFO or device
+// at its name is refused; kullaniciDonemiKaydet returns why it wrote nothing (Turkish, naming the
+// file), empty when it wrote or had nothing to write.
+QString kullaniciDonemiKaydet(const QString& klasor, const QString& kullanici, int yil, int ay);
 std::optional<GirisDonemi> kullaniciDonemi(const QString& klasor, const QString& kullanici);
 std::optional<GirisDonemi> sonCalisilanDonem(const QString& klasor);
 

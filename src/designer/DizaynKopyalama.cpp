@@ -1,5 +1,7 @@
 #include "designer/DizaynKopyalama.h"
 
+#include "platform/io/SharedFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -72,9 +74,8 @@ void DizaynDosyasiBagla(std::optional<mvx::db::AttachedDatabase>& ek, const mvx:
   // written in, or another journal than the rollback journal every design file is written with
   // (a write-ahead log, whose refusals would name the user's own design database), is damaged.
   const auto basligiBozuk = [&yol] {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bas = f.read(60);
+    QByteArray bas;
+    if (mvx::io::readSharedFileHead(yol, 60, &bas) != mvx::io::SharedRead::Read) return false;
     if (bas.size() != 60 || !bas.startsWith(QByteArrayLiteral("SQLite format 3\0"))) return false;
     return bas[18] != 1 || bas[19] != 1 || qFromBigEndian<quint32>(bas.constData() + 56) != 1;
   };

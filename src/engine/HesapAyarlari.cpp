@@ -169,8 +169,8 @@ KalemYukleme KalemIzgarasiniYukle(const Donem& donem, HesapTuru tur, int ay, mvx
   return KalemYukleme::TasarimKullanildi;
 }
 
-bool KalemIzgarasiniKaydet(const Donem& donem, HesapTuru tur, const mvx::grid::Sheet& izgara) {
-  return mvx::grid::saveGridFile(izgara, KalemDosyasi(donem, tur), mvx::grid::GridFileContent::Data);
+bool KalemIzgarasiniKaydet(const Donem& donem, HesapTuru tur, const mvx::grid::Sheet& izgara, QString* hata) {
+  return mvx::grid::saveGridFile(izgara, KalemDosyasi(donem, tur), mvx::grid::GridFileContent::Data, hata);
 }
 
 }  // namespace Hesaplama

@@ -143,6 +143,6 @@ enum class KalemYukleme {
 // failed to load.
 KalemYukleme KalemIzgarasiniYukle(const Donem& donem, HesapTuru tur, int ay, mvx::grid::Sheet& izgara);
 // Saves the grid (data only) at the start of a run. False when the file cannot be written.
-bool KalemIzgarasiniKaydet(const Donem& donem, HesapTuru tur, const mvx::grid::Sheet& izgara);
+bool KalemIzgarasiniKaydet(const Donem& donem, HesapTuru tur, const mvx::grid::Sheet& izgara, QString* hata = nullptr);
 
 }  // namespace Hesaplama

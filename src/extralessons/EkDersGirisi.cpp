@@ -14,6 +14,7 @@
 #include "extralessons/EkDersSonuclari.h"
 #include "platform/db/Statement.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "platform/io/LineFile.h"
 #include "platform/db/UnitOfWork.h"
 #include "common/NumaraKusagi.h"
@@ -219,10 +220,11 @@ QString nedenDosyasi(const QString& programYolu) {
 }  // namespace
 
 int EksikGunNedeniOku(const QString& programYolu) {
-  QFile f(nedenDosyasi(programYolu));
-  if (!f.open(QIODevice::ReadOnly)) return 5;
+  QByteArray bayt;
+  if (mvx::io::readSharedFile(nedenDosyasi(programYolu), mvx::io::kSettingsLimit, &bayt) != mvx::io::SharedRead::Read)
+    return 5;
   bool ok = false;
-  const int sira = QString::fromLatin1(f.readLine()).trimmed().toInt(&ok);
+  const int sira = QString::fromLatin1(bayt.left(bayt.indexOf('\n'))).trimmed().toInt(&ok);
   return ok && sira >= 0 && sira < EksikGunNedenleri().size() ? sira : 5;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "platform/text/CodePage.h"
 
 namespace Personel::Hizmet {
@@ -324,13 +325,17 @@ QString onayYolu(const QString& programYolu) {
 Imzalar OnayDosyasiOku(const QString& programYolu) {
   Imzalar i;
   const QString yol = onayYolu(programYolu);
-  QFile f(yol);
-  if (!f.exists()) {
-    mvx::io::writeFileAtomically(yol, QByteArrayLiteral("\r\n"));
-    return i;
+  QByteArray bayt;
+  switch (mvx::io::readSharedFile(yol, mvx::io::kSettingsLimit, &bayt)) {
+    case mvx::io::SharedRead::Missing:
+      mvx::io::writeFileAtomically(yol, QByteArrayLiteral("\r\n"));
+      return i;
+    case mvx::io::SharedRead::Refused:
+      return i;
+    case mvx::io::SharedRead::Read:
+      break;
   }
-  if (!f.open(QIODevice::ReadOnly)) return i;
-  const QString metin = mvx::text::decodeTextFile(f.readAll());
+  const QString metin = mvx::text::decodeTextFile(bayt);
   for (const QString& ham : metin.split(u'\n')) {
     const QString s = ham.trimmed();
     if (s.startsWith(QStringLiteral("X_AMİR:"))) i.amir = s.mid(7).trimmed();

@@ -2,9 +2,9 @@
 
 #include "platform/grid/Sheet.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -174,17 +174,18 @@ GridFileStatus readHeader(const QByteArray& data, Header& h) {
   return GridFileStatus::Ok;
 }
 
-GridFileStatus readFile(const QString& path, QByteArray& data) {
-  QFile file(path);
-  if (!file.exists()) return GridFileStatus::Missing;
-  if (!file.open(QIODevice::ReadOnly)) return GridFileStatus::IoError;
-  data = file.readAll();
-  return GridFileStatus::Ok;
+GridFileStatus readFile(const QString& path, QByteArray& data, QString* errorText) {
+  switch (mvx::io::readSharedFile(path, mvx::io::kGridFileLimit, &data, errorText)) {
+    case mvx::io::SharedRead::Read: return GridFileStatus::Ok;
+    case mvx::io::SharedRead::Missing: return GridFileStatus::Missing;
+    case mvx::io::SharedRead::Refused: break;
+  }
+  return GridFileStatus::IoError;
 }
 
 }  // namespace
 
-bool saveGridFile(const Sheet& sheet, const QString& path, GridFileContent content) {
+bool saveGridFile(const Sheet& sheet, const QString& path, GridFileContent content, QString* errorText) {
   const bool layout = content == GridFileContent::Layout;
   const int rows = sheet.maxRows(), cols = sheet.maxCols();
   const int first = layout ? 0 : 1;
@@ -252,28 +253,21 @@ bool saveGridFile(const Sheet& sheet, const QString& path, GridFileContent conte
       }
     }
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(out) != out.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return mvx::io::writeFileAtomically(path, out, errorText);
 }
 
 std::optional<QSize> peekGridFileShape(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   // The shape lines are short and come first.
-  const QByteArray head = file.read(256);
+  QByteArray head;
+  if (mvx::io::readSharedFileHead(path, 256, &head) != mvx::io::SharedRead::Read) return std::nullopt;
   Header h;
   if (readHeader(head, h) != GridFileStatus::Ok) return std::nullopt;
   return QSize(h.cols, h.rows);
 }
 
-GridFileStatus loadGridFile(const QString& path, Sheet& into) {
+GridFileStatus loadGridFile(const QString& path, Sheet& into, QString* errorText) {
   QByteArray data;
-  if (const GridFileStatus s = readFile(path, data); s != GridFileStatus::Ok) return s;
+  if (const GridFileStatus s = readFile(path, data, errorText); s != GridFileStatus::Ok) return s;
   Header h;
   if (const GridFileStatus s = readHeader(data, h); s != GridFileStatus::Ok) return s;
   if (!isUtf8(data)) return GridFileStatus::Corrupt;

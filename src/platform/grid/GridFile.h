@@ -46,10 +46,13 @@ inline constexpr qint64 kGridFileMaxCells = 4'000'000;  // (rows + 1) x (cols + 
 enum class GridFileContent { Data, Layout };
 enum class GridFileStatus { Ok, Missing, Foreign, Corrupt, IoError };
 
+// Files are read and written through the door of platform/io/SharedFile.h: a link, FIFO or device
+// at the name is refused (IoError, or false), as is a file over kGridFileLimit; errorText (when
+// given) receives the Turkish message naming the file.
 bool saveGridFile(const Sheet& sheet, const QString& path,
-                  GridFileContent content = GridFileContent::Data);
+                  GridFileContent content = GridFileContent::Data, QString* errorText = nullptr);
 // The sheet is changed only when the status is Ok.
-GridFileStatus loadGridFile(const QString& path, Sheet& into);
+GridFileStatus loadGridFile(const QString& path, Sheet& into, QString* errorText = nullptr);
 // maxRows x maxCols (height x width) of a grid file, without loading its cells; nullopt when
 // the file is missing or foreign.
 std::optional<QSize> peekGridFileShape(const QString& path);

@@ -1,6 +1,7 @@
 #include "platform/io/FileSystem.h"
 
 #include "platform/io/NameFold.h"
+#include "platform/io/SharedFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -170,16 +171,6 @@ QStringList removeSaveLeftovers(const QString& folder, const QDateTime& changedB
 #ifdef Q_OS_LINUX
 namespace {
 
-// The file a write to `path` replaces: a link is followed to its last target, as QSaveFile does
-// (the link stays a link).
-QString writeTarget(const QString& path, const struct stat& linkInfo) {
-  if (!S_ISLNK(linkInfo.st_mode)) return path;
-  QFileInfo target(path);
-  int depth = 128;
-  while (--depth && target.isSymLink()) target.setFile(target.symLinkTarget());
-  return depth > 0 ? target.filePath() : path;
-}
-
 // "<name>.XXXXXX" beside the file, X being six letters (what isSaveLeftover recognises).
 QByteArray leftoverName(const QByteArray& target) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -201,24 +192,28 @@ bool canNameUnnamedFiles() {
 // The content goes into a new file of the target's folder, unnamed where the file system allows
 // (a crash while it is written leaves nothing behind), else under a leftover name; it is synced to the disk and
 // then put in the target's place with one rename, so the target is always either the old file or
-// the whole new one. What QSaveFile did is kept: an existing target that is a folder or not
-// writable is refused, a link is written through to its target, a replaced file keeps its
-// permissions. The system calls are those of the work itself, without QSaveFile's repeated looks
-// at the target (two stats and five access checks) and its failing link to the final name.
-bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
+// the whole new one. The rename replaces the name itself: a link put there after the look below
+// is replaced, never written through. An existing target that is a link, a folder, a FIFO, a
+// device or not writable is refused; a replaced file keeps its permissions. The system calls are
+// those of the work itself, without QSaveFile's repeated looks at the target.
+namespace {
+
+// The work of writeFileAtomically, the content coming from `fill`: it writes the whole content to
+// the descriptor and returns 0, or an errno value; -1 for a failure it named itself in errorText.
+bool replaceAtomically(const QString& path, const std::function<int(int fd)>& fill, QString* errorText) {
   const auto failure = [&](int error) {
-    setError(errorText, writeFailure(path, qt_error_string(error)));
+    if (error >= 0) setError(errorText, writeFailure(path, qt_error_string(error)));
     return false;
   };
-  QByteArray target = QFile::encodeName(path);
+  const QByteArray target = QFile::encodeName(path);
   struct stat old {};
-  bool exists = ::lstat(target.constData(), &old) == 0;
-  if (exists && S_ISLNK(old.st_mode)) {
-    target = QFile::encodeName(writeTarget(path, old));
-    exists = ::stat(target.constData(), &old) == 0;
-  }
+  const bool exists = ::lstat(target.constData(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) {
     setError(errorText, QStringLiteral("\"%1\" dosyası yazılamadı: bu adda bir klasör var.").arg(path));
+    return false;
+  }
+  if (exists && !S_ISREG(old.st_mode)) {
+    setError(errorText, sharedFileProblem(path));
     return false;
   }
   if (exists && ::access(target.constData(), W_OK) != 0) return failure(errno);
@@ -249,7 +244,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     return failure(error);
   };
   if (exists && ::fchmod(fd, old.st_mode & 0777) != 0) return give(errno);
-  if (!writeFully(fd, data.constData(), data.size())) return give(errno);
+  if (const int error = fill(fd); error != 0) return give(error);
   tellWriteObserver(WriteStage::Complete, path);
   if (::fdatasync(fd) != 0) return give(errno);
   if (unnamed) {
@@ -285,8 +280,19 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   }
   return true;
 }
+
+}  // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
+  return replaceAtomically(
+      path, [&](int fd) { return writeFully(fd, data.constData(), data.size()) ? 0 : errno; }, errorText);
+}
 #else
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
+  if (QString problem = sharedFileProblem(path); !problem.isEmpty() && !QFileInfo(path).isDir()) {
+    setError(errorText, problem);
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     setError(errorText, writeFailure(path, file.errorString()));
@@ -353,11 +359,36 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
     setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
     return false;
   }
+  if (QString problem = sharedFileProblem(to); !problem.isEmpty()) {
+    setError(errorText, problem);
+    return false;
+  }
   QFile in(from);
   if (!in.open(QIODevice::ReadOnly)) {
     setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
     return false;
   }
+#ifdef Q_OS_LINUX
+  // Written as writeFileAtomically writes: beside the name, then renamed over it (a link put at
+  // the name meanwhile is replaced, never written through).
+  // A new copy is a new file of this process, made under its file-creation mask: the source's
+  // permissions (a read-only template, a file another user may read) are not carried over.
+  return replaceAtomically(
+      to,
+      [&](int fd) {
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (;;) {
+          const qint64 n = in.read(chunk.data(), chunk.size());
+          if (n < 0) {
+            setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+            return -1;
+          }
+          if (n == 0) return 0;
+          if (!writeFully(fd, chunk.constData(), n)) return errno;
+        }
+      },
+      errorText);
+#else
   QSaveFile out(to);
   if (!out.open(QIODevice::WriteOnly)) {
     setError(errorText, writeFailure(to, out.errorString()));
@@ -382,6 +413,7 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
     return false;
   }
   return true;
+#endif
 }
 
 bool copyToWorkFile(const QString& from, const QString& to, QString* errorText) {

@@ -37,8 +37,11 @@ struct DeleteFailure {
 // A missing folder gives an empty list.
 std::vector<DeleteFailure> deleteFolderContent(const QString& folder);
 
-// Writes the bytes to the file atomically (a temporary file in the same folder, then a rename):
-// a failure leaves an existing file as it was. errorText names the file in Turkish.
+// Writes the bytes to the file atomically (a temporary file in the same folder, then a rename over
+// the name): a failure leaves an existing file as it was. This is the writer of the door of
+// SharedFile.h: a link, FIFO, device or folder at the name is refused (never written through) and
+// a link put there meanwhile is replaced by the rename, never its target. errorText names the file
+// in Turkish.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr);
 
 // The points of a file's replacement an observer is told of (tests stop the process there, as a
@@ -69,7 +72,7 @@ void keepNewFilesPrivate();
 enum class Overwrite { No, Yes };
 
 // Copies a file. An existing target is replaced (atomically) only with Overwrite::Yes; otherwise
-// the copy fails. errorText names the file in Turkish. A new target is a new file of this process
+// the copy fails. A link, FIFO or device at the target's name is refused, never written through. errorText names the file in Turkish. A new target is a new file of this process
 // (made under its file-creation mask), not carrying the source's permissions; a replaced one keeps
 // its own.
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No,

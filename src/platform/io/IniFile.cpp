@@ -2,10 +2,9 @@
 
 #include "platform/io/FileSystem.h"
 #include "platform/io/NameFold.h"
+#include "platform/io/SharedFile.h"
 #include "platform/text/CodePage.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace mvx::io {
 
@@ -24,15 +23,19 @@ QStringView trimBlanks(QStringView s) {
 }  // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {
-  QFile file(path_);
-  if (!file.exists()) return;
-  existed_ = true;
-  if (!file.open(QIODevice::ReadOnly) || QFileInfo(path_).isDir()) {
-    readable_ = false;
-    error_ = QStringLiteral("\"%1\" ayar dosyası okunamadı: %2").arg(path_, file.errorString());
-    return;
+  QByteArray bytes;
+  switch (readSharedFile(path_, kSettingsLimit, &bytes, &error_)) {
+    case SharedRead::Missing:
+      return;
+    case SharedRead::Refused:
+      existed_ = true;
+      readable_ = false;
+      readError_ = error_;
+      return;
+    case SharedRead::Read:
+      existed_ = true;
+      break;
   }
-  const QByteArray bytes = file.readAll();
   if (mvx::text::isValidUtf8(bytes)) {
     encoding_ = TextEncoding::Utf8;
     bom_ = bytes.startsWith("\xEF\xBB\xBF");
@@ -165,6 +168,7 @@ void IniFile::setValue(QStringView section, QStringView key, const QString& valu
 bool IniFile::save() {
   if (!readable_) {
     error_ = QStringLiteral("\"%1\" ayar dosyası okunamadığı için değiştirilmedi.").arg(path_);
+    if (!readError_.isEmpty()) error_ += u'\n' + readError_;
     return false;
   }
   if (!refused_.isEmpty()) {

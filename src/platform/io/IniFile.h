@@ -29,7 +29,8 @@ class IniFile {
  public:
   // Reads the file. A missing file is an empty INI file (not an error); a file that exists but
   // cannot be read makes the object refuse to save (see errorString()), so it is never replaced
-  // by a file holding only the keys written since.
+  // by a file holding only the keys written since. Read through the door of SharedFile.h: a
+  // link, FIFO or device at the name, or a file over kSettingsLimit, counts as unreadable.
   explicit IniFile(QString path);
 
   const QString& path() const { return path_; }
@@ -75,6 +76,7 @@ class IniFile {
   QString path_;
   QString error_;
   QString refused_;  // why save() must not write (a value that was refused)
+  QString readError_;  // why the file could not be read
   std::vector<Line> lines_;
   TextEncoding encoding_ = TextEncoding::Utf8;
   LineEnd lineEnd_ = LineEnd::CrLf;

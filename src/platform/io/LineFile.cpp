@@ -1,6 +1,7 @@
 #include "platform/io/LineFile.h"
 
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "platform/text/CodePage.h"
 
 #include <QFile>
@@ -50,15 +51,17 @@ bool LineFileWriter::save() {
 }
 
 std::optional<QStringList> readLines(const QString& path, QString* errorText) {
-  QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (errorText)
-      *errorText = file.exists()
-                       ? QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(path, file.errorString())
-                       : QStringLiteral("\"%1\" dosyası bulunamadı.").arg(path);
-    return std::nullopt;
+  QByteArray bytes;
+  switch (readSharedFile(path, kSettingsLimit, &bytes, errorText)) {
+    case SharedRead::Missing:
+      if (errorText) *errorText = QStringLiteral("\"%1\" dosyası bulunamadı.").arg(path);
+      return std::nullopt;
+    case SharedRead::Refused:
+      return std::nullopt;
+    case SharedRead::Read:
+      break;
   }
-  const QString content = mvx::text::decodeTextFile(file.readAll());
+  const QString content = mvx::text::decodeTextFile(bytes);
   QStringList lines = content.split(u'\n');
   if (lines.back().isEmpty()) lines.removeLast();  // the line end of the last line
   for (QString& line : lines)

@@ -83,7 +83,9 @@ class LineFileWriter {
 
 // The lines of a text file in either encoding (UTF-8, else Windows-1254) with either line end
 // (CR LF or LF). A line end at the end of the file does not make an empty last line.
-// std::nullopt when the file cannot be read (missing included); errorText names the file.
+// std::nullopt when the file cannot be read (missing included); errorText names the file. Read
+// through the door of SharedFile.h, as a settings file: a link, FIFO or device at the name, or a
+// file over kSettingsLimit, is refused.
 std::optional<QStringList> readLines(const QString& path, QString* errorText = nullptr);
 
 }  // namespace mvx::io

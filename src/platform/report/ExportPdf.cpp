@@ -2,6 +2,7 @@
 #include "platform/report/Painter.h"
 
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -125,6 +126,11 @@ bool exportPdf(const Document& document, const QString& path, QString* error, co
     if (!painter.end()) return fail(QStringLiteral("PDF oluşturulamadı."));
   }
   pdf += outlineUpdate(pdf, document);
+  // The file the user named: a link, FIFO or device at that name is refused, never written through.
+  if (const QString problem = mvx::io::sharedFileProblem(path); !problem.isEmpty()) {
+    if (error) *error = problem;
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
   const qsizetype half = pdf.size() / 2;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/io/FileSystem.h"
 
 namespace rpt {
 
@@ -11,10 +11,7 @@ namespace {
 
 bool writeGolden(const QString& text, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(text.toUtf8());
-  return f.commit();
+  return mvx::io::writeFileAtomically(path, text.toUtf8());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
+#include "platform/io/FileSystem.h"
 #include <algorithm>
 #include <cmath>
 
@@ -123,12 +123,8 @@ bool readRect(QDataStream& s, QRect& r) {
 }  // namespace
 
 bool Document::save(const QString& path, QString* error) const {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, f.errorString());
-    return false;
-  }
-  QDataStream s(&f);
+  QByteArray bytes;
+  QDataStream s(&bytes, QIODevice::WriteOnly);
   s.setVersion(QDataStream::Qt_6_0);
   s.setByteOrder(QDataStream::LittleEndian);
   s.writeRawData(kMagic, sizeof kMagic - 1);
@@ -158,11 +154,11 @@ bool Document::save(const QString& path, QString* error) const {
   }
   s << quint32(toc_.size());
   for (const TocEntry& e : toc_) s << e.text << qint32(e.page);
-  if (s.status() != QDataStream::Ok || !f.commit()) {
-    if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, f.errorString());
+  if (s.status() != QDataStream::Ok) {
+    if (error) *error = QStringLiteral("%1 dosyası yazılamadı.").arg(path);
     return false;
   }
-  return true;
+  return mvx::io::writeFileAtomically(path, bytes, error);
 }
 
 bool Document::load(const QString& path, QString* error) {

@@ -1,6 +1,7 @@
 #include "platform/richtext/Rtf.h"
 
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "platform/text/CodePage.h"
 
 #include <QColor>
@@ -492,13 +493,23 @@ QByteArray writeRtf(const QTextDocument& document) {
 }
 
 bool loadRtfFile(const QString& path, QTextDocument& document, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("%1 dosyası okunamadı.").arg(path);
-    return false;
+  // Letters lie in the shared folder: read through its door, at most what a letter with its
+  // pictures takes.
+  constexpr qint64 kLimit = 32 * 1024 * 1024;
+  QByteArray bytes;
+  QString refused;
+  switch (io::readSharedFile(path, kLimit, &bytes, &refused)) {
+    case io::SharedRead::Missing:
+      if (error) *error = QStringLiteral("%1 dosyası okunamadı.").arg(path);
+      return false;
+    case io::SharedRead::Refused:
+      if (error) *error = refused;
+      return false;
+    case io::SharedRead::Read:
+      break;
   }
   QString why;
-  if (!readRtf(f.readAll(), document, &why)) {
+  if (!readRtf(bytes, document, &why)) {
     if (error) *error = QStringLiteral("%1: %2").arg(path, why);
     return false;
   }

@@ -1,10 +1,10 @@
 #include "platform/ui/RichTextBox.h"
 
+#include "platform/io/FileSystem.h"
 #include "platform/text/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace mvx::ui {
 
@@ -28,10 +28,7 @@ bool RichTextBox::loadFile(const QString& path) {
 }
 
 bool RichTextBox::saveFile(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write((isHtmlPath(path) ? toHtml() : toPlainText()).toUtf8());
-  return file.commit();
+  return mvx::io::writeFileAtomically(path, (isHtmlPath(path) ? toHtml() : toPlainText()).toUtf8());
 }
 
 }  // namespace mvx::ui

@@ -250,8 +250,10 @@ void Form_Fark_Hesabi::Cmd_Isaretli_Click() { kisiler_->tumuIsaretli(); }
 
 void Form_Fark_Hesabi::Cmd_Hesap_Click() {
   if (calisiyor() || !yazmaHakki()) return;
-  if (!kalemler_->kaydet(durum().donem, tur_))
-    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi."), {}, this);
+  if (QString neden; !kalemler_->kaydet(durum().donem, tur_, &neden))
+    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi.") +
+                         (neden.isEmpty() ? QString() : u'\n' + neden),
+                     {}, this);
   const int k = farkNo();
   const int m = esasAy();
   if (k < 1 || m < 1) return;

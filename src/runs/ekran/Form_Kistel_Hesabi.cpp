@@ -104,8 +104,10 @@ Form_Kistel_Hesabi::Form_Kistel_Hesabi(const EkranIstegi& istek, QWidget* parent
 
 void Form_Kistel_Hesabi::Cmd_Hesap_Click() {
   if (calisiyor() || !yazmaHakki()) return;
-  if (!kalemler_->kaydet(durum().donem, tur_))
-    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi."), {}, this);
+  if (QString neden; !kalemler_->kaydet(durum().donem, tur_, &neden))
+    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi.") +
+                         (neden.isEmpty() ? QString() : u'\n' + neden),
+                     {}, this);
   MaasHesabi::HesapIstegi istek;
   istek.tur = tur_;
   istek.ay = durum().AktifAy;

@@ -146,8 +146,10 @@ void Form_Maas_Hesabi::Cmd_Hesap_Click() {
     mvx::ui::showMessage(r, this);
     return;
   }
-  if (!kalemler_->kaydet(durum().donem, tur_))
-    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi."), {}, this);
+  if (QString neden; !kalemler_->kaydet(durum().donem, tur_, &neden))
+    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi.") +
+                         (neden.isEmpty() ? QString() : u'\n' + neden),
+                     {}, this);
   MaasHesabi::HesapIstegi istek;
   istek.tur = tur_;
   istek.ay = ay;

@@ -246,8 +246,8 @@ void KalemPaneli::yukle(const Donem& donem, Hesaplama::HesapTuru tur, int ay) {
   izgara_.setLocked(CellRange::column(3), true);
 }
 
-bool KalemPaneli::kaydet(const Donem& donem, Hesaplama::HesapTuru tur) const {
-  return Hesaplama::KalemIzgarasiniKaydet(donem, tur, izgara_);
+bool KalemPaneli::kaydet(const Donem& donem, Hesaplama::HesapTuru tur, QString* hata) const {
+  return Hesaplama::KalemIzgarasiniKaydet(donem, tur, izgara_, hata);
 }
 
 Hesaplama::HesabaGirecekKalemler KalemPaneli::kalemler() const { return Hesaplama::HesabaGirecekKalemleriOku(izgara_); }

@@ -128,7 +128,7 @@ class KalemPaneli : public QFrame {
   // The run kind's grid file of the period's institution and year, with the month's rows.
   void yukle(const Donem& donem, Hesaplama::HesapTuru tur, int ay);
   // Saves the grid (data only) into the run kind's file of the period; false when it cannot.
-  bool kaydet(const Donem& donem, Hesaplama::HesapTuru tur) const;
+  bool kaydet(const Donem& donem, Hesaplama::HesapTuru tur, QString* hata = nullptr) const;
   Hesaplama::HesabaGirecekKalemler kalemler() const;
 
   void ac(QWidget* dugme);

@@ -137,8 +137,10 @@ void frmFarkMaas::Cmd_Hesap_Click() {
         sabitVar = d.BordroDb.lookup(QStringLiteral("SELECT 1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {m}).isValid();
       }))
     return;
-  if (!kalemler_->kaydet(d.donem, tur_))
-    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi."), {}, this);
+  if (QString neden; !kalemler_->kaydet(d.donem, tur_, &neden))
+    mvx::ui::warning(QStringLiteral("Hesaba girecek kalemler dosyaya kaydedilemedi.") +
+                         (neden.isEmpty() ? QString() : u'\n' + neden),
+                     {}, this);
   if (!sabitVar) {
     mvx::ui::MessageRequest r;
     r.text = Module_Ortak::AyAdiGetir(m) + kSabitYok;

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +24,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
+#include "platform/io/SharedFile.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/message/MessageService.h"
 #include "common/DonemKancalari.h"
@@ -117,9 +117,9 @@ KayitSonucu ListeyiKaydet(const Database& sabitDb, const Liste& yuklenen, const 
 // ---- choosing ---------------------------------------------------------------------------------
 
 bool VeritabaniDosyasiMi(const QString& dosya) {
-  QFile f(dosya);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  return f.read(16) == QByteArray("SQLite format 3\0", 16);
+  QByteArray bas;
+  return mvx::io::readSharedFileHead(dosya, 16, &bas) == mvx::io::SharedRead::Read &&
+         bas == QByteArray("SQLite format 3\0", 16);
 }
 
 namespace {
@@ -314,18 +314,16 @@ bool gunlukYaz(const QString& programYolu, const IptalGunlugu& g, QString* hata)
                         {QStringLiteral("enBuyuk"), g.enBuyuk},
                         {QStringLiteral("asama"), g.asama},
                         {QStringLiteral("tasimalar"), tasimalar}};
-  QSaveFile f(gunlukYolu(programYolu));
-  if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(kok).toJson()) < 0 || !f.commit()) {
-    if (hata) *hata = QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(gunlukYolu(programYolu)));
-    return false;
-  }
-  return true;
+  return mvx::io::writeFileAtomically(gunlukYolu(programYolu), QJsonDocument(kok).toJson(), hata);
 }
 
-std::optional<IptalGunlugu> gunlukOku(const QString& programYolu) {
-  QFile f(gunlukYolu(programYolu));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QJsonObject kok = QJsonDocument::fromJson(f.readAll()).object();
+// nullopt when there is no journal, or (with `hata` set) when what lies at its name is refused.
+std::optional<IptalGunlugu> gunlukOku(const QString& programYolu, QString* hata) {
+  QByteArray bayt;
+  if (mvx::io::readSharedFile(gunlukYolu(programYolu), mvx::io::kSettingsLimit, &bayt, hata) !=
+      mvx::io::SharedRead::Read)
+    return std::nullopt;
+  const QJsonObject kok = QJsonDocument::fromJson(bayt).object();
   IptalGunlugu g;
   g.no = kok.value(QStringLiteral("no")).toInt();
   g.enBuyuk = kok.value(QStringLiteral("enBuyuk")).toInt();
@@ -427,8 +425,12 @@ int enBuyukNo(const Database& sabitDb) {
 // The work of a journal left by an interrupted cancel (the lock is held by the caller).
 GunlukSonucu gunluguIsle(const Database& sabitDb, const QString& programYolu) {
   GunlukSonucu sonuc;
-  const std::optional<IptalGunlugu> g = gunlukOku(programYolu);
-  if (!g) return sonuc;
+  QString okunamadi;
+  const std::optional<IptalGunlugu> g = gunlukOku(programYolu, &okunamadi);
+  if (!g) {
+    if (!okunamadi.isEmpty()) sonuc = {GunlukSonucu::Hatali, okunamadi};
+    return sonuc;
+  }
   if (g->asama == QLatin1String("tasindi")) {
     // Every move was made. The rows follow unless they did already.
     if (enBuyukNo(sabitDb) == g->enBuyuk) {
@@ -456,7 +458,7 @@ GunlukSonucu gunluguIsle(const Database& sabitDb, const QString& programYolu) {
     }
     sonuc.durum = sonuc.neden.isEmpty() ? GunlukSonucu::GeriAlindi : GunlukSonucu::Hatali;
   }
-  if (sonuc.durum != GunlukSonucu::Hatali) QFile::remove(gunlukYolu(programYolu));
+  if (sonuc.durum != GunlukSonucu::Hatali) mvx::io::removeSharedFile(gunlukYolu(programYolu));
   return sonuc;
 }
 
@@ -485,7 +487,10 @@ QString kurumDegisti(const Database& sabitDb, const Kurum& kurum, qint64 kusak) 
 
 GunlukSonucu YarimKalanIptaliTamamla(const Database& sabitDb, const QString& programYolu) {
   if (!QFileInfo::exists(gunlukYolu(programYolu))) return {};
-  QLockFile kilit(programYolu + QStringLiteral("/kurum.lock"));
+  const QString kilitYolu = programYolu + QStringLiteral("/kurum.lock");
+  // Something else than a lock at its name is not waited on nor read through (QLockFile would).
+  if (QString sorun = mvx::io::sharedFileProblem(kilitYolu); !sorun.isEmpty()) return {GunlukSonucu::Hatali, sorun};
+  QLockFile kilit(kilitYolu);
   kilit.setStaleLockTime(0);  // stale only when the process that took it is gone
   if (!kilit.tryLock(0)) return {GunlukSonucu::Kilitli, {}};  // another program is cancelling now
   try {
@@ -508,6 +513,10 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, c
   // judge is the officer's to take over.
   KlasorKilidi::Kilit kilit(programYolu + QStringLiteral("/kurum.lock"), {aktifKullanici});
   if (const auto k = kilit.al(); k != KlasorKilidi::Kilit::Durum::Alindi) {
+    if (k == KlasorKilidi::Kilit::Durum::Hatali && !kilit.notHatasi().isEmpty()) {
+      sonuc.neden = kilit.hata();  // something else lies at the note's name: refused and named
+      return sonuc;
+    }
     sonuc.durum = IptalDurumu::Kilitli;
     if (k == KlasorKilidi::Kilit::Durum::Belirsiz) sonuc.belirsizler << Numaralama::KurumIsareti{kilit.yol(), kilit.sahip()};
     if (kilit.sahip().var) sonuc.kullananlar << kilit.sahip().metin();
@@ -568,14 +577,14 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, c
     if (!gunlukYaz(programYolu, gunluk, &sonuc.neden)) return sonuc;
     if (asama) asama(IptalAsamasi::TasimalarBasliyor);
     if (auto hata = plan.uygula()) {
-      QFile::remove(gunlukYolu(programYolu));
+      mvx::io::removeSharedFile(gunlukYolu(programYolu));
       hata->durum = IptalDurumu::Hatali;
       return *hata;
     }
     gunluk.asama = QStringLiteral("tasindi");
     if (!gunlukYaz(programYolu, gunluk, &sonuc.neden)) {
       plan.geriAl(sonuc.neden);
-      QFile::remove(gunlukYolu(programYolu));
+      mvx::io::removeSharedFile(gunlukYolu(programYolu));
       return sonuc;
     }
     if (asama) asama(IptalAsamasi::TasimalarBitti);
@@ -588,10 +597,10 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, c
       sonuc.adim = adim;
       sonuc.neden = e.userMessage();
       plan.geriAl(sonuc.neden);
-      QFile::remove(gunlukYolu(programYolu));
+      mvx::io::removeSharedFile(gunlukYolu(programYolu));
       return sonuc;
     }
-    QFile::remove(gunlukYolu(programYolu));
+    mvx::io::removeSharedFile(gunlukYolu(programYolu));
   } catch (const mvx::db::DbError& e) {
     sonuc.adim = adim;
     sonuc.neden = e.userMessage();

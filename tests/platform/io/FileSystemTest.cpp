@@ -189,7 +189,7 @@ QStringList folderEntries(const QString& folder) {
 }
 
 // The atomic writer: a new file, a replaced one (its permissions kept), empty and large content,
-// a write through a link; nothing left beside the file.
+// a link at the name refused (its target untouched); nothing left beside the file.
 TEST_F(FileSystemTest, AtomicWritesReplaceWholeAndLeaveNothingBeside) {
   const QByteArray large = QByteArray(3 << 20, 'a') + "son";
   struct Case {
@@ -214,8 +214,9 @@ TEST_F(FileSystemTest, AtomicWritesReplaceWholeAndLeaveNothingBeside) {
     QString error;
     ASSERT_TRUE(writeFileAtomically(p, c.content, &error)) << error.toStdString();
     EXPECT_EQ(readBytes(p), c.content);
-    if (c.before)  // the "user" bits repeat the owner's for the owner
+    if (c.before) {  // the "user" bits repeat the owner's for the owner
       EXPECT_EQ(QFileInfo(p).permissions() & ~QFile::Permissions(0x0F00), c.permissions);
+    }
   }
   EXPECT_EQ(folderEntries(folder), QStringList({QStringLiteral("bos.txt"), QStringLiteral("buyuk.bin"),
                                                 QStringLiteral("eski.txt"), QStringLiteral("yeni.txt")}));
@@ -223,9 +224,11 @@ TEST_F(FileSystemTest, AtomicWritesReplaceWholeAndLeaveNothingBeside) {
   const QString target = makeFile(QStringLiteral("hedef/asil.txt"), "eski");
   const QString link = path(QStringLiteral("bag.txt"));
   ASSERT_TRUE(QFile::link(target, link));
-  ASSERT_TRUE(writeFileAtomically(link, "bağlantıdan"));
+  QString error;
+  EXPECT_FALSE(writeFileAtomically(link, "bağlantıdan", &error));
+  EXPECT_TRUE(error.contains(link)) << error.toStdString();
   EXPECT_TRUE(QFileInfo(link).isSymLink());
-  EXPECT_EQ(readBytes(target), QByteArray("bağlantıdan"));
+  EXPECT_EQ(readBytes(target), QByteArray("eski"));
   EXPECT_EQ(folderEntries(path(QStringLiteral("hedef"))), QStringList{QStringLiteral("asil.txt")});
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// The door for the files the program keeps at fixed names in its program folder and in the
+// institution folders (settings and INI files, lock notes, grid files, journals). Those folders
+// are shared by every user of the program folder: what lies at such a name is input from another
+// user, not the program's own file until it is checked. Every reader and writer of those files goes
+// through here:
+//   - reading opens the name without following a link and without blocking, accepts only a plain
+//     file and reads at most a bound fitting what the program writes there;
+//   - writing (writeFileAtomically of FileSystem.h) makes the new content beside the name and renames
+//     it over the name: a link put there meanwhile is replaced, never written through;
+//   - removing removes a plain file only.
+// A link, a FIFO, a device or a folder in a file's place is refused, with a Turkish message that
+// names it; nothing is read from it, written through it or removed.
+
+#include <QByteArray>
+#include <QString>
+
+namespace mvx::io {
+
+// What the program itself writes at those names, with room to spare.
+inline constexpr qint64 kNoteLimit = 16 * 1024;              // a lock file or its note
+inline constexpr qint64 kSettingsLimit = 512 * 1024;         // an INI or a small text settings file
+inline constexpr qint64 kGridFileLimit = 64 * 1024 * 1024;   // a saved grid
+
+// Why the entry at `path` cannot be used as a file of the program, in Turkish; empty when there is
+// no entry at all or a plain file (never a link to one).
+QString sharedFileProblem(const QString& path);
+
+enum class SharedRead {
+  Read,     // `data` holds the whole file
+  Missing,  // nothing at the name
+  Refused,  // a link, FIFO, device or folder at the name, a file over the bound, or a read error
+};
+
+// Reads the plain file at `path`, at most `limit` bytes (a larger file is refused whole, not cut).
+// On Refused, errorText (when given) receives the Turkish message naming the file.
+SharedRead readSharedFile(const QString& path, qint64 limit, QByteArray* data, QString* errorText = nullptr);
+
+// Reads the first `count` bytes (or fewer, the whole file) of the plain file at `path`, whatever its
+// size: a look at a file's head before it is read whole.
+SharedRead readSharedFileHead(const QString& path, qint64 count, QByteArray* data, QString* errorText = nullptr);
+
+// Removes the plain file at `path`. Nothing at the name counts as done; a link, FIFO, device or
+// folder there is left as it is (a trace for the officer) and refused with errorText naming it.
+bool removeSharedFile(const QString& path, QString* errorText = nullptr);
+
+}  // namespace mvx::io
