@@ -5,6 +5,7 @@
 #include "common/CakismaDenetimi.h"
 #include "common/Hata.h"
 #include "common/Iban.h"
+#include "common/SemaNesneleri.h"
 #include "common/Okuyucular.h"
 #include "personnel/PersonelListesi.h"
 #include "platform/db/UnitOfWork.h"
@@ -38,6 +39,10 @@ Alan TutarAlani(Tur tur) {
   return tur == Tur::SabitEkOdeme ? Alan{QStringLiteral("Sabit Ek Ödeme"), QStringLiteral("Per_SabitEkOdeme"), 0}
                                   : Alan{QStringLiteral("Ek Ödeme Tutarı"), QStringLiteral("Per_EkOdemeTutari"), 0};
 }
+
+bool IbanAlani(const Alan& alan) { return genelmodule::KisiHesabiSutunu(alan.alan); }
+
+int GirisUzunlugu(const Alan& alan) { return IbanAlani(alan) ? Iban::kGirisUzunlugu : alan.uzunluk; }
 
 QList<Satir> Listele(const Donem& donem, Tur tur, const Alan& alan) {
   // The duty titles of the group that carry an extra-payment indicator.
@@ -75,7 +80,7 @@ QList<Satir> Listele(const Donem& donem, Tur tur, const Alan& alan) {
 
 KayitSonucu Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& girilenler) {
   // An IBAN is taken as typed (in groups, in small letters) and kept in its one form.
-  const bool iban = alan.alan.startsWith(QLatin1StringView("Per_Banka_Hesap_No"));
+  const bool iban = IbanAlani(alan);
   QList<Degisiklik> degisiklikler = girilenler;
   if (iban)
     for (Degisiklik& d : degisiklikler)

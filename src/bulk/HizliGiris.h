@@ -35,6 +35,12 @@ struct Alan {
 const std::array<Alan, 10>& SicilAlanlari();
 // The amount field of an extra-payment grid.
 Alan TutarAlani(Tur tur);
+// True for the two account fields: an IBAN, taken as typed (in its printed groups, in small
+// letters) and kept in its one form.
+bool IbanAlani(const Alan& alan);
+// The longest text the grid's cell takes for the field: an account's IBAN as it is printed
+// (Iban::kGirisUzunlugu, as every IBAN box), any other text the field's length.
+int GirisUzunlugu(const Alan& alan);
 
 struct Satir {
   qint32 no = 0;

@@ -23,6 +23,12 @@
 
 namespace Iban {
 
+// The longest text a box an IBAN is typed into takes: the longest IBAN there is (34 characters) in
+// its printed groups of four, so that a Turkish IBAN typed or pasted as it is printed ("TR05 0001
+// 0001 2300 0000 1111 11", 32 characters) is taken whole and stored in its one form. Every such box
+// and grid column has this limit (common/ekran/IbanKutusu.h); the check of the text is Hatasi's.
+inline constexpr int kGirisUzunlugu = 34 + 8;
+
 // A valid Turkish IBAN, held in its one form ("TR" and 24 digits).
 class Numara {
  public:

@@ -367,6 +367,12 @@ const QList<IbanSutunlari>& IbanTablolari() {
   return l;
 }
 
+bool KisiHesabiSutunu(const QString& sutun) {
+  for (const IbanSutunlari& t : IbanTablolari())
+    if (t.tablo == QLatin1String("Personel_Genel")) return t.sutunlar.contains(sutun, Qt::CaseInsensitive);
+  return false;
+}
+
 QString ProgramTetikleyicisi(const QString& ad, const QString& tablo) {
   if (ad == kYillikSabitSilTetigi)
     return QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_SIL AFTER DELETE ON %1 "

@@ -51,6 +51,9 @@ struct IbanSutunlari {
 // Personel_Genel, Sabit_BankaBilgileri, Personel_Icra, TBLNAKITFISIBASLIK_2004 (payroll database);
 // Sendika_Bilgileri, BES_Sirketleri, Icra_Daireleri (shared database).
 const QList<IbanSutunlari>& IbanTablolari();
+// True when the column of Personel_Genel keeps one of a person's accounts (its columns above), so
+// that a screen building its boxes or grid columns from a list of columns makes these IBAN boxes.
+bool KisiHesabiSutunu(const QString& sutun);
 // The correction-mark trigger of a result table (Personel_Aylik_Hesap, Personel_Kistel).
 QString DuzeltmeSilTetigi(const QString& sonucTablosu);
 

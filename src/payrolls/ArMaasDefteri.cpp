@@ -20,6 +20,8 @@ constexpr int kKagitYukseklik = 15989;
 constexpr int kYaziciGenislik = 20242;
 
 constexpr int kSatirSayisi = 16;   // rows of the income and deduction tables
+constexpr int kTabloGenisligi = 19188;  // the income and deduction tables' width, twips
+constexpr int kKesintiSutunu = 830;     // a deduction column's width
 constexpr int kAySayisi = 12;
 
 rpt::Control& hucre(rpt::Section& s, rpt::ControlKind tur, const QString& ad, const QRect& r, const QString& metin,
@@ -55,22 +57,48 @@ struct Tablo {
 
 constexpr double kDefterBaslikYazisi = 6;  // the columns' captions, bold
 
-// A column's width: the table's, or wider where the longest word of its caption needs more at the
-// caption's size (a caption wraps between its words, never inside one).
-int sutunGenisligi(const Tablo& t, const Sutun& s) {
+// The width the longest word of a caption needs at the captions' size (a caption wraps between its
+// words, never inside one), with the text's inner margins and the twip of room the fitting keeps.
+int kelimeGenisligi(const QString& baslik) {
   const QFontMetricsF olcu(rpt::twipFont(rpt::Font{QStringLiteral("Arial"), kDefterBaslikYazisi, true}));
   qreal kelime = 0;
-  for (const QString& k : s.baslik.split(u' ', Qt::SkipEmptyParts)) kelime = std::max(kelime, olcu.horizontalAdvance(k));
-  // The text's inner margins and the twip of room the fitting keeps.
-  return std::max(t.sutunGenislik, int(std::ceil(kelime)) + 61);
+  for (const QString& k : baslik.split(u' ', Qt::SkipEmptyParts)) kelime = std::max(kelime, olcu.horizontalAdvance(k));
+  return int(std::ceil(kelime)) + 61;
 }
 
-void tabloEkle(rpt::Section& d, const Tablo& t, const QList<Sutun>& sutunlar) {
+// A column's width: the table's, or wider where its caption needs more; a column alone under its
+// group caption is as wide as that caption needs too.
+int sutunGenisligi(const Tablo& t, const QList<Sutun>& sutunlar, int i) {
+  const Sutun& s = sutunlar[i];
+  int genislik = std::max(t.sutunGenislik, kelimeGenisligi(s.baslik));
+  const bool grupta = t.ustBaslik.isEmpty() && !s.grup.isEmpty();
+  const bool yalniz = (i == 0 || sutunlar[i - 1].grup != s.grup) && (i + 1 == sutunlar.size() || sutunlar[i + 1].grup != s.grup);
+  if (grupta && yalniz) genislik = std::max(genislik, kelimeGenisligi(s.grup));
+  return genislik;
+}
+
+void tabloEkle(rpt::Section& d, const Tablo& tablo, const QList<Sutun>& sutunlar, int genislik = 0) {
+  Tablo t = tablo;
+  // A table as wide as given (`genislik`, without a signature column): the columns its captions
+  // leave at the table's width share what the wider ones leave of it.
+  if (genislik > 0) {
+    const int alan = genislik - (t.ayAlani.isEmpty() ? 0 : t.ayGenislik);
+    for (int tur = 0; tur < 4; ++tur) {
+      int genis = 0, dar = 0;
+      for (int i = 0; i < sutunlar.size(); ++i) {
+        const int g = sutunGenisligi(t, sutunlar, i);
+        if (g > t.sutunGenislik) genis += g;
+        else ++dar;
+      }
+      if (dar == 0) break;
+      t.sutunGenislik = (alan - genis) / dar;
+    }
+  }
   const int ust = t.y, baslik = t.y + t.ustYukseklik, satir1 = baslik + t.baslikYukseklik;
   int x = t.x;
   // What wider columns take is given up by the signature column.
   int fazla = 0;
-  for (const Sutun& s : sutunlar) fazla += sutunGenisligi(t, s) - t.sutunGenislik;
+  for (int i = 0; i < sutunlar.size(); ++i) fazla += sutunGenisligi(t, sutunlar, i) - t.sutunGenislik;
   if (!t.ayAlani.isEmpty()) {
     hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Aylar"), {x, ust, t.ayGenislik, t.ustYukseklik + t.baslikYukseklik},
           QStringLiteral("AYLAR"), 7, true, rpt::HAlign::Center);
@@ -83,10 +111,10 @@ void tabloEkle(rpt::Section& d, const Tablo& t, const QList<Sutun>& sutunlar) {
   for (int i = 0; i < sutunlar.size(); ++i) {
     const Sutun& s = sutunlar[i];
     const bool grupta = t.ustBaslik.isEmpty() && !s.grup.isEmpty();
-    const int genislik = sutunGenisligi(t, s);
+    const int genislik = sutunGenisligi(t, sutunlar, i);
     if (grupta && (i == 0 || sutunlar[i - 1].grup != s.grup)) {
       int n = 0, grupGenisligi = 0;
-      for (; i + n < sutunlar.size() && sutunlar[i + n].grup == s.grup; ++n) grupGenisligi += sutunGenisligi(t, sutunlar[i + n]);
+      for (; i + n < sutunlar.size() && sutunlar[i + n].grup == s.grup; ++n) grupGenisligi += sutunGenisligi(t, sutunlar, i + n);
       hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Grup") + s.alan, {x, ust, grupGenisligi, t.ustYukseklik},
             s.grup, kDefterBaslikYazisi, true, rpt::HAlign::Center)
           .wordWrap = true;
@@ -179,12 +207,15 @@ ArMaasDefteri::ArMaasDefteri(const std::vector<MaasDefteri::Kisi>& kisiler, bool
                     QStringLiteral("VERGİ İADESİ"), QStringLiteral("İMZASI"), 658};
   tabloEkle(d, iadeTablosu, MaasDefteri::IadeSutunlari());
 
-  // Income and deductions.
+  // Income and deductions, across the page's width (19188 twips): the income table's columns share
+  // it, the deduction table's leave the rest to the signature column.
+  const int gelirSutunlari = int(MaasDefteri::GelirSutunlari().size());
+  const int kesintiSutunlari = int(MaasDefteri::KesintiSutunlari().size());
   Tablo gelirTablosu{QStringLiteral("lblGelir"), 0, 3800, 560, 420, 235, kSatirSayisi, QStringLiteral("fldGelirAy"), 880,
-                     915, {}, {}, 0};
-  tabloEkle(d, gelirTablosu, MaasDefteri::GelirSutunlari());
+                     (kTabloGenisligi - 880) / gelirSutunlari, {}, {}, 0};
+  tabloEkle(d, gelirTablosu, MaasDefteri::GelirSutunlari(), kTabloGenisligi);
   Tablo kesintiTablosu{QStringLiteral("lblKesinti"), 0, 8640, 320, 480, 235, kSatirSayisi, QStringLiteral("fldKesintiAy"),
-                       880, 870, {}, QStringLiteral("İMZA"), 19188 - 880 - 20 * 870};
+                       880, kKesintiSutunu, {}, QStringLiteral("İMZA"), kTabloGenisligi - 880 - kesintiSutunlari * kKesintiSutunu};
   tabloEkle(d, kesintiTablosu, MaasDefteri::KesintiSutunlari());
 
   setDataMode(rpt::DataMode::Unbound);

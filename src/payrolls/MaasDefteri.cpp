@@ -47,8 +47,13 @@ const QList<Sutun>& GelirSutunlari() {
       s("fldGelirOHalTazmin", "EK TZMİNAT", {"Per_Tazminat7"}, {}, "T A Z M İ N A T L A R"),
       s("fldGelirAileCocukYardimi", "AİLE VE ÇOCUK YARDIMI", {"Per_AileYardimi", "Per_CocukYardimi"}),
       s("fldGelirDevletTasarrufKatkisi", "SAĞLIK PRİMİ DEVLET", {"Per_SaglikPrimiDevlet"}, {"Per_SaglikPrimiDevlet"}),
+      // The state's other premiums of a person insured by the social security institution (a
+      // contracted or wage-paid person): paid for him, within his accrual total and his deductions.
+      s("fldGelirYaslilikPrimiDevlet", "YAŞLILIK PRİMİ DEVLET", {"Per_YaslilikPrimiDevlet"}, {"Per_YaslilikPrimiDevlet"}),
+      s("fldGelirKisaVadeliDevlet", "KISA VADE PRİMİ DEVLET", {"Per_KisaVadeliDevlet"}),
       s("ekOdeme", "EK ÖDEME TUTARI", {"Per_EkOdemeTutari"}),
-      // What the accrual total holds beyond the columns left of it (see kalanlariBul).
+      // What the accrual total holds beyond the columns left of it: the payments without a column of
+      // their own (the additional payment, the other allowances ...; see kalanlariBul).
       s("fldGelirDigerOdemeler", "DİĞER ÖDEMELER", {}),
       s("fldGelirTahakkukToplami", "TAHAKKUK TOPLAMI", {"Per_GELIRLERTOPLAMI"}, {"Per_Toplam"}),
       // The month's own base (one row per month), under the caption the ledger has always had.
@@ -77,6 +82,7 @@ const QList<Sutun>& KesintiSutunlari() {
         {"Per_Nafaka", "Per_LojmanKesintisi", "Per_AskerlikBorcu"}),
       s("SPD", "SAĞLIK PRİMİ DEVLET", {"Per_SaglikPrimiDevlet"}),
       s("YPD", "YAŞLILIK PRİMİ DEVLET", {"Per_YaslilikPrimiDevlet"}),
+      s("KVD", "KISA VADE PRİMİ DEVLET", {"Per_KisaVadeliDevlet"}),
       s("SPK", "SAĞLIK PRİMİ  KİŞİ", {"Per_SaglikPrimiKisi"}),
       s("YPK", "YAŞLILIK PRİMİ  KİŞİ", {"Per_YaslilikPrimiKisi"}),
       // What the deductions total holds beyond the columns left of it (see kalanlariBul).
@@ -178,8 +184,9 @@ void terfiEkle(Ay& ay, const SonucSatiri& satir) {
 }
 
 // A month's "DİĞER ÖDEMELER" and "BAŞKA KESİNTİLER": what its accrual and deductions totals hold
-// beyond the columns left of them (the state's old-age and short-term premiums, the other
-// allowances, the private pension and the other deductions ...), so that both add up as printed.
+// beyond the columns left of them (the additional payment, the other allowances, the private
+// pension and the other deductions ...; every share of the state has a column of its own), so that
+// both add up as printed.
 void kalanlariBul(Ay& ay) {
   auto kalan = [&](const QList<Sutun>& sutunlar, const QString& kalanAdi, const QString& toplamAdi) {
     Para basilan;

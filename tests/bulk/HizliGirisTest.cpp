@@ -174,6 +174,24 @@ TEST_F(HizliGirisTest, AnIbanFieldTakesOnlyValidIbansAndNamesThePersonAndTheReas
   EXPECT_EQ(alan("Per_Banka_Hesap_No", 2), "");
 }
 
+// Both account columns take an IBAN typed as it is printed, in groups of four (32 characters),
+// whole, and keep it in its one form; the other texts keep their fields' lengths.
+TEST_F(HizliGirisTest, AnIbanTypedInItsPrintedGroupsIsTakenWholeAndKeptInItsOneForm) {
+  Form_Hizli_Bilgi_Girisi f(istek(Form_Hizli_Bilgi_Girisi::kAd));
+  ui::test::FormDriver d(&f);
+  for (const auto& [secenek, sutun] : {std::pair{"Opt_Info_0", "Per_Banka_Hesap_No"}, std::pair{"Opt_Info_8", "Per_Banka_Hesap_No_1"}}) {
+    d.click(secenek);
+    hucreyeYaz(*f.izgara(), 1, HizliBilgiGirisi::sDeger, "tr24 0001 0001 2300 0000 2222 22");
+    EXPECT_EQ(f.personel().text(1, HizliBilgiGirisi::sDeger), "tr24 0001 0001 2300 0000 2222 22") << secenek;
+    answers().answer(Answer::Ok);  // the save's note
+    f.CmdSave_Click();
+    EXPECT_EQ(alan(sutun, 1), "TR240001000123000000222222") << secenek;
+  }
+  d.click("Opt_Info_3");
+  hucreyeYaz(*f.izgara(), 1, HizliBilgiGirisi::sDeger, "1234567890123456789");
+  EXPECT_EQ(f.personel().text(1, HizliBilgiGirisi::sDeger), "123456789012345") << "the tax number's 15";
+}
+
 TEST_F(HizliGirisTest, ATextLongerThanItsFieldOrAMissingRightChangesNothing) {
   const QString once = veritabaniDokumu(bordro());
   const HizliGiris::Alan vergi = HizliGiris::SicilAlanlari()[3];

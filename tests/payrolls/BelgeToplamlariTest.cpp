@@ -257,6 +257,56 @@ TEST_F(BelgeToplamlari, TheSalaryLedgersMonthAddsUpToItsTotals) {
   mvx::test::BelgeyiDenetle(r, rpt::Custom);
 }
 
+// A 4/B contract clerk's month on the ledger, worked by hand: the wage 30.000,00 and the additional
+// payment 2.000,00; the state pays his old-age (3.300,00), health (2.250,00) and short-term
+// (600,00) premiums, he his old-age (2.700,00) and health (1.500,00) ones, with 3.000,00 income tax
+// and 227,70 stamp duty. The accrual total is 30.000 + 2.000 + 3.300 + 2.250 + 600 = 38.150,00,
+// the deductions 3.300 + 2.250 + 600 + 2.700 + 1.500 + 3.000 + 227,70 = 13.577,70, the net
+// 24.572,30. Each line holds what its caption says: "DİĞER ÖDEMELER" is the additional payment
+// alone (it held the state's premiums too), each of the state's premiums is printed under its own
+// name on both sides, and "BAŞKA KESİNTİLER" stays empty (it held the state's short-term premium,
+// never taken from him); the lines still add up to the totals.
+TEST_F(BelgeToplamlari, TheContractClerksLedgerLinesHoldWhatTheirCaptionsSay) {
+  kisiEkle(3, QStringLiteral("CAN"), QStringLiteral("ŞAHİN"), {{"Per_Ucretli", 10}, {"Per_15102008Sonrasi", true}});
+  sonucEkle(3, kAy,
+            {{"Per_Sozlesme_Tutari", bordrotest::para("30000.00")}, {"Per_IlaveOdeme", bordrotest::para("2000.00")},
+             {"Per_YaslilikPrimiDevlet", bordrotest::para("3300.00")}, {"Per_SaglikPrimiDevlet", bordrotest::para("2250.00")},
+             {"Per_KisaVadeliDevlet", bordrotest::para("600.00")}, {"Per_YaslilikPrimiKisi", bordrotest::para("2700.00")},
+             {"Per_SaglikPrimiKisi", bordrotest::para("1500.00")}, {"Per_GelirVergisi", bordrotest::para("3000.00")},
+             {"Per_DamgaVergisi", bordrotest::para("227.70")}, {"Per_GELIRLERTOPLAMI", bordrotest::para("38150.00")},
+             {"Per_KESINTILERTOPLAMI", bordrotest::para("13577.70")}, {"Per_Net", bordrotest::para("24572.30")}});
+  std::vector<MaasDefteri::Kisi> kisiler{MaasDefteri::KisiOku(durum().donem, 3, MaasDefteri::Secenekler{}, {})};
+  ArMaasDefteri r(kisiler, false, QString(), QString());
+  r.run();
+  const rpt::Page& p = r.document().page(0);
+  const QString ay = QString::number(kAy);
+  const std::pair<const char*, const char*> satirlar[] = {
+      {"fldGelirAylikTutar", "30.000,00"},          {"fldGelirDevletTasarrufKatkisi", "2.250,00"},
+      {"fldGelirYaslilikPrimiDevlet", "3.300,00"},  {"fldGelirKisaVadeliDevlet", "600,00"},
+      {"fldGelirDigerOdemeler", "2.000,00"},        {"fldGelirTahakkukToplami", "38.150,00"},
+      {"fldKesintiGelirVergisi", "3.000,00"},       {"fldKesintiDamgaVergisi", "227,70"},
+      {"SPD", "2.250,00"},                          {"YPD", "3.300,00"},
+      {"KVD", "600,00"},                            {"SPK", "1.500,00"},
+      {"YPK", "2.700,00"},                          {"fldKesintiBaskaKesintiler", ""},
+      {"fldKesintiToplami", "13.577,70"},           {"fldKesintiOdenmesiGereken", "24.572,30"}};
+  for (const auto& [alan, metin] : satirlar) EXPECT_EQ(p.text(QString::fromLatin1(alan) + ay), metin) << alan;
+  QStringList kazanc, kesinti;
+  for (const MaasDefteri::Sutun& s : MaasDefteri::GelirSutunlari()) {
+    if (s.alan == QLatin1String("fldGelirTahakkukToplami")) break;
+    kazanc << s.alan + ay;
+  }
+  for (const MaasDefteri::Sutun& s : MaasDefteri::KesintiSutunlari()) {
+    if (s.alan == QLatin1String("fldKesintiToplami")) break;
+    kesinti << s.alan + ay;
+  }
+  EXPECT_EQ(topla(p, kazanc), tl("38150.00")) << "the earnings printed add up to \"TAHAKKUK TOPLAMI\"";
+  EXPECT_EQ(topla(p, kesinti), tl("13577.70")) << "the deductions printed add up to \"KESİNTİ TOPLAMI\"";
+  // The captions of the state's premiums are printed whole.
+  for (const char* baslik : {"lblfldGelirYaslilikPrimiDevlet", "lblfldGelirKisaVadeliDevlet", "lblKVD"})
+    EXPECT_EQ(p.texts(QString::fromLatin1(baslik)).size(), 1u) << baslik;
+  mvx::test::BelgeyiDenetle(r, rpt::Custom);
+}
+
 // ---- the payslip --------------------------------------------------------------------------------
 
 namespace {

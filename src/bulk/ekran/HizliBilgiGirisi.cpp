@@ -163,7 +163,7 @@ void HizliBilgiGirisi::Listele() {
   const bool ayrilanlarGizli = chkAyrilanlar && chkAyrilanlar->isChecked();
   mvx::grid::Sheet::UpdateBatch toplu(tablo_);
   tablo_.setMaxRows(0);
-  if (tur_ == HizliGiris::Tur::Sicil) tablo_.setFormat(CellRange::column(sDeger), CellFormat::edit(alan_.uzunluk));
+  if (tur_ == HizliGiris::Tur::Sicil) tablo_.setFormat(CellRange::column(sDeger), CellFormat::edit(HizliGiris::GirisUzunlugu(alan_)));
   for (const HizliGiris::Satir& s : satirlar) {
     if (ayrilanlarGizli && s.ayrilmis) continue;
     const int r = tablo_.appendRow();

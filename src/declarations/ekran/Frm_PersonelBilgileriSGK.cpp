@@ -20,9 +20,11 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "common/Veritabani.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Formlar.h"
+#include "common/ekran/IbanKutusu.h"
 #include "common/ekran/ListeKutulari.h"
 #include "declarations/SigortaliPersonel.h"
 #include "declarations/ekran/BildirgeKomutu.h"
@@ -162,9 +164,12 @@ QWidget* kutuYap(QWidget* sahip, const Alan& a) {
   switch (a.tur) {
     case Tur::Metin:
     case Tur::Rakam:
-    case Tur::Tutar:
-      k = new QLineEdit(sahip);
+    case Tur::Tutar: {
+      auto* e = new QLineEdit(sahip);
+      if (genelmodule::KisiHesabiSutunu(QString::fromLatin1(a.sutun))) IbanKutusu::Hazirla(e);
+      k = e;
       break;
+    }
     case Tur::Tarih:
       k = new mvx::ui::MaskedDateEdit(sahip);
       break;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/Iban.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
 #include "common/ekran/CakismaSorusu.h"
@@ -79,7 +80,7 @@ IcraIzgarasi::IcraIzgarasi(const EkranHaklari& haklar, bool icra, QWidget* paren
     sayiSutunu(iTaksit, kTaksit);
     s.setFormat(CellRange::column(iOran), CellFormat::edit(9).aligned(Qt::AlignCenter));
     s.setFormat(CellRange::column(iTR), CellFormat::staticText());
-    s.setFormat(CellRange::column(iIban), CellFormat::edit(42));
+    s.setFormat(CellRange::column(iIban), CellFormat::edit(Iban::kGirisUzunlugu));
     s.setFormat(CellRange::column(iVergiNo), CellFormat::edit(10));
     s.setColWidth(iIban, 28);
     // What the month's payments deducted and what remains are worked out, not typed.

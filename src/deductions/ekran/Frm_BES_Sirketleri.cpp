@@ -14,6 +14,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/Formlar.h"
+#include "common/ekran/IbanKutusu.h"
 #include "common/ekran/Komut.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -70,10 +71,10 @@ Frm_BES_Sirketleri::Frm_BES_Sirketleri(const EkranHaklari& haklar, QWidget* pare
   TXT_KODU_ = kutu(FRA_KURUM, QStringLiteral("TXT_KODU"), 5, true);
   TXT_ADI_ = kutu(FRA_KURUM, QStringLiteral("TXT_ADI"), 100, false);
   TXT_VERGI_NO_ = kutu(FRA_KURUM, QStringLiteral("TXT_VERGI_NO"), 30, false);
-  TXT_IBAN_NO_ = kutu(FRA_KURUM, QStringLiteral("TXT_IBAN_NO"), 26, false);
+  TXT_IBAN_NO_ = kutu(FRA_KURUM, QStringLiteral("TXT_IBAN_NO"), 0, false);
+  IbanKutusu::Hazirla(TXT_IBAN_NO_);
   TXT_HESAP_KODU_ = kutu(FRA_KURUM, QStringLiteral("TXT_HESAP_KODU"), 3, false);
   TXT_ADI_->setMinimumWidth(TXT_ADI_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 22);
-  TXT_IBAN_NO_->setMinimumWidth(TXT_IBAN_NO_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
   auto* izgara = new QGridLayout(FRA_KURUM);
   int satir = 0;
   auto etiketli = [&](const QString& yazi, QWidget* k, bool dar) {

@@ -26,10 +26,12 @@
 #include "common/Iban.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "common/Oran.h"
 #include "common/Veritabani.h"
 #include "common/NumaraKusagi.h"
 #include "common/ekran/CakismaSorusu.h"
+#include "common/ekran/IbanKutusu.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeKutulari.h"
 #include "engine/ClsGenelParametreler.h"
@@ -211,6 +213,8 @@ QWidget* kontrolYap(const Alan& a, QWidget* sahip) {
       auto* e = new QLineEdit(sahip);
       if (a.uzunluk > 0) e->setMaxLength(a.uzunluk);
       if (a.tur == Tur::Metin && a.uzunluk > 0) ui::fitWidthToCharacters(e, qMin(a.uzunluk, 30));
+      if (a.tur == Tur::Metin && a.sutun && genelmodule::KisiHesabiSutunu(QString::fromLatin1(a.sutun)))
+        IbanKutusu::Hazirla(e);
       if (a.tur == Tur::Kilitli) {
         // Shown, never typed into: on the button face, so that it does not look like a box to type in.
         e->setReadOnly(true);
@@ -798,8 +802,8 @@ QWidget* Form_Personel_Giris::sekme4() {
                         {"txtDosyaNo", "Per_DosyaNo", Tur::Metin, 20, " Dosya No"},
                         {"txtSaglikKarneNo", "Per_SaglikKarneNo", Tur::Metin, 20, " Sağlık Karne No"},
                         {"W_Per_Nufus_Vergi_Kimlik_No", "Per_Vergi_No", Tur::Metin, 15, " Vergi Kimlik No"},
-                        {"W_Per_Sicil_Banka_Hesap_No", "Per_Banka_Hesap_No", Tur::Metin, 26, " Banka No (IBAN) 1"},
-                        {"W_Per_Sicil_Banka_Hesap_No_1", "Per_Banka_Hesap_No_1", Tur::Metin, 26,
+                        {"W_Per_Sicil_Banka_Hesap_No", "Per_Banka_Hesap_No", Tur::Metin, 0, " Banka No (IBAN) 1"},
+                        {"W_Per_Sicil_Banka_Hesap_No_1", "Per_Banka_Hesap_No_1", Tur::Metin, 0,
                          " Banka No (IBAN) 2"}},
                        alanlar_),
                0, 0);

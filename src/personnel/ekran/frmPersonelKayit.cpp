@@ -20,6 +20,7 @@
 #include "common/Okuyucular.h"
 #include "common/Veritabani.h"
 #include "common/ekran/CakismaSorusu.h"
+#include "common/ekran/IbanKutusu.h"
 #include "common/ekran/Komut.h"
 #include "personnel/MotorServisleri.h"
 #include "personnel/PersonelArama.h"
@@ -85,9 +86,10 @@ frmPersonelKayit::frmPersonelKayit(const EkranHaklari& haklar, Eklendi eklendi, 
     Komut::Calistir(QStringLiteral("frmPersonelKayit:Form_Load"), [this] {
       ui::BusyCursor bekle;
       COMBO_DOLDUR();
-      SonrakiNumara();
     }, Komut::HataDavranisi::DevamEdilebilir, this);
     Temizle();
+    Komut::Calistir(QStringLiteral("frmPersonelKayit:Form_Load"), [this] { SonrakiNumara(); },
+                    Komut::HataDavranisi::DevamEdilebilir, this);
   }
   davranis_->setChanged(false);
   txtPersonelAdi_->setFocus();
@@ -100,6 +102,7 @@ void frmPersonelKayit::olustur() {
 
   // Left: names, duty, grades, family, kind.
   auto* sol = new QGroupBox(QStringLiteral("Personel Bilgileri"), this);
+  bilgiPaneli_ = sol;
   auto* sd = new QGridLayout(sol);
   int r = 0;
   auto satir = [&](QGridLayout* d, int& rr, const QString& etiket, QWidget* w1, QWidget* w2 = nullptr) {
@@ -163,6 +166,7 @@ void frmPersonelKayit::olustur() {
 
   // Right: registry numbers, dates, pension company.
   auto* sag = new QGroupBox(QStringLiteral("Sicil ve Tarih Bilgileri"), this);
+  sicilPaneli_ = sag;
   auto* gd = new QGridLayout(sag);
   // Its twenty-two rows sit close, so the screen fits a 1366x768 screen with its task bar.
   gd->setVerticalSpacing(3);
@@ -175,8 +179,9 @@ void frmPersonelKayit::olustur() {
   W_Per_Sicil_Kurulus_Sicil_No_ = metin(QStringLiteral("W_Per_Sicil_Kurulus_Sicil_No"), sag, 10);
   W_Per_Sicil_Mebsis_No_ = metin(QStringLiteral("W_Per_Sicil_Mebsis_No"), sag, 10);
   W_Per_Sicil_Saymanlik_Per_Karti_ = metin(QStringLiteral("W_Per_Sicil_Saymanlik_Per_Karti"), sag, 15);
-  W_Per_Sicil_Banka_Hesap_No_ = metin(QStringLiteral("W_Per_Sicil_Banka_Hesap_No"), sag, 26);
-  W_Per_Sicil_Banka_Hesap_No_1_ = metin(QStringLiteral("W_Per_Sicil_Banka_Hesap_No_1"), sag, 26);
+  W_Per_Sicil_Banka_Hesap_No_ = metin(QStringLiteral("W_Per_Sicil_Banka_Hesap_No"), sag);
+  W_Per_Sicil_Banka_Hesap_No_1_ = metin(QStringLiteral("W_Per_Sicil_Banka_Hesap_No_1"), sag);
+  for (QLineEdit* k : {W_Per_Sicil_Banka_Hesap_No_, W_Per_Sicil_Banka_Hesap_No_1_}) IbanKutusu::Hazirla(k);
   txtDosyaNo_ = metin(QStringLiteral("txtDosyaNo"), sag, 20);
   txtSaglikKarneNo_ = metin(QStringLiteral("txtSaglikKarneNo"), sag, 20);
   TXT_ISKUR_MeslekKodu_ = metin(QStringLiteral("TXT_ISKUR_MeslekKodu"), sag, 10);
@@ -422,31 +427,16 @@ void frmPersonelKayit::SonrakiNumara() {
 }
 
 void frmPersonelKayit::Temizle() {
-  for (QLineEdit* k : {txtPersonelAdi_, txtPersonelSoyadi_, W_Per_Derece_, W_Per_Kademe_, W_Per_K_Der_, W_Per_K_Kad_,
-                       W_Per_KidemYili_, W_Per_KidemAy_, W_Per_Cocuk_Sayisi_0_6_, W_Per_Cocuk_Sayisi_7_18_,
-                       W_Per_Sendika_No_, TXT_ISKUR_MeslekKodu_, TXT_ISKUR_MeslekTanimi_, W_Per_Nufus_Mernis_No_,
-                       W_Per_Nufus_Vergi_Kimlik_No_, W_Per_SSK_Sicil_No_, W_Per_Sicil_Ilksan_Sicil_No_,
-                       W_Per_Sicil_Emekli_Sicil_No_, W_Per_Sicil_Kurulus_Sicil_No_, W_Per_Sicil_Mebsis_No_,
-                       W_Per_Sicil_Saymanlik_Per_Karti_, W_Per_Sicil_Banka_Hesap_No_, W_Per_Sicil_Banka_Hesap_No_1_,
-                       txtDosyaNo_, txtSaglikKarneNo_})
-    k->clear();
-  txtEkVergiMatrahi_->clearValue();
-  for (QComboBox* c : {W_Per_Gorevi_, W_Per_Medeni_, W_Per_Es_Durumu_, W_Ucretli_Personel_, W_Per_Sendika_Adi_,
-                       CMB_OzurluHukumlu_})
-    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+  // Every box of the person's two panels is emptied (the sex too), whatever its kind, so that
+  // nothing of the person saved last stays for the next; then the starting values of a new person.
+  for (QWidget* panel : {bilgiPaneli_, sicilPaneli_}) davranis_->clearFields(panel);
   W_Per_Sinifi_->setCurrentIndex(W_Per_Sinifi_->count() > 5 ? 5 : 0);
   W_Per_Es_Durumu_->setEnabled(false);
-  chkLojmanTazminatiVar_->setChecked(false);
-  chkIlksanKesintisi_->setChecked(false);
   TXT_BES_SIRKET_KODU_->setText(QStringLiteral("0"));
   TXT_BES_SIRKET_ADI_->clear();
   TXT_BES_SIRKET_ADI_->setToolTip(QString());
   TXT_ISKUR_MeslekTanimi_->setToolTip(QString());
   TXT_BES_ORANI_->setValue(0);
-  for (ui::MaskedDateEdit* t : {W_Per_Sicil_Ise_Ilk_Giris_Tarihi_, W_Per_Sicil_Kurulusa_Ilk_Giris_Tarihi_,
-                                W_Per_KidemTerfi_Tarihi_, W_Per_FiiliTerfi_Tarihi_, W_Per_EmekliTerfi_Tarihi_,
-                                txtSozlesmeBitisTarihi_})
-    t->clearDate();
 }
 
 int frmPersonelKayit::Kaydet() {

@@ -61,6 +61,9 @@ class frmPersonelKayit : public QDialog {
   Eklendi eklendi_;
   mvx::ui::FormBehavior* davranis_ = nullptr;
 
+  // The two panels of the person's data (emptied as a whole for the next person).
+  QWidget* bilgiPaneli_ = nullptr;
+  QWidget* sicilPaneli_ = nullptr;
   QLineEdit* txtPersonelNo_;
   QLineEdit* txtPersonelAdi_;
   QLineEdit* txtPersonelSoyadi_;

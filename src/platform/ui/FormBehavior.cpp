@@ -3,11 +3,14 @@
 #include "platform/ui/OneLineText.h"
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/MaskedDateEdit.h"
+#include "platform/ui/NumberEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -377,6 +380,42 @@ void FormBehavior::trackAllChanges() {
     // Parts of other controls (a combo's or spin box's line edit, a cell editor) are not fields.
     if (controlOf(w) != w || insideItemView(w) || of(w) != this) continue;
     trackChanges(w);
+  }
+}
+
+void FormBehavior::clearFields(QWidget* within) {
+  QWidget* root = within ? within : form_;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (controlOf(w) != w || insideItemView(w) || of(w) != this) continue;
+    if (auto* date = qobject_cast<MaskedDateEdit*>(w)) {
+      date->clearDate();
+    } else if (auto* number = qobject_cast<NumberEdit*>(w)) {
+      number->clearValue();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      edit->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+      if (combo->isEditable()) combo->clearEditText();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (!button->isCheckable() || !button->isChecked()) continue;
+      // An exclusive set of options keeps one of them on: it lets go while this one is turned off.
+      QButtonGroup* group = button->group();
+      const bool groupExclusive = group && group->exclusive();
+      const bool autoExclusive = button->autoExclusive();
+      if (groupExclusive) group->setExclusive(false);
+      button->setAutoExclusive(false);
+      button->setChecked(false);
+      button->setAutoExclusive(autoExclusive);
+      if (groupExclusive) group->setExclusive(true);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+      spin->setValue(spin->minimum());
+    } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
+      dspin->setValue(dspin->minimum());
+    } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+      text->clear();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+      plain->clear();
+    }
   }
 }
 

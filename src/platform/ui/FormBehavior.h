@@ -129,6 +129,13 @@ class FormBehavior : public QObject {
   void trackChanges(QWidget* control);
   // trackChanges() for every input control of the form.
   void trackAllChanges();
+  // Empties every input control of the form (of `within` when given), so that a form made ready
+  // for the next record holds nothing of the last: texts cleared (a date box to its empty mask, a
+  // number box to no value), lists to their first entry (an editable one's text cleared too), tick
+  // boxes and option buttons off (a set of options with none chosen), spin boxes to their minimum.
+  // Read-only boxes are emptied as well: they show what the typed data looked up. Controls of item
+  // views are not touched. A form sets its own starting values after this.
+  void clearFields(QWidget* within = nullptr);
   // Runs on Yes to the save question; returning false keeps the form open.
   void setSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
   // True when the form saves its changes (a save handler is set).

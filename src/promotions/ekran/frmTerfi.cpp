@@ -493,6 +493,18 @@ void frmTerfi::bosalt() {
   for (QCheckBox* k : {chkTerfiMaasta_, chk_FarkliTerfi_, chkBitisVar_}) k->setChecked(false);
 }
 
+void frmTerfi::planKutulariniAc() {
+  const bool acik = haklar_.yazma && d_.has_value();
+  for (const Satir& s : satirlar_)
+    for (QWidget* w : std::initializer_list<QWidget*>{s.tur, s.derece, s.kademe, s.emekliDerece, s.emekliKademe, s.kidem,
+                                                      s.tarFiili, s.tarEmekli, s.tarKidem})
+      w->setEnabled(acik);
+  for (QWidget* w : std::initializer_list<QWidget*>{W_Per_Gorevi_, txtYeniMakam_, chkTerfiMaasta_, chk_FarkliTerfi_,
+                                                    chkBitisVar_})
+    w->setEnabled(acik);
+  for (ui::MaskedDateEdit* t : baslangiclar_) t->setEnabled(acik);
+}
+
 void frmTerfi::gosterSatir(int n, const Terfi::TerfiSatiri& s) {
   Satir& k = satirlar_[size_t(n)];
   const QString baslik = genelmodule::TerfiTuruAciklama(s.Tur);
@@ -572,6 +584,7 @@ void frmTerfi::PersonelTerfiYukle() {
     for (int n = 0; n <= Terfi::kSonSatir; ++n) gosterSatir(n, Terfi::SatirDegerleri(*d_, n));
   }
   cmd_TerfiDetayi_->setEnabled(chk_FarkliTerfi_->isChecked());
+  planKutulariniAc();
   txtYeniMakam_->setModified(false);
   izgaralar_->goster(sonuclar);
   izgaraDegisti_ = false;

@@ -92,6 +92,9 @@ class frmTerfi : public QDialog {
   QWidget* dugmePaneli();
   void satirKutulari(int n, QWidget* sahip);
   void bosalt();
+  // The plan panels take typing only while a person is shown, with the write right: with nobody
+  // shown they stay empty, so that nothing typed stands there as if it were the next row's.
+  void planKutulariniAc();
   void gosterSatir(int n, const Terfi::TerfiSatiri& s);
   Terfi::PanelDegerleri paneller() const;
   void baslangicBirakildi(int tur);

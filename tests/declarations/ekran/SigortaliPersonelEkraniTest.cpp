@@ -144,6 +144,20 @@ TEST_F(SigortaliPersonelEkraniTest, YanlisIbanGerekcesiyleReddedilirHicbirSeyYaz
   EXPECT_EQ(metin(1, "Per_Banka_Hesap_No"), "TR240001000123000000222222");
 }
 
+// An IBAN typed as it is printed, in groups of four (32 characters), is taken whole and stored in
+// its one form.
+TEST_F(SigortaliPersonelEkraniTest, GruplarIleYazilanIbanTamAlinirTekBicimindeSaklanir) {
+  kisiEkle(1, "Ali", "Kaya", 2, {{"Per_TcKimlikNo", "12345678901"}});
+  Frm_PersonelBilgileriSGK f(kYazma);
+  FormDriver d(&f);
+  ASSERT_EQ(f.AktifPersonelNo(), 1);
+  d.typeInto(QStringLiteral("TXT_BANKA_IBAN_NO1"), QStringLiteral("TR24 0001 0001 2300 0000 2222 22"));
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_BANKA_IBAN_NO1")).text(), QStringLiteral("TR24 0001 0001 2300 0000 2222 22"));
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_EQ(metin(1, "Per_Banka_Hesap_No"), "TR240001000123000000222222");
+}
+
 TEST_F(SigortaliPersonelEkraniTest, AyrilisTarihiIslemKodunuBelirler) {
   kisiEkle(1, "Ali", "Kaya", 2, {{"Per_Kadro_Durumu", "01-İşe Giriş"}});
   kisiEkle(2, "Veli", "Can", 2, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", QDate(2026, 1, 9)}});

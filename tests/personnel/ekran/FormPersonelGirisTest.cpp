@@ -127,6 +127,23 @@ TEST_F(FormPersonelGirisTest, ASaveWritesOnlyTheFormsColumnsAndKeepsValuesItsLis
   }
 }
 
+// Both IBAN boxes take an IBAN typed as it is printed, in groups of four (32 characters), whole;
+// the save stores it in its one form.
+TEST_F(FormPersonelGirisTest, AnIbanTypedInItsPrintedGroupsIsTakenWholeAndStoredInItsOneForm) {
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  ASSERT_EQ(form.AktifPersonelNo(), 1);
+  const QString gruplu = QStringLiteral("TR05 0001 0001 2300 0000 1111 11");
+  for (const char* kutu : {"W_Per_Sicil_Banka_Hesap_No", "W_Per_Sicil_Banka_Hesap_No_1"}) {
+    f.typeInto(QString::fromLatin1(kutu), gruplu);
+    EXPECT_EQ(f.get<QLineEdit>(QString::fromLatin1(kutu)).text(), gruplu) << kutu;
+  }
+  ASSERT_TRUE(form.PersonelKayit());
+  const PersonelGenel k = *PersonelOku(bordro(), 1, 1);
+  EXPECT_EQ(k.Per_Banka_Hesap_No, QStringLiteral("TR050001000123000000111111"));
+  EXPECT_EQ(k.Per_Banka_Hesap_No_1, QStringLiteral("TR050001000123000000111111"));
+}
+
 TEST_F(FormPersonelGirisTest, TheSideTablesAreWrittenWithTheMonthRowOrNotAtAll) {
   TerfiBilgileri plan;
   plan.Per_Sira_No = 1;

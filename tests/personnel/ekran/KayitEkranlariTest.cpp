@@ -4,6 +4,7 @@
 #include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include "personnel/ekran/frmPersonelKayit.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/MaskedDateEdit.h"
+#include "platform/ui/NumberEdit.h"
 #include "platform/ui/TestDriver.h"
 
 namespace kayitekranlari_testleri {
@@ -135,6 +138,93 @@ TEST_F(KayitEkranlariTest, ANewPersonNeedsNamesAndSexAndIsSavedWithAllItWasGiven
   EXPECT_TRUE(not_.isVisible());
   EXPECT_EQ(not_.text(), QStringLiteral("ALİ VELİ, 3 numaralı personel olarak %1 ayına kaydedildi.")
                              .arg(Module_Ortak::AyAdiGetir(durum().AktifAy)));
+}
+
+// What every box of the person's data holds, by the box's name: the text, the list entry, the tick.
+QMap<QString, QString> kutular(const QWidget& form) {
+  QMap<QString, QString> m;
+  for (const QWidget* w : form.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->window() != &form) continue;  // not the search panel's
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+      m.insert(w->objectName(), e->text());
+    else if (const auto* c = qobject_cast<const QComboBox*>(w))
+      m.insert(w->objectName(), c->currentText());
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
+      m.insert(w->objectName(), b->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+  }
+  m.remove(QStringLiteral("txtPersonelNo"));  // the number the next save gives
+  return m;
+}
+
+// Every box of the form filled and the person saved: the form emptied for the next person is the
+// form as it first opened, box for box, the sex chosen for nobody; the next person saved without
+// a sex is refused, not saved with the last one's.
+TEST_F(KayitEkranlariTest, TheFormEmptiedForTheNextPersonHoldsNothingOfTheLast) {
+  frmPersonelKayit form(haklar("Form_Personel_Giris"), {});
+  FormDriver f(&form);
+  const QMap<QString, QString> bos = kutular(form);
+  ASSERT_EQ(bos.value(QStringLiteral("W_per_nufus_cinsiyet_kiz")), QStringLiteral("off"));
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (w->window() != &form || !w->isEnabled()) continue;
+    if (auto* t = qobject_cast<mvx::ui::MaskedDateEdit*>(w)) {
+      t->setDate(QDate(2020, 1, 15));
+    } else if (auto* n = qobject_cast<mvx::ui::NumberEdit*>(w)) {
+      n->setText(QStringLiteral("5"));
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget())) {
+      e->setText(QStringLiteral("7"));
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      c->setCurrentIndex(c->currentIndex() == c->count() - 1 ? 1 : c->count() - 1);
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+      k->setChecked(true);
+    }
+  }
+  // Married, so that the spouse's state is given too.
+  f.get<QComboBox>(QStringLiteral("W_Per_Medeni")).setCurrentIndex(1);
+  auto& es = f.get<QComboBox>(QStringLiteral("W_Per_Es_Durumu"));
+  es.setCurrentIndex(es.count() - 1);
+  for (const char* iban : {"W_Per_Sicil_Banka_Hesap_No", "W_Per_Sicil_Banka_Hesap_No_1"})
+    f.get<QLineEdit>(QString::fromLatin1(iban)).setText(QStringLiteral("TR050001000123000000111111"));
+  f.get<QRadioButton>(QStringLiteral("W_per_nufus_cinsiyet_erkek")).click();
+  const QMap<QString, QString> dolu = kutular(form);
+  // Every box typed into holds something of this person (the read-only look-ups and the lists the
+  // fixture gives no entry aside); of the two sex options "Erkek" is the one on.
+  QStringList ayni;
+  for (auto i = bos.begin(); i != bos.end(); ++i) {
+    const auto* e = f.find<QLineEdit>(i.key());
+    const auto* c = f.find<QComboBox>(i.key());
+    if (dolu.value(i.key()) == i.value() && !(e && e->isReadOnly()) && !(c && c->count() <= 1)) ayni << i.key();
+  }
+  EXPECT_EQ(ayni, QStringList{QStringLiteral("W_per_nufus_cinsiyet_kiz")}) << ayni.join(u' ').toStdString();
+  ASSERT_EQ(form.Kaydet(), 3);
+  EXPECT_EQ(PersonelOku(bordro(), 3, durum().AktifAy)->Per_Nufus_Cinsiyet, kErkek);
+  EXPECT_EQ(kutular(form), bos);
+  EXPECT_FALSE(f.get<QRadioButton>(QStringLiteral("W_per_nufus_cinsiyet_erkek")).isChecked());
+
+  f.typeInto(QStringLiteral("txtPersonelAdi"), QStringLiteral("ZEYNEP"));
+  f.typeInto(QStringLiteral("txtPersonelSoyadi"), QStringLiteral("KAYA"));
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(form.Kaydet(), 0);
+  EXPECT_EQ(answers().messages().back().request.text, kCinsiyetZorunlu);
+  EXPECT_FALSE(PersonelOku(bordro(), 4, durum().AktifAy));
+}
+
+// Both IBAN boxes take an IBAN typed as it is printed, in groups of four (32 characters), whole;
+// the person is saved with it in its one form.
+TEST_F(KayitEkranlariTest, AnIbanTypedInItsPrintedGroupsIsTakenWholeAndStoredInItsOneForm) {
+  frmPersonelKayit form(haklar("Form_Personel_Giris"), {});
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("txtPersonelAdi"), QStringLiteral("ALİ"));
+  f.typeInto(QStringLiteral("txtPersonelSoyadi"), QStringLiteral("VELİ"));
+  f.get<QRadioButton>(QStringLiteral("W_per_nufus_cinsiyet_erkek")).click();
+  const QString gruplu = QStringLiteral("TR05 0001 0001 2300 0000 1111 11");
+  for (const char* kutu : {"W_Per_Sicil_Banka_Hesap_No", "W_Per_Sicil_Banka_Hesap_No_1"}) {
+    f.typeInto(QString::fromLatin1(kutu), gruplu.toLower());
+    EXPECT_EQ(f.get<QLineEdit>(QString::fromLatin1(kutu)).text(), gruplu.toLower()) << kutu;
+  }
+  ASSERT_EQ(form.Kaydet(), 3);
+  const auto k = PersonelOku(bordro(), 3, durum().AktifAy);
+  EXPECT_EQ(k->Per_Banka_Hesap_No, QStringLiteral("TR050001000123000000111111"));
+  EXPECT_EQ(k->Per_Banka_Hesap_No_1, QStringLiteral("TR050001000123000000111111"));
 }
 
 class HizmetCetveliEkraniTest : public KayitEkranlariTest {

@@ -5,9 +5,12 @@
 #include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/MaskedDateEdit.h"
+#include "platform/ui/NumberEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,6 +186,53 @@ TEST_F(FormBehaviorTest, KeyRuleCanBeSetPerControl) {
   driver.key(Qt::Key_Return);
   EXPECT_EQ(driver.focusedName(), "txtSoyad");
   EXPECT_TRUE(returnPressed);
+}
+
+// A form made ready for the next record empties every input control of the part given, whatever
+// its kind: a chosen option of a set leaves the set with none chosen; controls outside it stay.
+TEST(ClearFields, EveryInputControlOfThePartIsEmptiedAndTheOptionsLeftUnchosen) {
+  QDialog form;
+  auto* govde = new QVBoxLayout(&form);
+  auto* parca = new QWidget(&form);
+  govde->addWidget(parca);
+  auto* d = new QVBoxLayout(parca);
+  auto* metin = new QLineEdit(QStringLiteral("ALİ"), parca);
+  auto* tarih = new MaskedDateEdit(parca);
+  tarih->setDate(QDate(2020, 1, 15));
+  auto* tutar = new AmountEdit(parca);
+  tutar->setText(QStringLiteral("12,50"));
+  auto* liste = new QComboBox(parca);
+  liste->addItems({QString(), QStringLiteral("Evli"), QStringLiteral("Bekar")});
+  liste->setCurrentIndex(2);
+  auto* erkek = new QRadioButton(QStringLiteral("Erkek"), parca);
+  auto* kadin = new QRadioButton(QStringLiteral("Bayan"), parca);
+  erkek->setChecked(true);
+  auto* isaret = new QCheckBox(parca);
+  isaret->setChecked(true);
+  auto* sayi = new QSpinBox(parca);
+  sayi->setRange(1, 9);
+  sayi->setValue(5);
+  auto* not_ = new QPlainTextEdit(QStringLiteral("not"), parca);
+  for (QWidget* w : std::initializer_list<QWidget*>{metin, tarih, tutar, liste, erkek, kadin, isaret, sayi, not_})
+    d->addWidget(w);
+  auto* disarida = new QLineEdit(QStringLiteral("kalır"), &form);
+  govde->addWidget(disarida);
+  FormBehavior davranis(&form);
+  davranis.clearFields(parca);
+  EXPECT_EQ(metin->text(), QString());
+  EXPECT_FALSE(tarih->date());
+  EXPECT_EQ(tutar->text(), QString());
+  EXPECT_EQ(liste->currentIndex(), 0);
+  EXPECT_FALSE(erkek->isChecked());
+  EXPECT_FALSE(kadin->isChecked());
+  EXPECT_TRUE(erkek->autoExclusive()) << "still one of a set";
+  kadin->setChecked(true);
+  erkek->setChecked(true);
+  EXPECT_FALSE(kadin->isChecked());
+  EXPECT_FALSE(isaret->isChecked());
+  EXPECT_EQ(sayi->value(), 1);
+  EXPECT_EQ(not_->toPlainText(), QString());
+  EXPECT_EQ(disarida->text(), QStringLiteral("kalır"));
 }
 
 TEST_F(FormBehaviorTest, EnterOnAPushButtonClicksIt) {

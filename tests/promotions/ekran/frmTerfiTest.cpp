@@ -350,6 +350,38 @@ TEST_F(FrmTerfiNumaraKaymasi, AfterAnActionAPersonWhoIsGoneIsShownAsNobodyAndNam
   EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), sonra);
 }
 
+// Zeynep Er (4) is shown with her new grade (4, indicator 1100) when another user cancels her; Can
+// Bey, ticked, moves from 5 to 4. The run refuses him and reads the list anew: the YENİ row shows
+// nothing of Zeynep's grade beside a list whose number 4 is now Can Bey's, and takes no typing
+// while nobody is shown.
+TEST_F(FrmTerfiNumaraKaymasi, AfterTheRunsRefusalTheNewRowHoldsNothingOfThePersonGone) {
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiyiSec(2);
+  ASSERT_EQ(f->perNo(), 4);
+  ASSERT_EQ(d.get<QLineEdit>("txtYeniFiiliDerece_0").text(), QStringLiteral("4"));
+  ASSERT_EQ(d.get<QLineEdit>("txtYeniFiiliGostergeEkGosterge_0").text(), QStringLiteral("1100/"));
+  f->kisiler()->sheet().setTicked(3, frmTerfi::kSec, true);  // Can Bey, 5 on the screen
+  baskasiIptalEder(4);
+  ASSERT_EQ(numaralar(), (QStringList{"1:Ayşe", "2:Ali", "3:Veli", "4:Can"}));
+  answers().answer(Answer::Ok);  // the run's report: Can Bey passed over
+  answers().answer(Answer::Ok);  // Zeynep Er is gone: nobody is shown
+  d.click("CmdHesaplat");
+  EXPECT_EQ(f->perNo(), 0);
+  for (int r = 1; r <= f->kisiler()->sheet().maxRows(); ++r) EXPECT_FALSE(f->kisiler()->sheet().isTicked(r, frmTerfi::kSec));
+  for (const char* kutu : {"txtYeniFiiliDerece_0", "txtYeniFiiliKademe_0", "txtYeniFiiliGostergeEkGosterge_0",
+                           "txtYeniEmekliDerece_0", "txtYeniKidemYili_0", "txtEskiFiiliDereceKademe_0"})
+    EXPECT_EQ(d.get<QLineEdit>(kutu).text(), QString()) << kutu;
+  for (const char* kutu : {"txtYeniFiiliDerece_0", "txtYeniFiiliKademe_0", "W_Per_Terfi_Durumu_0", "txtYeniMakam"})
+    EXPECT_FALSE(d.get<QWidget>(kutu).isEnabled()) << kutu;
+  // Can Bey chosen from the list anew: his, open for typing.
+  for (int r = 1; r <= f->kisiler()->sheet().maxRows(); ++r)
+    if (f->kisiler()->sheet().text(r, frmTerfi::kNo) == QLatin1String("4")) f->kisiyiSec(r);
+  ASSERT_EQ(f->perNo(), 4);
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliDerece_0").text(), QStringLiteral("4"));  // his own plan
+  EXPECT_TRUE(d.get<QLineEdit>("txtYeniFiiliDerece_0").isEnabled());
+}
+
 TEST_F(FrmTerfiTest, DeletingAResultRowAsksAndKeepsEightRows) {
   dereceTerfisi(1);
   auto f = ac();
