@@ -214,8 +214,9 @@ TEST_F(FileSystemTest, AtomicWritesReplaceWholeAndLeaveNothingBeside) {
     QString error;
     ASSERT_TRUE(writeFileAtomically(p, c.content, &error)) << error.toStdString();
     EXPECT_EQ(readBytes(p), c.content);
-    if (c.before)  // the "user" bits repeat the owner's for the owner
+    if (c.before) {  // the "user" bits repeat the owner's for the owner
       EXPECT_EQ(QFileInfo(p).permissions() & ~QFile::Permissions(0x0F00), c.permissions);
+    }
   }
   EXPECT_EQ(folderEntries(folder), QStringList({QStringLiteral("bos.txt"), QStringLiteral("buyuk.bin"),
                                                 QStringLiteral("eski.txt"), QStringLiteral("yeni.txt")}));
