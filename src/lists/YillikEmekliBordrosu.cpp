@@ -237,7 +237,7 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
       kayit.sicilNo = metin(4);
       kayit.kidemYili = metin(5);
       kayit.ogrenim = metin(6);
-      for (const auto [sutun, yer] : {std::pair{7, 4}, std::pair{8, 5}, std::pair{9, 7}}) {
+      for (const auto& [sutun, yer] : {std::pair{7, 4}, std::pair{8, 5}, std::pair{9, 7}}) {
         bool bos = false;
         kayit.gostergeler.deger[size_t(yer)] = MGenel::NullToCurrency(c, sutun, bos);
         if (!bos) kayit.gostergeler.bos = quint8(kayit.gostergeler.bos & ~(1u << yer));

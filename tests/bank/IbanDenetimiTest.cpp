@@ -150,7 +150,7 @@ TEST_F(IbanDenetimiTest, OnlyTheListsOwnBanksValidIbanReachesAnyListSheetOrFile)
       yazicilar.push_back({"Akbank tablosu", true, [&] { return kitapMetni(akbankTablosu(durum().donem, l).kitap); }});
     for (const Yazici& y : yazicilar) {
       const QString m = y.metin();
-      if (y.hesapYazar) EXPECT_TRUE(m.contains(QStringLiteral("111111"))) << y.ad << " carries the valid IBAN";
+      if (y.hesapYazar) { EXPECT_TRUE(m.contains(QStringLiteral("111111"))) << y.ad << " carries the valid IBAN"; }
       for (const char* yabanci : {"222222", "333333", "444444"})
         EXPECT_FALSE(m.contains(QLatin1StringView(yabanci))) << y.ad << " carries an account of " << yabanci;
     }

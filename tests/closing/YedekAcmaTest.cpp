@@ -912,7 +912,7 @@ TEST_F(YedekAcmaTest, AMemberMissingWhenItsTargetIsPutBackFailsTheRestore) {
   const std::optional<YarimKalanAcma> bekleyen = YarimKalanAcmaBul(klasor());
   ASSERT_TRUE(bekleyen.has_value());
   for (const YarimKalanAcma::Hedef& h : bekleyen->hedefler)
-    if (h.yol == bordroYolu()) EXPECT_FALSE(h.yerinde);
+    if (h.yol == bordroYolu()) { EXPECT_FALSE(h.yerinde); }
   // Nor does the completion at the next start take it as done.
   EXPECT_THROW(YarimKalanAcmayiTamamla(klasor()), YedekHatasi);
   EXPECT_EQ(kanit(bordro()), bordroOnce);

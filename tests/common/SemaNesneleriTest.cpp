@@ -29,7 +29,7 @@ class SemaNesneleri : public mvx::test::ProgramFixture {
     const QString sabit = mvx::db::checkedTable(db, QStringLiteral("Sabit_Bilgiler"));
     db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitSilTetigi, sabit));
     db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitAyTetigi, sabit));
-    for (const QString t : {QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Personel_Kistel")})
+    for (const QString& t : {QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Personel_Kistel")})
       db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::DuzeltmeSilTetigi(t), mvx::db::checkedTable(db, t)));
   }
   void TearDown() override {

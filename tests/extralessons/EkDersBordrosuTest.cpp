@@ -394,7 +394,7 @@ TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsU
           EXPECT_EQ(n, ++sira);
           EXPECT_EQ(adlar[j], mvx::test::EnUzunAdSoyad());
           EXPECT_EQ(branslarP.value(j), s(branslar[(n - 1) % 3])) << n;
-          if (yer) EXPECT_EQ(yerlerP.value(j), s(yerler[(n - 1) % 2])) << n;
+          if (yer) { EXPECT_EQ(yerlerP.value(j), s(yerler[(n - 1) % 2])) << n; }
         }
         kisi += int(siralar.size());
         for (const QString& t : satirlar(a.net)) net += tutar(t);

@@ -242,7 +242,7 @@ TEST(EkDersUcreti, HoursTimesTheUnroundedRateAreRoundedOnceToKurus) {
     EXPECT_EQ(r.UcretToplami, tl(d.ucret)) << d.katsayi << " " << d.turler.front().puan << " " << d.ogrenim << " "
                                            << d.turler.front().saat << " (four decimals paid " << d.dortBasamakla
                                            << ")";
-    if (d.turler.size() == 1) EXPECT_EQ(k.Turler[0].UcretToplami, tl(d.ucret));
+    if (d.turler.size() == 1) { EXPECT_EQ(k.Turler[0].UcretToplami, tl(d.ucret)); }
   }
 }
 

@@ -163,8 +163,9 @@ class KurumDegisimiTesti : public mvx::test::SablonluProgram {
           EXPECT_LE((g.topLeft() - ekranYeri.topLeft()).manhattanLength(), kPay) << "where it was";
         } else {
           EXPECT_TRUE(alan.contains(g.topLeft())) << "moved in onto the screen";
-          if (g.width() <= alan.width() && g.height() <= alan.height())
+          if (g.width() <= alan.width() && g.height() <= alan.height()) {
             EXPECT_TRUE(alan.contains(yeni->frameGeometry())) << "kept whole on the screen";
+          }
         }
       }
       hedef = hedef == 2 ? 1 : 2;

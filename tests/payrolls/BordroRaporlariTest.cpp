@@ -583,7 +583,7 @@ TEST_P(BordroBelgesi, AFullPageOfTheLongestNamesAndAmountsPrintsWholeAtItsTypeFl
   EXPECT_EQ(p.text(QStringLiteral("fldAdiSoyadi")), mvx::test::EnUzunAdSoyad());
   mvx::test::BelgeyiDenetle(*r, a3 ? rpt::A3 : rpt::A4, mvx::test::BelgeninYaziTabani(r->name()).enKucuk);
   // The A3 payroll prints every amount at its own size; the A4 one sets them at its floor.
-  if (a3) EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList());
+  if (a3) { EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList()); }
   // No text of a line over another: the name and the duty over the child counts or each other.
   EXPECT_EQ(rpt::textsOverprinting(r->document(), {QStringLiteral("Detail")}), QStringList());
 }

@@ -179,8 +179,9 @@ TEST_F(KurumSecimli, A2026SummaryPrintsTheMinimumWageExemptionsOfEachInstitution
     EXPECT_EQ(toplam(satirlar("fldOgi")), tl("12633.99"));
     EXPECT_EQ(toplam(satirlar("fldAsgariDamgaIstisnasi")), tl("752.10"));
     for (const rpt::Item& item : p.items)
-      if (const rpt::TextItem* t = item.asText())
+      if (const rpt::TextItem* t = item.asText()) {
         EXPECT_FALSE(t->text.contains(QStringLiteral("Özel Gider"))) << item.name.toStdString();
+      }
   }
 }
 

@@ -312,7 +312,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       return d.result();
     });
     pencere_->Yukle();
-    if (ilkAy_ == 1) EXPECT_EQ(modal.shown(), (QStringList{"frmLogin", "Frm_MenuSecimi", "Form_Kurum_Secim"}));
+    if (ilkAy_ == 1) { EXPECT_EQ(modal.shown(), (QStringList{"frmLogin", "Frm_MenuSecimi", "Form_Kurum_Secim"})); }
   }
 
   // The institution's authorities and address, the approvals made from them and handed to every
@@ -888,7 +888,7 @@ TEST_F(IlkGunAkisi, AFirstMonthInNovemberTakesNovembersExemption) {
     const Para vergi = oku("Per_GelirVergisi1 + Per_GelirVergisi2 + Per_GelirVergisi3 + Per_GelirVergisi4 + Per_GelirVergisi5");
     const Para istisna = oku("Per_AsgariVergiIstisnasi_GV");
     EXPECT_EQ(istisna, std::min(tl("4420.93"), vergi)) << kisi;
-    if (kisi == 2) EXPECT_EQ(istisna, tl("4420.93")) << "the contract person owes more than the exemption";
+    if (kisi == 2) { EXPECT_EQ(istisna, tl("4420.93")) << "the contract person owes more than the exemption"; }
   }
 }
 

@@ -53,11 +53,11 @@ TEST_F(SozlesmeTesti, EveryCatalogueEntryOfTheTemplateNamesARunColumnOfItsRangeA
     const int tip = c.value(3).toInt();
     EXPECT_TRUE(tip == 0 || tip == 1 || tip == 2) << ad;
     EXPECT_EQ(tip == 0, sutun->tur != SutunTuru::Metin) << ad << ": type " << tip;
-    if (tip == 2) EXPECT_GE(sutun->boyut, 8) << ad << ": a date text is eight digits";
+    if (tip == 2) { EXPECT_GE(sutun->boyut, 8) << ad << ": a date text is eight digits"; }
     // Only numbers add up; an amount (scaled with the run's amounts) is one that adds up.
     const int toplanabilir = c.value(4).toInt(), sifirla = c.value(5).toInt();
-    if (tip != 0) EXPECT_EQ(toplanabilir + sifirla, 0) << ad;
-    if (sifirla == 1) EXPECT_EQ(toplanabilir, 1) << ad;
+    if (tip != 0) { EXPECT_EQ(toplanabilir + sifirla, 0) << ad; }
+    if (sifirla == 1) { EXPECT_EQ(toplanabilir, 1) << ad; }
   }
   // The template carries more than the rows the data check adds.
   EXPECT_GT(sahalar, 26);

@@ -133,7 +133,7 @@ TEST_F(StandartDizaynTesti, ThePersonnelListCarriesForwardAndTotalsWhatItPrints)
       const qint64 sayfa = toplamKurus(tutarlar);
       // The page footer totals the page and what was carried to it; page 2 shows what page 1 carried.
       EXPECT_EQ(toplamKurus(metinler(doc.page(s), toplami(d, SayfaSonu, sahaNo))), onceki + sayfa) << sahaNo << " " << s;
-      if (s > 0) EXPECT_EQ(toplamKurus(metinler(doc.page(s), toplami(d, NakliYekun, sahaNo))), onceki) << sahaNo;
+      if (s > 0) { EXPECT_EQ(toplamKurus(metinler(doc.page(s), toplami(d, NakliYekun, sahaNo))), onceki) << sahaNo; }
       onceki += sayfa;
     }
     EXPECT_EQ(satir, 50);

@@ -252,12 +252,13 @@ TEST_P(MatrahYenidenOkuma, ReadAnewTheBasesAreHersWhereverSheIsAndNeverAnotherPe
                             {s("MEHMET")})
                 .toDouble(),
             0.0);
-  if (k.simdikiNo)
+  if (k.simdikiNo) {
     EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_EkMatrah_Plus FROM Personel_Genel WHERE Per_Sira_No = ? AND "
                                              "Per_Ay = 1"),
                               {k.simdikiNo})
                   .toDouble(),
               1000.0);
+  }
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 

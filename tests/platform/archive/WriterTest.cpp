@@ -262,7 +262,7 @@ TEST_F(WriterTest, AJoinedOrCopiedFileTakesThePlaceOfWhatLiesThere) {
       SCOPED_TRACE(target);
       EXPECT_TRUE(QFileInfo(at(target)).isFile());
       EXPECT_FALSE(QFileInfo(at(target)).isSymLink());
-      if (c.there == There::Link) EXPECT_EQ(fileBytes(at(target) + QStringLiteral("-aim")), "aimed at");
+      if (c.there == There::Link) { EXPECT_EQ(fileBytes(at(target) + QStringLiteral("-aim")), "aimed at"); }
     }
     EXPECT_EQ(fileBytes(at("joined")), first + second);
     EXPECT_EQ(fileBytes(at("copied")), copied);

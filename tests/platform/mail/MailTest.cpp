@@ -138,7 +138,7 @@ TEST(MailSecurity, WithoutSslStartTlsIsUsedWhenOfferedAndAPasswordNeverGoesInCle
     const Result r = send(s, simpleMessage());
     EXPECT_EQ(r.ok, c.delivered) << r.curlCode << ' ' << r.text.toStdString();
     EXPECT_EQ(sink.messageFiles().size(), c.delivered ? 1 : 0);
-    if (!c.delivered) EXPECT_EQ(r.curlCode, kTlsRequired) << r.text.toStdString();
+    if (!c.delivered) { EXPECT_EQ(r.curlCode, kTlsRequired) << r.text.toStdString(); }
   }
 }
 
