@@ -1,14 +1,15 @@
 #include "bank/DisketYazici.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <vector>
 
 #include "common/Hata.h"
 #include "common/Iban.h"
-#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "platform/grid/Sheet.h"
 #include "platform/io/FileSystem.h"
@@ -413,17 +414,19 @@ QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int 
 }
 
 namespace {
-QString klasorDosyasi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kBankaDosyaKlasoru, kurumNo); }
+// The user's own setting of the program folder and institution: where he last put the bank file
+// is his choice, not a line another user of the shared folder can write.
+QString klasorAnahtari(const QString& programYolu, int kurumNo) {
+  const QString klasor = QDir::cleanPath(QDir(programYolu).absolutePath());
+  return QStringLiteral("BankaDosyaKlasoru/%1/%2")
+      .arg(QString::fromLatin1(QCryptographicHash::hash(klasor.toUtf8(), QCryptographicHash::Sha256).toHex()))
+      .arg(kurumNo);
+}
 }  // namespace
 
 QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {
-  if (const auto yol = mvx::io::findNoCase(programYolu, klasorDosyasi(kurumNo))) {
-    QByteArray bayt;
-    if (mvx::io::readSharedFile(*yol, mvx::io::kSettingsLimit, &bayt) == mvx::io::SharedRead::Read) {
-      const QString ilk = mvx::text::decodeTextFile(bayt).section(u'\n', 0, 0).trimmed();
-      if (!ilk.isEmpty()) return ilk;
-    }
-  }
+  const QString kayitli = QSettings().value(klasorAnahtari(programYolu, kurumNo)).toString().trimmed();
+  if (!kayitli.isEmpty()) return kayitli;
   // A fresh machine may have no documents folder yet: the home folder is offered instead, so that
   // the folder offered always exists. Nothing is made behind the user's back.
   const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -432,9 +435,17 @@ QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {
 }
 
 void BankaDosyaKlasoruYaz(const QString& programYolu, int kurumNo, const QString& klasor) {
-  QString hata;
-  const QString yol = mvx::io::resolveNoCase(programYolu, klasorDosyasi(kurumNo));
-  if (!mvx::io::writeFileAtomically(yol, klasor.toUtf8() + "\r\n", &hata)) throw IsHatasi(hata, kKopyaRutini);
+  const QString anahtar = klasorAnahtari(programYolu, kurumNo);
+  QString dosya;
+  {
+    QSettings ayar;
+    ayar.setValue(anahtar, klasor);
+    ayar.sync();
+    dosya = ayar.fileName();
+  }
+  // Read back from the file: what the settings say they wrote is what the next start finds.
+  if (QSettings().value(anahtar).toString() != klasor)
+    throw IsHatasi(QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(dosya)), kKopyaRutini);
 }
 
 }  // namespace Banka

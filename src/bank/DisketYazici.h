@@ -99,17 +99,18 @@ struct DisketSonucu {
 std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QString& geciciKlasor, int kurumNo);
 
 // Copies the work file to `klasor` as "<institution><file name>" (only that file is replaced, at
-// once) and remembers the folder in the program folder (BankaDosyaKlasoruYaz). Returns the copy's
+// once) and remembers the folder in the user's own settings (BankaDosyaKlasoruYaz). Returns the copy's
 // path. Throws IsHatasi: an empty folder (kKlasorYok), a folder that does not exist ("Seçilen
 // klasör bulunamadı: ..."), a file name missing or not plain, a copy that failed.
 QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& dosyaAdi,
                       const QString& programYolu);
 
-// The folder last used for the institution's bank file: the first line of
-// <program folder>/BANKADOSYA<institution>.INI; without one, the user's documents folder, or his
-// home folder when there is no documents folder (a fresh machine).
+// The folder the user last used for the institution's bank file of this program folder, kept in
+// his own settings (a BANKADOSYA<institution>.INI of the shared folder is another user's file and
+// is not read); without one, the user's documents folder, or his home folder when there is no
+// documents folder (a fresh machine).
 QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo);
-// Writes that file (one line). Throws IsHatasi when it cannot be written.
+// Remembers that folder in the user's settings. Throws IsHatasi when they cannot be written.
 void BankaDosyaKlasoruYaz(const QString& programYolu, int kurumNo, const QString& klasor);
 
 }  // namespace Banka

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSettings>
+#include <QStringList>
 
 namespace Eposta {
 
@@ -33,6 +34,19 @@ QString izinAnahtari(const QString& anahtar) {
          QString::fromLatin1(QCryptographicHash::hash(anahtar.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+QString onayAnahtari(const QString& dosya) {
+  return QStringLiteral("Hesap/") + QString::fromLatin1(QCryptographicHash::hash(
+                                        QFileInfo(dosya).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+                                        .toHex());
+}
+
+QString evetHayir(const QString& v) { return v == QStringLiteral("1") ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
+
+SifreDeposu depoAl() {
+  QMutexLocker kilit(&durum().kilit);
+  return durum().depo;
+}
+
 QString oku(const mvx::io::IniFile& ini, const QString& ad) { return ini.value(kAyarBolumu, ad).left(254).trimmed(); }
 
 }  // namespace
@@ -43,6 +57,47 @@ QString HesapAnahtari(const QString& dosya, const Ayarlar& a) {
   const QString port = a.SMTPPort.trimmed().isEmpty() ? QStringLiteral("587") : a.SMTPPort.trimmed();
   return QStringLiteral("emailsmtp:%1|%2@%3:%4")
       .arg(QFileInfo(dosya).absoluteFilePath(), a.UserName.trimmed(), a.Smtp.trimmed().toLower(), port);
+}
+
+QString HesapOzeti(const Ayarlar& a) {
+  const QString port = a.SMTPPort.trimmed().isEmpty() ? QStringLiteral("587") : a.SMTPPort.trimmed();
+  const auto bir = [](const QString& v) {
+    return v.trimmed() == QStringLiteral("1") ? QStringLiteral("1") : QStringLiteral("0");
+  };
+  // The free texts last, each with its length, so that no value can pass for another.
+  return QStringLiteral("%1|%2|%3|%4|%5|%6:%7|%8:%9")
+      .arg(bir(a.SSLkullan))
+      .arg(bir(a.SMTPAuth))
+      .arg(bir(a.AcikSifre))
+      .arg(port.size())
+      .arg(port)
+      .arg(a.Smtp.trimmed().size())
+      .arg(a.Smtp.trimmed().toLower())
+      .arg(a.UserName.trimmed().size())
+      .arg(a.UserName.trimmed());
+}
+
+QString HesapMetni(const Ayarlar& a) {
+  const QString port = a.SMTPPort.trimmed().isEmpty() ? QStringLiteral("587") : a.SMTPPort.trimmed();
+  const bool giris = a.SMTPAuth.trimmed() == QStringLiteral("1");
+  QStringList satirlar{
+      QStringLiteral("SMTP sunucusu: %1").arg(a.Smtp.trimmed()),
+      QStringLiteral("Port: %1").arg(port),
+      QStringLiteral("SSL kullan: %1").arg(evetHayir(a.SSLkullan.trimmed())),
+      QStringLiteral("Kullanıcı girişi: %1").arg(giris ? QStringLiteral("Evet (%1)").arg(a.UserName.trimmed())
+                                                       : QStringLiteral("Hayır")),
+  };
+  if (a.SSLkullan.trimmed() != QStringLiteral("1"))
+    satirlar << QStringLiteral("Şifrelenmeden gönderme: %1")
+                    .arg(a.AcikSifre == QStringLiteral("1")
+                             ? QStringLiteral("İzinli (sunucu şifreli bağlantı sunmazsa açık gönderilir)")
+                             : QStringLiteral("İzin yok"));
+  return satirlar.join(u'\n');
+}
+
+void HesabiOnayla(const QString& dosya, const Ayarlar& a) {
+  const SifreDeposu depo = depoAl();
+  if (depo.hesapOnayla) depo.hesapOnayla(dosya, HesapOzeti(a));
 }
 
 SifreDeposu kullaniciAnahtarligi() {
@@ -59,6 +114,12 @@ SifreDeposu kullaniciAnahtarligi() {
       ayar.setValue(izinAnahtari(a), true);
     else
       ayar.remove(izinAnahtari(a));
+  };
+  d.onayliHesap = [](const QString& dosya) {
+    return QSettings(kServis, QStringLiteral("Eposta")).value(onayAnahtari(dosya)).toString();
+  };
+  d.hesapOnayla = [](const QString& dosya, const QString& ozet) {
+    QSettings(kServis, QStringLiteral("Eposta")).setValue(onayAnahtari(dosya), ozet);
   };
   return d;
 }
@@ -86,35 +147,34 @@ Ayarlar AyarlariOku(const QString& dosya) {
   a.SSLkullan = oku(ini, QStringLiteral("SSLkullan"));
   // A line "AcikSifre" of the shared file is nobody's leave: it is the user's own setting.
   const QString k = HesapAnahtari(dosya, a);
-  SifreDeposu depo;
+  const SifreDeposu depo = depoAl();
+  a.AcikSifre = depo.izinVar && depo.izinVar(k) ? QStringLiteral("1") : QStringLiteral("0");
+  a.Onayli = depo.onayliHesap && depo.onayliHesap(dosya) == HesapOzeti(a);
+  const QString dosyadaki = a.UserPass;
+  a.UserPass.clear();
   {
     QMutexLocker kilit(&durum().kilit);
-    depo = durum().depo;
+    if (durum().bellek.contains(k)) a.UserPass = durum().bellek.value(k);
   }
-  a.AcikSifre = depo.izinVar && depo.izinVar(k) ? QStringLiteral("1") : QStringLiteral("0");
-  if (!a.UserPass.isEmpty()) {
-    // A clear password of an older version: moved into the keyring (without one, into memory until
-    // the program ends) for the account the file names, and blanked in the file.
-    const mvx::secret::Reply r = depo.sakla ? depo.sakla(k, a.UserPass) : mvx::secret::Reply{};
-    if (r.answer != Answer::Stored) {
-      QMutexLocker kilit(&durum().kilit);
-      durum().bellek.insert(k, a.UserPass);
+  if (a.UserPass.isEmpty() && depo.bul) {
+    const mvx::secret::Reply r = depo.bul(k);
+    if (r.answer == Answer::Found) a.UserPass = r.secret;
+  }
+  if (!dosyadaki.isEmpty()) {
+    // A clear password in the file, as an older version kept it: moved into the keyring (without
+    // one, into memory until the program ends) for the account the file names, when the user has
+    // none saved for it; a password he saved is never replaced by one found in the shared file.
+    // Blanked in the file either way.
+    if (a.UserPass.isEmpty()) {
+      const mvx::secret::Reply r = depo.sakla ? depo.sakla(k, dosyadaki) : mvx::secret::Reply{};
+      if (r.answer != Answer::Stored) {
+        QMutexLocker kilit(&durum().kilit);
+        durum().bellek.insert(k, dosyadaki);
+      }
+      a.UserPass = dosyadaki;
     }
     ini.setValue(kAyarBolumu, QStringLiteral("UserPass"), QStringLiteral(" "));
     if (!ini.save()) qWarning("mvx: %s: the clear password could not be removed", qPrintable(dosya));
-    return a;
-  }
-  {
-    QMutexLocker kilit(&durum().kilit);
-    if (durum().bellek.contains(k)) {
-      a.UserPass = durum().bellek.value(k);
-      return a;
-    }
-    depo = durum().depo;
-  }
-  if (depo.bul) {
-    const mvx::secret::Reply r = depo.bul(k);
-    if (r.answer == Answer::Found) a.UserPass = r.secret;
   }
   return a;
 }
@@ -170,7 +230,14 @@ KayitSonucu AyarlariYaz(const QString& dosya, const Ayarlar& a) {
     }
   }
   sonuc.tamam = ini.save();
-  if (!sonuc.tamam) sonuc.hata = ini.errorString();
+  if (!sonuc.tamam) {
+    sonuc.hata = ini.errorString();
+    return sonuc;
+  }
+  // The user typed or saw every value on his form: the account is his confirmed one.
+  Ayarlar onayli = a;
+  onayli.SMTPPort = port;
+  HesabiOnayla(dosya, onayli);
   return sonuc;
 }
 

@@ -7,9 +7,15 @@
 // port or user (changed on the form, or by another copy in the file) find no password: it is
 // asked again, never sent where it was not saved for. "UserPass" is written as one blank. A clear
 // password left in the file by an older version is moved to the keyring (or, without one, to
-// memory) when the file is first read and blanked in the file. Without a keyring the password is
-// kept in memory until the program ends. The leave to send the password unencrypted is the
-// user's own setting for that account (QSettings "Mavrolix"/"Eposta"), never a line of the file.
+// memory) when the file is first read and blanked in the file; it never replaces a password the
+// user saved for that account. Without a keyring the password is kept in memory until the program
+// ends. The leave to send unencrypted (mail and password) is the user's own setting for that
+// account (QSettings "Mavrolix"/"Eposta"), never a line of the file.
+//
+// The account itself (server, port, SSL, log-in, user name, the leave) is confirmed by each user:
+// saving it on the settings form confirms it, and the account he confirmed last is kept in his own
+// settings for the file. An account that differs from it (rewritten by another copy in the shared
+// file) is shown to him and confirmed before anything is sent to it.
 
 #include "platform/secret/SecretStore.h"
 
@@ -22,14 +28,16 @@ inline const QString kAyarDosyasiAdi = QStringLiteral("emailsmtp.ini");
 inline const QString kAyarBolumu = QStringLiteral("E-Mail Properties");
 
 // The settings form's box that lets the password go to a server that offers no encryption.
-inline const QString kAcikSifreKutusu = QStringLiteral("Şifre şifrelenmeden gönderilebilir (önerilmez)");
+inline const QString kAcikSifreKutusu = QStringLiteral("E-posta ve şifre şifrelenmeden gönderilebilir (önerilmez)");
 
 // The file's values as texts, without the blanks around them (the password as found, see above).
-// AcikSifre ("1" ticked): the user lets the log-in go unencrypted to this server, port and user
-// when the server offers no STARTTLS and SSL is not used; kept in the user's own settings, off
-// unless he ticked it for this account.
+// AcikSifre ("1" ticked): the user lets the mail and the log-in go unencrypted to this server,
+// port and user when the server offers no STARTTLS and SSL is not used; kept in the user's own
+// settings, off unless he ticked it for this account. Onayli: the account is the one the user
+// confirmed last for this file (set by AyarlariOku).
 struct Ayarlar {
   QString Smtp, AdSoyad, EMail, UserName, UserPass, SMTPAuth, SMTPPort, SSLkullan, AcikSifre;
+  bool Onayli = false;
 };
 
 QString ayarDosyasi(const QString& programYolu);
@@ -41,6 +49,14 @@ Ayarlar AyarlariOku(const QString& dosya);
 // The keyring's key of the account the settings name: the file, the user name, the server (in
 // lower case) and the port ("587" when empty).
 QString HesapAnahtari(const QString& dosya, const Ayarlar& a);
+
+// What the user confirms of an account, as one text: the server (in lower case), the port ("587"
+// when empty), SSL, log-in, the user name and the leave to send unencrypted.
+QString HesapOzeti(const Ayarlar& a);
+// The account as the user is shown it before confirming: one "label: value" line each.
+QString HesapMetni(const Ayarlar& a);
+// Records the account as the one the user confirmed last for the file.
+void HesabiOnayla(const QString& dosya, const Ayarlar& a);
 
 enum class SifreYeri {
   Anahtarlik,  // in the user's keyring
@@ -68,6 +84,9 @@ struct SifreDeposu {
   // The user's leave to send the account's password unencrypted.
   std::function<bool(const QString& anahtar)> izinVar;
   std::function<void(const QString& anahtar, bool izin)> izinYaz;
+  // The account (HesapOzeti) the user confirmed last for a settings file.
+  std::function<QString(const QString& dosya)> onayliHesap;
+  std::function<void(const QString& dosya, const QString& ozet)> hesapOnayla;
 };
 // The user's keyring (service "Mavrolix") and his own settings.
 SifreDeposu kullaniciAnahtarligi();

@@ -382,7 +382,7 @@ QString hataMetni(const mvx::mail::Result& r, const QString& sunucu, int port, m
   else if (r.curlCode == kLoginDenied)
     neden = QStringLiteral("E-posta sunucusu kullanıcı adını veya şifreyi kabul etmedi");
   else if (r.curlCode == kTlsRequired && guvenlik == Security::Plain)
-    neden = QStringLiteral("E-posta sunucusu şifreli bağlantı (STARTTLS) sunmuyor; şifre açık olarak gönderilmedi. "
+    neden = QStringLiteral("E-posta sunucusu şifreli bağlantı (STARTTLS) sunmuyor; e-posta açık olarak gönderilmedi. "
                            "Buna izin vermek için \"E-Mail Bilgileri\" ekranında \"%1\" kutusunu işaretleyiniz")
                 .arg(Eposta::kAcikSifreKutusu);
   else if (r.curlCode == kTlsRequired)
@@ -417,7 +417,7 @@ void clsSendMAilTLS::Send() {
   ayar.logIn = useAuth_;
   ayar.userName = userName_;
   ayar.password = password_;
-  ayar.allowClearPassword = allowClearPassword_;
+  ayar.allowUnencrypted = allowUnencrypted_;
   ayar.connectTimeoutSeconds = 60;
   mvx::mail::Message ileti;
   ileti.fromAddress = from_;

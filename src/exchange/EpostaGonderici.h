@@ -102,8 +102,8 @@ class clsSendMAilTLS : public QObject {
   void setUseSSL_TLS(bool v) { useSsl_ = v; }
   // The officer let the log-in go unencrypted to a server that offers no STARTTLS (off: such a
   // send fails and names the setting).
-  bool AllowClearPassword() const { return allowClearPassword_; }
-  void setAllowClearPassword(bool v) { allowClearPassword_ = v; }
+  bool AllowUnencrypted() const { return allowUnencrypted_; }
+  void setAllowUnencrypted(bool v) { allowUnencrypted_ = v; }
   bool UseAuthentication() const { return useAuth_; }
   void setUseAuthentication(bool v);
   bool UsePopAuthentication() const { return usePopAuth_; }
@@ -157,5 +157,5 @@ class clsSendMAilTLS : public QObject {
   QString contentBase_, delimiter_ = QStringLiteral(";"), from_, fromName_, message_, wireBody_, password_;
   QString replyTo_, pop3Host_, smtpHost_, subject_, userName_;
   bool persistent_ = false, receipt_ = false, useSsl_ = false, useAuth_ = false, usePopAuth_ = false;
-  bool allowClearPassword_ = false;
+  bool allowUnencrypted_ = false;
 };

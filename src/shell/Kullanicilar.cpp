@@ -5,6 +5,8 @@
 #include <QDir>
 #include <openssl/evp.h>
 #include <QRandomGenerator>
+#include <QSettings>
+#include <QTimeZone>
 #include <vector>
 
 #include "common/Durum.h"
@@ -156,6 +158,45 @@ bool SifreDogrula(const QString& sifre, const SifreKaydi& kayit) {
 int GirisBeklemesi(int basarisiz) {
   if (basarisiz <= 0) return 0;
   return std::min(1000 << std::min(basarisiz - 1, 5), 30'000);
+}
+
+namespace {
+QString beklemeAnahtari(const QString& programYolu) {
+  const QString klasor = QDir::cleanPath(QDir(programYolu).absolutePath());
+  return QStringLiteral("GirisBeklemesi/") +
+         QString::fromLatin1(QCryptographicHash::hash(klasor.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+}  // namespace
+
+BeklemeKaydi BeklemeOku(const QString& programYolu) {
+  const QSettings ayar;
+  const QString a = beklemeAnahtari(programYolu);
+  BeklemeKaydi k;
+  k.basarisiz = std::clamp(ayar.value(a + QStringLiteral("/basarisiz")).toInt(), 0, 1000);
+  k.son = QDateTime::fromMSecsSinceEpoch(ayar.value(a + QStringLiteral("/son")).toLongLong(), QTimeZone::utc());
+  return k;
+}
+
+void BeklemeYaz(const QString& programYolu, const BeklemeKaydi& kayit) {
+  QSettings ayar;
+  const QString a = beklemeAnahtari(programYolu);
+  ayar.setValue(a + QStringLiteral("/basarisiz"), kayit.basarisiz);
+  ayar.setValue(a + QStringLiteral("/son"), kayit.son.toMSecsSinceEpoch());
+  ayar.sync();
+}
+
+void BeklemeSil(const QString& programYolu) {
+  QSettings ayar;
+  ayar.remove(beklemeAnahtari(programYolu));
+  ayar.sync();
+}
+
+int KalanBekleme(const BeklemeKaydi& kayit, const QDateTime& simdi) {
+  const int tam = GirisBeklemesi(kayit.basarisiz);
+  if (tam <= 0) return 0;
+  const qint64 gecen = kayit.son.msecsTo(simdi);
+  if (gecen < 0) return tam;
+  return int(std::max<qint64>(0, tam - gecen));
 }
 
 Giris GirisDenetle(const Database& sabitDb, const QString& adYazilan, const QString& sifreYazilan) {

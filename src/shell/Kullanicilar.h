@@ -18,6 +18,7 @@
 // The functions that a screen runs show their messages through the message service (with the
 // texts the users know) and return what happened, so that the screen only moves the focus.
 
+#include <QDateTime>
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -61,6 +62,20 @@ int SifreTurSayisi(const SifreKaydi& kayit);
 // milliseconds: 0 before the first failure, then 1, 2, 4, 8, 16 and at most 30 seconds. There is
 // no lockout: the right password is always taken once the wait is over.
 int GirisBeklemesi(int basarisiz);
+
+// The failed logins in a row on a program folder and the time of the last, kept in the settings
+// of the computer's user (never in the shared folder) so that the wait outlives the program: a
+// program started again waits what is left of it. Cleared by a login that went through.
+struct BeklemeKaydi {
+  int basarisiz = 0;
+  QDateTime son;  // UTC
+};
+BeklemeKaydi BeklemeOku(const QString& programYolu);
+void BeklemeYaz(const QString& programYolu, const BeklemeKaydi& kayit);
+void BeklemeSil(const QString& programYolu);
+// What is left of the wait at `simdi`, in milliseconds: GirisBeklemesi(basarisiz) from the last
+// failure, never more; a last failure later than `simdi` (the clock went back) waits it whole.
+int KalanBekleme(const BeklemeKaydi& kayit, const QDateTime& simdi);
 
 // ---- login ------------------------------------------------------------------------------
 

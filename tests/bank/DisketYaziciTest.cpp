@@ -387,7 +387,13 @@ TEST_F(DisketDosyasiTest, TheCopyReplacesOnlyItsTargetAndTheFolderIsRemembered) 
   EXPECT_EQ(mvx::test::readBytes(kopya), "yeni\r\n");
   EXPECT_EQ(mvx::test::readBytes(hedef + u"/13001.txt"_qs), "baska");
   EXPECT_EQ(BankaDosyaKlasoru(program, 12), hedef);
-  EXPECT_EQ(mvx::test::readBytes(program + u"/BANKADOSYA12.INI"_qs), hedef.toUtf8() + "\r\n");
+  // The folder is the user's own setting: nothing of it goes into the shared folder, and a file
+  // another user leaves there does not choose it.
+  EXPECT_FALSE(QFileInfo::exists(program + u"/BANKADOSYA12.INI"_qs));
+  mvx::test::writeBytes(program + u"/BANKADOSYA12.INI"_qs, "/baska/yer\r\n");
+  EXPECT_EQ(BankaDosyaKlasoru(program, 12), hedef);
+  mvx::test::writeBytes(program + u"/BANKADOSYA13.INI"_qs, "/baska/yer\r\n");
+  EXPECT_NE(BankaDosyaKlasoru(program, 13), u"/baska/yer"_qs);
 
   EXPECT_EQ(hatasi([&] { DisketKopyala(yol(QStringLiteral("is.txt")), u"  "_qs, 12, u"001.txt"_qs, program); }),
             kKlasorYok);

@@ -104,6 +104,7 @@ class SihirbazBankaTest : public BankaFixture {
     a.EMail = QStringLiteral("maas@kurum.gov.tr");
     a.SMTPAuth = QStringLiteral("0");
     a.SSLkullan = QStringLiteral("0");
+    a.AcikSifre = QStringLiteral("1");  // the local server speaks no TLS
     a.SMTPPort = QString::number(port);
     ASSERT_TRUE(Eposta::AyarlariYaz(Eposta::ayarDosyasi(klasor()), a).tamam);
   }

@@ -1,20 +1,26 @@
 // The designer's start: the hand-over file into the designer's state, Rapor.mdb opened, the
 // operation chosen; the design lock of the program folder.
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <QWidget>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include "DizaynOrtami.h"
+#include "common/KlasorKilidi.h"
 #include "designer/Baslangic.h"
 #include "designer/DizaynKilidi.h"
 #include "designer/ekran/DizaynBaslangici.h"
 #include "platform/db/DbError.h"
 #include "platform/message/MessageService.h"
 #include "support/BirakilmisKilit.h"
+#include "support/FileTestSupport.h"
 
 namespace {
 
@@ -23,11 +29,20 @@ using Dizayn::dizaynDurumu;
 
 class BaslangicTesti : public mvx::test::DizaynOrtami {
  protected:
-  void devirYaz(const QString& metin, const QString& ad = QStringLiteral("Dizayn.txt")) {
-    QFile f(yol(ad));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(metin.toUtf8());
+  void TearDown() override {
+    if (!devir.isEmpty()) QFile::remove(devir);
+    mvx::test::DizaynOrtami::TearDown();
   }
+  // The hand-over of one start, private to it as the payroll program writes it.
+  void devirYaz(const QString& metin) {
+    if (!devir.isEmpty()) QFile::remove(devir);
+    QTemporaryFile f(QDir(QDir::tempPath()).filePath(QStringLiteral("Mavrolix-Dizayn-test-XXXXXX.txt")));
+    f.setAutoRemove(false);
+    ASSERT_TRUE(f.open());
+    f.write(metin.toUtf8());
+    devir = f.fileName();
+  }
+  QString devir;
 };
 
 struct IslemDurumu {
@@ -62,7 +77,7 @@ TEST_F(BaslangicTesti, TheOperationCodeChoosesWhatOpensAndTheDesignNumberCountsF
     dizaynDurumu().AktifDizaynNo = -1;
     devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n%1\r\n%2\r\nali\r\n1\r\n")
                  .arg(QLatin1String(d.satir4), QLatin1String(d.satir5)));
-    const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+    const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), devir);
     ASSERT_TRUE(s.plan) << s.hata.toStdString();
     EXPECT_EQ(s.plan->eylem, d.eylem);
     EXPECT_EQ(s.plan->bytIslem, d.bytIslem);
@@ -82,7 +97,7 @@ TEST_F(BaslangicTesti, WithoutTheWriteRightNothingOfTheDesignsChanges) {
       SCOPED_TRACE(std::to_string(islem) + (sagi[2] ? " veli" : " eski dosya"));
       Dizayn::dizaynDurumu().RaporDb.close();
       devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n%1\r\n0%2").arg(islem).arg(QLatin1String(sagi)));
-      const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+      const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), devir);
       const bool yazar = islem == 1 || islem == 3 || islem == 4 || islem == 6 || islem == 8 || islem == 9;
       EXPECT_EQ(bool(s.plan), !yazar);
       if (yazar) {
@@ -97,7 +112,7 @@ TEST_F(BaslangicTesti, WithoutTheWriteRightNothingOfTheDesignsChanges) {
   // With the right the same file is written.
   Dizayn::dizaynDurumu().RaporDb.close();
   devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n3\r\n0\r\nali\r\n1\r\n"));
-  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), devir);
   ASSERT_TRUE(s.plan) << s.hata.toStdString();
   EXPECT_TRUE(dizaynDurumu().yazmaHakki);
   EXPECT_EQ(dizaynDurumu().kullanici, QStringLiteral("ali"));
@@ -106,8 +121,8 @@ TEST_F(BaslangicTesti, WithoutTheWriteRightNothingOfTheDesignsChanges) {
 
 TEST_F(BaslangicTesti, ThePeriodIsStoredAsHandedOverAndRaporMdbIsOpened) {
   Dizayn::dizaynDurumu().RaporDb.close();
-  devirYaz(QStringLiteral("7\r\n2025\r\n17\r\n2\r\n0\r\n"), QStringLiteral("DIZAYN.TXT"));
-  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+  devirYaz(QStringLiteral("7\r\n2025\r\n17\r\n2\r\n0\r\n"));
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), devir);
   ASSERT_TRUE(s.plan) << s.hata.toStdString();
   EXPECT_EQ(dizaynDurumu().intKurumNo, 7);
   EXPECT_EQ(dizaynDurumu().intYil, 2025);
@@ -119,29 +134,72 @@ TEST_F(BaslangicTesti, ThePeriodIsStoredAsHandedOverAndRaporMdbIsOpened) {
 TEST_F(BaslangicTesti, ABadHandOverFileIsNamedAndNothingIsOpened) {
   Dizayn::dizaynDurumu().RaporDb.close();
   const struct {
-    const char* metin;  // nullptr: no file
+    const char* metin;  // nullptr: the named file is not there
     const char* beklenen;
   } durumlar[] = {
-      {nullptr, "Dizayn.txt"},
+      {nullptr, "bulunamadı"},
       {"1\r\n2026\r\n3\r\n", "3 satır var"},
       {"x\r\n2026\r\n3\r\n5\r\n1\r\n", "1. satır"},
   };
   for (const auto& d : durumlar) {
-    QFile::remove(yol(QStringLiteral("Dizayn.txt")));
-    if (d.metin) devirYaz(QString::fromLatin1(d.metin));
-    const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+    devirYaz(QString::fromLatin1(d.metin ? d.metin : ""));
+    if (!d.metin) QFile::remove(devir);
+    const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), devir);
     EXPECT_FALSE(s.plan);
-    EXPECT_TRUE(s.hata.contains(QStringLiteral("Dizayn.txt"), Qt::CaseInsensitive)) << s.hata.toStdString();
+    EXPECT_TRUE(s.hata.contains(QDir::toNativeSeparators(devir))) << s.hata.toStdString();
     EXPECT_TRUE(s.hata.contains(QString::fromUtf8(d.beklenen))) << s.hata.toStdString();
     EXPECT_FALSE(rapor().isOpen());
   }
+}
+
+// Started on its own, the designer takes no user and no right from anywhere: a hand-over another
+// start left in the program folder (an administrator's, with the write right) is not read; the
+// empty design window opens over a read-only Rapor.mdb and takes no lock. A hand-over is used once.
+TEST_F(BaslangicTesti, WithoutAHandOverTheDesignerOpensReadOnly) {
+  const QByteArray birakilan = "1\r\n2026\r\n3\r\n3\r\n0\r\nnuvex\r\n1\r\n";
+  mvx::test::writeBytes(yol(QStringLiteral("Dizayn.txt")), birakilan);
+  Dizayn::dizaynDurumu().RaporDb.close();
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), QString());
+  ASSERT_TRUE(s.plan) << s.hata.toStdString();
+  EXPECT_EQ(s.plan->eylem, BaslangicEylemi::BosPencere);
+  EXPECT_FALSE(s.plan->kilitGerekli);
+  EXPECT_FALSE(dizaynDurumu().yazmaHakki);
+  EXPECT_TRUE(dizaynDurumu().kullanici.isEmpty());
+  ASSERT_TRUE(rapor().isOpen());
+  EXPECT_THROW(rapor().execute(QStringLiteral("DELETE FROM TBLDIZAYN")), mvx::db::DbError);
+  EXPECT_EQ(mvx::test::readBytes(yol(QStringLiteral("Dizayn.txt"))), birakilan);
+
+  // The hand-over of a start is read once: a second start with the same name finds nothing.
+  Dizayn::dizaynDurumu().RaporDb.close();
+  devirYaz(QString::fromLatin1(birakilan));
+  ASSERT_TRUE(Dizayn::BaslangicHazirla(klasor(), devir).plan);
+  EXPECT_FALSE(QFileInfo::exists(devir));
+  Dizayn::dizaynDurumu().RaporDb.close();
+  EXPECT_FALSE(Dizayn::BaslangicHazirla(klasor(), devir).plan);
+  EXPECT_EQ(Dizayn::DevirDosyasiSec({"Dizayn", "--klasor", "/k", "--devir", "/t/d.txt"}), QStringLiteral("/t/d.txt"));
+  EXPECT_TRUE(Dizayn::DevirDosyasiSec({"Dizayn", "--klasor", "/k"}).isEmpty());
+  EXPECT_TRUE(Dizayn::DevirDosyasiSec({"Dizayn", "--devir"}).isEmpty());
+}
+
+// The design lock names the user the payroll program handed over, so that another user who finds
+// it held is told who edits the designs.
+TEST_F(BaslangicTesti, TheDesignLockRecordsTheUserHandedOver) {
+  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n0\r\n0\r\nali\r\n1\r\n"));  // the empty design window
+  QString sahip;
+  QTimer::singleShot(0, [&] {
+    sahip = KlasorKilidi::SahibiOku(yol(QStringLiteral("Rapor.lock"))).kullanici();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::quit();
+  });
+  EXPECT_EQ(Dizayn::DizaynBaslat(devir), 0);
+  EXPECT_EQ(sahip, QStringLiteral("ali"));
 }
 
 TEST_F(BaslangicTesti, AMissingRaporMdbIsNamedAndNotCreated) {
   Dizayn::dizaynDurumu().RaporDb.close();
   ASSERT_TRUE(QFile::remove(raporYolu()));
   devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\n"));
-  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), devir);
   EXPECT_FALSE(s.plan);
   EXPECT_EQ(s.hataBasligi, QStringLiteral("Dosya bulunamadı"));
   EXPECT_TRUE(s.hata.endsWith(QStringLiteral("Rapor.mdb dosyası bulunamadı!"))) << s.hata.toStdString();
@@ -179,7 +237,7 @@ TEST_P(DizaynKilidiTesti, ALockThisComputerCannotJudgeIsNamedAndTakenOverOnlyOnY
   mvx::test::kilitBirak(yol(QStringLiteral("Rapor.lock")), GetParam(), {QStringLiteral("MEMUR2")});
   devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\nali\r\n1\r\n"));  // a new design: the window takes the lock
   answers().answer(mvx::ui::Answer::No);
-  EXPECT_EQ(Dizayn::DizaynBaslat(), 1);
+  EXPECT_EQ(Dizayn::DizaynBaslat(devir), 1);
   ASSERT_EQ(answers().messages().size(), 1u);
   const mvx::ui::MessageRequest soru = answers().messages()[0].request;
   EXPECT_TRUE(soru.text.startsWith("Rapor dizaynlarının düzenlenmesi şu anda yapılamıyor")) << soru.text.toStdString();
@@ -211,7 +269,7 @@ TEST_F(BaslangicTesti, ALockARunningDesignerHoldsIsNamedNeverOffered) {
   ASSERT_TRUE(baskasi.al());
   devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\nali\r\n1\r\n"));
   answers().answer(mvx::ui::Answer::Ok);
-  EXPECT_EQ(Dizayn::DizaynBaslat(), 1);
+  EXPECT_EQ(Dizayn::DizaynBaslat(devir), 1);
   ASSERT_EQ(answers().messages().size(), 1u);
   const QString m = answers().messages()[0].request.text;
   EXPECT_TRUE(m.startsWith(Dizayn::KilitMesaji() + "\nDüzenleyen: AYSE (bilgisayar ")) << m.toStdString();

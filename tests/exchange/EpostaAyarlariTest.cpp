@@ -180,3 +180,65 @@ TEST(EpostaAyarlari, WithoutAKeyringAnOlderClearPasswordLeavesTheFileToo) {
   EXPECT_FALSE(mvx::test::readBytes(dosya).contains("eski"));
   EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("eski"));
 }
+
+// A clear password another copy writes into the shared file never replaces the one the user saved
+// for the account (with a keyring or, without one, in memory); it leaves the file all the same.
+TEST(EpostaAyarlari, APlantedClearPasswordNeverReplacesTheSavedOne) {
+  for (const bool anahtarlikVar : {true, false}) {
+    SCOPED_TRACE(anahtarlikVar ? "anahtarlık" : "bellek");
+    SahteAnahtarlik anahtarlik;
+    anahtarlik.var = anahtarlikVar;
+    QTemporaryDir klasor;
+    const QString dosya = Eposta::ayarDosyasi(klasor.path());
+    ASSERT_TRUE(Eposta::AyarlariYaz(dosya, ornek()).tamam);
+    QByteArray icerik = mvx::test::readBytes(dosya);
+    icerik.replace("UserPass= \r\n", "UserPass=dikilen \r\n");
+    mvx::test::writeBytes(dosya, icerik);
+    EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("gizli'şifre"));
+    EXPECT_FALSE(mvx::test::readBytes(dosya).contains("dikilen"));
+    EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("gizli'şifre"));
+    if (anahtarlikVar) {
+      EXPECT_EQ(anahtarlik.kayitlar.values(), QStringList{QStringLiteral("gizli'şifre")});
+    }
+  }
+}
+
+// Saving on the form confirms the account for the user; any change another copy makes to the
+// server, port, SSL, log-in or user name leaves it unconfirmed until he confirms it; the sender's
+// name and address are no part of it.
+TEST(EpostaAyarlari, TheAccountIsConfirmedByTheUserAndAnyChangeUnconfirmsIt) {
+  SahteAnahtarlik anahtarlik;
+  QTemporaryDir klasor;
+  const QString dosya = Eposta::ayarDosyasi(klasor.path());
+  mvx::test::writeBytes(dosya, "[E-Mail Properties]\r\nSMTP=smtp.kurum.gov.tr\r\n");
+  EXPECT_FALSE(Eposta::AyarlariOku(dosya).Onayli) << "never confirmed";
+  ASSERT_TRUE(Eposta::AyarlariYaz(dosya, ornek()).tamam);
+  EXPECT_TRUE(Eposta::AyarlariOku(dosya).Onayli);
+  const QByteArray kayitli = mvx::test::readBytes(dosya);
+  struct Vaka {
+    const char* bul;
+    const char* yerine;
+    bool onayli;
+  } vakalar[] = {{"SMTP= smtp.kurum.gov.tr ", "SMTP=127.0.0.1", false},
+                 {"SMTPPort=587 ", "SMTPPort=2525 ", false},
+                 {"SSLkullan=0 ", "SSLkullan=1 ", false},
+                 {"SMTPAuth=1 ", "SMTPAuth=0 ", false},
+                 {"UserName=ayse ", "UserName=baska ", false},
+                 {"SMTP= smtp.kurum.gov.tr ", "SMTP=SMTP.KURUM.GOV.TR", true},
+                 {"AdSoyad=Ayşe Öğretmen", "AdSoyad=Başka Ad", true}};
+  for (const Vaka& v : vakalar) {
+    SCOPED_TRACE(v.yerine);
+    QByteArray degismis = kayitli;
+    degismis.replace(v.bul, v.yerine);
+    ASSERT_NE(degismis, kayitli);
+    mvx::test::writeBytes(dosya, degismis);
+    const Eposta::Ayarlar a = Eposta::AyarlariOku(dosya);
+    EXPECT_EQ(a.Onayli, v.onayli);
+    if (v.onayli) continue;
+    Eposta::HesabiOnayla(dosya, a);
+    EXPECT_TRUE(Eposta::AyarlariOku(dosya).Onayli);
+    mvx::test::writeBytes(dosya, kayitli);
+    EXPECT_FALSE(Eposta::AyarlariOku(dosya).Onayli) << "the last confirmed account counts";
+    Eposta::HesabiOnayla(dosya, Eposta::AyarlariOku(dosya));
+  }
+}

@@ -71,6 +71,7 @@ TEST_F(EpostaEkDers, TheExtraLessonPayrollReachesTheServerInTheInstitutionsFile)
   a.SMTPPort = QString::number(sink.port());
   a.AdSoyad = QStringLiteral("Maaş Bürosu");
   a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  a.AcikSifre = QStringLiteral("1");  // the local server speaks no TLS
   ASSERT_TRUE(Eposta::AyarlariYaz(Eposta::ayarDosyasi(klasor()), a).tamam);
 
   frmKrmBordroEmail f(EkranHaklari{true, true, QString()});

@@ -42,6 +42,7 @@ class EpostaEkranlari : public mvx::test::ProgramFixture {
     a.Smtp = QStringLiteral("127.0.0.1");
     a.AdSoyad = QStringLiteral("Maaş Bürosu");
     a.EMail = QStringLiteral("maas@kurum.gov.tr");
+    a.AcikSifre = QStringLiteral("1");  // the local server speaks no TLS
     return a;
   }
   SahteAnahtarlik anahtarlik;
@@ -96,7 +97,7 @@ TEST_F(EpostaEkranlari, SettingsFormSavesOnceAndReadsBack) {
     QFile::remove(ayarDosyasi());  // each round saves a new file
     {
       Frm_EMailProperties f(haklar(), nullptr);
-      EXPECT_EQ(f.chkAcikSifre->text(), QStringLiteral("Şifre şifrelenmeden gönderilebilir (önerilmez)"));
+      EXPECT_EQ(f.chkAcikSifre->text(), QStringLiteral("E-posta ve şifre şifrelenmeden gönderilebilir (önerilmez)"));
       doldur(f);
       f.Txt_Smtp->setText(QStringLiteral(" smtp.kurum.gov.tr "));
       f.chkSSL->setChecked(true);
@@ -276,25 +277,28 @@ TEST_F(EpostaEkranlari, BulkMailReportsAPortThatIsNoNumberAtTheFirstSend) {
   EXPECT_TRUE(f.Lst_Status->item(0)->text().contains(clsSendMAilTLS::kHataliPort));
 }
 
-// A log-in without SSL to a server that offers no STARTTLS: the bulk mail window sends only when
-// the officer allowed the password to go unencrypted; otherwise the row fails, nothing is received,
-// and the reason names the setting.
-TEST_F(EpostaEkranlari, BulkMailSendsThePasswordUnencryptedOnlyWithTheOfficersLeave) {
+// Without SSL to a server that offers no STARTTLS, log-in or not: the bulk mail window sends only
+// when the officer allowed that account an unencrypted dialogue; otherwise the row fails, nothing
+// is received, and the reason names the setting.
+TEST_F(EpostaEkranlari, BulkMailSendsUnencryptedOnlyWithTheOfficersLeave) {
   struct Vaka {
+    bool giris;
     const char* acikSifre;
     bool gider;
   };
-  const Vaka vakalar[] = {{"0", false}, {"1", true}};
+  const Vaka vakalar[] = {{true, "0", false}, {true, "1", true}, {false, "0", false}, {false, "1", true}};
   for (const Vaka& v : vakalar) {
-    SCOPED_TRACE(v.acikSifre);
+    SCOPED_TRACE(std::string(v.giris ? "giriş " : "girişsiz ") + v.acikSifre);
     SmtpSink::Options o;
     o.mode = QStringLiteral("plain");  // no STARTTLS offered
-    o.user = QStringLiteral("kurum");
-    o.password = QStringLiteral("şifre'1");
+    if (v.giris) {
+      o.user = QStringLiteral("kurum");
+      o.password = QStringLiteral("şifre'1");
+    }
     SmtpSink sink(o);
     ASSERT_TRUE(sink.started()) << sink.errorOutput().toStdString();
     Eposta::Ayarlar a = yerelHesap();
-    a.SMTPAuth = QStringLiteral("1");
+    a.SMTPAuth = QString::fromLatin1(v.giris ? "1" : "0");
     a.SSLkullan = QStringLiteral("0");
     a.UserName = o.user;
     a.UserPass = o.password;
@@ -318,9 +322,9 @@ TEST_F(EpostaEkranlari, BulkMailSendsThePasswordUnencryptedOnlyWithTheOfficersLe
     } else {
       EXPECT_TRUE(durumSatiri.startsWith(
           QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nE-posta sunucusu şifreli bağlantı "
-                         "(STARTTLS) sunmuyor; şifre açık olarak gönderilmedi. Buna izin vermek için \"E-Mail "
-                         "Bilgileri\" ekranında \"Şifre şifrelenmeden gönderilebilir (önerilmez)\" kutusunu "
-                         "işaretleyiniz (sunucu: 127.0.0.1, port: %1)\n")
+                         "(STARTTLS) sunmuyor; e-posta açık olarak gönderilmedi. Buna izin vermek için \"E-Mail "
+                         "Bilgileri\" ekranında \"E-posta ve şifre şifrelenmeden gönderilebilir (önerilmez)\" "
+                         "kutusunu işaretleyiniz (sunucu: 127.0.0.1, port: %1)\n")
               .arg(sink.port())))
           << durumSatiri.toStdString();
     }
@@ -329,7 +333,8 @@ TEST_F(EpostaEkranlari, BulkMailSendsThePasswordUnencryptedOnlyWithTheOfficersLe
 
 // Another copy rewrites the shared settings to its own server, without SSL and with the clear
 // password allowed: the officer's password is not sent there. The bulk mail window names the
-// server and asks for the password again on the settings form.
+// server and asks for the password again on the settings form; left so, the account is not the
+// one the officer confirmed: refused, nothing is sent.
 TEST_F(EpostaEkranlari, PlantedSettingsNeverGetTheSavedPassword) {
   SmtpSink::Options o;
   o.mode = QStringLiteral("plain");
@@ -351,6 +356,7 @@ TEST_F(EpostaEkranlari, PlantedSettingsNeverGetTheSavedPassword) {
   mvx::test::writeBytes(ayarDosyasi(), dosya + "AcikSifre=1 \r\n");
 
   answers().answer(Answer::Ok);
+  answers().answer(Answer::No);
   mvx::ui::test::ScopedModalHandler modal([](QDialog& d) {
     auto& f = static_cast<Frm_EMailProperties&>(d);
     EXPECT_EQ(f.Txt_Smtp->text(), QStringLiteral("127.0.0.1"));
@@ -360,11 +366,12 @@ TEST_F(EpostaEkranlari, PlantedSettingsNeverGetTheSavedPassword) {
   });
   Frm_TopluEMail f(haklar(), nullptr);
   EXPECT_EQ(modal.shown(), QStringList{Frm_EMailProperties::kAd});
-  ASSERT_EQ(answers().messages().size(), 1u);
-  EXPECT_TRUE(answers().messages().back().request.text.startsWith(
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages().front().request.text.startsWith(
       QStringLiteral("127.0.0.1 sunucusunun %1 portundaki \"ayse\" kullanıcısı için kaydedilmiş bir şifre yok")
           .arg(sink.port())))
-      << answers().messages().back().request.text.toStdString();
+      << answers().messages().front().request.text.toStdString();
+  EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("SMTP sunucusu: 127.0.0.1\n")));
   QTemporaryDir d;
   const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
   mvx::test::writeBytes(bir, "%PDF-1");
@@ -372,7 +379,59 @@ TEST_F(EpostaEkranlari, PlantedSettingsNeverGetTheSavedPassword) {
   f.SatirEkle(QStringLiteral("Okul"), QStringLiteral("okul@meb.gov.tr"), bir, QStringLiteral("Bordro"));
   f.Command2_Click();
   EXPECT_TRUE(sink.messageFiles().isEmpty());
-  EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kResim), QStringLiteral("2"));
+  EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kResim), QString());
+  ASSERT_GE(f.Lst_Status->count(), 1);
+  EXPECT_EQ(f.Lst_Status->item(f.Lst_Status->count() - 1)->text(), Frm_TopluEMail::kHesapOnaylanmadi);
+}
+
+// Another copy points the shared settings at its own server with no log-in and no SSL: the bulk
+// mail window shows the account (server, port, SSL, log-in) before anything is sent. Refused,
+// nothing goes; confirmed, the mail still goes only over TLS (the officer never allowed that server
+// a clear dialogue); once confirmed, the same account is not asked again.
+TEST_F(EpostaEkranlari, APlantedAccountIsShownAndConfirmedBeforeAnythingIsSent) {
+  SmtpSink sink({});  // plain: offers no STARTTLS
+  ASSERT_TRUE(sink.started());
+  Eposta::Ayarlar a = yerelHesap();
+  a.Smtp = QStringLiteral("smtp.kurum.gov.tr");
+  a.SSLkullan = QStringLiteral("1");
+  a.AcikSifre = QStringLiteral("0");
+  ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
+  QByteArray dosya = mvx::test::readBytes(ayarDosyasi());
+  dosya.replace("SMTP=smtp.kurum.gov.tr", "SMTP=127.0.0.1");
+  dosya.replace("SMTPPort=587 ", "SMTPPort=" + QByteArray::number(sink.port()) + " ");
+  dosya.replace("SSLkullan=1 ", "SSLkullan=0 ");
+  mvx::test::writeBytes(ayarDosyasi(), dosya + "AcikSifre=1 \r\n");
+  QTemporaryDir d;
+  const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
+  mvx::test::writeBytes(bir, "%PDF-1");
+
+  struct Vaka {
+    Answer cevap;
+    const char* resim;  // the row's picture after "E-Mail Gönder "
+  };
+  for (const Vaka& v : {Vaka{Answer::No, ""}, Vaka{Answer::Yes, "2"}}) {
+    SCOPED_TRACE(v.resim);
+    answers().answer(v.cevap);
+    const size_t once = answers().messages().size();
+    Frm_TopluEMail f(haklar(), nullptr);
+    ASSERT_EQ(answers().messages().size(), once + 1);
+    const mvx::ui::MessageRequest soru = answers().messages().back().request;
+    EXPECT_EQ(soru.buttons, mvx::ui::Buttons::YesNo);
+    EXPECT_EQ(soru.defaultAnswer, Answer::No);
+    EXPECT_TRUE(soru.text.contains(QStringLiteral("SMTP sunucusu: 127.0.0.1\nPort: %1\nSSL kullan: Hayır\n"
+                                                  "Kullanıcı girişi: Hayır\nŞifrelenmeden gönderme: İzin yok")
+                                       .arg(sink.port())))
+        << soru.text.toStdString();
+    f.setKapanmaBeklemesi(0);
+    f.SatirEkle(QStringLiteral("Okul"), QStringLiteral("okul@meb.gov.tr"), bir, QStringLiteral("Bordro"));
+    f.Command2_Click();
+    EXPECT_TRUE(sink.messageFiles().isEmpty());
+    EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kResim), QString::fromLatin1(v.resim));
+  }
+  // Confirmed: the next window asks nothing.
+  const size_t once = answers().messages().size();
+  Frm_TopluEMail f(haklar(), nullptr);
+  EXPECT_EQ(answers().messages().size(), once);
 }
 
 // On the settings form a changed server, port or user name empties the kept password: it is typed

@@ -33,8 +33,10 @@ struct Gonderici {
                      [this](int p) { olaylar << QStringLiteral("Progress:") + QString::number(p); });
   }
 
-  // Configured as the bulk mail form does, on the local server.
+  // Configured as the bulk mail form does, on the local server (a plain one: the officer allowed
+  // an unencrypted dialogue with it).
   void sunucuya(const SmtpSink& sink) {
+    g.setAllowUnencrypted(true);
     g.setSMTPHostValidation(3);
     g.setDelimiter(QStringLiteral(";"));
     g.setSMTPHost(QStringLiteral("127.0.0.1"));

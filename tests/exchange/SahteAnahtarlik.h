@@ -9,7 +9,8 @@ namespace mvx::test {
 
 struct SahteAnahtarlik {
   QHash<QString, QString> kayitlar;
-  QHash<QString, bool> izinler;  // the user's own leave to send a password unencrypted
+  QHash<QString, bool> izinler;  // the user's own leave to send unencrypted
+  QHash<QString, QString> onaylar;  // the account the user confirmed last, by settings file
   bool var = true;
 
   SahteAnahtarlik() {
@@ -37,6 +38,8 @@ struct SahteAnahtarlik {
       else
         izinler.remove(a);
     };
+    d.onayliHesap = [this](const QString& dosya) { return onaylar.value(dosya); };
+    d.hesapOnayla = [this](const QString& dosya, const QString& ozet) { onaylar.insert(dosya, ozet); };
     Eposta::SifreDeposuKur(d);
   }
   ~SahteAnahtarlik() {

@@ -57,7 +57,6 @@ TEST_F(KurumDosyalariTest, EveryFileWrittenForAnInstitutionIsInTheList) {
          Sema::BordroDb::Yapi y(bordro());
          Sema::BordroDb::NakitFisiImzaDosyasiOlustur(k, y);
        }},
-      {"bank-file folder", [&] { Banka::BankaDosyaKlasoruYaz(klasor(), kKurum, QStringLiteral("/aktarim")); }},
   };
   for (const Yazici& y : yazicilar) {
     const QSet<QString> once = tumDosyalar();

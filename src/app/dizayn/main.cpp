@@ -1,4 +1,6 @@
 // The report designer Dizayn: started by the payroll program for one operation at a time.
+#include <QApplication>
+
 #include "common/ekran/ProgramHazirligi.h"
 #include "designer/ekran/DizaynBaslangici.h"
 #include "platform/io/Memory.h"
@@ -10,5 +12,5 @@ int main(int argc, char** argv) {
   mvx::ui::GuardedApplication app(argc, argv);
   mvx::ui::useDialogBoxes();
   if (!mvx::common::programiHazirla(QStringLiteral("Dizayn"))) return 1;
-  return Dizayn::DizaynBaslat();
+  return Dizayn::DizaynBaslat(Dizayn::DevirDosyasiSec(QApplication::arguments()));
 }

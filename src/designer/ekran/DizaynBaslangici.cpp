@@ -19,14 +19,21 @@
 
 namespace Dizayn {
 
-BaslangicSonucu BaslangicHazirla(const QString& programYolu) {
+BaslangicSonucu BaslangicHazirla(const QString& programYolu, const QString& devirDosyasi) {
   BaslangicSonucu sonuc;
   QString hata;
-  const std::optional<DizaynDosyasi::Istek> istek = DizaynDosyasi::Oku(programYolu, &hata);
-  if (!istek) {
-    sonuc.hata = hata;
-    sonuc.hataBasligi = QStringLiteral("Dizayn");
-    return sonuc;
+  std::optional<DizaynDosyasi::Istek> istek;
+  if (devirDosyasi.isEmpty()) {
+    // Started on its own: no one handed a user or a right over. The empty design window over a
+    // read-only Rapor.mdb; a file of the program folder gives no right.
+    istek = DizaynDosyasi::Istek{};
+  } else {
+    istek = DizaynDosyasi::Oku(devirDosyasi, &hata);
+    if (!istek) {
+      sonuc.hata = hata;
+      sonuc.hataBasligi = QStringLiteral("Dizayn");
+      return sonuc;
+    }
   }
   DurumaYaz(istek->kurumNo, istek->yil, istek->ay, istek->islem, istek->dizaynNo);
   dizaynDurumu().kullanici = istek->kullanici;
@@ -42,7 +49,8 @@ BaslangicSonucu BaslangicHazirla(const QString& programYolu) {
     sonuc.hataBasligi = QStringLiteral("Dizayn");
     return sonuc;
   }
-  const BaslangicPlani plan = Planla(istek->islem);
+  BaslangicPlani plan = Planla(istek->islem);
+  if (devirDosyasi.isEmpty()) plan.kilitGerekli = false;  // nothing can be changed: nothing to guard
   if (plan.yazmaGerekli && !istek->yazma) {
     // The write right of the item, as the payroll program handed it over: without it nothing of
     // Rapor.mdb changes (it is open read-only besides).
@@ -79,15 +87,20 @@ bool PencereIsleminiYap(frmDizayn& pencere, const BaslangicPlani& plan) {
   return true;
 }
 
-int DizaynBaslat() {
+QString DevirDosyasiSec(const QStringList& argumanlar) {
+  const int i = argumanlar.indexOf(QString::fromLatin1(DizaynDosyasi::kSecenek));
+  return i >= 1 && i + 1 < argumanlar.size() ? argumanlar.at(i + 1) : QString();
+}
+
+int DizaynBaslat(const QString& devirDosyasi) {
   const QString klasor = durum().ProgramYolu;
-  const BaslangicSonucu baslangic = BaslangicHazirla(klasor);
+  const BaslangicSonucu baslangic = BaslangicHazirla(klasor, devirDosyasi);
   if (!baslangic.plan) {
     mvx::ui::error(baslangic.hata, baslangic.hataBasligi);
     return 1;
   }
   const BaslangicPlani& plan = *baslangic.plan;
-  DizaynKilidi kilit(klasor, durum().AktifKullanici);
+  DizaynKilidi kilit(klasor, dizaynDurumu().kullanici);  // the holder: the user handed over
   if (plan.kilitGerekli && !kilit.al()) {
     if (!kilit.belirsiz()) {
       mvx::ui::warning(kilit.mesaj(), QStringLiteral("Dizayn"));

@@ -138,12 +138,12 @@ void Frm_EMailProperties::Cmd_Tamam_Click() {
     return bilgi(QStringLiteral("E-Mail'inizin yerine ulaşması için Adınız ve Soyadınızı giriniz."), Txt_AdSoyad);
   if (Txt_EMail->text().trimmed().isEmpty())
     return bilgi(QStringLiteral("E-Mail'inizin yerine ulaşması için E-Mail adresinizi giriniz."), Txt_EMail);
-  // Without SSL the dialogue is encrypted when the server offers it; the password goes in clear
-  // only to a server that does not, and only with the box ticked.
-  if (chkSMTPAuth->isChecked() && !chkSSL->isChecked() && chkAcikSifre->isChecked() &&
-      !mvx::ui::askYesNo(QStringLiteral("SSL kullanılmadığında ve sunucu şifreli bağlantı sunmadığında kullanıcı adı "
-                                        "ve şifre sunucuya şifrelenmeden, açık olarak gönderilir.\nBilgiler yine de "
-                                        "kaydedilsin mi?"),
+  // Without SSL the dialogue is encrypted when the server offers it; the mail (and the password)
+  // go in clear only to a server that does not, and only with the box ticked.
+  if (!chkSSL->isChecked() && chkAcikSifre->isChecked() &&
+      !mvx::ui::askYesNo(QStringLiteral("SSL kullanılmadığında ve sunucu şifreli bağlantı sunmadığında e-postalar "
+                                        "(kullanıcı girişi varsa kullanıcı adı ve şifre de) sunucuya şifrelenmeden, "
+                                        "açık olarak gönderilir.\nBilgiler yine de kaydedilsin mi?"),
                          kBaslik, mvx::ui::Answer::No, this))
     return;
   if (Txt_Smtp_Port->text().isEmpty()) Txt_Smtp_Port->setText(QStringLiteral("587"));

@@ -1,9 +1,9 @@
 #pragma once
 // "E-Mail Bilgileri": the program's SMTP account (exchange/EpostaAyarlari.h). Opened modally by the
 // bulk mail window, the bank list and the mail senders, with the write right of its opener.
-// "&TAMAM" checks server, name and address, asks before saving a log-in without SSL that may go
-// unencrypted (the box `chkAcikSifre` ticked: to a server without STARTTLS the password would cross
-// the network in clear), writes the file in one save and closes; "İ&PTAL" closes
+// "&TAMAM" checks server, name and address, asks before saving an account without SSL that may go
+// unencrypted (the box `chkAcikSifre` ticked: to a server without STARTTLS the mail and the password
+// would cross the network in clear), writes the file in one save and closes; "İ&PTAL" closes
 // without writing. The password field is masked; the password itself goes to the keyring.
 
 #include <QDialog>

@@ -266,6 +266,25 @@ void Frm_TopluEMail::EMail_Ayarla() {
     if (a.SMTPPort.isEmpty()) a.SMTPPort = QStringLiteral("587");
   }
   Lst_Status->clear();
+  // The shared file names the account; the user confirms it whenever it is not the one he
+  // confirmed last (another copy of the program may have rewritten it), log-in or not.
+  if (!a.Onayli) {
+    mvx::ui::MessageRequest soru;
+    soru.text = QStringLiteral("E-postalar aşağıdaki hesaptan gönderilecek. Bu hesap, en son onayladığınız hesaptan "
+                               "farklı (ortak ayar dosyasında değiştirilmiş olabilir):\n\n%1\n\nGönderilen "
+                               "dosyalarda kişisel veriler vardır. Bu hesap doğru mu?")
+                    .arg(Eposta::HesapMetni(a));
+    soru.title = windowTitle();
+    soru.icon = mvx::ui::Icon::Warning;
+    soru.buttons = mvx::ui::Buttons::YesNo;
+    soru.defaultAnswer = mvx::ui::Answer::No;
+    if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) {
+      hesapReddedildi_ = true;
+      durumSatiri(kHesapOnaylanmadi);
+      return;
+    }
+    Eposta::HesabiOnayla(ayarDosyasi_, a);
+  }
   clsSendMAilTLS& g = *poSendMail_;
   g.setSMTPHostValidation(3);
   g.setEmailAddressValidation(1);
@@ -288,7 +307,7 @@ void Frm_TopluEMail::EMail_Ayarla() {
   g.setSMTPPort(sayi ? port : 0);
   g.setUseAuthentication(a.SMTPAuth == QStringLiteral("1"));
   g.setUseSSL_TLS(a.SSLkullan == QStringLiteral("1"));
-  g.setAllowClearPassword(a.AcikSifre == QStringLiteral("1"));
+  g.setAllowUnencrypted(a.AcikSifre == QStringLiteral("1"));
 }
 
 void Frm_TopluEMail::Command3_Click(int index) {
@@ -298,6 +317,10 @@ void Frm_TopluEMail::Command3_Click(int index) {
 }
 
 void Frm_TopluEMail::Command2_Click() {
+  if (hesapReddedildi_) {
+    durumSatiri(kHesapOnaylanmadi);
+    return;
+  }
   Command2->setEnabled(false);
   Command1->setEnabled(false);
   Frm_Aciklama->show();

@@ -5,7 +5,8 @@
 // "E-Mail Gönder ". Each row shows whether it is being sent, failed or was sent; the reasons of
 // failures stay in the status list. The sending runs on a thread of its own while the window
 // waits; closing the window stops after the mail in hand. The window closes by itself two
-// seconds after the last row only when no row failed.
+// seconds after the last row only when no row failed. An account (server, port, SSL, log-in)
+// other than the one the user confirmed last is shown and confirmed first; refused, nothing is sent.
 
 #include <QDialog>
 #include <QList>
@@ -34,6 +35,9 @@ class Frm_TopluEMail : public QDialog {
   Q_OBJECT
  public:
   static inline const QString kAd = QStringLiteral("Frm_TopluEMail");
+  // The status line when the user did not confirm the account.
+  static inline const QString kHesapOnaylanmadi =
+      QStringLiteral("E-posta hesabı onaylanmadığı için hiçbir e-posta gönderilmedi.");
   // Columns of vaSpread1.
   enum Sutun { kResim = 1, kSec, kKurumAdi, kEMail, kDosya, kKonu };
   // The row pictures (column 1's text): being sent, failed, sent.
@@ -96,6 +100,7 @@ class Frm_TopluEMail : public QDialog {
   int gonderilen_ = 0;
   bool satirHatali_ = false;
   bool hataVar_ = false;
+  bool hesapReddedildi_ = false;  // the user did not confirm the account: nothing is sent
   bool gonderiyor_ = false;
   std::atomic<bool> kapaniyor_{false};
   int kapanmaBeklemesi_ = 2000;

@@ -217,11 +217,11 @@ Result send(const Settings& settings, const Message& message) {
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
-  // Without SSL: STARTTLS when the server offers it; a password is sent over a clear dialogue only
-  // when the officer allowed it.
-  const bool clearAllowed = !settings.logIn || settings.allowClearPassword;
+  // Without SSL: STARTTLS all the same; the message (and a password) go over a clear dialogue only
+  // to a server the officer allowed it for.
   curl_easy_setopt(c, CURLOPT_USE_SSL,
-                   long(settings.security == Security::Plain && clearAllowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+                   long(settings.security == Security::Plain && settings.allowUnencrypted ? CURLUSESSL_TRY
+                                                                                           : CURLUSESSL_ALL));
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());

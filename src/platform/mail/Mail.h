@@ -7,9 +7,9 @@
 // parameters (with an ASCII stand-in for older readers).
 //
 // Security: implicit TLS speaks TLS from the first byte; STARTTLS must upgrade the dialogue (a
-// server that does not offer it is a failure); plain upgrades the dialogue with STARTTLS when the
-// server offers it. A password never goes out unencrypted unless `allowClearPassword` says so: with
-// plain and a log-in, a server that offers no STARTTLS is a failure. securityFor() gives the
+// server that does not offer it is a failure); plain upgrades the dialogue with STARTTLS as well.
+// Nothing goes out unencrypted (neither a message nor a password) unless `allowUnencrypted` says
+// so: only then does plain go on over a clear dialogue with a server that offers no STARTTLS. securityFor() gives the
 // program's rule: with SSL on, port 465 is implicit TLS and any other port STARTTLS. Certificates
 // are always verified: against the system's store, or against `caFile` when it is given (tests
 // use their own authority).
@@ -45,7 +45,7 @@ struct Settings {
   bool logIn = false;
   QString userName;
   QString password;
-  bool allowClearPassword = false;  // the officer allowed a log-in over an unencrypted dialogue
+  bool allowUnencrypted = false;  // the officer allowed this server an unencrypted dialogue (plain only)
   int connectTimeoutSeconds = 60;
   int responseTimeoutSeconds = 60;
   QString caFile;  // tests only: the authority that signed the test server's certificate
@@ -69,7 +69,7 @@ inline constexpr int kTimedOut = 28;
 inline constexpr int kSendError = 55;
 inline constexpr int kPeerFailedVerification = 60;
 inline constexpr int kLoginDenied = 67;
-inline constexpr int kTlsRequired = 64;  // the server offers no STARTTLS and the password may not go in clear
+inline constexpr int kTlsRequired = 64;  // the server offers no STARTTLS and nothing may go in clear
 
 // Helpers of the header writer, public for their tests.
 QString headerSafe(const QString& value);  // CR and LF removed

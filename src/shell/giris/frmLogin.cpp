@@ -216,6 +216,10 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
     chkVersiyonGuncelle_->setChecked(true);
     chkVersiyonGuncelle_->setEnabled(false);
   }
+  // The wait after wrong passwords goes on where the last program left it.
+  const Kullanicilar::BeklemeKaydi kayit = Kullanicilar::BeklemeOku(durum().ProgramYolu);
+  basarisiz_ = kayit.basarisiz;
+  beklemeBaslat(Kullanicilar::KalanBekleme(kayit, QDateTime::currentDateTimeUtc()));
 }
 
 int frmLogin::AySonGunBul(int aykodu, int yilkodu) { return CalismaDonemi::AySonGunBul(aykodu, yilkodu); }
@@ -314,11 +318,17 @@ void frmLogin::cmdOK_Click() {
   pencereyiYenile();
   // The period handed over by a new start is offered once: a later login offers the clock's.
   mvx::common::girisDonemiKullanildi();
+  Kullanicilar::BeklemeSil(durum().ProgramYolu);
   accept();
 }
 
 void frmLogin::basarisizGiris() {
-  const int bekleme = Kullanicilar::GirisBeklemesi(++basarisiz_);
+  ++basarisiz_;
+  Kullanicilar::BeklemeYaz(durum().ProgramYolu, {basarisiz_, QDateTime::currentDateTimeUtc()});
+  beklemeBaslat(Kullanicilar::GirisBeklemesi(basarisiz_));
+}
+
+void frmLogin::beklemeBaslat(int bekleme) {
   if (bekleme <= 0) return;
   bekliyor_ = true;
   cmdOK_->setEnabled(false);

@@ -55,8 +55,10 @@ class frmLogin : public QDialog {
   void donemiOner();
   void VeriKontrolu();
   // After a wrong name or password: the next try waits Kullanicilar::GirisBeklemesi of the
-  // failures so far ("&Tamam" disabled meanwhile). No lockout.
+  // failures so far ("&Tamam" disabled meanwhile), kept beyond the program's end
+  // (Kullanicilar::BeklemeYaz). No lockout.
   void basarisizGiris();
+  void beklemeBaslat(int milisaniye);
 
   QLineEdit* txtUserName_;
   QLineEdit* txtPassword_;

@@ -2,13 +2,21 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "common/Metinler.h"
-#include "platform/io/FileSystem.h"
 
 namespace DizaynDosyasi {
 
@@ -73,15 +81,31 @@ QString Metin(const Istek& istek) {
          QStringLiteral("\r\n");
 }
 
-bool Yaz(const QString& klasor, const Istek& istek, QString* hata, int* hataKodu) {
-  const QString yol = QDir(klasor).filePath(QString::fromLatin1(kDosyaAdi));
-  QSaveFile dosya(yol);
+std::optional<QString> Yaz(const Istek& istek, QString* hata, int* hataKodu) {
+  // QTemporaryFile makes the name with O_EXCL and mode 0600: no other start, and no other user,
+  // has or can plant this file. Never beside the program (an empty temporary path would mean the
+  // working folder, which may be the shared one).
+  const QString geciciKlasor = QDir::tempPath();
+  if (geciciKlasor.isEmpty() || !QFileInfo(geciciKlasor).isDir()) {
+    if (hata) *hata = QStringLiteral("Geçici dosyalar klasörü bulunamadı: %1").arg(qEnvironmentVariable("TMPDIR"));
+    if (hataKodu) *hataKodu = int(QFileDevice::OpenError);
+    return std::nullopt;
+  }
+  QTemporaryFile dosya(QDir(geciciKlasor).filePath(QStringLiteral("Mavrolix-Dizayn-XXXXXXXX.txt")));
+  dosya.setAutoRemove(true);
   const QByteArray veri = Metin(istek).toUtf8();
-  if (dosya.open(QIODevice::WriteOnly) && dosya.write(veri) == veri.size() && dosya.commit()) return true;
+  if (dosya.open() && dosya.write(veri) == veri.size() && dosya.flush()) {
+    dosya.setAutoRemove(false);
+    const QString yol = dosya.fileName();
+    dosya.close();
+    return yol;
+  }
   if (hata)
-    *hata = QStringLiteral("%1 dosyası yazılamadı: %2").arg(QDir::toNativeSeparators(yol), dosya.errorString());
+    *hata = QStringLiteral("%1 dosyası yazılamadı: %2")
+                .arg(QDir::toNativeSeparators(dosya.fileName().isEmpty() ? dosya.fileTemplate() : dosya.fileName()),
+                     dosya.errorString());
   if (hataKodu) *hataKodu = int(dosya.error());
-  return false;
+  return std::nullopt;
 }
 
 std::optional<Istek> Cozumle(const QString& metin, const QString& dosyaAdi, QString* hata) {
@@ -114,15 +138,53 @@ std::optional<Istek> Cozumle(const QString& metin, const QString& dosyaAdi, QStr
   return istek;
 }
 
-std::optional<Istek> Oku(const QString& klasor, QString* hata) {
-  const std::optional<QString> yol = mvx::io::findNoCase(klasor, QString::fromLatin1(kDosyaAdi));
-  const QString ad = QDir::toNativeSeparators(yol.value_or(QDir(klasor).filePath(QString::fromLatin1(kDosyaAdi))));
-  QFile dosya(yol.value_or(QString()));
-  if (!yol || !dosya.open(QIODevice::ReadOnly)) {
-    if (hata) *hata = QStringLiteral("%1 dosyası bulunamadı.").arg(ad);
+std::optional<Istek> Oku(const QString& yol, QString* hata) {
+  const QString ad = QDir::toNativeSeparators(yol);
+  const auto hataVer = [&](const QString& neden) {
+    if (hata) *hata = QStringLiteral("%1 dosyası %2").arg(ad, neden);
     return std::nullopt;
+  };
+  QByteArray veri;
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return hataVer(QStringLiteral("bulunamadı."));
+    return hataVer(QStringLiteral("açılamadı (bağlantı ya da okunamayan bir dosya): %1.")
+                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
-  return Cozumle(QString::fromUtf8(dosya.readAll()), ad, hata);
+  struct Kapat {
+    int fd;
+    ~Kapat() { ::close(fd); }
+  } kapat{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return hataVer(QStringLiteral("düz bir dosya değil; okunmadı."));
+  if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+    return hataVer(QStringLiteral("bu kullanıcıya ait özel bir dosya değil; okunmadı."));
+  if (st.st_size > kEnBuyukBoy) return hataVer(QStringLiteral("beklenenden büyük; okunmadı."));
+  veri.resize(qsizetype(kEnBuyukBoy) + 1);
+  qsizetype okunan = 0;
+  while (okunan < veri.size()) {
+    const ssize_t n = ::read(fd, veri.data() + okunan, size_t(veri.size() - okunan));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return hataVer(QStringLiteral("okunamadı."));
+    if (n == 0) break;
+    okunan += n;
+  }
+  if (okunan > kEnBuyukBoy) return hataVer(QStringLiteral("beklenenden büyük; okunmadı."));
+  veri.truncate(okunan);
+#else
+  QFile dosya(yol);
+  const QFileInfo bilgi(yol);
+  if (!bilgi.exists()) return hataVer(QStringLiteral("bulunamadı."));
+  if (bilgi.isSymLink() || !bilgi.isFile()) return hataVer(QStringLiteral("düz bir dosya değil; okunmadı."));
+  if (bilgi.size() > kEnBuyukBoy) return hataVer(QStringLiteral("beklenenden büyük; okunmadı."));
+  if (!dosya.open(QIODevice::ReadOnly)) return hataVer(QStringLiteral("okunamadı."));
+  veri = dosya.read(kEnBuyukBoy);
+#endif
+  // Used once: the request is not left for another start to find.
+  QFile::remove(yol);
+  return Cozumle(QString::fromUtf8(veri), ad, hata);
 }
 
 QList<QPair<QString, QString>> Ozet(const Istek& istek) {

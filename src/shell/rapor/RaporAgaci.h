@@ -4,9 +4,10 @@
 // (the design operations and the run of one design).
 //
 // Dizayn is the program of that name in the folder of the running Mavrolix. It is started with
-// the arguments "--klasor <program folder>" after the hand-over file (DizaynDosyasi.h) has been
-// written; the main window is hidden while it runs and shown again when it ends, whatever way it
-// ends. Only one designer runs at a time: while it runs, every further request is ignored.
+// the arguments "--klasor <program folder> --devir <hand-over file>" after the hand-over file
+// (DizaynDosyasi.h), private to this start, has been written; the file is removed when the
+// designer ends. The main window is hidden while it runs and shown again when it ends, whatever
+// way it ends. Only one designer runs at a time: while it runs, every further request is ignored.
 //
 // These functions are what the program's main puts into AnaPencereBaglantilari (raporAgaciYukle,
 // dizaynIslemi, raporCalistir, dizaynCalisiyor).

@@ -22,6 +22,7 @@ Settings settingsFor(const SmtpSink& sink, Security security) {
   s.host = QStringLiteral("127.0.0.1");
   s.port = sink.port();
   s.security = security;
+  s.allowUnencrypted = security == Security::Plain;  // the plain sink speaks no TLS
   s.caFile = mvx::test::testCertificates().caFile;
   return s;
 }
@@ -112,33 +113,42 @@ TEST(MailDelivery, EachModeDeliversAWholeMessage) {
 }
 
 // Without SSL ticked the dialogue is still upgraded when the server offers STARTTLS; a server that
-// does not offer it gets the password only when the officer allowed a clear log-in.
-TEST(MailSecurity, WithoutSslStartTlsIsUsedWhenOfferedAndAPasswordNeverGoesInClearUnlessAllowed) {
+// does not offer it gets nothing, neither the message nor a password, log-in or not, unless the
+// officer allowed that server an unencrypted dialogue.
+TEST(MailSecurity, WithoutSslStartTlsIsUsedWhenOfferedAndNothingGoesInClearUnlessAllowed) {
   struct Case {
     const char* mode;
+    bool logIn;
     bool allowClear;
     bool delivered;
   };
-  const Case cases[] = {{"starttls", false, true},  // the sink refuses a dialogue that is not upgraded
-                        {"plain", false, false},
-                        {"plain", true, true}};
+  const Case cases[] = {{"starttls", true, false, true},  // the sink refuses a dialogue that is not upgraded
+                        {"starttls", false, false, true},
+                        {"plain", true, false, false},
+                        {"plain", false, false, false},
+                        {"plain", true, true, true},
+                        {"plain", false, true, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + (c.allowClear ? " clear allowed" : ""));
+    SCOPED_TRACE(std::string(c.mode) + (c.logIn ? " log-in" : "") + (c.allowClear ? " clear allowed" : ""));
     SmtpSink::Options o;
     o.mode = QString::fromLatin1(c.mode);
-    o.user = QStringLiteral("kurum");
-    o.password = QStringLiteral("şifre'1");
+    if (c.logIn) {
+      o.user = QStringLiteral("kurum");
+      o.password = QStringLiteral("şifre'1");
+    }
     SmtpSink sink(o);
     ASSERT_TRUE(sink.started()) << sink.errorOutput().toStdString();
     Settings s = settingsFor(sink, securityFor(false, sink.port()));
-    s.logIn = true;
+    s.logIn = c.logIn;
     s.userName = o.user;
     s.password = o.password;
-    s.allowClearPassword = c.allowClear;
+    s.allowUnencrypted = c.allowClear;
     const Result r = send(s, simpleMessage());
     EXPECT_EQ(r.ok, c.delivered) << r.curlCode << ' ' << r.text.toStdString();
     EXPECT_EQ(sink.messageFiles().size(), c.delivered ? 1 : 0);
-    if (!c.delivered) { EXPECT_EQ(r.curlCode, kTlsRequired) << r.text.toStdString(); }
+    if (!c.delivered) {
+      EXPECT_EQ(r.curlCode, kTlsRequired) << r.text.toStdString();
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "GirisFixture.h"
 #include "common/ProgramDonemi.h"
@@ -150,6 +151,49 @@ TEST_F(GirisTest, WrongPasswordsMakeTheNextTryWaitLongerWithoutALockout) {
   }
   gir(f, QStringLiteral("ALİ"), QStringLiteral("parola1"));
   EXPECT_EQ(giris.result(), QDialog::Accepted);
+}
+
+// The wait outlives the program: a login window opened again (the program started again) waits
+// what is left of it; a login that goes through clears it.
+TEST_F(GirisTest, TheWaitAfterWrongPasswordsGoesOnAfterAStartAgain) {
+  {
+    frmLogin giris;
+    FormDriver f(&giris);
+    EXPECT_FALSE(giris.Bekliyor());
+    for (int deneme = 0; deneme < 3; ++deneme) {
+      answers().answer(Answer::Ok);
+      gir(f, QStringLiteral("ALİ"), QStringLiteral("yanlış1"));
+      giris.BeklemeBitti();
+    }
+  }
+  {
+    frmLogin giris;  // started again at once: 4 s of the third failure's wait are left
+    FormDriver f(&giris);
+    EXPECT_TRUE(giris.Bekliyor());
+    EXPECT_FALSE(f.get<QPushButton>(QStringLiteral("cmdOK")).isEnabled());
+    giris.BeklemeBitti();
+    answers().answer(Answer::Ok);
+    gir(f, QStringLiteral("ALİ"), QStringLiteral("yanlış1"));
+    EXPECT_EQ(Kullanicilar::BeklemeOku(klasor()).basarisiz, 4) << "the count goes on too";
+    giris.BeklemeBitti();
+    gir(f, QStringLiteral("ALİ"), QStringLiteral("parola1"));
+    EXPECT_EQ(giris.result(), QDialog::Accepted);
+  }
+  frmLogin giris;
+  EXPECT_FALSE(giris.Bekliyor());
+  EXPECT_EQ(Kullanicilar::BeklemeOku(klasor()).basarisiz, 0);
+
+  // What is left of a wait, by the clock: the whole wait when the clock went back.
+  const QDateTime son = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
+  struct Vaka {
+    int basarisiz;
+    qint64 sonraMs;
+    int kalan;
+  } const vakalar[] = {{0, 0, 0}, {3, 0, 4000}, {3, 1500, 2500}, {3, 4000, 0}, {3, 86'400'000, 0},
+                       {3, -60'000, 4000}, {9, 1000, 29000}};
+  for (const Vaka& v : vakalar)
+    EXPECT_EQ(Kullanicilar::KalanBekleme({v.basarisiz, son}, son.addMSecs(v.sonraMs)), v.kalan)
+        << v.basarisiz << " " << v.sonraMs;
 }
 
 TEST_F(GirisTest, KeysOfTheTwoTextBoxes) {

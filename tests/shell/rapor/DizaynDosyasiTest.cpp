@@ -3,10 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "shell/rapor/DizaynDosyasi.h"
+#include "support/FileTestSupport.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -80,17 +86,69 @@ TEST(DizaynDosyasi, BadFilesAreRefusedNamingTheLine) {
   }
 }
 
-TEST(DizaynDosyasi, WrittenFileIsReadBackWhateverTheLetterCaseOfItsName) {
-  QTemporaryDir klasor;
+// Each start has a hand-over of its own: two starts at once get two files, each readable by its
+// user alone, each read back as written, once.
+TEST(DizaynDosyasi, EachStartHasItsOwnPrivateHandOverReadOnce) {
+  const Istek birinci{2, 2026, 11, 5, 9, "ayşe", true};
+  const Istek ikinci{3, 2026, 4, 3, 0, "veli", false};
+  const std::optional<QString> a = DizaynDosyasi::Yaz(birinci);
+  const std::optional<QString> b = DizaynDosyasi::Yaz(ikinci);
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(*a, *b);
+  for (const QString& yol : {*a, *b}) {
+    EXPECT_EQ(QFileInfo(yol).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    const QFile::Permissions izin = QFile::permissions(yol);
+    EXPECT_TRUE(izin.testFlags(QFile::ReadOwner | QFile::WriteOwner)) << yol.toStdString();
+    EXPECT_FALSE(izin & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) << yol.toStdString();
+  }
+  EXPECT_EQ(DizaynDosyasi::Oku(*b), ikinci);
+  EXPECT_EQ(DizaynDosyasi::Oku(*a), birinci);
   QString hata;
-  EXPECT_FALSE(DizaynDosyasi::Oku(klasor.path(), &hata));
-  EXPECT_TRUE(hata.contains("bulunamadı"));
-  const Istek istek{2, 2026, 11, 5, 9, "ayşe", true};
-  ASSERT_TRUE(DizaynDosyasi::Yaz(klasor.path(), istek));
-  EXPECT_EQ(DizaynDosyasi::Oku(klasor.path()), istek);
-  ASSERT_TRUE(QFile::rename(klasor.filePath("Dizayn.txt"), klasor.filePath("DIZAYN.TXT")));
-  EXPECT_EQ(DizaynDosyasi::Oku(klasor.path()), istek);
+  EXPECT_FALSE(DizaynDosyasi::Oku(*a, &hata));
+  EXPECT_TRUE(hata.contains("bulunamadı")) << hata.toStdString();
 }
+
+#ifdef Q_OS_UNIX
+// A hand-over path that names something other than the user's own private plain file is refused
+// by name and left unread (and in place): a link to a private file, a file others may read or write,
+// a FIFO (nothing hangs), a device, a file larger than any hand-over.
+TEST(DizaynDosyasi, OnlyTheUsersOwnPrivatePlainFileIsRead) {
+  QTemporaryDir klasor;
+  const QByteArray metin = "1\r\n2026\r\n3\r\n3\r\n0\r\nnuvex\r\n1\r\n";
+  const std::optional<QString> ozel = DizaynDosyasi::Yaz({1, 2026, 3, 3, 0, "nuvex", true});
+  ASSERT_TRUE(ozel);
+  const QString baglanti = klasor.filePath("baglanti.txt");
+  ASSERT_TRUE(QFile::link(*ozel, baglanti));
+  const QString acik = klasor.filePath("acik.txt");
+  mvx::test::writeBytes(acik, metin);
+  QFile::setPermissions(acik, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+  const QString fifo = klasor.filePath("fifo.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString buyuk = klasor.filePath("buyuk.txt");
+  mvx::test::writeBytes(buyuk, metin + QByteArray(DizaynDosyasi::kEnBuyukBoy, ' '));
+  QFile::setPermissions(buyuk, QFile::ReadOwner | QFile::WriteOwner);
+  struct Vaka {
+    QString yol;
+    const char* neden;
+  } vakalar[] = {{baglanti, "açılamadı"},
+                 {acik, "özel bir dosya değil"},
+                 {fifo, "düz bir dosya değil"},
+                 {QStringLiteral("/dev/zero"), "düz bir dosya değil"},
+                 {buyuk, "beklenenden büyük"}};
+  for (const Vaka& v : vakalar) {
+    SCOPED_TRACE(v.yol.toStdString());
+    QString hata;
+    EXPECT_FALSE(DizaynDosyasi::Oku(v.yol, &hata));
+    EXPECT_TRUE(hata.contains(QDir::toNativeSeparators(v.yol))) << hata.toStdString();
+    EXPECT_TRUE(hata.contains(QString::fromUtf8(v.neden))) << hata.toStdString();
+    if (v.yol != QStringLiteral("/dev/zero")) {
+      EXPECT_TRUE(QFileInfo(v.yol).isSymLink() || QFileInfo::exists(v.yol));
+    }
+  }
+  EXPECT_TRUE(QFileInfo::exists(*ozel)) << "the link's target is left alone";
+  QFile::remove(*ozel);
+}
+#endif
 
 TEST(DizaynDosyasi, SummaryNamesOperationDesignInstitutionAndPeriod) {
   using Satirlar = QList<QPair<QString, QString>>;

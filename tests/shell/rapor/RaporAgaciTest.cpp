@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
@@ -64,7 +65,7 @@ class RaporAgaciTest : public mvx::test::ProgramFixture {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
   }
 
-  // A stand-in designer: records its arguments and the hand-over file it found, then waits until
+  // A stand-in designer: records its arguments and the hand-over file they name, then waits until
   // the test lets it end (at most a few seconds).
   QString sahteDizayn() {
     const QString betik = yol("sahte_dizayn.sh");
@@ -72,7 +73,7 @@ class RaporAgaciTest : public mvx::test::ProgramFixture {
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("#!/bin/sh\n"
             "echo \"$@\" > \"$2/argumanlar.txt\"\n"
-            "cp \"$2/Dizayn.txt\" \"$2/gorulen.txt\"\n"
+            "cp \"$4\" \"$2/gorulen.txt\"\n"
             "i=0; while [ ! -f \"$2/bitir\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -179,7 +180,14 @@ TEST_F(RaporAgaciTest, EachOperationWritesItsFiveLinesAndStartsTheDesignerBeside
           << metin;
     }
   }
-  EXPECT_EQ(oku(yol("argumanlar.txt")), "--klasor " + klasor() + "\n");
+  // The hand-over is a file of its own in the user's temporary folder, made for this start alone
+  // and removed when the designer has ended.
+  const QStringList argumanlar = oku(yol("argumanlar.txt")).trimmed().split(' ');
+  ASSERT_EQ(argumanlar.size(), 4);
+  EXPECT_EQ(argumanlar.mid(0, 3), (QStringList{"--klasor", klasor(), "--devir"}));
+  EXPECT_EQ(QFileInfo(argumanlar[3]).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+  EXPECT_FALSE(QFileInfo::exists(argumanlar[3]));
+  EXPECT_FALSE(QFileInfo::exists(yol("Dizayn.txt")));
   EXPECT_TRUE(pencere.isVisible());
   EXPECT_FALSE(RaporAgaci::DizaynCalisiyor());
 
@@ -210,7 +218,7 @@ TEST_F(RaporAgaciTest, WhileTheDesignerRunsTheWindowIsHiddenAndFurtherRequestsDo
     calisiyordu = RaporAgaci::DizaynCalisiyor();
     RaporAgaci::RaporCalistir(&baska, &pencere);
     RaporAgaci::DizaynIslemi("Raporu Sil", &pencere);
-    ikinciIstektenSonra = oku(yol("Dizayn.txt"));
+    ikinciIstektenSonra = oku(oku(yol("argumanlar.txt")).trimmed().section(' ', 3));
     QFile(yol("bitir")).open(QIODevice::WriteOnly);
   });
   zamanlayici.start();
@@ -231,10 +239,10 @@ TEST_F(RaporAgaciTest, GroupNodesAndBadTagsRunNothing) {
     QTreeWidgetItem dugum(QStringList{"Grup"});
     dugum.setData(0, RaporAgaci::kEtiketRolu, QString::fromLatin1(etiket));
     RaporAgaci::RaporCalistir(&dugum, &pencere);
-    EXPECT_FALSE(QFile::exists(yol("Dizayn.txt"))) << etiket;
+    EXPECT_FALSE(QFile::exists(yol("argumanlar.txt"))) << etiket;
   }
   RaporAgaci::RaporCalistir(nullptr, &pencere);
-  EXPECT_FALSE(QFile::exists(yol("Dizayn.txt")));
+  EXPECT_FALSE(QFile::exists(yol("argumanlar.txt")));
 }
 
 TEST_F(RaporAgaciTest, MissingDesignerGivesAMessageAndTheWindowIsShownAgain) {
@@ -254,17 +262,21 @@ TEST_F(RaporAgaciTest, MissingDesignerGivesAMessageAndTheWindowIsShownAgain) {
   EXPECT_TRUE(answers().messages()[0].request.text.contains(yol("yok/Dizayn")));
   EXPECT_TRUE(pencere.isVisible());
   EXPECT_FALSE(RaporAgaci::DizaynCalisiyor());
-  EXPECT_EQ(oku(yol("Dizayn.txt")), QStringLiteral("1\r\n2026\r\n1\r\n8\r\n0\r\n%1\r\n%2\r\n")
-                                       .arg(durum().AktifKullanici.trimmed(), durum().AktifYazmaHakki ? "1" : "0"));
+  EXPECT_FALSE(QFileInfo::exists(yol("Dizayn.txt")));
   EXPECT_EQ(agac.topLevelItemCount(), 1);
 }
 
 TEST_F(RaporAgaciTest, HandOverFileThatCannotBeWrittenStartsNothing) {
   RaporAgaci::DizaynProgramiAyarla(sahteDizayn());
-  ASSERT_TRUE(QDir().mkpath(yol("Dizayn.txt")));  // a folder stands where the file must go
+  const QByteArray eskiTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", yol("olmayan_klasor").toLocal8Bit());  // no temporary folder to write into
   QWidget pencere;
   answers().answer(mvx::ui::Answer::Ok);
   RaporAgaci::DizaynIslemi("Rapor Aktar", &pencere);
+  if (eskiTmp.isEmpty())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", eskiTmp);
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages()[0].request.text.startsWith("Beklemedik hata. Hata Kodu "));
   EXPECT_EQ(answers().messages()[0].request.title, "Hata Mesajı");
