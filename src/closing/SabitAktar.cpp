@@ -154,14 +154,11 @@ void SabitAktar(const Donem& d, int kaynakAy, int hedefAy, const SabitAktarIlerl
                   QStringLiteral("invalid months for the constants copy: %1 -> %2").arg(kaynakAy).arg(hedefAy));
 
   const Database bordro = d.BordroDb;
-  Katsayilar katsayilar;
-  {
-    mvx::db::UnitOfWork is(bordro);
-    AyiKopyala(bordro, kaynakAy, hedefAy, ilerleme);
-    katsayilar = katsayilariOku(bordro, hedefAy);
-    is.commit();
-  }
-  terfiKatsayilariniYaz(d.SabitDb, d.CalismaYili.trimmed().toInt(), hedefAy, katsayilar);
+  // The month and its promotion coefficients in the shared database are one save.
+  mvx::db::UnitOfWork is({bordro, d.SabitDb});
+  AyiKopyala(bordro, kaynakAy, hedefAy, ilerleme);
+  terfiKatsayilariniYaz(d.SabitDb, d.CalismaYili.trimmed().toInt(), hedefAy, katsayilariOku(bordro, hedefAy));
+  is.commit();
 }
 
 }  // namespace Kapanis

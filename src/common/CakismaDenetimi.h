@@ -19,10 +19,10 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "common/Hata.h"
 #include "platform/db/Database.h"
@@ -48,27 +48,12 @@ enum class Sonuc {
 };
 
 namespace detay {
-// Units of work on several databases, ended in the reverse order of their opening.
-class Birimler {
- public:
-  explicit Birimler(std::initializer_list<const mvx::db::Database*> dbler) {
-    for (const mvx::db::Database* db : dbler) birimler_.emplace_back(*db);
-  }
-  ~Birimler() {
-    while (!birimler_.empty()) birimler_.pop_back();
-  }
-  Birimler(const Birimler&) = delete;
-  Birimler& operator=(const Birimler&) = delete;
-  void commit() {
-    while (!birimler_.empty()) {
-      birimler_.back().commit();
-      birimler_.pop_back();
-    }
-  }
-
- private:
-  std::deque<mvx::db::UnitOfWork> birimler_;
-};
+// The databases behind the pointers, for one unit of work over them all.
+inline std::vector<mvx::db::Database> Dbler(std::initializer_list<const mvx::db::Database*> dbler) {
+  std::vector<mvx::db::Database> v;
+  for (const mvx::db::Database* db : dbler) v.push_back(*db);
+  return v;
+}
 }  // namespace detay
 
 // The rows a query gives, each as its values: a table's part that a save writes, as a view.
@@ -114,7 +99,7 @@ Sonuc Kaydet(std::initializer_list<const mvx::db::Database*> dbler, const Gorunu
       kabul = simdiki;
       continue;  // read once more: it may have changed while the question was open
     }
-    detay::Birimler birimler(dbler);
+    mvx::db::UnitOfWork birimler(detay::Dbler(dbler));
     if (satirOnun && !satirOnun()) return Sonuc::Yazilmadi;
     // The person's row was found his inside the unit of work: a checked person unit.
     std::optional<mvx::db::KindScope> denetli;
@@ -130,9 +115,10 @@ Sonuc Kaydet(std::initializer_list<const mvx::db::Database*> dbler, const Gorunu
 }  // namespace detay
 
 // Saves through `yaz` when the stored view (read by `oku`) is the one loaded (`farkli` false), or
-// the user says Yes to `soru`. `yaz` runs inside one unit of work per database of `dbler` (opened
-// in that order, committed in the reverse order, so the first commits last) and is given the view
-// as stored then; it returns false when it wrote nothing (everything is then rolled back).
+// the user says Yes to `soru`. `yaz` runs inside one unit of work over the databases of `dbler`
+// (mvx::db::UnitOfWork over several: nothing written when one of them is held by another user, and
+// a failure between the commits names what was written) and is given the view as stored then; it
+// returns false when it wrote nothing (everything is then rolled back).
 // Exceptions of `oku` and `yaz` reach the caller with the units rolled back. A view changed by
 // others three times in a row throws IsHatasi (kDegismeyeDevamEdiyor, `rutin`).
 template <class Gorunum, class Oku, class Farkli, class Yaz>

@@ -82,24 +82,14 @@ int AdDegistir(const mvx::db::Database& sabitDb, const mvx::db::Database& bordro
   if (yeni != eski && adKayitli(sabitDb, yeni)) throw IsHatasi(AdKayitliMetni(yeni));
   const QString guncelle = QStringLiteral("UPDATE Icra_Daireleri SET Daire_Adi = ? WHERE Daire_Adi = ?");
   try {
-    {
-      mvx::db::UnitOfWork is(sabitDb);
-      sabitDb.execute(guncelle, {yeni, eski});
-      is.commit();
-    }
-    try {
-      Numaralama::YazmaBirimi is(bordroDb, Numaralama::Birim::Tanim);
-      const qint64 n = bordroDb.execute(
-          QStringLiteral("UPDATE Personel_Icra SET Per_Icra_Dairesi = ? WHERE Per_Icra_Dairesi = ?"), {yeni, eski});
-      is.commit();
-      return int(n);
-    } catch (...) {
-      // The files keep the old name: so does the list.
-      mvx::db::UnitOfWork geri(sabitDb);
-      sabitDb.execute(guncelle, {eski, yeni});
-      geri.commit();
-      throw;
-    }
+    // The list and the files that name the office are one save over both databases.
+    mvx::db::UnitOfWork is({sabitDb, bordroDb});
+    sabitDb.execute(guncelle, {yeni, eski});
+    const Numaralama::YazmaTuru tanim(bordroDb, Numaralama::Birim::Tanim);
+    const qint64 n = bordroDb.execute(
+        QStringLiteral("UPDATE Personel_Icra SET Per_Icra_Dairesi = ? WHERE Per_Icra_Dairesi = ?"), {yeni, eski});
+    is.commit();
+    return int(n);
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, kRutin + QStringLiteral(":Command11_Click"));
   }

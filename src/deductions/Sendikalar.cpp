@@ -95,46 +95,36 @@ KayitSonucu Kaydet(const mvx::db::Database& sabitDb, const mvx::db::Database& bo
   const QString tip = KesintiTipi(t.kesintiTipi);
   const bool oranli = tip != QLatin1String("T");
   try {
-    {
-      mvx::db::UnitOfWork is(sabitDb);
-      if (sonuc.yeni)
-        sabitDb.execute(QStringLiteral("INSERT INTO Sendika_Bilgileri (Sendika_Kodu) VALUES (?)"), {t.kodu});
-      mvx::db::Params p{ad,
-                        t.maliyeHesapNo.trimmed(),
-                        t.adres1.trimmed(),
-                        t.adres2.trimmed(),
-                        Iban::SaklananBicim(t.bankaHesapNo),
-                        t.bankaSubesi.trimmed(),
-                        t.daireKodu.trimmed(),
-                        t.emailAdresi.trimmed(),
-                        tip,
-                        oranli ? QVariant(t.orani) : QVariant::fromValue(t.tutari),
-                        QVariant::fromValue(t.yardimi),
-                        t.barajUstu,
-                        t.kodu};
-      sabitDb.execute(QStringLiteral("UPDATE Sendika_Bilgileri SET Sendika_Adi = ?, Sendika_No = ?, Adres1 = ?, Adres2 = ?, "
-                                     "Banka_Hesap_No = ?, Banka_Subesi = ?, Sendika_DaireKodu = ?, SendikaEmailAdresi = ?, "
-                                     "Kesinti_Tipi = ?, %1 = ?, SendikaYardimi = ?, BarajUstu = ? WHERE Sendika_Kodu = ?")
-                          .arg(oranli ? QStringLiteral("Sendika_Orani") : QStringLiteral("Sendika_Tutari")),
-                      p);
-      is.commit();
-    }
+    // The union and, when its name changed, its members' name are one save over both databases.
+    mvx::db::UnitOfWork is(sonuc.eskiAdi.isEmpty() ? std::vector<mvx::db::Database>{sabitDb}
+                                                   : std::vector<mvx::db::Database>{sabitDb, bordroDb});
+    if (sonuc.yeni)
+      sabitDb.execute(QStringLiteral("INSERT INTO Sendika_Bilgileri (Sendika_Kodu) VALUES (?)"), {t.kodu});
+    mvx::db::Params p{ad,
+                      t.maliyeHesapNo.trimmed(),
+                      t.adres1.trimmed(),
+                      t.adres2.trimmed(),
+                      Iban::SaklananBicim(t.bankaHesapNo),
+                      t.bankaSubesi.trimmed(),
+                      t.daireKodu.trimmed(),
+                      t.emailAdresi.trimmed(),
+                      tip,
+                      oranli ? QVariant(t.orani) : QVariant::fromValue(t.tutari),
+                      QVariant::fromValue(t.yardimi),
+                      t.barajUstu,
+                      t.kodu};
+    sabitDb.execute(QStringLiteral("UPDATE Sendika_Bilgileri SET Sendika_Adi = ?, Sendika_No = ?, Adres1 = ?, Adres2 = ?, "
+                                   "Banka_Hesap_No = ?, Banka_Subesi = ?, Sendika_DaireKodu = ?, SendikaEmailAdresi = ?, "
+                                   "Kesinti_Tipi = ?, %1 = ?, SendikaYardimi = ?, BarajUstu = ? WHERE Sendika_Kodu = ?")
+                        .arg(oranli ? QStringLiteral("Sendika_Orani") : QStringLiteral("Sendika_Tutari")),
+                    p);
     if (!sonuc.eskiAdi.isEmpty()) {
-      try {
-        Numaralama::YazmaBirimi is(bordroDb, Numaralama::Birim::Tanim);
-        sonuc.yenidenAdlanan = int(bordroDb.execute(
-            QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ? WHERE TRIM(Per_Sendika_Adi) = ? COLLATE TR"),
-            {ad, sonuc.eskiAdi}));
-        is.commit();
-      } catch (...) {
-        // The members keep the old name: so does the union.
-        mvx::db::UnitOfWork geri(sabitDb);
-        sabitDb.execute(QStringLiteral("UPDATE Sendika_Bilgileri SET Sendika_Adi = ? WHERE Sendika_Kodu = ?"),
-                        {eski->adi, t.kodu});
-        geri.commit();
-        throw;
-      }
+      const Numaralama::YazmaTuru tanim(bordroDb, Numaralama::Birim::Tanim);
+      sonuc.yenidenAdlanan = int(bordroDb.execute(
+          QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ? WHERE TRIM(Per_Sendika_Adi) = ? COLLATE TR"),
+          {ad, sonuc.eskiAdi}));
     }
+    is.commit();
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("CmdSave:Click"));
   }

@@ -278,22 +278,20 @@ std::optional<int> EslesenKazanc(int kesintiSatiri) {
   return std::nullopt;
 }
 
-Para GelirlerToplami(std::span<const QString, kKazancSayisi> kazanc, int tur) {
-  Para t;
+Toplamlar KutuToplamlari(const Kutular& k, int tur, const QString& formAdi) {
+  Toplamlar t;
   for (int i = 0; i < kKazancSayisi; ++i) {
     if (i == 22 || (i == kTazminatDevletSatiri && !SgkTuru(tur))) continue;
-    t += KutuDegeri(kazanc[size_t(i)]);
+    t.gelirler += k.kazanc[size_t(i)];
   }
-  return t;
-}
-
-Para KesintilerToplami(std::span<const QString, kKesintiSayisi> kesinti, int tur, const QString& formAdi) {
-  auto deger = [&](int i) { return KutuDegeri(kesinti[size_t(i)]).roundHalfAwayFromZero(2); };
-  Para t = deger(0) + deger(4) + deger(5) + deger(6);
-  for (int i = 11; i <= 25; ++i) t += deger(i);
-  if (SgkTuru(tur)) t += deger(9) + deger(10);
-  if (FarkEkrani(formAdi)) t += deger(kOzellestirmeSatiri);
-  for (int i = 33; i <= 38; ++i) t += deger(i);
+  auto kesinti = [&](int i) { return k.kesinti[size_t(i)].roundHalfAwayFromZero(2); };
+  t.kesintiler = kesinti(0) + kesinti(4) + kesinti(5) + kesinti(6);
+  for (int i = 11; i <= 25; ++i)
+    if (i != kAsgariDamgaSatiri) t.kesintiler += kesinti(i);
+  if (SgkTuru(tur)) t.kesintiler += kesinti(9) + kesinti(10);
+  if (FarkEkrani(formAdi)) t.kesintiler += kesinti(kOzellestirmeSatiri);
+  for (int i = 33; i <= 38; ++i) t.kesintiler += kesinti(i);
+  t.net = t.gelirler - t.kesintiler;
   return t;
 }
 
@@ -355,9 +353,8 @@ void isaretleriHazirla(const mvx::db::Database& db) {
 
 }  // namespace
 
-void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numaralama::Yukleme& yuklenen, qint32 perNo,
-                        int ay, const Duzeltme& d,
-                        bool satirYuklendi) {
+Toplamlar DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numaralama::Yukleme& yuklenen,
+                             qint32 perNo, int ay, const Duzeltme& d, bool satirYuklendi) {
   const QString rutin = QStringLiteral("Form_Per_Maas_Ayrinti:Cmd_Save_Click");
   const mvx::db::Database& db = donem.BordroDb;
   if (tablo != QLatin1String("Personel_Aylik_Hesap") && tablo != QLatin1String("Personel_Kistel"))
@@ -368,11 +365,12 @@ void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numarala
                                              {QStringLiteral("Per_Tutar"), Para()},
                                              {QStringLiteral("Per_OHALtazminati"), d.ohalTazminati}};
     sutunlar += d.sutunlar;
-    sutunlar += {{QStringLiteral("Per_GelirVergisi"), d.gelirVergisi},
-                 {QStringLiteral("Per_AylikGVmatrahi"), d.aylikGvMatrahi},
-                 {QStringLiteral("Per_GELIRLERTOPLAMI"), d.gelirlerToplami},
-                 {QStringLiteral("Per_KESINTILERTOPLAMI"), d.kesintilerToplami},
-                 {QStringLiteral("Per_Net"), d.net}};
+    const Toplamlar toplam = KutuToplamlari(d.kutular, d.personelTuru, d.formAdi);
+    sutunlar += {{QStringLiteral("Per_GelirVergisi"), d.kutular.kesinti[0]},
+                 {QStringLiteral("Per_AylikGVmatrahi"), d.kutular.kesinti[2]},
+                 {QStringLiteral("Per_GELIRLERTOPLAMI"), toplam.gelirler},
+                 {QStringLiteral("Per_KESINTILERTOPLAMI"), toplam.kesintiler},
+                 {QStringLiteral("Per_Net"), toplam.net}};
     QStringList adlar;
     QList<Para> degerler;
     for (const auto& [sutun, deger] : sutunlar) {
@@ -414,6 +412,7 @@ void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numarala
                               "ON CONFLICT DO UPDATE SET Tarih = excluded.Tarih"),
                {tablo, perNo, ay, QDateTime::currentDateTime()});
     is.commit();
+    return toplam;
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {

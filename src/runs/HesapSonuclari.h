@@ -108,11 +108,21 @@ const std::array<QString, 7>& DilBasliklari();          // " İngilizce" .. " Di
 std::optional<int> EslesenKesinti(int kazancSatiri);
 std::optional<int> EslesenKazanc(int kesintiSatiri);
 
-// The totals of the boxes as they stand. Earnings: rows 0..29 but 22 and 23 (row 23 too for kinds
-// 7, 10, 11). Deductions, each box as shown with two decimals: rows 0, 4, 5, 6, 11..25, rows 9 and
-// 10 for kinds 7, 10, 11, row 31 on a difference screen, rows 33..38.
-Para GelirlerToplami(std::span<const QString, kKazancSayisi> kazanc, int personelTuru);
-Para KesintilerToplami(std::span<const QString, kKesintiSayisi> kesinti, int personelTuru, const QString& formAdi);
+// The amounts of the boxes as they stand, by row.
+struct Kutular {
+  std::array<Para, kKazancSayisi> kazanc{};
+  std::array<Para, kKesintiSayisi> kesinti{};
+};
+struct Toplamlar {
+  Para gelirler, kesintiler, net;
+  friend bool operator==(const Toplamlar&, const Toplamlar&) = default;
+};
+// The three totals of the boxes: the one rule the screen shows and a correction stores. Earnings:
+// rows 0..29 but 22 and 23 (row 23 too for kinds 7, 10, 11). Deductions, each box as shown with two
+// decimals: rows 0, 4, 5, 6, 11..25 but 20, rows 9 and 10 for kinds 7, 10, 11, row 31 on a
+// difference screen, rows 33..38. Row 20, the stamp tax's minimum-wage exemption, is shown for
+// information: the stamp tax of row 4 is already net of it. The net is earnings less deductions.
+Toplamlar KutuToplamlari(const Kutular& kutular, int personelTuru, const QString& formAdi);
 // The sum of detail boxes, as the summary row shows it.
 Para DetayToplami(std::span<const QString> kutular);
 
@@ -121,12 +131,15 @@ Para DetayToplami(std::span<const QString> kutular);
 std::optional<Kayit> SonucSatiri(const Donem& donem, const QString& tablo, qint32 perNo, int ay);
 
 // ---- Corrections ------------------------------------------------------------------------------
-// What "Ka&yıt" stores: each tagged box's column and amount in screen order, then the income tax,
-// the monthly tax base and the three totals as the screen shows them.
+// What "Ka&yıt" stores: each tagged box's column and amount in screen order, then the income tax
+// (deductions row 0), the monthly tax base (deductions row 2) and the three totals, which the save
+// makes from the boxes itself (KutuToplamlari): no total is stored that is not the sum of its boxes.
 struct Duzeltme {
   QList<std::pair<QString, Para>> sutunlar;
   Para ohalTazminati;  // earnings row 16 (compensation item 5) into Per_OHALtazminati
-  Para gelirVergisi, aylikGvMatrahi, gelirlerToplami, kesintilerToplami, net;
+  Kutular kutular;
+  int personelTuru = 0;
+  QString formAdi;  // the screen that opened the results (row 31 counts on a difference screen)
 };
 // Writes the corrections into the person's row of month `ay` of `tablo` (adding the row when there
 // is none) in one unit of work and marks the row as corrected. A column the table does not have is
@@ -137,8 +150,9 @@ struct Duzeltme {
 // The row is keyed by the person's number: the write runs in a Numaralama::KisiBirimi of
 // `yuklenen` (what the screen loaded the person with): when he no longer holds the number,
 // Numaralama::NumaraKaydi names him and nothing is written.
-void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numaralama::Yukleme& yuklenen, qint32 perNo,
-                        int ay, const Duzeltme& d, bool satirYuklendi = false);
+// Returns the totals stored.
+Toplamlar DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Numaralama::Yukleme& yuklenen,
+                             qint32 perNo, int ay, const Duzeltme& d, bool satirYuklendi = false);
 // Whether the person's row of the month holds corrections typed on the screen.
 bool DuzeltilmisMi(const Donem& donem, const QString& tablo, qint32 perNo, int ay);
 // The persons of month `ay` of `tablo` whose rows hold corrections (for a run that is about to

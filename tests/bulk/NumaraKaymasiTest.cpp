@@ -404,7 +404,7 @@ const Yazar kYazarlar[] = {
        const Numaralama::Yukleme y = Numaralama::Kimlikle({*Cakisma::KisiOku(d.BordroDb, 4, 3)});
        return [d, y] {
          HesapSonuclari::Duzeltme duzeltme;
-         duzeltme.net = Para(4321);
+         duzeltme.kutular.kazanc[0] = Para(4321);  // the net the boxes make
          HesapSonuclari::DuzeltmeleriKaydet(d, QStringLiteral("Personel_Aylik_Hesap"), y, 4, 3, duzeltme, true);
          return QString();
        };

@@ -100,21 +100,24 @@ class ToplamTest : public ::testing::TestWithParam<ToplamDurumu> {};
 TEST_P(ToplamTest, TotalsOfTheBoxes) {
   // Every earnings box holds its row number + 1 (1..30); every deductions box its row number + 1,
   // typed with three decimals.
-  std::array<QString, kKazancSayisi> kazanc;
-  for (int i = 0; i < kKazancSayisi; ++i) kazanc[size_t(i)] = QString::number(i + 1);
-  std::array<QString, kKesintiSayisi> kesinti;
-  for (int i = 0; i < kKesintiSayisi; ++i) kesinti[size_t(i)] = QStringLiteral("%1,005").arg(i + 1);
-  EXPECT_EQ(GelirlerToplami(kazanc, GetParam().tur).toCText(2), GetParam().gelirler);
-  EXPECT_EQ(KesintilerToplami(kesinti, GetParam().tur, GetParam().formAdi).toCText(2), GetParam().kesintiler);
+  Kutular k;
+  for (int i = 0; i < kKazancSayisi; ++i) k.kazanc[size_t(i)] = Para(i + 1);
+  for (int i = 0; i < kKesintiSayisi; ++i)
+    k.kesinti[size_t(i)] = *Para::fromRegionalText(QStringLiteral("%1,005").arg(i + 1));
+  const Toplamlar t = KutuToplamlari(k, GetParam().tur, GetParam().formAdi);
+  EXPECT_EQ(t.gelirler.toCText(2), GetParam().gelirler);
+  EXPECT_EQ(t.kesintiler.toCText(2), GetParam().kesintiler);
+  EXPECT_EQ(t.net, t.gelirler - t.kesintiler);
 }
 // Earnings 1..30 = 465, less rows 22 and 23 (23 + 24): 418; kinds 7, 10, 11 keep row 23: 442.
-// Deductions (each box rounded to 1 + row + 0,01): rows 0, 4, 5, 6 (1+5+6+7 = 19), 11..25 (12..26 =
-// 285), 33..38 (34..39 = 219): 523 + 0,01 x 25 = 523,25; kinds 7, 10, 11 add rows 9, 10 (10 + 11 +
-// 0,02); a difference screen adds row 31 (32,01).
+// Deductions (each box rounded to 1 + row + 0,01): rows 0, 4, 5, 6 (1+5+6+7 = 19), 11..25 but 20
+// (12..26 less 21 = 264), 33..38 (34..39 = 219): 502 + 0,01 x 24 = 502,24; kinds 7, 10, 11 add rows
+// 9, 10 (10 + 11 + 0,02); a difference screen adds row 31 (32,01). Row 20, the stamp tax's
+// minimum-wage exemption, is inside the stamp tax of row 4 and counts in no total.
 INSTANTIATE_TEST_SUITE_P(Toplamlar, ToplamTest,
-                         ::testing::Values(ToplamDurumu{"Memur", 0, "Form_Maas_Hesabi", "418.00", "523.25"},
-                                           ToplamDurumu{"Sgk", 10, "Form_Maas_Hesabi", "442.00", "544.27"},
-                                           ToplamDurumu{"Fark", 0, "frmFarkMaas", "418.00", "555.26"}),
+                         ::testing::Values(ToplamDurumu{"Memur", 0, "Form_Maas_Hesabi", "418.00", "502.24"},
+                                           ToplamDurumu{"Sgk", 10, "Form_Maas_Hesabi", "442.00", "523.26"},
+                                           ToplamDurumu{"Fark", 0, "frmFarkMaas", "418.00", "534.25"}),
                          [](const auto& i) { return std::string(i.param.ad); });
 
 TEST(SonucEkrani, ADetailSumsItsBoxes) {
@@ -128,17 +131,22 @@ TEST_F(SonucVeriTest, CorrectionsAreStoredMarkedAndForgottenWhenTheRowIsWrittenA
   Duzeltme d;
   d.sutunlar = {{"Per_Sozlesme_Tutari", Para(1500)}, {"Per_EkTutar", Para(200)}, {"Per_EkTutar", Para(250)}};
   d.ohalTazminati = Para(40);
-  d.gelirVergisi = Para(100);
-  d.aylikGvMatrahi = Para(900);
-  d.gelirlerToplami = Para(1790);
-  d.kesintilerToplami = Para(100);
-  d.net = Para(1690);
+  // The boxes: earnings 1500 + 250 + 40, income tax 100, the monthly tax base 900 (in no total).
+  d.kutular.kazanc[0] = Para(1500);
+  d.kutular.kazanc[1] = Para(250);
+  d.kutular.kazanc[16] = Para(40);
+  d.kutular.kesinti[0] = Para(100);
+  d.kutular.kesinti[2] = Para(900);
   // No row yet: one is made.
   DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 7, 3, d);
   EXPECT_EQ(deger("SELECT Per_Sozlesme_Tutari FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 1500);
   EXPECT_EQ(deger("SELECT Per_Tutar FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 0);
   EXPECT_EQ(deger("SELECT Per_EkTutar FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 250);
   EXPECT_EQ(deger("SELECT Per_OHALtazminati FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 40);
+  EXPECT_EQ(deger("SELECT Per_GelirVergisi FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 100);
+  EXPECT_EQ(deger("SELECT Per_AylikGVmatrahi FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 900);
+  EXPECT_EQ(deger("SELECT Per_GelirlerToplami FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 1790);
+  EXPECT_EQ(deger("SELECT Per_KesintilerToplami FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 100);
   EXPECT_EQ(deger("SELECT Per_Net FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 1690);
   EXPECT_TRUE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3));
   EXPECT_FALSE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Kistel"), 7, 3));

@@ -163,7 +163,7 @@ TEST_F(KurumlarTesti, OnlyADatabaseThatIsNotReadyIsPreparedBeforeTheRun) {
 TEST_F(KurumlarTesti, CorrectedRowsAreCountedBeforeTheRunAndNamedAfterIt) {
   kisi(a_, 4, 1);  // hourly: no run pays the kind
   HesapSonuclari::Duzeltme duzeltme;
-  duzeltme.net = tl("123");
+  duzeltme.kutular.kazanc[0] = tl("123");  // the net the boxes make
   Donem a = durum().donem;
   a.KurumNo = 2;
   a.BordroDb = a_;

@@ -43,7 +43,7 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLonger
   eskiSonuc(6, kAy, "666");
   kisi(7, 1);  // hourly, with a row corrected by hand
   HesapSonuclari::Duzeltme duzeltme;
-  duzeltme.net = tl("777");
+  duzeltme.kutular.kazanc[0] = tl("777");  // the net the boxes make
   HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 7, kAy, duzeltme);
   // A civil servant who left before the 15th.
   memur(8, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", "2026-03-10"}});

@@ -1198,16 +1198,13 @@ void Form_Sabit::degisenleriAyir(Sabitler::AySabitleri& d) const {
 
 void Form_Sabit::KurumAdiGuncelle() {
   const QString ad = metin(QStringLiteral("W_OKUL_ADI")).trimmed();
-  try {
-    // The program's institution, still under its number (checked inside the unit).
-    Numaralama::KurumBirimi is(durum().donem);
-    const bool yazildi = durum().SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
-                                                 {ad, durum().AktifKurumNo}) > 0;
-    is.commit();
-    if (yazildi) ProgramDonemi::KurumAdiAyarla(ad);
-  } catch (const mvx::db::DbError&) {
-    // The name is a convenience of this screen: a failure leaves the stored name.
-  }
+  // The program's institution, still under its number (checked inside the unit). A database error
+  // reaches the save, which then writes nothing and says so.
+  Numaralama::KurumBirimi is(durum().donem);
+  const bool yazildi = durum().SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
+                                               {ad, durum().AktifKurumNo}) > 0;
+  is.commit();
+  if (yazildi) ProgramDonemi::KurumAdiAyarla(ad);
 }
 
 bool Form_Sabit::ozelKesintiSilmeOnayi() {
@@ -1258,10 +1255,10 @@ bool Form_Sabit::KAYITET() {
       const bool adDegisti = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != eskiAd.trimmed();
       const Sabitler::AyGorunumu yuklenen = yuklenen_.value_or(Sabitler::AyGorunumu{});
       // What another user saved since the month was loaded is not overwritten silently: the parts
-      // this save writes are compared with what is stored now. One unit across both databases: the
-      // shared database's part (the institution's name and codes, the contract bands) commits only
-      // after the payroll part (the month's row and its tables) has; a failure anywhere leaves
-      // both as they were.
+      // this save writes are compared with what is stored now. One unit of work over both
+      // databases: another user holding either makes the save fail with nothing written; a
+      // failure between the two commits (the payroll part first, then the shared database's part:
+      // the institution's name and codes, the contract bands) is said with what was written.
       const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
           {&sabit, &bordro}, yuklenen,
           [&] { return Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_); },
@@ -1279,6 +1276,16 @@ bool Form_Sabit::KAYITET() {
       if (sonuc != Cakisma::Sonuc::Kaydedildi) return false;  // the other user's values stay
       yuklenen_ = Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_);
       bosYillikDegerleriGoster();
+    } catch (const mvx::db::DbError& e) {
+      ProgramDonemi::KurumAdiAyarla(eskiAd);
+      kurumAdiDegisti_ = false;
+      if (!e.committed().isEmpty()) {
+        yarimKalanKayit(e);
+        return false;
+      }
+      mvx::ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.\n%1").arg(e.userMessage()),
+                     QStringLiteral("Uyarı"), this);
+      return false;
     } catch (const std::exception& e) {
       ProgramDonemi::KurumAdiAyarla(eskiAd);
       kurumAdiDegisti_ = false;
@@ -1302,6 +1309,28 @@ bool Form_Sabit::KAYITET() {
                         windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
                        this);
   return true;
+}
+
+void Form_Sabit::yarimKalanKayit(const mvx::db::DbError& e) {
+  const auto& bordro = durum().BordroDb;
+  const auto& sabit = durum().SabitDb;
+  const bool ayYazildi = e.committed().contains(bordro.filePath());
+  const bool ortakYazildi = e.committed().contains(sabit.filePath());
+  QStringList yazilan, yazilmayan;
+  (ayYazildi ? yazilan : yazilmayan) << QStringLiteral("ayın sabit bilgileri ve tabloları (bordro veritabanı)");
+  (ortakYazildi ? yazilan : yazilmayan)
+      << QStringLiteral("kurumun adı, MEBSIS kodu ve sözleşme yıl oranları (ortak veritabanı)");
+  // What is stored now is what the next save compares with: saving again writes the rest.
+  try {
+    yuklenen_ = Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_);
+  } catch (const std::exception&) {
+    // The next save then asks about the difference as another user's change.
+  }
+  mvx::ui::error(QStringLiteral("Sabit bilgiler yalnızca kısmen kaydedildi.\n\nKaydedilen: %1\nKaydedilemeyen: %2\n\n"
+                                "Kaydedilemeyenler için Kaydet'e yeniden basınız.\n\n%3")
+                     .arg(yazilan.join(QStringLiteral("; ")), yazilmayan.join(QStringLiteral("; ")), e.userMessage()),
+                 QStringLiteral("Uyarı"), this);
+  if (ayYazildi) donemNesneleriniYenile();
 }
 
 void Form_Sabit::donemNesneleriniYenile() {

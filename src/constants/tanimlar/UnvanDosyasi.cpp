@@ -75,8 +75,8 @@ UnvanDosyasi UnvanDosyasiniOku(const QString& yol, const QSet<int>& secilenTurle
 VarsayilanYuklemeSonucu UnvanTanimlamalariniYaz(const Database& bordroDb, const Database& sabitDb, int ay, int grup,
                                                 const UnvanDosyasi& dosya, bool oncekileriSil) {
   VarsayilanYuklemeSonucu sonuc;
-  mvx::db::UnitOfWork bordroIs(bordroDb);
-  mvx::db::UnitOfWork sabitIs(sabitDb);
+  // The titles (shared database) and their amounts (payroll database) are one save.
+  mvx::db::UnitOfWork is({bordroDb, sabitDb});
 
   if (oncekileriSil) {
     bordroDb.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"), {ay});
@@ -142,8 +142,7 @@ VarsayilanYuklemeSonucu UnvanTanimlamalariniYaz(const Database& bordroDb, const 
       }
     }
   }
-  sabitIs.commit();
-  bordroIs.commit();
+  is.commit();
   return sonuc;
 }
 

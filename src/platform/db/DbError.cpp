@@ -20,7 +20,23 @@ DbError::DbError(Kind kind, QString file, QString statement, QString sqliteMessa
       sqliteMessage_(std::move(sqliteMessage)),
       sqliteCode_(sqliteCode) {}
 
+DbError::DbError(const DbError& cause, QStringList committed, QStringList undone) : DbError(cause) {
+  committed_ = std::move(committed);
+  undone_ = std::move(undone);
+}
+
 QString DbError::userMessage() const {
+  if (!committed_.isEmpty()) {
+    auto adlar = [](const QStringList& dosyalar) {
+      QStringList a;
+      for (const QString& d : dosyalar) a << QLatin1Char('\'') + d + QLatin1Char('\'');
+      return a.join(QStringLiteral(", "));
+    };
+    DbError neden(*this);
+    neden.committed_.clear();
+    return QStringLiteral("Kayıt yarım kaldı: %1 veritabanına yazıldı, %2 veritabanına yazılamadı.\n\n%3")
+        .arg(adlar(committed_), adlar(undone_), neden.userMessage());
+  }
   const QString f = QLatin1Char('\'') + file_ + QLatin1Char('\'');
   QString text;
   switch (kind_) {

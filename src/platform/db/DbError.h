@@ -5,6 +5,7 @@
 // keeps the SQLite message and result code for diagnosis and gives a Turkish text for the user.
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace mvx::db {
@@ -25,6 +26,9 @@ class DbError : public std::runtime_error {
   };
 
   DbError(Kind kind, QString file, QString statement, QString sqliteMessage, int sqliteCode = 0);
+  // The failure `cause` of a unit of work over several databases that came after it had committed
+  // its work on the files `committed`: the work on those stays, the rest was undone.
+  DbError(const DbError& cause, QStringList committed, QStringList undone);
 
   Kind kind() const { return kind_; }
   // The database file (absolute path) the error happened on; empty when none was involved.
@@ -35,6 +39,10 @@ class DbError : public std::runtime_error {
   const QString& sqliteMessage() const { return sqliteMessage_; }
   // SQLite's extended result code, 0 when SQLite was not involved.
   int sqliteCode() const { return sqliteCode_; }
+  // The files a unit over several databases had committed when it failed (empty: nothing of the
+  // unit was written), and the files whose work was undone.
+  const QStringList& committed() const { return committed_; }
+  const QStringList& undone() const { return undone_; }
 
   // Turkish text for a message box: what went wrong and on which file.
   QString userMessage() const;
@@ -45,6 +53,7 @@ class DbError : public std::runtime_error {
   QString statement_;
   QString sqliteMessage_;
   int sqliteCode_;
+  QStringList committed_, undone_;
 };
 
 }  // namespace mvx::db

@@ -1145,7 +1145,7 @@ Numaralama::Yukleme Form_Per_Maas_Ayrinti::kayitYuklemesi() const {
   return Numaralama::Yukleme{gosterimKusagi_, {}};
 }
 
-bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
+bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme, Toplamlar* saklanan) {
   if (kimseYok_) return false;
   if (!tarihlerGecerli()) return false;
   if (auto* oran = qobject_cast<QLineEdit*>(alanlar_.value(QStringLiteral("W_Per_Maas_Orani")));
@@ -1157,8 +1157,9 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
   const QString rutin =
       kRutin + (duzeltme ? QStringLiteral(":Cmd_Save_Click") : QStringLiteral(":Cmd_Save_Gelir_Click"));
   auto duzeltmeleriYaz = [&] {
-    DuzeltmeleriKaydet(donem(), SonucTablosu(formAdi_), kayitYuklemesi(), perNo_, gosterilenAy_, *duzeltme,
-                       sonucYuklendi_);
+    const Toplamlar t = DuzeltmeleriKaydet(donem(), SonucTablosu(formAdi_), kayitYuklemesi(), perNo_, gosterilenAy_,
+                                           *duzeltme, sonucYuklendi_);
+    if (saklanan) *saklanan = t;
   };
   auto duzeltmelerYazildi = [&] {
     if (!duzeltme) return;
@@ -1269,15 +1270,18 @@ void Form_Per_Maas_Ayrinti::degisti(bool tutar) {
   davranis_->markChanged();
 }
 
+Kutular Form_Per_Maas_Ayrinti::kutular() const {
+  Kutular k;
+  for (int i = 0; i < kKazancSayisi; ++i) k.kazanc[size_t(i)] = kutu(Text1_[size_t(i)]);
+  for (int i = 0; i < kKesintiSayisi; ++i) k.kesinti[size_t(i)] = kutu(Text2_[size_t(i)]);
+  return k;
+}
+
 void Form_Per_Maas_Ayrinti::toplamlariYaz() {
-  std::array<QString, kKazancSayisi> kazanc;
-  for (int i = 0; i < kKazancSayisi; ++i) kazanc[size_t(i)] = Text1_[size_t(i)]->text();
-  std::array<QString, kKesintiSayisi> kesinti;
-  for (int i = 0; i < kKesintiSayisi; ++i) kesinti[size_t(i)] = Text2_[size_t(i)]->text();
-  LblGelirlerToplami_->setText(tutarMetni(GelirlerToplami(kazanc, personelTuru_)));
-  LblKesintilerToplami_->setText(tutarMetni(KesintilerToplami(kesinti, personelTuru_, formAdi_)));
-  LblNetToplami_->setText(
-      tutarMetni(KutuDegeri(LblGelirlerToplami_->text()) - KutuDegeri(LblKesintilerToplami_->text())));
+  const Toplamlar t = KutuToplamlari(kutular(), personelTuru_, formAdi_);
+  LblGelirlerToplami_->setText(tutarMetni(t.gelirler));
+  LblKesintilerToplami_->setText(tutarMetni(t.kesintiler));
+  LblNetToplami_->setText(tutarMetni(t.net));
 }
 
 void Form_Per_Maas_Ayrinti::kazancDegisti(int satir) {
@@ -1337,13 +1341,16 @@ bool Form_Per_Maas_Ayrinti::Cmd_Save_Click() {
   for (NumberEdit* k : Text6_) ekle(k);
   for (NumberEdit* k : Text5_) ekle(k);
   d.ohalTazminati = kutu(Text1_[16]);
-  d.gelirVergisi = kutu(Text2_[0]);
-  d.aylikGvMatrahi = kutu(Text2_[2]);
-  d.gelirlerToplami = KutuDegeri(LblGelirlerToplami_->text());
-  d.kesintilerToplami = KutuDegeri(LblKesintilerToplami_->text());
-  d.net = KutuDegeri(LblNetToplami_->text());
-  if (!alanlariKaydet(&d)) return false;
+  d.kutular = kutular();
+  d.personelTuru = personelTuru_;
+  d.formAdi = formAdi_;
+  Toplamlar saklanan;
+  if (!alanlariKaydet(&d, &saklanan)) return false;
   davranis_->setChanged(false);
+  // What the save stored, the totals as the boxes make them.
+  mvx::ui::info(QStringLiteral("Düzeltmeler kaydedildi.\n\nGelirler Toplamı: %1\nKesintiler Toplamı: %2\nNet Ele Geçen: %3")
+                    .arg(tutarMetni(saklanan.gelirler), tutarMetni(saklanan.kesintiler), tutarMetni(saklanan.net)),
+                QStringLiteral("Bilgi"), this);
   return true;
 }
 

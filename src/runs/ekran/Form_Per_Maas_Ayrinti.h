@@ -139,7 +139,10 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   bool tarihlerGecerli();
   QList<std::pair<QString, QVariant>> alanDegerleri() const;
   // Saves the changed fields and, with `duzeltme`, the corrections of the results with them.
-  bool alanlariKaydet(const HesapSonuclari::Duzeltme* duzeltme = nullptr);
+  // `saklanan`: where the corrections' save puts the totals it stored.
+  bool alanlariKaydet(const HesapSonuclari::Duzeltme* duzeltme = nullptr, HesapSonuclari::Toplamlar* saklanan = nullptr);
+  // The amount boxes as they stand.
+  HesapSonuclari::Kutular kutular() const;
   bool kisiyeGec(bool sonraki);
   void detayAc(QWidget* panel, QWidget* dugme);
   bool paneliKapat();

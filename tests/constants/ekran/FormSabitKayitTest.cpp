@@ -3,6 +3,7 @@
 #include "support/Fikstur.h"
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "common/CakismaDenetimi.h"
 #include "common/Metinler.h"
@@ -72,6 +73,87 @@ TEST_F(FormSabitKayitTest, ASuccessfulSaveWritesBothDatabases) {
   EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("YENİ AD"));
   EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("222"));
   EXPECT_EQ(durum().AktifKurumAdi, QStringLiteral("YENİ AD"));
+}
+
+// Another copy of the program reads the shared database past the busy wait while the save runs:
+// the save writes nothing to either database and says so; once the reader is gone it saves both.
+TEST_F(FormSabitKayitTest, AReaderOfTheSharedDatabaseMakesTheSaveWriteNothing) {
+  const int ay = durum().AktifAy;
+  const double katsayi = Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi;
+  Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("1,5"));
+  f.key(Qt::Key_Tab);
+  f.typeInto(QStringLiteral("W_OKUL_ADI"), QStringLiteral("YENİ AD"));
+  f.key(Qt::Key_Tab);
+  {
+    mvx::test::BaskaKullanici okuyan(sabit());
+    okuyan.db().execute(QStringLiteral("BEGIN"));
+    okuyan.db().lookup(QStringLiteral("SELECT COUNT(*) FROM Okullar"));
+    sabit().execute(QStringLiteral("PRAGMA busy_timeout = 20"));
+    answers().answer(Answer::Ok);  // the failure
+    EXPECT_FALSE(form.KAYITET());
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
+        QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.")));
+    EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, katsayi) << "the month is as it was";
+    EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("ESKİ AD"));
+    EXPECT_EQ(durum().AktifKurumAdi, QStringLiteral("ESKİ AD"));
+    okuyan.db().execute(QStringLiteral("ROLLBACK"));
+  }
+  answers().clear();
+  answers().answer(Answer::Ok);  // the note of the save
+  EXPECT_TRUE(form.KAYITET());
+  EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, 1.5);
+  EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("YENİ AD"));
+}
+
+// The shared database's commit fails after the payroll database's (a full disk, an I/O error;
+// here its commit hook refuses it): the message names what was written and what was not, and the
+// next save writes the rest without taking the save's own write for another user's change.
+TEST_F(FormSabitKayitTest, AFailureBetweenTheTwoCommitsSaysWhatWasWritten) {
+  const int ay = durum().AktifAy;
+  Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("1,5"));
+  f.key(Qt::Key_Tab);
+  f.typeInto(QStringLiteral("txtMebsisNo"), QStringLiteral("222"));
+  f.key(Qt::Key_Tab);
+  sqlite3_commit_hook(sabit().handle(), [](void*) { return 1; }, nullptr);
+  answers().answer(Answer::Ok);  // the failure
+  EXPECT_FALSE(form.KAYITET());
+  sqlite3_commit_hook(sabit().handle(), nullptr, nullptr);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString metin = answers().messages()[0].request.text;
+  EXPECT_TRUE(metin.startsWith(QStringLiteral(
+      "Sabit bilgiler yalnızca kısmen kaydedildi.\n\nKaydedilen: ayın sabit bilgileri ve tabloları (bordro veritabanı)\n"
+      "Kaydedilemeyen: kurumun adı, MEBSIS kodu ve sözleşme yıl oranları (ortak veritabanı)")))
+      << metin.toStdString();
+  EXPECT_TRUE(metin.contains(sabit().filePath())) << metin.toStdString();
+  EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, 1.5);
+  EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("111"));
+  // Saved again: the rest is written, and nothing is asked.
+  answers().clear();
+  answers().answer(Answer::Ok);  // the note of the save
+  EXPECT_TRUE(form.KAYITET());
+  EXPECT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("222"));
+}
+
+// A database error of the institution's name is the save's failure, never a silent success.
+TEST_F(FormSabitKayitTest, AFailureOfTheNameIsTheSavesFailure) {
+  Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("W_OKUL_ADI"), QStringLiteral("YENİ AD"));
+  f.key(Qt::Key_Tab);
+  mvx::test::Fikstur(sabit()).execute(QStringLiteral(
+      "CREATE TRIGGER ad_yazilamaz BEFORE UPDATE OF OkulAdi ON Okullar BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+  answers().answer(Answer::Ok);  // the failure
+  EXPECT_FALSE(form.KAYITET());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(QStringLiteral("Sabit bilgiler kaydedilemedi")));
+  EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("ESKİ AD"));
+  EXPECT_EQ(durum().AktifKurumAdi, QStringLiteral("ESKİ AD"));
 }
 
 }  // namespace

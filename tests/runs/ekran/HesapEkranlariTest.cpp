@@ -99,7 +99,7 @@ TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   memur(2);
   eskiSonuc(1, 2, "1");  // the year's earlier months are in the program: nothing to say of them
   HesapSonuclari::Duzeltme d;
-  d.net = tl("123");
+  d.kutular.kazanc[0] = tl("123");  // the net the boxes make
   HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 2, kAy, d);
   Form_Maas_Hesabi form(istek(Form_Maas_Hesabi::kAd));
   answers().answer(Answer::No);
@@ -593,7 +593,7 @@ TEST_F(KurumEkranTesti, TheRunsOverInstitutionsAskOnceBeforeReplacingCorrectedRe
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
     HesapSonuclari::Duzeltme duzeltme;
-    duzeltme.net = tl("123");
+    duzeltme.kutular.kazanc[0] = tl("123");  // the net the boxes make
     HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(a.BordroDb), 1, d.ay, duzeltme);
     const auto form = d.yap();
     FormDriver f(form.get());

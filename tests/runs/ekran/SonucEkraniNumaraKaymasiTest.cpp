@@ -144,8 +144,10 @@ TEST_P(SonucEkraniNumaraKaymasi, AfterAnActionTheScreenFollowsItsPersonAndTheNex
   f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
   FormDriver(f.get()).typeInto("W_Per_Derece", "5");
   tutarKutusu(*f, "Per_Tutar").setText("4321,00");
+  answers().answer(Answer::Ok);  // the note of what the save stored
   EXPECT_TRUE(f->Cmd_Save_Click());
-  EXPECT_TRUE(answers().messages().empty());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith("Düzeltmeler kaydedildi."));
   EXPECT_EQ(kisininDegeri("Per_Ad", 3).toString().trimmed(), "FATMA");
   EXPECT_EQ(kisininDegeri("Per_Derece", 3).toInt(), 5);
   EXPECT_EQ(kisininDegeri("Per_Tutar", 3, "Personel_Aylik_Hesap").toDouble(), 4321.0);

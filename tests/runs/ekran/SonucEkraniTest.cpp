@@ -149,6 +149,7 @@ TEST_F(SonucEkraniTest, CorrectionsAreSavedThenARecalculationAsksBeforeReplacing
   auto f = ac();
   FormDriver d(f.get());
   d.typeInto("Text1_1", "300");
+  answers().answer(Answer::Ok);  // the note of what the save stored
   d.click("Cmd_Save");
   EXPECT_EQ(sonucDegeri("Per_EkTutar"), 300);
   // The totals as the screen shows them: earnings 1000 + 300 + 10 + 50, deductions 50 + 30.
@@ -171,7 +172,60 @@ TEST_F(SonucEkraniTest, CorrectionsAreSavedThenARecalculationAsksBeforeReplacing
   EXPECT_NE(sonucDegeri("Per_EkTutar"), 300);
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
   EXPECT_FALSE(f->findChild<QLabel*>("lblDuzeltme")->isVisible());
-  EXPECT_EQ(answers().messages().at(0).request.title, "Dikkat");
+  EXPECT_EQ(answers().messages().at(0).request.text,
+            "Düzeltmeler kaydedildi.\n\nGelirler Toplamı: 1.360,00\nKesintiler Toplamı: 80,00\nNet Ele Geçen: 1.280,00");
+  EXPECT_EQ(answers().messages().at(1).request.title, "Dikkat");
+}
+
+// The totals of a correction are the sums of its boxes: saved with nothing typed, a calculated
+// row keeps the run's own totals (the stamp tax's minimum-wage exemption shown beside the stamp tax
+// is not a second deduction); an earning typed in raises the net by itself less the taxes typed
+// with it; the save says what it stored.
+TEST_F(SonucEkraniTest, ACorrectionStoresTheTotalsOfItsBoxes) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.click("Cmd_Hesap");  // the run's own row
+  ASSERT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
+  ASSERT_GT(sonucDegeri("Per_AsgariDamgaIstisnasi_DV"), 0) << "the month has a stamp-tax exemption to show";
+  const Para gelir = Para::fromDoubleBankers(sonucDegeri("Per_GelirlerToplami"));
+  const Para kesinti = Para::fromDoubleBankers(sonucDegeri("Per_KesintilerToplami"));
+  const Para net = Para::fromDoubleBankers(sonucDegeri("Per_Net"));
+  ASSERT_EQ(gelir - kesinti, net);
+  const auto toplamlar = [&] {
+    return std::array<Para, 3>{Para::fromDoubleBankers(sonucDegeri("Per_GelirlerToplami")),
+                               Para::fromDoubleBankers(sonucDegeri("Per_KesintilerToplami")),
+                               Para::fromDoubleBankers(sonucDegeri("Per_Net"))};
+  };
+  const auto not_ = [](const Para& g, const Para& k, const Para& n) {
+    return QStringLiteral("Düzeltmeler kaydedildi.\n\nGelirler Toplamı: %1\nKesintiler Toplamı: %2\nNet Ele Geçen: %3")
+        .arg(g.toRegionalText(2, true), k.toRegionalText(2, true), n.toRegionalText(2, true));
+  };
+
+  // Nothing typed: the run's totals.
+  answers().answer(Answer::Ok);  // the note of the save
+  d.click("Cmd_Save");
+  EXPECT_EQ(toplamlar(), (std::array<Para, 3>{gelir, kesinti, net}));
+  ASSERT_FALSE(answers().messages().empty());
+  EXPECT_EQ(answers().messages().back().request.text, not_(gelir, kesinti, net));
+
+  // 100 of additional amount: the earnings rise by 100 and the deductions stay (no deduction box
+  // changed), so the net rises by 100.
+  const Para ekTutar = kutu(*f, "Text1_1").amount().value_or(Para());
+  d.typeInto("Text1_1", (ekTutar + Para(100)).toRegionalText(2, false));
+  EXPECT_EQ(yazi(*f, "LblGelirlerToplami"), (gelir + Para(100)).toRegionalText(2, true));
+  EXPECT_EQ(yazi(*f, "LblKesintilerToplami"), kesinti.toRegionalText(2, true));
+  EXPECT_EQ(yazi(*f, "LblNetToplami"), (net + Para(100)).toRegionalText(2, true));
+  // Its taxes typed by hand: income tax 15 % of 100 = 15,00; stamp tax 7,59 per mille of 100 = 0,76.
+  const Para gv = kutu(*f, "Text2_0").amount().value_or(Para()), dv = kutu(*f, "Text2_4").amount().value_or(Para());
+  d.typeInto("Text2_0", (gv + Para(15)).toRegionalText(2, false));
+  d.typeInto("Text2_4", (dv + *Para::fromRegionalText(u"0,76")).toRegionalText(2, false));
+  const Para yeniNet = net + *Para::fromRegionalText(u"84,24");
+  EXPECT_EQ(yazi(*f, "LblNetToplami"), yeniNet.toRegionalText(2, true));
+  answers().answer(Answer::Ok);  // the note of the save
+  d.click("Cmd_Save");
+  const Para yeniKesinti = kesinti + *Para::fromRegionalText(u"15,76");
+  EXPECT_EQ(toplamlar(), (std::array<Para, 3>{gelir + Para(100), yeniKesinti, yeniNet}));
+  EXPECT_EQ(answers().messages().back().request.text, not_(gelir + Para(100), yeniKesinti, yeniNet));
 }
 
 TEST_F(SonucEkraniTest, NothingIsChangedWithoutTheWriteRightOrInAnotherMonth) {
