@@ -3,6 +3,7 @@
 #include "common/Okuyucular.h"
 #include "common/Program.h"
 #include "engine/Act_Gel_Ver_Mat.h"
+#include "engine/KumulatifMatrah.h"
 #include "engine/ListeOnaylari.h"
 #include "payrolls/BordroOrtak.h"
 #include "platform/db/Schema.h"
@@ -12,19 +13,26 @@ namespace GelirVergisiMatrahi {
 namespace {
 
 // Adds SUM(expression) per person of `tablo` over the months chosen; nothing when the table or a
-// column is missing.
+// column is missing. The expression and the condition name the table's columns as s.column. A row
+// counts for its number only when the number's personnel row of its month is the same person as
+// that of month `buAy` (the engine's identity join, Hesaplama::KaynakSorgusu): a month whose
+// numbers moved on their own adds nobody's figures to another person.
 void ekle(const mvx::db::Database& db, QHash<qint32, Para>& m, const QString& tablo, const QStringList& sutunlar,
-          const QString& ifade, const QString& ayKosulu, const QVariantList& degerler, std::optional<qint32> kisi) {
+          const QString& ifade, const QString& ayKosulu, const QVariantList& degerler, std::optional<qint32> kisi,
+          int buAy) {
   if (!mvx::db::tableExists(db, tablo)) return;
   for (const QString& s : sutunlar)
     if (!mvx::db::columnExists(db, tablo, s)) return;
-  QString sql = QStringLiteral("SELECT Per_Sira_No, SUM(ROUND((%1) * 10000)) FROM %2 WHERE %3").arg(ifade, tablo, ayKosulu);
+  QString kosul = ayKosulu;
   mvx::db::Params p = mvx::db::Params::fromList(degerler);
   if (kisi) {
-    sql += QStringLiteral(" AND Per_Sira_No = ?");
+    kosul += QStringLiteral(" AND s.Per_Sira_No = ?");
     p.add(*kisi);
   }
-  sql += QStringLiteral(" GROUP BY Per_Sira_No");
+  const QByteArray ad = tablo.toLatin1();
+  const QString sql = Hesaplama::KaynakSorgusu(true, "Per_Sira_No", QStringLiteral("SUM(ROUND((%1) * 10000))").arg(ifade),
+                                               ad.constData(), kosul, true,
+                                               {QStringLiteral("s.Per_Ay"), QString::number(buAy)});
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
     if (c.isNull(0)) continue;
     m[c.value(0).toInt()] += Para::fromTenThousandths(c.value(1).toLongLong());
@@ -35,26 +43,29 @@ QHash<qint32, Para> topla(const Donem& donem, const Kaynaklar& k, std::optional<
   QHash<qint32, Para> m;
   const mvx::db::Database& db = donem.BordroDb;
   const int sonAy = std::min(donem.Ay, 12);
-  const QString ayKadar = QStringLiteral("Per_Ay BETWEEN 1 AND ?");
-  auto tutar = [](const QString& s) { return QStringLiteral("COALESCE(%1, 0)").arg(s); };
+  // Who a number is: its person of the list's month.
+  const int buAy = donem.Ay;
+  const QString ayKadar = QStringLiteral("s.Per_Ay BETWEEN 1 AND ?");
+  auto tutar = [](const QString& s) { return QStringLiteral("COALESCE(s.%1, 0)").arg(s); };
   if (k.normal) {
     ekle(db, m, QStringLiteral("Personel_Genel"), {QStringLiteral("Per_EkMatrah_Plus"), QStringLiteral("Per_EkMatrah_Minus")},
-         tutar(QStringLiteral("Per_EkMatrah_Plus")) + u'-' + tutar(QStringLiteral("Per_EkMatrah_Minus")), ayKadar, {sonAy}, kisi);
+         tutar(QStringLiteral("Per_EkMatrah_Plus")) + u'-' + tutar(QStringLiteral("Per_EkMatrah_Minus")), ayKadar, {sonAy}, kisi,
+         buAy);
     ekle(db, m, QStringLiteral("Personel_Aylik_Hesap"), {QStringLiteral("Per_AylikGVmatrahi")},
-         tutar(QStringLiteral("Per_AylikGVmatrahi")), ayKadar, {sonAy}, kisi);
+         tutar(QStringLiteral("Per_AylikGVmatrahi")), ayKadar, {sonAy}, kisi, buAy);
   }
   if (k.fark)
     ekle(db, m, QStringLiteral("Personel_Aylik_Hesap"), {QStringLiteral("Per_AylikGVmatrahi")},
-         tutar(QStringLiteral("Per_AylikGVmatrahi")), QStringLiteral("Per_Ay BETWEEN 13 AND 22"), {}, kisi);
+         tutar(QStringLiteral("Per_AylikGVmatrahi")), QStringLiteral("s.Per_Ay BETWEEN 13 AND 22"), {}, kisi, buAy);
   if (k.ekders)
     ekle(db, m, QStringLiteral("Ekders_Hesaplari"), {QStringLiteral("GelirVergisiMatrahi")},
-         tutar(QStringLiteral("GelirVergisiMatrahi")), ayKadar, {sonAy}, kisi);
+         tutar(QStringLiteral("GelirVergisiMatrahi")), ayKadar, {sonAy}, kisi, buAy);
   if (k.terfi)
     ekle(db, m, QStringLiteral("Personel_Terfii"), {QStringLiteral("Per_Gv_Matrahi")}, tutar(QStringLiteral("Per_Gv_Matrahi")),
-         ayKadar, {sonAy}, kisi);
+         ayKadar, {sonAy}, kisi, buAy);
   if (k.kistel)
     ekle(db, m, QStringLiteral("Personel_Kistel"), {QStringLiteral("Per_AylikGVmatrahi")},
-         tutar(QStringLiteral("Per_AylikGVmatrahi")), ayKadar, {sonAy}, kisi);
+         tutar(QStringLiteral("Per_AylikGVmatrahi")), ayKadar, {sonAy}, kisi, buAy);
   return m;
 }
 

@@ -189,6 +189,9 @@ NumaraHaritasi SiraNoDuzenle(const Database& db, const QList<qint32>& sira, mvx:
                    .arg(tablo, k));
     db.execute(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %2 < 0").arg(tablo, k));
   }
+  // The numbers kept as values (the paymaster) follow their persons; a person no longer here
+  // (cancelled, transferred) is nobody's any more.
+  Sema::KisiReferanslariniTasi(db, harita);
   db.execute(QStringLiteral("DROP TABLE temp.MVX_NUMARA"));
   ilerleme.kisi(QString(), 0);
   return harita;

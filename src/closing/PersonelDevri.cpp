@@ -20,6 +20,7 @@
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/money/Para.h"
+#include "schema/KisiTablolari.h"
 
 namespace Kapanis {
 
@@ -514,7 +515,13 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
   const QString adim = QStringLiteral("Personel Bilgileri Aktarılıyor");
   ilerleme.kisi(adim, 0);
   const qint64 kisiler = kisiSayisi(db, ay);
-  if (kisiler == 0) return;
+  // The new year's numbers of the persons carried: the numbers kept as values (the paymaster)
+  // follow them; one left out is nobody's there.
+  QHash<qint32, qint32> harita;
+  if (kisiler == 0) {
+    Sema::KisiReferanslariniTasi(yeni, harita);
+    return;
+  }
 
   // Who is left out: leavers before the 14th of the month before (kinds 0, 1, 4) or before the
   // start of the institution's own insurance month (every other kind).
@@ -544,12 +551,14 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
     const qint32 eskiNo = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
     Satir y = PersonelSatiriniDevret(k, b);
     y[QStringLiteral("Per_Sira_No")] = ++yeniNo;
+    harita.insert(eskiNo, yeniNo);
     const IcraToplamlari icra = digerBilgileriAktar(yaz, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplamTutar);
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilenToplami);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhutToplami);
     genel.ekle(y);
   });
+  Sema::KisiReferanslariniTasi(yeni, harita);
 }
 
 }  // namespace Kapanis

@@ -7,6 +7,7 @@
 #include "platform/archive/ArchiveReader.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/SharedFile.h"
@@ -589,6 +590,22 @@ void kurumListesiniKoru(const QString& uye, const QString& canli) {
   Numaralama::KurumBirimi is(db);
   db.execute(QStringLiteral("DELETE FROM main.Okullar"));
   db.execute(QStringLiteral("INSERT INTO main.Okullar (%1) SELECT %1 FROM canli.Okullar").arg(liste));
+  // The notes of the institutions whose payroll databases hold corrected results go with the list
+  // in force and with those databases, which the restore leaves: the backup day's notes would
+  // leave out corrections made since, and a run over many institutions would pass them over.
+  const QString notlar = QStringLiteral("MVX_DUZELTME_KURUMLARI");
+  const bool canlidaVar =
+      db.lookup(QStringLiteral("SELECT COUNT(*) FROM canli.sqlite_master WHERE type = 'table' AND name = ?"), {notlar})
+          .toInt() > 0;
+  if (canlidaVar && !mvx::db::tableExists(db, notlar))
+    db.execute(db.lookup(QStringLiteral("SELECT sql FROM canli.sqlite_master WHERE type = 'table' AND name = ?"), {notlar})
+                   .toString());
+  if (mvx::db::tableExists(db, notlar)) {
+    db.execute(QStringLiteral("DELETE FROM main.MVX_DUZELTME_KURUMLARI"));
+    if (canlidaVar)
+      db.execute(QStringLiteral("INSERT INTO main.MVX_DUZELTME_KURUMLARI (KurumNo, Yil, Tablo, Per_Ay) "
+                                "SELECT KurumNo, Yil, Tablo, Per_Ay FROM canli.MVX_DUZELTME_KURUMLARI"));
+  }
   is.commit();
 }
 
@@ -787,6 +804,20 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
     if (!h.veritabani || !QFileInfo::exists(h.hedef)) continue;
     const QString neden = MesgulMu(h.hedef);
     if (!neden.isEmpty()) reddetVeBosalt(neden + QStringLiteral("\nHiçbir dosya değiştirilmedi."));
+  }
+  // 7a. Another copy that has open what the restore replaces would go on under files changed
+  // beneath it: the restore of an institution's year waits for the copies that have that year open,
+  // any other for every copy with an institution (or the institution selection) open. They are
+  // named; nothing is put back.
+  {
+    const QStringList acik = istek.tur == Tur::Kayit
+                                 ? Numaralama::KurumYiliAcikOlanlar(istek.programYolu, istek.kurumNo, istek.calismaYili)
+                                 : Numaralama::KurumuAcikOlanlar(istek.programYolu);
+    if (!acik.isEmpty())
+      reddetVeBosalt(QStringLiteral("Yedeğin geri yükleyeceği dosyalar şu anda başka kullanıcılarda açık:\n%1\nLütfen o "
+                                    "kullanıcılar programdan çıktıktan sonra yeniden deneyiniz. Hiçbir dosya "
+                                    "değiştirilmedi.")
+                         .arg(acik.join(u'\n')));
   }
   NoktayaGelindi("hedefler-denetlendi");
 

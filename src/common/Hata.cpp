@@ -17,7 +17,23 @@ long HataKodu(const std::exception& hata) {
   return 0;
 }
 
+namespace {
+// An IsHatasi of another routine that keeps what the original says of itself.
+class CevrilenHata : public IsHatasi {
+ public:
+  CevrilenHata(const std::exception& neden, const QString& rutin)
+      : IsHatasi(HataMetni(neden), rutin, HataKodu(neden)) {
+    if (OngorulenRet(neden)) ongorulenRetOlarakIsaretle();
+  }
+};
+}  // namespace
+
+bool OngorulenRet(const std::exception& hata) {
+  const auto* is = dynamic_cast<const IsHatasi*>(&hata);
+  return is && is->ongorulenRet();
+}
+
 IsHatasi IsHatasinaCevir(const std::exception& neden, const QString& rutin) {
   if (const auto* is = dynamic_cast<const IsHatasi*>(&neden); is && !is->rutin().isEmpty()) return *is;
-  return IsHatasi(HataMetni(neden), rutin, HataKodu(neden));
+  return CevrilenHata(neden, rutin);
 }

@@ -18,12 +18,23 @@ class IsHatasi : public std::runtime_error {
   const QString& mesaj() const { return mesaj_; }
   const QString& rutin() const { return rutin_; }
   long kod() const { return kod_; }
+  // A refusal the work foresees (the numbers another user moved meanwhile: nothing was written):
+  // the officer is warned how to go on, never shown an unexpected error. Kept through
+  // IsHatasinaCevir.
+  bool ongorulenRet() const { return ongorulenRet_; }
+
+ protected:
+  void ongorulenRetOlarakIsaretle() { ongorulenRet_ = true; }
 
  private:
   QString mesaj_;
   QString rutin_;
   long kod_;
+  bool ongorulenRet_ = false;
 };
+
+// Whether `hata` is a foreseen refusal (IsHatasi::ongorulenRet).
+bool OngorulenRet(const std::exception& hata);
 
 // The Turkish text of any error: an IsHatasi's message, the database layer's text for the user,
 // else what() read as UTF-8.

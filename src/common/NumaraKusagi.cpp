@@ -67,6 +67,7 @@ QString dosyasi(const db::Database& d, const QString& sema) {
 
 int beyan(Birim tur) {
   if (tur == Birim::Kisi) throw std::logic_error("Numaralama::Birim::Kisi is opened by KisiBirimi only");
+  if (tur == Birim::Kurum) throw std::logic_error("Numaralama::Birim::Kurum is opened by KurumBirimi and KurumTuru only");
   return int(tur);
 }
 
@@ -501,7 +502,9 @@ QString RetMetni(const QList<Kayan>& kayanlar) {
 }
 
 NumaraKaydi::NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin)
-    : IsHatasi(RetMetni(kayanlar), rutin), kayanlar_(std::move(kayanlar)) {}
+    : IsHatasi(RetMetni(kayanlar), rutin), kayanlar_(std::move(kayanlar)) {
+  ongorulenRetOlarakIsaretle();
+}
 
 KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, const QString& rutin)
     : db_(bordroDb), is_(bordroDb, int(Birim::Kisi)) {
@@ -587,11 +590,73 @@ void KurumDenetle(const Donem& donem) {
                           .arg(donem.KurumNo));
 }
 
-KurumBirimi::KurumBirimi(const db::Database& sabitDb) : is_(sabitDb, Birim::Kurum) {}
+KurumBirimi::KurumBirimi(const db::Database& sabitDb) : is_(sabitDb, int(Birim::Kurum)) {}
 
-KurumBirimi::KurumBirimi(const Donem& donem) : is_(donem.SabitDb, Birim::Kurum) {
+KurumBirimi::KurumBirimi(const Donem& donem) : is_(donem.SabitDb, int(Birim::Kurum)) {
   kurumDenetle(donem, QStringLiteral("%1 numaralı kurumun bilgileri kaydedilmedi. Lütfen kurumu yeniden seçiniz.")
                           .arg(donem.KurumNo));
+}
+
+KurumYuklemesi KurumlariYukle(const db::Database& sabitDb) {
+  KurumYuklemesi y;
+  y.kusak = Kusak(sabitDb);  // before the rows: a move between the two is seen as a move
+  for (db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();)
+    y.kurumlar.append({c.value(0).toInt(), c.value(1).toString()});
+  return y;
+}
+
+namespace {
+// Of the institutions listed in `yuklenen`, those still under their numbers (inside the caller's
+// unit of work); the others named where they are now.
+void kurumlariAyir(const db::Database& sabitDb, const KurumYuklemesi& yuklenen, QSet<int>& tutanlar,
+                   QStringList& gecilenler) {
+  if (yuklenen.kusak < 0) {
+    for (const KurumKaydi& k : yuklenen.kurumlar)
+      gecilenler << QStringLiteral("%1 (%2): kurum listesi okunmadan yazılamaz.").arg(k.ad.simplified()).arg(k.no);
+    return;
+  }
+  const bool kaydi = Kusak(sabitDb) != yuklenen.kusak;
+  QHash<int, QString> simdi;
+  if (kaydi)
+    for (db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar")); c.next();)
+      simdi.insert(c.value(0).toInt(), c.value(1).toString().simplified());
+  for (const KurumKaydi& k : yuklenen.kurumlar) {
+    const QString ad = k.ad.simplified();
+    if (!kaydi || (simdi.contains(k.no) && simdi.value(k.no).compare(ad, Qt::CaseInsensitive) == 0))
+      tutanlar.insert(k.no);
+    else
+      gecilenler << QStringLiteral("%1 (%2):%3").arg(ad).arg(k.no).arg(KurumNerede(sabitDb, ad));
+  }
+}
+}  // namespace
+
+KurumBirimi::KurumBirimi(const db::Database& sabitDb, const KurumYuklemesi& yuklenen)
+    : is_(sabitDb, int(Birim::Kurum)) {
+  kurumlariAyir(sabitDb, yuklenen, yazilacak_, gecilenler_);
+}
+
+KurumTuru::KurumTuru(const db::Database& sabitDb, const KurumYuklemesi& yuklenen, int no, const QString& rutin) {
+  if (!sabitDb.inTransaction()) throw std::logic_error("Numaralama::KurumTuru outside a unit of work");
+  KurumYuklemesi biri{yuklenen.kusak, {}};
+  for (const KurumKaydi& k : yuklenen.kurumlar)
+    if (k.no == no) biri.kurumlar << k;
+  if (biri.kurumlar.isEmpty()) biri.kurumlar << KurumKaydi{no, QString()};
+  QSet<int> tutanlar;
+  QStringList gecilenler;
+  kurumlariAyir(sabitDb, biri, tutanlar, gecilenler);
+  if (!tutanlar.contains(no))
+    throw IsHatasi(QStringLiteral("Kurum listesi siz bu bilgileri ekrana getirdikten sonra başka bir kullanıcı tarafından "
+                                  "değiştirildi (kurum iptali ya da yedekten geri yükleme). Kurumun bilgileri "
+                                  "kaydedilmedi; lütfen ekranı kapatıp yeniden açınız.\n") +
+                       gecilenler.join(u'\n'),
+                   rutin);
+  kapsam_.emplace(sabitDb, int(Birim::Kurum));
+}
+
+KurumTuru::KurumTuru(const db::Database& db, const Donem& donem) {
+  kurumDenetle(donem, QStringLiteral("%1 numaralı kurumun bilgileri kaydedilmedi. Lütfen kurumu yeniden seçiniz.")
+                          .arg(donem.KurumNo));
+  kapsam_.emplace(db, int(Birim::Kurum));
 }
 
 namespace {

@@ -27,6 +27,7 @@
 
 #include <QList>
 #include <QLockFile>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -249,21 +250,59 @@ void KurumDenetle(const Donem& donem);
 // " X kurumu artık listede yok." (empty for an empty name).
 QString KurumNerede(const mvx::db::Database& sabitDb, const QString& ad);
 
-// The unit of work of a write to the institution list (Birim::Kurum). Given the shared database
-// alone: a writer that moves or makes institution numbers itself (the selection screen's list, the
-// institution cancellation, the restore's keeping of the list). Given the program's period: a write
-// of its own institution's row by number, checked inside the unit as KurumDenetle checks (moved:
-// IsHatasi naming where the institution is now, nothing written).
+// An institution as a screen listed it, and what a screen that writes institutions' rows by
+// number loaded: the shared database's generation, read before the rows, with the institutions as
+// listed. A default one (never loaded) writes nothing.
+struct KurumKaydi {
+  int no = 0;
+  QString ad;
+};
+struct KurumYuklemesi {
+  qint64 kusak = -1;
+  QList<KurumKaydi> kurumlar;
+};
+// The generation now, then every institution of the list (number, name) as it stands.
+KurumYuklemesi KurumlariYukle(const mvx::db::Database& sabitDb);
+
+// The unit of work of a write to the institution list (Birim::Kurum); nothing else opens the kind
+// (YazmaBirimi and YazmaTuru refuse it). Given the shared database alone: a writer that moves or
+// makes institution numbers itself (the selection screen's list, the institution cancellation, the
+// restore's keeping of the list). Given the program's period: a write of its own institution's row
+// by number, checked inside the unit as KurumDenetle checks (moved: IsHatasi naming where the
+// institution is now, nothing written). Given a screen's load (KurumYuklemesi): a write of listed
+// institutions' rows by number; inside the unit, when the generation moved since the load, a listed
+// institution whose number no longer holds its name as listed is not to be written (yazilacak) and
+// is named where it is now (gecilenler); a load never made writes nothing.
 class KurumBirimi {
  public:
   explicit KurumBirimi(const mvx::db::Database& sabitDb);
   explicit KurumBirimi(const Donem& donem);
+  KurumBirimi(const mvx::db::Database& sabitDb, const KurumYuklemesi& yuklenen);
   KurumBirimi(const KurumBirimi&) = delete;
   KurumBirimi& operator=(const KurumBirimi&) = delete;
   void commit() { is_.commit(); }
+  bool yazilacak(int no) const { return yazilacak_.contains(no); }
+  // "İKİNCİ OKUL (2): İKİNCİ OKUL kurumu artık listede yok."
+  const QStringList& gecilenler() const { return gecilenler_; }
 
  private:
-  YazmaBirimi is_;
+  mvx::db::GuardedUnit is_;
+  QSet<int> yazilacak_;
+  QStringList gecilenler_;
+};
+// The same check of one listed institution inside the caller's own unit of work on the shared
+// database (a save that writes other tables of it in the same unit): work of kind Kurum while it
+// lives; the institution `no` of `yuklenen` no longer under its number (or never loaded) throws
+// IsHatasi naming where it is now, before anything of it is written.
+class KurumTuru {
+ public:
+  KurumTuru(const mvx::db::Database& sabitDb, const KurumYuklemesi& yuklenen, int no, const QString& rutin = {});
+  // The program's own institution (as KurumBirimi(donem)) written through `db` (the shared
+  // database, or a connection it is attached to).
+  KurumTuru(const mvx::db::Database& db, const Donem& donem);
+
+ private:
+  std::optional<mvx::db::KindScope> kapsam_;
 };
 
 // A copy's mark that it has an institution of the program folder open (or the institution

@@ -47,7 +47,8 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
   if (degerler.mebsisNo || degerler.sozlesmeYilOranlari) {
     db::UnitOfWork is(sabitDb);
     if (degerler.mebsisNo) {
-      const Numaralama::YazmaTuru kurum(sabitDb, Numaralama::Birim::Kurum);
+      // The institution as loaded, still under its number (else nothing of it is written).
+      const Numaralama::KurumTuru kurum(sabitDb, degerler.kurum, kurumNo);
       sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulMebsisNo = ? WHERE OkulNo = ?"),
                       {degerler.mebsisNo->trimmed(), kurumNo});
     }
@@ -65,10 +66,12 @@ AyGorunumu AyGorunumuOku(const db::Database& bordroDb, const db::Database& sabit
   g.emekliTazminatOranlari = EmekliTazminatOranlariOku(bordroDb, ay);
   g.ozelKesintiler = OzelKesintilerOku(bordroDb, ay);
   g.digerKesintiAdlari = DigerKesintiAdlariOku(bordroDb, ay);
+  g.kurum.kusak = Numaralama::Kusak(sabitDb);  // before the row: a move between the two is seen
   db::Cursor okul = sabitDb.query(QStringLiteral("SELECT OkulAdi, OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {kurumNo});
   if (okul.next()) {
     g.kurumAdi = okul.value(0).toString().trimmed();
     g.mebsisNo = okul.value(1).toString().trimmed();
+    g.kurum.kurumlar.append({kurumNo, okul.value(0).toString()});
   }
   if (db::tableExists(sabitDb, QStringLiteral("SozlesmeYilOranlari")))
     g.sozlesmeYilOranlari = SozlesmeYilOranlariOku(sabitDb);

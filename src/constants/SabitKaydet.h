@@ -17,6 +17,7 @@
 
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitTablolari.h"
+#include "common/NumaraKusagi.h"
 #include "platform/db/Database.h"
 
 namespace Sabitler {
@@ -39,6 +40,9 @@ struct AySabitleri {
   std::optional<std::vector<SozlesmeYilOrani>> sozlesmeYilOranlari;
   // The institution's ministry school code (Okullar.OkulMebsisNo); std::nullopt leaves it.
   std::optional<QString> mebsisNo;
+  // With it, the institution as the screen loaded it (AyGorunumu::kurum): the code is written only
+  // while the institution still holds its number (another user's cancellation moves numbers).
+  Numaralama::KurumYuklemesi kurum;
 };
 
 struct KayitSonucu {
@@ -68,6 +72,7 @@ struct AyGorunumu {
   std::vector<OzelKesinti> ozelKesintiler;
   std::vector<DigerKesintiAdi> digerKesintiAdlari;
   QString kurumAdi, mebsisNo;  // Okullar.OkulAdi and OkulMebsisNo of the institution
+  Numaralama::KurumYuklemesi kurum;  // the institution (number, name) with the generation read before it
   std::optional<std::vector<SozlesmeYilOrani>> sozlesmeYilOranlari;
 };
 AyGorunumu AyGorunumuOku(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int kurumNo, int ay);

@@ -7,6 +7,7 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "deductions/KesintiKaynaklari.h"
+#include "engine/KumulatifMatrah.h"
 #include "payrolls/SonucSatiri.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
@@ -76,8 +77,8 @@ void aylariYaz(const mvx::db::Database& db, qint32 kisiNo, const YillikTutarlar&
 }
 
 // A column of a result table as an expression: the column, or 0 when the table has none.
-QString ifade(const mvx::db::Database& db, const QString& tablo, const QString& sutunAdi) {
-  return mvx::db::columnExists(db, tablo, sutunAdi) ? mvx::db::quoteIdentifier(sutunAdi) : QStringLiteral("0");
+QString ifade(const mvx::db::Database& db, const QString& tablo, const QString& sutunAdi, const QString& onek = {}) {
+  return mvx::db::columnExists(db, tablo, sutunAdi) ? onek + mvx::db::quoteIdentifier(sutunAdi) : QStringLiteral("0");
 }
 
 // What a transfer takes of a result row: the base and the four amounts. The shares of a month's
@@ -138,33 +139,40 @@ Para tutarOku(const mvx::db::Statement& s, int sutun) {
 }
 
 // Every row of a result table of the months 1..12 and, with `farklar`, of the difference periods.
-Sonuclar sonuclar(const mvx::db::Database& db, const QString& tablo, bool farklar) {
+// A row is its number's only when the number's personnel row of its month is the same person as
+// that of month `buAy` (the engine's identity join, Hesaplama::KaynakSorgusu): a month whose
+// numbers moved on their own gives nobody another person's shares.
+Sonuclar sonuclar(const mvx::db::Database& db, const QString& tablo, bool farklar, int buAy) {
   Sonuclar h;
   if (!mvx::db::tableExists(db, tablo)) return h;
-  const QString matrah = ifade(db, tablo, QStringLiteral("Per_Emekli_Matrah"));
-  const QString devlet = ifade(db, tablo, QStringLiteral("Per_EmekliKesenekDevlet"));
-  const QString personel = ifade(db, tablo, QStringLiteral("Per_EmekliKesenekPersonel"));
-  const QString giris = ifade(db, tablo, QStringLiteral("Per_GirisArtisi"));
-  const QString askerlik = ifade(db, tablo, QStringLiteral("Per_AskerlikBorcu"));
-  const QString silah = ifade(db, tablo, QStringLiteral("Per_SilahKesintisi"));
-  auto oku = [&](const QString& sql) {
+  auto kolon = [&](const char* adi) { return ifade(db, tablo, QString::fromLatin1(adi), QStringLiteral("s.")); };
+  const QString matrah = kolon("Per_Emekli_Matrah");
+  const QString devlet = kolon("Per_EmekliKesenekDevlet");
+  const QString personel = kolon("Per_EmekliKesenekPersonel");
+  const QString giris = kolon("Per_GirisArtisi");
+  const QString askerlik = kolon("Per_AskerlikBorcu");
+  const QString silah = kolon("Per_SilahKesintisi");
+  const QByteArray tabloAdi = tablo.toLatin1();
+  auto oku = [&](const QString& secim, const QString& kosul) {
     // Typed reads: a hundred thousand rows of six numbers each, no value boxed on the way.
-    mvx::db::Statement c(db, sql);
+    mvx::db::Statement c(db, Hesaplama::KaynakSorgusu(true, "Per_Sira_No", secim, tabloAdi.constData(), kosul, false,
+                                                      {QStringLiteral("s.Per_Ay"), QString::number(buAy)}) +
+                                 QStringLiteral(" ORDER BY s.rowid"));
     while (c.next()) {
-      const qint64 anahtar = c.int64(0);  // person * 32 + month
+      const qint64 anahtar = c.int64(1);  // person * 32 + month
       h.ekle(qint32(anahtar / 32), int(anahtar % 32),
-             {tutarOku(c, 1), tutarOku(c, 2), tutarOku(c, 3), tutarOku(c, 4), tutarOku(c, 5)});
+             {tutarOku(c, 2), tutarOku(c, 3), tutarOku(c, 4), tutarOku(c, 5), tutarOku(c, 6)});
     }
   };
   // A month's own row: its entry increase goes into both shares (added here, in the query).
-  oku(QStringLiteral("SELECT Per_Sira_No * 32 + Per_Ay, %1, COALESCE(%2, 0) + COALESCE(%4, 0), "
-                     "COALESCE(%3, 0) + COALESCE(%4, 0), %5, %6 FROM %7 WHERE Per_Ay BETWEEN 1 AND 12 ORDER BY rowid")
-          .arg(matrah, devlet, personel, giris, askerlik, silah, mvx::db::quoteIdentifier(tablo)));
+  oku(QStringLiteral("s.Per_Sira_No * 32 + s.Per_Ay, %1, COALESCE(%2, 0) + COALESCE(%4, 0), "
+                     "COALESCE(%3, 0) + COALESCE(%4, 0), %5, %6")
+          .arg(matrah, devlet, personel, giris, askerlik, silah),
+      QStringLiteral("s.Per_Ay BETWEEN 1 AND 12"));
   // A difference period's row: the shares alone.
   if (farklar)
-    oku(QStringLiteral("SELECT Per_Sira_No * 32 + Per_Ay, 0, %1, %2, %3, %4 FROM %5 WHERE Per_Ay BETWEEN 13 AND 22 "
-                       "ORDER BY rowid")
-            .arg(devlet, personel, askerlik, silah, mvx::db::quoteIdentifier(tablo)));
+    oku(QStringLiteral("s.Per_Sira_No * 32 + s.Per_Ay, 0, %1, %2, %3, %4").arg(devlet, personel, askerlik, silah),
+        QStringLiteral("s.Per_Ay BETWEEN 13 AND 22"));
   return h;
 }
 
@@ -184,7 +192,7 @@ QHash<int, QList<int>> farkAylari(const mvx::db::Database& db) {
 QString terfiYilKosulu(const Donem& donem, mvx::db::Params& p) {
   if (!mvx::db::columnExists(donem.BordroDb, kTerfiTablo, QStringLiteral("Per_Yil"))) return {};
   p.add(donem.CalismaYili.trimmed());
-  return QStringLiteral(" AND TRIM(Per_Yil) = ?");
+  return QStringLiteral(" AND TRIM(s.Per_Yil) = ?");
 }
 
 }  // namespace
@@ -260,17 +268,23 @@ struct Toplayici::Veri {
 Toplayici::Toplayici(const Donem& donem, const Kaynaklar& kaynaklar) : v_(std::make_unique<Veri>()) {
   v_->kaynaklar = kaynaklar;
   const mvx::db::Database& db = donem.BordroDb;
-  if (kaynaklar.maas || kaynaklar.fark) v_->aylik = sonuclar(db, kAylikTablo, kaynaklar.fark);
-  if (kaynaklar.kistel) v_->kistel = sonuclar(db, kKistelTablo, false);
+  if (kaynaklar.maas || kaynaklar.fark) v_->aylik = sonuclar(db, kAylikTablo, kaynaklar.fark, donem.Ay);
+  if (kaynaklar.kistel) v_->kistel = sonuclar(db, kKistelTablo, false, donem.Ay);
   if (kaynaklar.fark) v_->farklar = farkAylari(db);
   if (kaynaklar.terfi && mvx::db::tableExists(db, kTerfiTablo)) {
     mvx::db::Params p;
     const QString yil = terfiYilKosulu(donem, p);
-    const QString sql = QStringLiteral("SELECT Per_Sira_No, Per_Ay, SUM(%1), SUM(%2), SUM(%3) FROM Personel_Terfii "
-                                       "WHERE 1 = 1%4 GROUP BY Per_Sira_No, Per_Ay")
-                            .arg(ifade(db, kTerfiTablo, QStringLiteral("Per_Emeklilik_20")),
-                                 ifade(db, kTerfiTablo, QStringLiteral("Per_Emeklilik_15")),
-                                 ifade(db, kTerfiTablo, QStringLiteral("Per_Artis_100_1")), yil);
+    // The promotion rows of a month count for the number's person of the working month only (as
+    // the results above).
+    const QString sql =
+        Hesaplama::KaynakSorgusu(
+            true, "Per_Sira_No",
+            QStringLiteral("s.Per_Ay, SUM(%1), SUM(%2), SUM(%3)")
+                .arg(ifade(db, kTerfiTablo, QStringLiteral("Per_Emeklilik_20"), QStringLiteral("s.")),
+                     ifade(db, kTerfiTablo, QStringLiteral("Per_Emeklilik_15"), QStringLiteral("s.")),
+                     ifade(db, kTerfiTablo, QStringLiteral("Per_Artis_100_1"), QStringLiteral("s."))),
+            "Personel_Terfii", QStringLiteral("1 = 1") + yil, false, {QStringLiteral("s.Per_Ay"), QString::number(donem.Ay)}) +
+        QStringLiteral(" GROUP BY s.Per_Sira_No, s.Per_Ay");
     for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
       const Para artis = MGenel::NullToCurrency(c.value(4));
       v_->terfi.insert(MGenel::NullToCurrency(c.value(0)).wholePart() * 32 + MGenel::NullToCurrency(c.value(1)).wholePart(),

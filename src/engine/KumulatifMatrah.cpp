@@ -1,5 +1,7 @@
 #include "engine/KumulatifMatrah.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <array>
 
@@ -59,6 +61,47 @@ QString KimlikKosulu(const QString& no, const QString& ay, const QString& buAy) 
              "(SELECT 1 FROM Personel_Genel c JOIN Personel_Genel g ON g.Per_Sira_No = c.Per_Sira_No "
              "WHERE c.Per_Sira_No = %1 AND c.Per_Ay = %3 AND g.Per_Ay = %2 AND (%4)))")
       .arg(no, ay, buAy, ayniKisi());
+}
+
+QHash<qint32, qint32> KisileriEsle(const mvx::db::Database& db, int ay, const mvx::db::Database& digerDb, int digerAy,
+                                   std::optional<qint32> yalniz) {
+  // The persons of `ay` as values: the other month may be in another database.
+  QJsonArray kisiler;
+  {
+    QString sql = QStringLiteral("SELECT Per_Sira_No, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ?");
+    mvx::db::Params p;
+    p.add(ay);
+    if (yalniz) {
+      sql += QStringLiteral(" AND Per_Sira_No = ?");
+      p.add(*yalniz);
+    }
+    for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
+      if (c.isNull(0)) continue;
+      kisiler.append(QJsonArray{qint64(KisiNumarasi(c)), c.value(1).toString(), c.value(2).toString(), c.value(3).toString()});
+    }
+  }
+  QHash<qint32, qint32> sonuc;
+  if (kisiler.isEmpty()) return sonuc;
+  QHash<qint32, int> bulunan;   // by person of `ay`: how many rows of `digerAy` are his
+  QHash<qint32, int> sahipler;  // by number of `digerAy`: how many persons of `ay` were found at it
+  QList<std::pair<qint32, qint32>> ciftler;
+  for (mvx::db::Cursor c = digerDb.query(
+           QStringLiteral("WITH c AS (SELECT json_extract(value, '$[0]') AS no, json_extract(value, '$[1]') AS Per_TcKimlikNo, "
+                          "json_extract(value, '$[2]') AS Per_Ad, json_extract(value, '$[3]') AS Per_Soyad FROM json_each(?1)) "
+                          "SELECT c.no, g.Per_Sira_No FROM c JOIN Personel_Genel g ON g.Per_Ay = ?2 "
+                          "AND g.Per_Sira_No IS NOT NULL AND (%1)")
+               .arg(ayniKisi()),
+           {QString::fromUtf8(QJsonDocument(kisiler).toJson(QJsonDocument::Compact)), digerAy});
+       c.next();) {
+    const qint32 no = qint32(c.value(0).toLongLong());
+    const qint32 digerNo = qint32(MGenel::NullToCurrency(c.value(1)).toLongBankers());
+    ++bulunan[no];
+    ++sahipler[digerNo];
+    ciftler.append({no, digerNo});
+  }
+  for (const auto& [no, digerNo] : ciftler)
+    if (bulunan.value(no) == 1 && sahipler.value(digerNo) == 1) sonuc.insert(no, digerNo);
+  return sonuc;
 }
 
 namespace {

@@ -81,6 +81,15 @@ qint32 KisiNumarasi(const mvx::db::Cursor& c);
 // another person; without a row of month `buAy` there is nothing to tell and the row counts.
 QString KimlikKosulu(const QString& no, const QString& ay, const QString& buAy);
 
+// The persons of month `ay` of `db` in month `digerAy` of `digerDb` (another month, or the
+// December of the year before in that year's database): the same identity join (c: the person's
+// row of `ay`, g: a row of `digerAy`; the identity number where both rows have one, else the
+// name), never the number. Each person of `ay` (only `yalniz` when given) with the number whose row
+// of `digerAy` is his; a person found there not once (nobody, or namesakes without identity
+// numbers), or whose row there another person of `ay` is also found at, has none.
+QHash<qint32, qint32> KisileriEsle(const mvx::db::Database& db, int ay, const mvx::db::Database& digerDb, int digerAy,
+                                   std::optional<qint32> yalniz = std::nullopt);
+
 // Hesaplama::AyIciMatrahlariBul: the tax bases of the person's other results of month index
 // `ay` (1..22), unrounded, for the earlier rules: the normal result of the month (of `esasAy`, the
 // base month, for a difference period), the month's first difference period, its promotions,

@@ -1,5 +1,8 @@
 #include "exchange/EpostaAdresleri.h"
 
+#include <QHash>
+#include <functional>
+
 #include "platform/db/UnitOfWork.h"
 #include "common/NumaraKusagi.h"
 
@@ -24,19 +27,64 @@ QList<AdresSatiri> AdresleriYukle(const mvx::db::Database& sabitDb, AdresTuru tu
   return satirlar;
 }
 
-void AdresleriKaydet(const mvx::db::Database& sabitDb, AdresTuru tur, const QList<AdresSatiri>& satirlar) {
+AdresListesi AdresListesiniYukle(const mvx::db::Database& sabitDb, AdresTuru tur) {
+  AdresListesi l;
+  if (tur != AdresTuru::BankaEposta) l.kurumlar.kusak = Numaralama::Kusak(sabitDb);  // before the rows
+  l.satirlar = AdresleriYukle(sabitDb, tur);
+  if (tur != AdresTuru::BankaEposta)
+    for (const AdresSatiri& s : l.satirlar) l.kurumlar.kurumlar.append({s.no, s.ad});
+  return l;
+}
+
+QString AdresKaydi::metin() const {
+  QString m = yazilanlar.isEmpty() ? QStringLiteral("Değiştirilen adres olmadığından hiçbir şey kaydedilmedi.")
+                                   : QStringLiteral("%1 adres kaydedildi.").arg(yazilanlar.size());
+  if (!gecilenler.isEmpty())
+    m += QStringLiteral("\n\nKurum listesi siz bu listeyi açtıktan sonra başka bir kullanıcı tarafından değiştirildi "
+                        "(kurum iptali ya da yedekten geri yükleme). Şu kurumların adresleri kaydedilmedi; lütfen "
+                        "listeyi yeniden açınız:\n") +
+         gecilenler.join(u'\n');
+  return m;
+}
+
+AdresKaydi AdresleriKaydet(const mvx::db::Database& sabitDb, AdresTuru tur, const AdresListesi& yuklenen,
+                            const QList<AdresSatiri>& satirlar) {
+  const bool banka = tur == AdresTuru::BankaEposta;
   const QString sql =
-      tur == AdresTuru::BankaEposta ? QStringLiteral("UPDATE BankaSubeleri SET BankaEmailAdresi = ? WHERE BankaSiraNo = ?")
-      : tur == AdresTuru::MebKodu   ? QStringLiteral("UPDATE Okullar SET OkulMebsisNo = ? WHERE OkulNo = ?")
-                                    : QStringLiteral("UPDATE Okullar SET OkulEmailAdresi = ? WHERE OkulNo = ?");
-  Numaralama::YazmaBirimi is(sabitDb, Numaralama::Birim::Kurum);
-  for (const AdresSatiri& s : satirlar) {
-    if (s.no <= 0) continue;
-    QString deger = s.deger.trimmed();
-    if (tur == AdresTuru::MebKodu) deger = deger.left(15);
-    sabitDb.execute(sql, {deger, s.no});
+      banka                       ? QStringLiteral("UPDATE BankaSubeleri SET BankaEmailAdresi = ? WHERE BankaSiraNo = ?")
+      : tur == AdresTuru::MebKodu ? QStringLiteral("UPDATE Okullar SET OkulMebsisNo = ? WHERE OkulNo = ?")
+                                  : QStringLiteral("UPDATE Okullar SET OkulEmailAdresi = ? WHERE OkulNo = ?");
+  auto deger = [tur](const QString& d) { return tur == AdresTuru::MebKodu ? d.trimmed().left(15) : d.trimmed(); };
+  // The rows as loaded, by number: only what the user changed is written.
+  QHash<int, QString> yuklenenDeger;
+  for (const AdresSatiri& s : yuklenen.satirlar) yuklenenDeger.insert(s.no, deger(s.deger));
+  QList<AdresSatiri> degisen;
+  for (const AdresSatiri& s : satirlar)
+    if (s.no > 0 && yuklenenDeger.contains(s.no) && deger(s.deger) != yuklenenDeger.value(s.no)) degisen << s;
+
+  AdresKaydi sonuc;
+  auto yaz = [&](const std::function<bool(int)>& yazilacak) {
+    for (const AdresSatiri& s : degisen) {
+      if (!yazilacak(s.no)) continue;
+      if (sabitDb.execute(sql, {deger(s.deger), s.no}) > 0) sonuc.yazilanlar << s.ad.simplified();
+    }
+  };
+  if (banka) {
+    mvx::db::UnitOfWork is(sabitDb);
+    yaz([](int) { return true; });
+    is.commit();
+    return sonuc;
   }
+  // The institutions as listed: one whose number moved since is named, not written.
+  Numaralama::KurumYuklemesi listelenen{yuklenen.kurumlar.kusak, {}};
+  for (const AdresSatiri& s : degisen)
+    for (const Numaralama::KurumKaydi& k : yuklenen.kurumlar.kurumlar)
+      if (k.no == s.no) listelenen.kurumlar << k;
+  Numaralama::KurumBirimi is(sabitDb, listelenen);
+  sonuc.gecilenler = is.gecilenler();
+  yaz([&](int no) { return is.yazilacak(no); });
   is.commit();
+  return sonuc;
 }
 
 }  // namespace Eposta

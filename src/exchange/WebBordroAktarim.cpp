@@ -144,8 +144,7 @@ void kurumuYaz(const Donem& donem, const QString& sabitYolu, const StagedKurum& 
   {
     // The institution's own row by its number: written only while the number is still the
     // institution chosen (as the program's own writers of it check).
-    Numaralama::KurumDenetle(donem);
-    const Numaralama::YazmaTuru kurum(db, Numaralama::Birim::Kurum);
+    const Numaralama::KurumTuru kurum(db, donem);
     db.execute(QStringLiteral("UPDATE webaktarim_sabit.Okullar SET OkulEmailAdresi = ? WHERE OkulNo = ?"),
                {s.kurum.EPosta, donem.KurumNo});
   }

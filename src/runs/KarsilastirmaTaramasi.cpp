@@ -85,6 +85,9 @@ QList<KisiSatiri> KurumPersonelleri(const Donem& donem, int ay, const OncekiAy& 
   };
   const QHash<qint32, Para> onceki = netler(oncekiAy.db(), oncekiAy.ay());
   const QHash<qint32, Para> simdiki = netler(donem.BordroDb, ay);
+  // Each person's number in the month before, found by who he is (in January the year-end has
+  // numbered the persons anew and left the leavers out).
+  const QHash<qint32, qint32> oncekiNo = oncekiAy.kisiNumaralari();
   QList<KisiSatiri> kisiler;
   for (mvx::db::Cursor c = donem.BordroDb.query(
            QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
@@ -94,7 +97,9 @@ QList<KisiSatiri> KurumPersonelleri(const Donem& donem, int ay, const OncekiAy& 
     const QString ad =
         (MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2))).trimmed();
     if (ad.isEmpty()) continue;
-    if (onceki.value(no) != simdiki.value(no)) kisiler.append({no, ad});
+    const auto o = oncekiNo.constFind(no);
+    const Para oncekiNet = o == oncekiNo.cend() ? Para() : onceki.value(o.value());
+    if (oncekiNet != simdiki.value(no)) kisiler.append({no, ad});
   }
   return kisiler;
 }

@@ -42,6 +42,9 @@ AyBilgisi AyBilgisiOku(const Donem& donem, int ay) {
 
 OncekiAy OncekiAy::bul(const Donem& donem, int ay) {
   OncekiAy o;
+  o.buDb_ = donem.BordroDb;
+  o.buAy_ = ay;
+  o.ayniDosya_ = ay != 1;
   o.donem_ = donem;
   if (ay != 1) {
     o.donem_.Ay = ay - 1;
@@ -59,6 +62,43 @@ OncekiAy OncekiAy::bul(const Donem& donem, int ay) {
       QStringLiteral("KarsilastirmaOncekiYil_%1_%2").arg(donem.KurumNo).arg(++sayac), *yol, mvx::db::OpenMode::ReadOnly);
   o.donem_.BordroDb = o.baglanti_->db();
   return o;
+}
+
+namespace {
+// Whether `db` holds a personnel row of number `no` in month `ay`.
+bool satiriVar(const mvx::db::Database& db, qint32 no, int ay) {
+  return db.lookup(QStringLiteral("SELECT 1 FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"), {no, ay}).isValid();
+}
+}  // namespace
+
+std::optional<qint32> OncekiAy::kisiNo(qint32 no) const {
+  if (!var()) return std::nullopt;
+  const QHash<qint32, qint32> n = Hesaplama::KisileriEsle(buDb_, buAy_, db(), ay(), no);
+  if (const auto it = n.constFind(no); it != n.cend()) return it.value();
+  // In the same file every move of numbers moves all its months together: where one of the two
+  // personnel rows is missing there is nothing to tell him by, and the number is his (as the
+  // engine's identity join counts such a row). Another file (January's December) is read by who
+  // he is only.
+  if (ayniDosya_ && (!satiriVar(buDb_, no, buAy_) || !satiriVar(db(), no, ay()))) return no;
+  return std::nullopt;
+}
+
+QHash<qint32, qint32> OncekiAy::kisiNumaralari() const {
+  if (!var()) return {};
+  QHash<qint32, qint32> n = Hesaplama::KisileriEsle(buDb_, buAy_, db(), ay());
+  if (!ayniDosya_) return n;
+  // The persons of the month compared with no row of the month before under their number: the
+  // number is theirs (nothing tells otherwise).
+  for (mvx::db::Cursor c = buDb_.query(
+           QStringLiteral("SELECT b.Per_Sira_No FROM Personel_Genel b WHERE b.Per_Ay = ? AND b.Per_Sira_No IS NOT NULL "
+                          "AND NOT EXISTS (SELECT 1 FROM Personel_Genel o WHERE o.Per_Sira_No = b.Per_Sira_No "
+                          "AND o.Per_Ay = ?)"),
+           {buAy_, ay()});
+       c.next();) {
+    const qint32 no = Hesaplama::KisiNumarasi(c);
+    if (!n.contains(no)) n.insert(no, no);
+  }
+  return n;
 }
 
 QString OncekiYilYokMetni(const Donem& donem) {
@@ -82,10 +122,18 @@ KisiKayitlari KisiKayitlariniOku(const Donem& donem, qint32 kisiNo, int ay, cons
       k.hatalar << QStringLiteral("%1 (%2. ay): %3").arg(tablo).arg(hangiAy).arg(HataMetni(e));
     }
   };
+  // His number in the month before: he is found there by who he is (in January, the year-end
+  // numbered the persons anew and left the leavers out).
+  std::optional<qint32> oncekiNo;
+  try {
+    oncekiNo = onceki.kisiNo(kisiNo);
+  } catch (const std::exception& e) {
+    k.hatalar << QStringLiteral("Personel_Genel: ") + HataMetni(e);
+  }
   auto oncekiOku = [&](std::optional<Kayit>& hedef, const QString& tablo) {
-    if (!onceki.var()) return;  // nothing before: the rows are missing
+    if (!oncekiNo) return;  // nothing before: the rows are missing
     try {
-      hedef = HesapSonuclari::KisiSatiri(onceki.db(), tablo, kisiNo, onceki.ay());
+      hedef = HesapSonuclari::KisiSatiri(onceki.db(), tablo, *oncekiNo, onceki.ay());
     } catch (const std::exception& e) {
       const QString hangi = onceki.yil() == donem.yil() ? QStringLiteral("%1. ay").arg(onceki.ay())
                                                         : QStringLiteral("%1/%2").arg(onceki.ay()).arg(onceki.yil());
@@ -96,7 +144,7 @@ KisiKayitlari KisiKayitlariniOku(const Donem& donem, qint32 kisiNo, int ay, cons
   oku(k.T, QStringLiteral("Personel_Genel"), ay);
   oncekiOku(k.RP, QStringLiteral("Personel_Aylik_Hesap"));
   oku(k.RT, QStringLiteral("Personel_Aylik_Hesap"), ay);
-  if (!onceki.var()) return k;
+  if (!oncekiNo) return k;
   try {
     // The promotion results of an older database may lack the columns: no promotion is known then.
     const mvx::db::Database& db = onceki.db();
@@ -105,7 +153,7 @@ KisiKayitlari KisiKayitlariniOku(const Donem& donem, qint32 kisiNo, int ay, cons
         mvx::db::columnExists(db, terfi, QStringLiteral("Per_Yil"))) {
       for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT DISTINCT Per_TerfiiKodu FROM Personel_Terfii "
                                                        "WHERE Per_Sira_No = ? AND Per_Ay = ? AND Per_Yil = ?"),
-                                        {kisiNo, onceki.ay(), QString::number(onceki.yil())});
+                                        {*oncekiNo, onceki.ay(), QString::number(onceki.yil())});
            c.next();)
         k.terfiKodlari << MGenel::NullToTrimmedString(c.value(0));
     }
@@ -139,9 +187,13 @@ Aramalar DonemAramalari(const Donem& donem, qint32 kisiNo, const OncekiAy& oncek
         {ay, unvan.trimmed(), sira, derece});
     return MGenel::NullToCurrency(v).toDouble();
   };
-  a.kumulatifMatrah = [ayinDonemi, kisiNo](int hangiAy) {
+  a.kumulatifMatrah = [ayinDonemi, kisiNo, onceki](int hangiAy) {
     const auto [d, ay] = ayinDonemi(hangiAy);
-    return d ? Module_Ortak::KumulatifMatrahBul(*d, kisiNo, ay, true) : Para();
+    if (!d) return Para();
+    if (hangiAy >= 1) return Module_Ortak::KumulatifMatrahBul(*d, kisiNo, ay, true);
+    // The year before: his number there, found by who he is.
+    const std::optional<qint32> no = onceki.kisiNo(kisiNo);
+    return no ? Module_Ortak::KumulatifMatrahBul(*d, *no, ay, true) : Para();
   };
   return a;
 }

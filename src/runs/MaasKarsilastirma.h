@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <optional>
 // Why a person's pay of a month differs from the month before: the change rules of one person,
 // read from the person's personnel rows (Personel_Genel) and result rows (Personel_Aylik_Hesap) of
 // the two months, the previous month's promotions and the title allowances.
@@ -44,8 +46,19 @@ class OncekiAy {
   // The period of that month: the same period, or the year before's with its database.
   const Donem& donem() const { return donem_; }
   const mvx::db::Database& db() const { return donem_.BordroDb; }
+  // The number that person `no` of the month compared has in this month: found by who he is (the
+  // engine's identity join, Hesaplama::KisileriEsle), never by the number alone, which the
+  // year-end gives anew; nothing when he has no row of it (a person new in the month). In the
+  // same file a number whose row of either month is missing is taken as his (nothing tells
+  // otherwise, and every move of numbers moves all months of a file together).
+  std::optional<qint32> kisiNo(qint32 no) const;
+  // The same for every person of the month compared.
+  QHash<qint32, qint32> kisiNumaralari() const;
 
  private:
+  mvx::db::Database buDb_;  // the month compared, `buAy_` of it
+  int buAy_ = 0;
+  bool ayniDosya_ = true;  // the month before is in the same file (not January's December)
   Donem donem_;
   std::shared_ptr<mvx::db::ScopedDatabase> baglanti_;
 };

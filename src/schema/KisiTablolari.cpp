@@ -1,6 +1,11 @@
 #include "schema/KisiTablolari.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
+
+#include "platform/db/Schema.h"
 
 namespace Sema {
 
@@ -60,6 +65,54 @@ bool KisiAnahtariMi(const QString& sutun) {
   return sutun.compare(QLatin1String("Per_Sira_No"), Qt::CaseInsensitive) == 0 ||
          sutun.compare(QLatin1String("Per_No"), Qt::CaseInsensitive) == 0 ||
          sutun.compare(QLatin1String("Per_Sira"), Qt::CaseInsensitive) == 0;
+}
+
+const QList<KisiReferansi>& KisiReferanslari() {
+  static const QList<KisiReferansi> referanslar{
+      {QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_MutemetPersonelNo")},  // the month's paymaster
+  };
+  return referanslar;
+}
+
+QList<KisiReferansi> VarOlanKisiReferanslari(const mvx::db::Database& db, const QString& sema) {
+  QList<KisiReferansi> sonuc;
+  for (const KisiReferansi& r : KisiReferanslari()) {
+    // The schema name is a plain name the caller chose, never input.
+    bool var = false;
+    for (mvx::db::Cursor c = db.query(
+             QStringLiteral("PRAGMA %1.table_info(%2)").arg(sema, mvx::db::quoteIdentifier(r.tablo)));
+         c.next();)
+      if (c.value(1).toString().compare(r.sutun, Qt::CaseInsensitive) == 0) var = true;
+    if (var) sonuc << r;
+  }
+  return sonuc;
+}
+
+void KisiReferanslariniTasi(const mvx::db::Database& db, const QHash<qint32, qint32>& harita, const QString& sema) {
+  const QList<KisiReferansi> referanslar = VarOlanKisiReferanslari(db, sema);
+  if (referanslar.isEmpty()) return;
+  QJsonArray ciftler;
+  for (auto it = harita.cbegin(); it != harita.cend(); ++it) ciftler.append(QJsonArray{it.key(), it.value()});
+  const QString harita_ = QString::fromUtf8(QJsonDocument(ciftler).toJson(QJsonDocument::Compact));
+  for (const KisiReferansi& r : referanslar) {
+    const QString tablo = sema + u'.' + mvx::db::quoteIdentifier(r.tablo), k = mvx::db::quoteIdentifier(r.sutun);
+    // The number as a whole number (the column may hold it as a currency value).
+    const QString no = QStringLiteral("CAST(ROUND(%1) AS INTEGER)").arg(k);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT json_extract(h.value, '$[1]') FROM json_each(?1) h "
+                              "WHERE json_extract(h.value, '$[0]') = %3), 0) "
+                              "WHERE %2 IS NOT NULL AND %3 <> 0 AND %2 IS NOT (SELECT json_extract(h.value, '$[1]') "
+                              "FROM json_each(?1) h WHERE json_extract(h.value, '$[0]') = %3)")
+                   .arg(tablo, k, no),
+               {harita_});
+  }
+}
+
+bool KisiNumarasiAdiMi(const QString& sutun) {
+  if (KisiAnahtariMi(sutun)) return true;
+  // "...PersonelNo", "...Personel_No", "Per_SiraNo", "PerNo", "Per_Sira_No" in any spelling.
+  static const QRegularExpression ad(QStringLiteral("(personel_?no|per_?(sira_?)?no|per_sira)$"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  return ad.match(sutun).hasMatch();
 }
 
 }  // namespace Sema

@@ -11,6 +11,7 @@
 // A database that lacks a table of the list (an older layout, or a table made on first use such
 // as the correction marks) simply has nothing of it: VarOlanKisiTablolari gives the ones there.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,5 +34,31 @@ const KisiTablosu* KisiTablosuBul(const QString& tablo);
 QList<KisiTablosu> VarOlanKisiTablolari(const mvx::db::Database& db, const QString& sema = QStringLiteral("main"));
 // The names of the columns that hold a person's number wherever they stand.
 bool KisiAnahtariMi(const QString& sutun);
+
+// A column outside the person-keyed tables that holds a person's number as a value: the paymaster
+// of a month's constants (Sabit_Bilgiler.Sb_MutemetPersonelNo). Whatever moves persons' numbers
+// moves it with them (KisiReferanslariniTasi): renumbering, cancellation, transfer and the
+// year-end's new numbering; a person no longer in the database (cancelled, transferred, left out
+// at the year-end) is nobody's reference any more and the value becomes 0. The write guard checks
+// its writers as it checks the person-keyed tables' (common/NumaraKusagi.cpp).
+//
+// A column added to the payroll database that holds a person's number is declared here (or in the
+// person-keyed tables above) in the same change: a test over a new payroll database fails on any
+// column named as a person's number (KisiNumarasiAdiMi) that neither list declares.
+struct KisiReferansi {
+  QString tablo;  // the table's name
+  QString sutun;  // the column holding the person's number
+};
+const QList<KisiReferansi>& KisiReferanslari();
+// The references of the list that `db` has (their table and column there), in `sema`.
+QList<KisiReferansi> VarOlanKisiReferanslari(const mvx::db::Database& db, const QString& sema = QStringLiteral("main"));
+// Moves the references of `db` (schema `sema`) by `harita` (old number -> new number): a value the
+// map holds becomes its new number, any other number but 0 becomes 0. Inside the mover's unit of
+// work and under its kind of work.
+void KisiReferanslariniTasi(const mvx::db::Database& db, const QHash<qint32, qint32>& harita,
+                            const QString& sema = QStringLiteral("main"));
+// Whether a column's name says it holds a person's number: the keys above, and names such as
+// "Sb_MutemetPersonelNo", "PersonelNo", "Per_SiraNo" (letter case ignored).
+bool KisiNumarasiAdiMi(const QString& sutun);
 
 }  // namespace Sema

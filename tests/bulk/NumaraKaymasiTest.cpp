@@ -12,6 +12,7 @@
 
 #include "TopluOrtami.h"
 #include "bulk/Devamsizlik.h"
+#include "bulk/GelirVergisiMatrahi.h"
 #include "bulk/HizliGiris.h"
 #include "bulk/SiraNumaralari.h"
 #include "declarations/SgkHesapKontrolu.h"
@@ -24,6 +25,7 @@
 #include "runs/HesapSonuclari.h"
 #include "closing/YedekDosyalari.h"
 #include "common/Hata.h"
+#include "common/ekran/Komut.h"
 #include "common/ListeIlerleme.h"
 #include "common/NumaraKusagi.h"
 #include "declarations/IseGirisCikis.h"
@@ -43,6 +45,9 @@
 #include "promotions/TerfiPlani.h"
 #include "promotions/TerfiSonucKaydi.h"
 #include "runs/HesapIptali.h"
+#include "runs/KarsilastirmaTaramasi.h"
+#include "runs/MaasKarsilastirma.h"
+#include "closing/PersonelDevri.h"
 #include "schema/KisiTablolari.h"
 #include "support/BaskaKullanici.h"
 
@@ -557,6 +562,33 @@ TEST_P(NumaraKaymasiTest, AWriteAfterTheNumbersMovedLandsOnNobodyAndNamesThePers
         << soylenen.toStdString();
 }
 
+// The refusal reaches the officer from the screen's command as a warning that says how to go on,
+// never as the unexpected-error box that offers to end the program; a bulk writer that passed the
+// person over says so in its own note and shows no box here.
+TEST_P(NumaraKaymasiTest, ARefusalReachesTheOfficerAsAWarningNeverAsAnUnexpectedError) {
+  const auto& [yazar, kaydirma] = GetParam();
+  const Kayit kaydet = yazar.yukle(durum().donem);
+  if (kaydirma == Kaydirma::KayitIptali)
+    baskasiIptalEder();
+  else
+    baskasiGeriYukler();
+  answers().answer(mvx::ui::Answer::Ok);
+  const bool yazildi = Komut::Calistir(QStringLiteral("frmDeneme:Kaydet"), [&] { kaydet(); },
+                                       Komut::HataDavranisi::DevamEdilebilir);
+  if (yazildi) {
+    EXPECT_TRUE(answers().messages().empty());
+    answers().clear();
+    return;
+  }
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& kutu = answers().messages().front().request;
+  EXPECT_EQ(kutu.title, QStringLiteral("Uyarı"));
+  EXPECT_FALSE(kutu.text.contains(QStringLiteral("Beklenmeyen Hata"))) << kutu.text.toStdString();
+  EXPECT_TRUE(kutu.text.contains(QStringLiteral("Personel numaraları siz bu bilgileri ekrana getirdikten sonra")))
+      << kutu.text.toStdString();
+  EXPECT_TRUE(answers().programEnds().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     HerYazar, NumaraKaymasiTest,
     ::testing::Combine(::testing::ValuesIn(kYazarlar), ::testing::Values(Kaydirma::KayitIptali, Kaydirma::GeriYukleme)),
@@ -746,6 +778,172 @@ INSTANTIATE_TEST_SUITE_P(IkiKaydirma, Adaslar,
                            return std::string(std::get<1>(i.param) == Kaydirma::KayitIptali ? "KayitIptali"
                                                                                              : "GeriYukleme");
                          });
+
+// A number kept as a value outside the person-keyed tables (the month's paymaster) follows its
+// person through every mover: AD4 is the paymaster; the other program's cancellation of AD2 moves
+// him to 3, a renumbering that puts him first to 1, the year-end (AD2 left in November) to 3;
+// cancelled or transferred himself, he is nobody's paymaster any more (0), never the next holder
+// of his number.
+enum class Tasiyan { BaskasininIptali, KendiIptali, Duzenleme, Aktarim, YilSonu };
+
+class MutemetNumarasi : public TopluOrtami, public ::testing::WithParamInterface<std::tuple<const char*, Tasiyan, int>> {
+ protected:
+  static qint32 mutemet(const db::Database& db, int ay) {
+    return qint32(db.lookup(QStringLiteral("SELECT Sb_MutemetPersonelNo FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay})
+                      .toDouble());
+  }
+};
+
+TEST_P(MutemetNumarasi, FollowsHisPersonOrBecomesNobodysNeverTheNextHolders) {
+  const auto& [ad, tasiyan, beklenen] = GetParam();
+  for (int no = 1; no <= 5; ++no) kisiEkle(bordro(), no, {3, 12});
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = 4"));
+  ASSERT_EQ(mutemet(bordro(), 3), 4);
+  mvx::liste::KayitliIlerleme ilerleme;
+  const Donem& d = durum().donem;
+  switch (tasiyan) {
+    case Tasiyan::BaskasininIptali:
+      Toplu::PersonelleriIptalEt(d, {{2}, {1, 2, 3, 4, 5}, {}, {}, Numaralama::AyYukle(bordro(), 3)}, ilerleme);
+      break;
+    case Tasiyan::KendiIptali:
+      Toplu::PersonelleriIptalEt(d, {{4}, {1, 2, 3, 4, 5}, {}, {}, Numaralama::AyYukle(bordro(), 3)}, ilerleme);
+      break;
+    case Tasiyan::Duzenleme:
+      Toplu::PersonelNumaralariniDuzenle(d, {{4, 1, 2, 3, 5}, {}, {}, Numaralama::AyYukle(bordro(), 3)}, ilerleme);
+      break;
+    case Tasiyan::Aktarim: {
+      Toplu::AktarimIstegi i;
+      i.hedefKurumNo = 2;
+      i.hedefYolu = Toplu::HedefHazirla(d, 2);
+      i.aktarilacak = {4};
+      i.sira = {1, 2, 3, 4, 5};
+      i.yukleme = Numaralama::AyYukle(bordro(), 3);
+      Toplu::PersonelleriAktar(d, i, ilerleme);
+      break;
+    }
+    case Tasiyan::YilSonu: {
+      // December: AD2 left on 10 November and is not carried; January numbers the others anew. The
+      // new year's constants carry December's paymaster number, as the year-end copies them.
+      Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Kadro_Durumu = '02', "
+                                               "Per_Islem_Tarihi = '2026-11-10', Per_Ucretli = 0 "
+                                               "WHERE Per_Sira_No = 2 AND Per_Ay = 12"));
+      const QString yeniYol = klasor() + QStringLiteral("/yeni_BORDRO.MDB");
+      ASSERT_TRUE(bordroKopyala(yeniYol));
+      db::ScopedDatabase yeni(QStringLiteral("yeniYil"), yeniYol, db::OpenMode::ReadWrite);
+      {
+        FiksturKapsami f(yeni.db());
+        for (const Sema::KisiTablosu& t : Sema::VarOlanKisiTablolari(yeni.db()))
+          yeni.db().execute(QStringLiteral("DELETE FROM %1").arg(db::quoteIdentifier(t.tablo)));
+        yeni.db().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = 4 WHERE Sb_Ay = 1"));
+      }
+      Donem aralik = d;
+      aralik.Ay = 12;
+      {
+        const Numaralama::YazmaTuru devir(yeni.db(), Numaralama::Birim::Devir);
+        db::UnitOfWork is(yeni.db());
+        Kapanis::PersonelBilgileriAktar(aralik, yeni.db(), kYil + 1, ilerleme);
+        is.commit();
+      }
+      EXPECT_EQ(ayinKisileri(yeni.db(), 1), (QStringList{"1:AD1", "2:AD3", "3:AD4", "4:AD5"}));
+      EXPECT_EQ(mutemet(yeni.db(), 1), beklenen);
+      return;
+    }
+  }
+  EXPECT_EQ(mutemet(bordro(), 3), beklenen) << ad;
+  EXPECT_EQ(mutemet(bordro(), 12), beklenen) << ad;
+  // Whoever holds the number now, the paymaster is AD4 or nobody.
+  if (beklenen != 0) {
+    EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = 3"),
+                              {beklenen})
+                  .toString(),
+              QStringLiteral("AD4"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HerTasiyan, MutemetNumarasi,
+                         ::testing::Values(std::make_tuple("BaskasininIptali", Tasiyan::BaskasininIptali, 3),
+                                           std::make_tuple("KendiIptali", Tasiyan::KendiIptali, 0),
+                                           std::make_tuple("Duzenleme", Tasiyan::Duzenleme, 1),
+                                           std::make_tuple("Aktarim", Tasiyan::Aktarim, 0),
+                                           std::make_tuple("YilSonu", Tasiyan::YilSonu, 3)),
+                         [](const auto& i) { return std::string(std::get<0>(i.param)); });
+
+// January is compared with the same person's December, whatever numbers the year-end gave: in
+// December 1 AYŞE, 2 MEHMET (who left, net 500,00), 3 FATMA; in January 1 AYŞE, 2 FATMA; nobody's
+// pay changed.
+class OcakKarsilastirmasi : public TopluOrtami {
+ protected:
+  void SetUp() override {
+    TopluOrtami::SetUp();
+    const QString onceki = QStringLiteral("%1/1/%2").arg(klasor()).arg(kYil - 1);
+    ASSERT_TRUE(QDir().mkpath(onceki));
+    ASSERT_TRUE(bordroKopyala(onceki + QStringLiteral("/BORDRO.MDB")));
+    db::ScopedDatabase a(QStringLiteral("oncekiYil"), onceki + QStringLiteral("/BORDRO.MDB"), db::OpenMode::ReadWrite);
+    kisi(a.db(), 12, 1, "AYŞE", "12345678901", 1000);
+    kisi(a.db(), 12, 2, "MEHMET", "23456789012", 500);
+    kisi(a.db(), 12, 3, "FATMA", "34567890123", 2000);
+    kisi(bordro(), 1, 1, "AYŞE", "12345678901", 1000);
+    kisi(bordro(), 1, 2, "FATMA", "34567890123", 2000);
+  }
+  static void kisi(const db::Database& db, int ay, int no, const char* ad, const char* tc, int net) {
+    tabloyaSatirEkle(db, "Personel_Genel", {{"Per_Sira_No", no}, {"Per_Ay", ay}, {"Per_Ad", QString::fromUtf8(ad)},
+                                             {"Per_Soyad", "DEMIR"}, {"Per_TcKimlikNo", tc}, {"Per_Gorev", "ÖĞRETMEN"}});
+    tabloyaSatirEkle(db, "Personel_Aylik_Hesap", {{"Per_Sira_No", no}, {"Per_Ay", ay}, {"Per_Net", net}});
+  }
+};
+
+TEST_F(OcakKarsilastirmasi, TheScanAndOnePersonsComparisonReadTheSamePersonsDecember) {
+  // The scan lists nobody: FATMA's December is her own (number 3 then), not MEHMET's.
+  EXPECT_TRUE(MaasKarsilastirma::KurumPersonelleri(durum().donem, 1).isEmpty());
+  const MaasKarsilastirma::KisiKayitlari k = MaasKarsilastirma::KisiKayitlariniOku(durum().donem, 2, 1);
+  ASSERT_TRUE(k.P);
+  EXPECT_EQ(k.P->metin(QStringLiteral("Per_Ad")), QStringLiteral("FATMA"));
+  ASSERT_TRUE(k.RP);
+  EXPECT_EQ(k.RP->tutar(QStringLiteral("Per_Net")), Para(2000));
+  // A person new in January has no December: nothing is taken from the number's earlier holder.
+  kisi(bordro(), 1, 3, "ZEYNEP", "45678901234", 700);
+  const MaasKarsilastirma::KisiKayitlari yeni = MaasKarsilastirma::KisiKayitlariniOku(durum().donem, 3, 1);
+  EXPECT_FALSE(yeni.P);
+  EXPECT_FALSE(yeni.RP);
+  EXPECT_EQ(MaasKarsilastirma::KurumPersonelleri(durum().donem, 1).size(), 1);
+}
+
+// The yearly sums read each month's rows as their persons', never by the number alone: AD1 and
+// AD2 (bases and pension figures of 101, 102, 103 and 201, 202, 203 in January to March) swapped
+// numbers in February alone. Neither's February is added to the other: AD1's income-tax base is
+// 101 + 103, AD2's 201 + 203 (as the engine's cumulative base counts them), and the pension
+// transfer finds no February of either under the other's number.
+class YillikToplamlar : public TopluOrtami {
+ protected:
+  void SetUp() override {
+    TopluOrtami::SetUp();
+    for (int no = 1; no <= 2; ++no) kisiEkle(bordro(), no, {1, 2, 3});
+    FiksturKapsami f(bordro());
+    bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AylikGVmatrahi = Per_Net, "
+                                    "Per_Emekli_Matrah = Per_Net, Per_EmekliKesenekDevlet = Per_Net"));
+    for (const char* tablo : {"Personel_Genel", "Personel_Aylik_Hesap"})
+      for (const auto& [eski, yeni] : {std::pair{1, 99}, std::pair{2, 1}, std::pair{99, 2}})
+        bordro().execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = ? WHERE Per_Sira_No = ? AND Per_Ay = 2")
+                             .arg(QString::fromLatin1(tablo)),
+                         {yeni, eski});
+  }
+};
+
+TEST_F(YillikToplamlar, AMonthRenumberedAloneAddsNobodysFiguresToAnotherPerson) {
+  GelirVergisiMatrahi::Kaynaklar yalnizMaas;
+  yalnizMaas.fark = yalnizMaas.ekders = yalnizMaas.terfi = yalnizMaas.kistel = false;
+  const QHash<qint32, Para> matrahlar = GelirVergisiMatrahi::Matrahlar(durum().donem, yalnizMaas);
+  EXPECT_EQ(matrahlar.value(1), Para(204));
+  EXPECT_EQ(matrahlar.value(2), Para(404));
+  EXPECT_EQ(GelirVergisiMatrahi::MatrahGetir(durum().donem, 1, yalnizMaas), Para(204));
+
+  const EmekliKesintileri::Toplayici toplayici(durum().donem, {});
+  EXPECT_EQ(toplayici.ay(1, 1)[EmekliKesintileri::Matrah], Para(101));
+  EXPECT_EQ(toplayici.ay(1, 2)[EmekliKesintileri::Matrah], Para());
+  EXPECT_EQ(toplayici.ay(1, 2)[EmekliKesintileri::Devlet], Para());
+  EXPECT_EQ(toplayici.ay(2, 2)[EmekliKesintileri::Matrah], Para());
+  EXPECT_EQ(toplayici.ay(2, 3)[EmekliKesintileri::Matrah], Para(203));
+}
 
 // Nothing moved: the same writers write as before (the guard refuses only what moved).
 class NumaraKaymasiYok : public TopluOrtami {};

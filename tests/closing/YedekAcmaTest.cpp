@@ -14,6 +14,7 @@
 #include "YedekOrtami.h"
 #include "closing/YedekAcma.h"
 #include "closing/YedekAlma.h"
+#include "common/NumaraKusagi.h"
 #include "common/SemaNesneleri.h"
 #include "platform/db/Schema.h"
 #include "schema/Sablonlar.h"
@@ -177,6 +178,62 @@ TEST_F(YedekAcmaTest, ARecordArchivesCopyOfTheSharedDatabaseReplacesItOnlyWhenAs
   ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Kayit, arsiv), hayir), AcmaSonucu::Tamamlandi);
   EXPECT_EQ(soruldu, 1);
   EXPECT_EQ(kanit(sabit()), sabitSimdi);
+}
+
+// Another copy that has open what the restore replaces is named and nothing is put back: the
+// institution's year for a restore of its records, any institution (or the selection) for the
+// shared database. A copy with another institution open does not hold a record restore back.
+TEST_F(YedekAcmaTest, AnotherCopyWithWhatTheRestoreReplacesOpenIsNamedAndNothingIsPutBack) {
+  const QString kayit = YedekAl(yedekIstegi(Tur::Kayit)).arsiv;
+  const QString sabitArsivi = YedekAl(yedekIstegi(Tur::Sabit)).arsiv;
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  const QString simdi = kanit(bordro());
+  {
+    Numaralama::KurumKullanimi baska(klasor(), QStringLiteral("MEMUR2"), 1, QStringLiteral("BİRİNCİ OKUL"), 2026);
+    for (const auto& [tur, arsiv] : {std::pair{Tur::Kayit, kayit}, std::pair{Tur::Sabit, sabitArsivi}}) {
+      try {
+        GeriYukle(acmaIstegi(tur, arsiv));
+        ADD_FAILURE() << "restored";
+      } catch (const YedekHatasi& e) {
+        EXPECT_TRUE(e.mesaj().contains(QStringLiteral("başka kullanıcılarda açık"))) << e.mesaj().toStdString();
+        EXPECT_TRUE(e.mesaj().contains(QStringLiteral("MEMUR2"))) << e.mesaj().toStdString();
+      }
+    }
+    EXPECT_EQ(kanit(bordro()), simdi);
+    EXPECT_TRUE(ydk().isEmpty());
+  }
+  {
+    Numaralama::KurumKullanimi baska(klasor(), QStringLiteral("MEMUR3"), 2, QStringLiteral("İKİNCİ OKUL"), 2026);
+    EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Kayit, kayit)), AcmaSonucu::Tamamlandi);
+  }
+  EXPECT_NE(kanit(bordro()), simdi);
+}
+
+// The constants restore puts back the backup day's shared database with the notes of corrected
+// results in force now, as it does the institution list: a note made since stays.
+TEST_F(YedekAcmaTest, TheConstantsRestoreKeepsTheCorrectionNotesInForce) {
+  const auto notlar = [&] {
+    QStringList l;
+    for (auto c = sabit().query("SELECT KurumNo, Yil, Tablo, Per_Ay FROM MVX_DUZELTME_KURUMLARI ORDER BY 1, 4"); c.next();)
+      l << QStringLiteral("%1/%2/%3/%4").arg(c.value(0).toInt()).arg(c.value(1).toInt()).arg(c.value(2).toString()).arg(c.value(3).toInt());
+    return l;
+  };
+  {
+    // The table as the results screen makes it on first use.
+    using mvx::db::ColumnType;
+    mvx::db::createTable(sabit(), {QStringLiteral("MVX_DUZELTME_KURUMLARI"),
+                                   {{QStringLiteral("KurumNo"), ColumnType::Long},
+                                    {QStringLiteral("Yil"), ColumnType::Short},
+                                    {QStringLiteral("Tablo"), ColumnType::Text, 30},
+                                    {QStringLiteral("Per_Ay"), ColumnType::Short}},
+                                   {mvx::db::primaryKey({"KurumNo", "Yil", "Tablo", "Per_Ay"})}});
+  }
+  sabit().execute("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (1, 2026, 'Personel_Aylik_Hesap', 3)");
+  const QString arsiv = YedekAl(yedekIstegi(Tur::Sabit)).arsiv;
+  sabit().execute("DELETE FROM MVX_DUZELTME_KURUMLARI");
+  sabit().execute("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (1, 2026, 'Personel_Aylik_Hesap', 11)");
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Sabit, arsiv)), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(notlar(), QStringList{QStringLiteral("1/2026/Personel_Aylik_Hesap/11")});
 }
 
 struct KotuArsiv {

@@ -91,7 +91,7 @@ TEST_F(YazmaTurleri, EachKindLetsThroughOnlyWhatItShould) {
       {Birim::HesapSonucu, true, false, true, false},   {Birim::Sema, true, true, true, true},
       {Birim::GeriYukleme, true, true, true, true},     {Birim::NumaraTasima, true, true, true, false},
       {Birim::Aktarim, true, true, true, false},        {Birim::Tanim, true, true, true, false},
-      {Birim::Kurum, false, false, false, true},        {Birim::TestFiksturu, true, true, true, true},
+      {Birim::TestFiksturu, true, true, true, true},
   };
   for (const Satir& s : tablo) {
     SCOPED_TRACE(int(s.tur));
@@ -122,6 +122,19 @@ TEST_F(YazmaTurleri, EachKindLetsThroughOnlyWhatItShould) {
 TEST_F(YazmaTurleri, TheCheckedPersonUnitIsOpenedOnlyByTheCheck) {
   // Nobody declares the checked kind: only KisiBirimi (and Cakisma::KisiKaydet) open it.
   EXPECT_THROW(Numaralama::YazmaBirimi(bordro(), Birim::Kisi), std::logic_error);
+  // Nor the institution list's: only its units (the movers' and the checked ones) open it, and it
+  // lets through the institution list alone.
+  EXPECT_THROW(Numaralama::YazmaBirimi(sabit(), Birim::Kurum), std::logic_error);
+  EXPECT_THROW(Numaralama::YazmaTuru(sabit(), Birim::Kurum), std::logic_error);
+  {
+    Numaralama::KurumBirimi liste(sabit());
+    kurumYaz();
+    liste.commit();
+  }
+  {
+    Numaralama::KurumBirimi yanlis(bordro());
+    EXPECT_REFUSED(kisiYaz());
+  }
   {
     Numaralama::KisiBirimi is(bordro(), Numaralama::KisiYukle(bordro(), 1, 3));
     kisiYaz();

@@ -58,10 +58,40 @@ TEST_F(SabitKaydetTest, SharedBandsAreLeftWhenNeverLoadedAndTheMinistryCodeIsBou
 
   d.sozlesmeYilOranlari = std::vector<SozlesmeYilOrani>{{1, 0, 3, 1}, {2, 3, 9, 2}};
   d.mebsisNo = s(" 12'34 ");
+  d.kurum = AyGorunumuOku(bordro(), sabit(), 2, 1).kurum;  // the institution as the screen loaded it
   AySabitleriniKaydet(bordro(), sabit(), 2, 1, d);
   EXPECT_EQ(SozlesmeYilOranlariOku(sabit()).size(), 2u);
   EXPECT_EQ(sabit().lookup(s("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = 2")).toString(), s("12'34"));
   EXPECT_TRUE(sabit().lookup(s("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = 1")).isNull());
+}
+
+// The ministry code is written by the institution's number only while the institution loaded is
+// still under it: another user's cancellation moved it, so nothing lands on the number's new
+// holder (nor is the code written without the load at all).
+TEST_F(SabitKaydetTest, TheMinistryCodeIsNotWrittenUnderANumberThatMovedSinceTheLoad) {
+  const AyGorunumu yuklenen = AyGorunumuOku(bordro(), sabit(), 2, 1);
+  ASSERT_EQ(yuklenen.kurum.kurumlar.size(), 1);
+  {
+    // The other copy cancels institution 1: institution 2 moves to 1, 3 to 2.
+    Numaralama::KurumBirimi is(sabit());
+    sabit().execute(s("DELETE FROM Okullar WHERE OkulNo = 1"));
+    sabit().execute(s("UPDATE Okullar SET OkulNo = OkulNo - 1 WHERE OkulNo > 1"));
+    Numaralama::Yukselt(sabit());
+    is.commit();
+  }
+  const QVariant once = sabit().lookup(s("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = 2"));
+  AySabitleri d = ekran(2);
+  d.mebsisNo = s("999");
+  d.kurum = yuklenen.kurum;
+  try {
+    AySabitleriniKaydet(bordro(), sabit(), 2, 1, d);
+    ADD_FAILURE() << "written";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(s("kurumu şimdi 1 numarada"))) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(sabit().lookup(s("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = 2")), once);
+  d.kurum = {};
+  EXPECT_THROW(AySabitleriniKaydet(bordro(), sabit(), 2, 1, d), IsHatasi);
 }
 
 TEST_F(SabitKaydetTest, AFailingSaveKeepsNothingOfThePayrollDatabase) {

@@ -6,6 +6,7 @@
 
 #include "common/Durum.h"
 #include "common/GridProcedures.h"
+#include "common/NumaraKusagi.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Sheet.h"
 #include "platform/grid/view/GridView.h"
@@ -85,13 +86,51 @@ TEST_F(EpostaAdresleri, SaveWritesEachRowToItsOwnRecordAfterAResort) {
   s.setText(1, 3, QStringLiteral("  12345678901234567890 "));
   s.setText(2, 3, QStringLiteral("O'NEIL-22"));
   s.setText(3, 3, QString());
+  answers().answer(Answer::Ok);
   ASSERT_TRUE(f.Yazdir_Click());
   EXPECT_EQ(okul(1, "OkulMebsisNo"), QStringLiteral("123456789012345"));
   EXPECT_EQ(okul(2, "OkulMebsisNo"), QStringLiteral("O'NEIL-22"));
   EXPECT_EQ(okul(3, "OkulMebsisNo"), QString());
   EXPECT_EQ(okul(1, "OkulEmailAdresi"), QStringLiteral("ziya@meb.k12.tr"));  // the other column stays
   EXPECT_EQ(kaydedildi, 1);
-  EXPECT_TRUE(answers().messages().empty());
+  // The save ends with its note.
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().at(0).request.title, QStringLiteral("Kayıt"));
+  EXPECT_EQ(answers().messages().at(0).request.text, QStringLiteral("3 adres kaydedildi."));
+}
+
+// Another user cancels ATATÜRK İLKOKULU (number 2) while the list is open: ÇINAR ORTAOKULU moves
+// from 3 to 2. The save writes ÇINAR's new address on nobody else and does not erase the address
+// ÇINAR has under its new number: it is named as passed over; ZİYA, still at 1, is written; a row
+// the user did not change is not written at all.
+TEST_F(EpostaAdresleri, AnInstitutionWhoseNumberMovedSinceTheListWasReadIsNamedNotWritten) {
+  frmKrmTopluEmailGirisi f(0, haklar());
+  mvx::grid::Sheet& s = f.vspKurumlar();  // by name: ATATÜRK, ÇINAR, ZİYA
+  ASSERT_EQ(s.text(2, 2), QStringLiteral("ÇINAR ORTAOKULU"));
+  s.setText(2, 3, QStringLiteral("yeni@cinar.k12.tr"));
+  s.setText(3, 3, QStringLiteral("yeni@ziya.k12.tr"));
+  {
+    const auto& db = durum().SabitDb;
+    Numaralama::KurumBirimi is(db);
+    db.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 2"));
+    db.execute(QStringLiteral("UPDATE Okullar SET OkulNo = 2 WHERE OkulNo = 3"));
+    Numaralama::Yukselt(db);
+    is.commit();
+  }
+  answers().answer(Answer::Ok);
+  ASSERT_TRUE(f.Yazdir_Click());
+  EXPECT_EQ(okul(2, "OkulEmailAdresi"), QStringLiteral("cinar@meb.k12.tr"));
+  EXPECT_EQ(okul(3, "OkulEmailAdresi"), QString());
+  EXPECT_EQ(okul(1, "OkulEmailAdresi"), QStringLiteral("yeni@ziya.k12.tr"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& not_ = answers().messages().at(0).request;
+  EXPECT_EQ(not_.title, QStringLiteral("Kayıt"));
+  EXPECT_EQ(not_.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(not_.text.startsWith(QStringLiteral("1 adres kaydedildi."))) << not_.text.toStdString();
+  EXPECT_TRUE(not_.text.contains(QStringLiteral("ÇINAR ORTAOKULU (3): ÇINAR ORTAOKULU kurumu şimdi 2 numarada.")))
+      << not_.text.toStdString();
+  // The list is read anew: ÇINAR under its new number.
+  EXPECT_EQ(sutun(f, 1), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
 // A failing row leaves every record as it was; the form says so and stays open with the edits.

@@ -57,6 +57,12 @@ void GenelHata(const std::exception& hata, const QString& rutinAdi) {
 }
 
 void GenelHata(const std::exception& hata, const QString& rutinAdi, const QVariant& devam) {
+  // A foreseen refusal (nothing written, the numbers moved under the screen) is no unexpected
+  // error: a warning, and nothing offers to end the program.
+  if (OngorulenRet(hata)) {
+    mvx::ui::warning(HataMetni(hata), QStringLiteral("Uyarı"));
+    return;
+  }
   GenelHata(HataKodu(hata), HataMetni(hata), hataninRutini(hata, rutinAdi), devam);
 }
 

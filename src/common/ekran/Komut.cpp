@@ -14,6 +14,12 @@ bool Calistir(const QString& rutin, const std::function<void()>& is, HataDavrani
     throw;
   } catch (const std::exception& hata) {
     genelmodule::CursorDefault();
+    // A refusal the work foresees (numbers moved under the screen, nothing written) is no error:
+    // the officer is told how to go on, whatever the window does with errors.
+    if (OngorulenRet(hata)) {
+      mvx::ui::warning(HataMetni(hata), QStringLiteral("Uyarı"), sahip);
+      return false;
+    }
     switch (davranis) {
       case HataDavranisi::ProgramiBitir:
         Module_Ortak::GenelHata(hata, rutin);

@@ -21,7 +21,8 @@ enum class HataDavranisi {
   Uyari,            // a warning box with the error's text; the window goes on
 };
 
-// Runs `is`; an error becomes the box of `davranis` for routine `rutin`. True when `is` ran
+// Runs `is`; an error becomes the box of `davranis` for routine `rutin`; a foreseen refusal
+// (OngorulenRet: numbers moved under the screen, nothing written) is always a warning. True when `is` ran
 // through. The end of the program that a box asks for (and a test's ProgramEndRequested) passes.
 bool Calistir(const QString& rutin, const std::function<void()>& is,
               HataDavranisi davranis = HataDavranisi::DevamEdilebilir, QWidget* sahip = nullptr);

@@ -1194,6 +1194,7 @@ void Form_Sabit::degisenleriAyir(Sabitler::AySabitleri& d) const {
   if (!Sp_Diger_Kesintiler->degisti()) d.digerKesintiAdlari.reset();
   if (!vspSozlesmeliYil->degisti()) d.sozlesmeYilOranlari.reset();
   if (d.mebsisNo && yuklenen_ && d.mebsisNo->trimmed() == yuklenen_->mebsisNo) d.mebsisNo.reset();
+  if (d.mebsisNo && yuklenen_) d.kurum = yuklenen_->kurum;
 }
 
 void Form_Sabit::KurumAdiGuncelle() {

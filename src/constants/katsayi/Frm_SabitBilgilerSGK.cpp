@@ -598,7 +598,7 @@ bool Frm_SabitBilgilerSGK::BilgileriKaydet(int ay) {
     const std::optional<Katsayi::KatsayiKaydi> k = ekraniOku(ay);
     if (!k) return false;
     Katsayi::AyaYaz(d.BordroDb, ay, *k);
-    Katsayi::KurumBilgileriYaz(d.SabitDb, d.AktifKurumNo, txtKurumAdi_->text(), txtMebOkulKodu_->text());
+    Katsayi::KurumBilgileriYaz(d.donem, txtKurumAdi_->text(), txtMebOkulKodu_->text());
     ProgramDonemi::KurumAdiAyarla(txtKurumAdi_->text().trimmed());
   } catch (const std::exception& e) {
     ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi.\r\n") + hata(e), QStringLiteral("UYARI"), this);
@@ -654,8 +654,7 @@ void Frm_SabitBilgilerSGK::aylaraAktar() {
       progressBar1_->setValue(progressBar1_->value() + 1);
     }
     try {
-      Katsayi::KurumBilgileriYaz(durum().SabitDb, durum().AktifKurumNo, txtKurumAdi_->text(),
-                                 txtMebOkulKodu_->text());
+      Katsayi::KurumBilgileriYaz(durum().donem, txtKurumAdi_->text(), txtMebOkulKodu_->text());
       ProgramDonemi::KurumAdiAyarla(txtKurumAdi_->text().trimmed());
     } catch (const std::exception& e) {
       rapor.push_back({0, Sabitler::HedefDurumu::Hata, QStringLiteral("Kurum adı ve kodu: ") + hata(e)});

@@ -54,10 +54,11 @@ QString MebsisNoOku(const db::Database& sabitDb, int kurumNo) {
       sabitDb.lookup(QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {kurumNo}));
 }
 
-bool KurumBilgileriYaz(const db::Database& sabitDb, int kurumNo, const QString& ad, const QString& mebsisNo) {
-  Numaralama::KurumBirimi is(sabitDb);
-  const bool yazildi = sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ?, OkulMebsisNo = ? WHERE OkulNo = ?"),
-                                       {ad.trimmed(), mebsisNo.trimmed(), kurumNo}) > 0;
+bool KurumBilgileriYaz(const Donem& donem, const QString& ad, const QString& mebsisNo) {
+  Numaralama::KurumBirimi is(donem);  // the institution as chosen, still under its number
+  const bool yazildi =
+      donem.SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ?, OkulMebsisNo = ? WHERE OkulNo = ?"),
+                            {ad.trimmed(), mebsisNo.trimmed(), donem.KurumNo}) > 0;
   is.commit();
   return yazildi;
 }

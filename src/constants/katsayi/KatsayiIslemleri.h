@@ -16,6 +16,7 @@
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitKaydet.h"
 #include "constants/SabitTablolari.h"
+#include "common/Donem.h"
 #include "platform/db/Database.h"
 
 namespace Katsayi {
@@ -50,8 +51,11 @@ struct Kurum {
 std::vector<Kurum> KurumlariOku(const mvx::db::Database& sabitDb);
 // The trimmed ministry school code (OkulMebsisNo) of the institution; empty when none.
 QString MebsisNoOku(const mvx::db::Database& sabitDb, int kurumNo);
-// Stores the institution's name and ministry school code (both trimmed). True when a row changed.
-bool KurumBilgileriYaz(const mvx::db::Database& sabitDb, int kurumNo, const QString& ad, const QString& mebsisNo);
+// Stores the name and ministry school code (both trimmed) of the program's institution of `donem`
+// (its shared database, its number), checked inside the unit of work to be still under its number
+// as chosen (Numaralama::KurumBirimi): moved, nothing is written and IsHatasi names where it is
+// now. True when a row changed.
+bool KurumBilgileriYaz(const Donem& donem, const QString& ad, const QString& mebsisNo);
 
 // The work-branch list: "" first, then "<code as 00>-<trimmed name>" in code order.
 QStringList IsKollariListesi(const mvx::db::Database& sabitDb);

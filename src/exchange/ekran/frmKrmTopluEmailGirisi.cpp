@@ -112,11 +112,15 @@ void frmKrmTopluEmailGirisi::yukle(const QList<Eposta::AdresSatiri>& satirlar) {
 }
 
 void frmKrmTopluEmailGirisi::KurumYukle() {
-  yukle(Eposta::AdresleriYukle(durum().SabitDb, tur_));
+  yuklenen_ = Eposta::AdresListesiniYukle(durum().SabitDb, tur_);
+  yukle(yuklenen_.satirlar);
   if (vspKurumlar().maxRows() > 0) genelmodule::SortGrid(vspKurumlar(), kAdi);
 }
 
-void frmKrmTopluEmailGirisi::BankaYukle() { yukle(Eposta::AdresleriYukle(durum().SabitDb, tur_)); }
+void frmKrmTopluEmailGirisi::BankaYukle() {
+  yuklenen_ = Eposta::AdresListesiniYukle(durum().SabitDb, tur_);
+  yukle(yuklenen_.satirlar);
+}
 
 bool frmKrmTopluEmailGirisi::Yazdir_Click() {
   if (!haklar_.yazma) {
@@ -128,13 +132,22 @@ bool frmKrmTopluEmailGirisi::Yazdir_Click() {
   QList<Eposta::AdresSatiri> satirlar;
   for (int r = 1; r <= s.maxRows(); ++r)
     satirlar.append({s.text(r, kNo).toInt(), s.text(r, kAdi), s.text(r, kDeger)});
+  Eposta::AdresKaydi sonuc;
   try {
-    Eposta::AdresleriKaydet(durum().SabitDb, tur_, satirlar);
+    sonuc = Eposta::AdresleriKaydet(durum().SabitDb, tur_, yuklenen_, satirlar);
   } catch (const mvx::db::DbError& e) {
     mvx::ui::error(QStringLiteral("Adresler kaydedilemedi, hiçbir değişiklik yazılmadı:\n") + e.sqliteMessage(), QString(),
                    this);
     return false;
   }
+  // The note of what was written and who was passed over; the list is read anew either way.
+  mvx::ui::showMessage({sonuc.metin(), QStringLiteral("Kayıt"),
+                        sonuc.gecilenler.isEmpty() ? mvx::ui::Icon::Information : mvx::ui::Icon::Warning},
+                       this);
+  if (tur_ == Eposta::AdresTuru::BankaEposta)
+    BankaYukle();
+  else
+    KurumYukle();
   emit Kaydedildi();
   return true;
 }

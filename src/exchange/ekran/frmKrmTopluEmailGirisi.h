@@ -49,6 +49,7 @@ class frmKrmTopluEmailGirisi : public QDialog {
 
  private:
   void yukle(const QList<Eposta::AdresSatiri>& satirlar);
+  Eposta::AdresListesi yuklenen_;  // the list as read: the save writes what changed against it
 
   Eposta::AdresTuru tur_;
   EkranHaklari haklar_;

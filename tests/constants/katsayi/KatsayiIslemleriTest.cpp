@@ -118,13 +118,50 @@ TEST_F(KatsayiIslemleriTest, AFailingMonthIsLeftAsItWas) {
 TEST_F(KatsayiIslemleriTest, InstitutionNameAndCodeAreStoredTrimmedAndBound) {
   mvx::test::Fikstur(sabit()).execute(s("DELETE FROM Okullar"));
   mvx::test::Fikstur(sabit()).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'ESKİ'), (3, 'ÜÇ')"));
-  EXPECT_TRUE(KurumBilgileriYaz(sabit(), 1, s("  O'NUN OKULU "), s(" 123 ")));
-  EXPECT_FALSE(KurumBilgileriYaz(sabit(), 9, s("YOK"), s("")));
+  Donem birinci;
+  birinci.SabitDb = sabit();
+  birinci.KurumNo = 1;
+  birinci.KurumAdi = s("ESKİ");
+  EXPECT_TRUE(KurumBilgileriYaz(birinci, s("  O'NUN OKULU "), s(" 123 ")));
+  Donem yok = birinci;
+  yok.KurumNo = 9;
+  yok.KurumAdi = s("YOK");
+  EXPECT_FALSE(KurumBilgileriYaz(yok, s("YOK"), s("")));
   EXPECT_EQ(MebsisNoOku(sabit(), 1), s("123"));
   const std::vector<Kurum> kurumlar = KurumlariOku(sabit());
   ASSERT_EQ(kurumlar.size(), 2u);
   EXPECT_EQ(kurumlar[0].ad, s("O'NUN OKULU"));
   EXPECT_EQ(kurumlar[1].no, 3);
+}
+
+// Another user's cancellation moved the institutions since this one was chosen: its name and code
+// land on nobody else's row; nothing is written and the refusal says where it is now.
+TEST_F(KatsayiIslemleriTest, InstitutionNameAndCodeAreNotWrittenUnderANumberThatMoved) {
+  mvx::test::Fikstur(sabit()).execute(s("DELETE FROM Okullar"));
+  mvx::test::Fikstur(sabit()).execute(
+      s("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'BİR', '1'), (2, 'İKİNCİ OKUL', '2'), "
+        "(3, 'ÜÇÜNCÜ OKUL', '3')"));
+  Donem ucuncu;
+  ucuncu.SabitDb = sabit();
+  ucuncu.KurumNo = 3;
+  ucuncu.KurumAdi = s("ÜÇÜNCÜ OKUL");
+  Numaralama::KurumSecildi(ucuncu);
+  {
+    // The other copy cancels İKİNCİ OKUL: ÜÇÜNCÜ moves to 2.
+    Numaralama::KurumBirimi is(sabit());
+    sabit().execute(s("DELETE FROM Okullar WHERE OkulNo = 2"));
+    sabit().execute(s("UPDATE Okullar SET OkulNo = 2 WHERE OkulNo = 3"));
+    Numaralama::Yukselt(sabit());
+    is.commit();
+  }
+  const QString once = mvx::test::veritabaniDokumu(sabit(), {s("Okullar")});
+  try {
+    KurumBilgileriYaz(ucuncu, s("ÜÇÜNCÜ OKUL"), s("999"));
+    ADD_FAILURE() << "written";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(s("ÜÇÜNCÜ OKUL kurumu şimdi 2 numarada"))) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(mvx::test::veritabaniDokumu(sabit(), {s("Okullar")}), once);
 }
 
 }  // namespace
