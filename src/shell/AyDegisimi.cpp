@@ -103,33 +103,41 @@ bool ekraniKapliyor(const QWidget* ekran) {
 struct KapatilanEkran {
   AcikEkran ekran;
   QRect yer;                     // its place and size when not maximised
+  QMargins cerceve;              // the window system's frame around it there
   bool buyuk = false;            // it was maximised
   AyTuru tur = AyTuru::Hepsi;   // the kind of month it serves
   const QWidget* kimlik = nullptr;  // the closed window (perhaps deleted since), to know its own screens
   const QWidget* sahip = nullptr;   // its owner when it was closed
+  QVariant kisi;                    // the person it showed (its GosterilenKisi()), if it tells
   static KapatilanEkran of(const AcikEkran& e) {
     const bool buyuk = (e.ekran->isMaximized() || e.ekran->isFullScreen()) && ekraniKapliyor(e.ekran);
+    QVariant kisi;
+    if (e.ekran->metaObject()->indexOfMethod("GosterilenKisi()") >= 0)
+      QMetaObject::invokeMethod(e.ekran, "GosterilenKisi", Qt::DirectConnection, Q_RETURN_ARG(QVariant, kisi));
     return {e,      buyuk ? e.ekran->normalGeometry() : e.ekran->geometry(),
-            buyuk,  AyaBagliTuru(e.ekran),
-            e.ekran.data(), e.sahip.data()};
+            mvx::ui::frameMargins(e.ekran), buyuk,  AyaBagliTuru(e.ekran),
+            e.ekran.data(), e.sahip.data(), kisi};
   }
 };
 
 // Opens the closed screen anew with its request, as it was: maximised, or with its size and place
-// (kept on the screen).
+// (kept on the screen); on the same period (`ayniDonem`: its data and month as they were) on the
+// person it showed, when it tells which (GosterilenKisi) and he is still there (KisiyeDon).
 // The state and place are given before the screen is shown: a window mapped maximised (as a screen
 // that maximises itself when made is) and then asked to be a window again, or placed and then
 // moved, is left as it was mapped by a window manager that has not yet taken it over.
-void yenidenAc(const KapatilanEkran& k) {
+void yenidenAc(const KapatilanEkran& k, bool ayniDonem) {
   const AcikEkran& e = k.ekran;
-  EkranAc(e.formAdi, e.ozellikler, e.haklar, false, e.sahip, [&k, sahip = e.sahip](QWidget* ekran) {
+  EkranAc(e.formAdi, e.ozellikler, e.haklar, false, e.sahip, [&k, ayniDonem, sahip = e.sahip](QWidget* ekran) {
+    if (ayniDonem && k.kisi.isValid() && ekran->metaObject()->indexOfMethod("KisiyeDon(QVariant)") >= 0)
+      QMetaObject::invokeMethod(ekran, "KisiyeDon", Qt::DirectConnection, Q_ARG(QVariant, k.kisi));
     if (k.buyuk) {
       ekran->setWindowState((ekran->windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
       return;
     }
     ekran->setWindowState(ekran->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     if (k.yer.isValid())
-      mvx::ui::placeAt(ekran, k.yer);
+      mvx::ui::placeAt(ekran, k.yer, k.cerceve);
     else
       mvx::ui::placeWhenShown(ekran, sahip);
   });
@@ -172,13 +180,14 @@ void degismediMesaji(DonemDegisimi tur, QWidget* ekran) {
 
 // Opens the closed screens anew, except those whose owner was closed with them (a screen another
 // screen opened belongs to that screen, which opens it again when it needs it).
-void yenidenAc(const std::vector<KapatilanEkran>& kapatilanlar, const std::function<bool(const KapatilanEkran&)>& acilsin) {
+void yenidenAc(const std::vector<KapatilanEkran>& kapatilanlar, const std::function<bool(const KapatilanEkran&)>& acilsin,
+               bool ayniDonem) {
   std::vector<const QWidget*> kapali;
   for (const KapatilanEkran& k : kapatilanlar) kapali.push_back(k.kimlik);
   for (const KapatilanEkran& k : kapatilanlar) {
     const bool sahipGitti = k.sahip && (!k.ekran.sahip || std::find(kapali.begin(), kapali.end(), k.sahip) != kapali.end());
     if (sahipGitti) continue;
-    if (acilsin(k)) yenidenAc(k);
+    if (acilsin(k)) yenidenAc(k, ayniDonem);
   }
 }
 
@@ -222,7 +231,7 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
                                 .arg(e.ekran->windowTitle().trimmed()),
                             QString(), mvx::ui::Icon::Information},
                            e.ekran);
-      yenidenAc(kapatilanlar, [](const KapatilanEkran&) { return true; });
+      yenidenAc(kapatilanlar, [](const KapatilanEkran&) { return true; }, true);
       return false;
     }
     kapatilanlar.push_back(k);
@@ -241,7 +250,8 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
   // The closed screens show the period in force (the same one when the change was given up);
   // none opens for another user (the screen held the rights of the one who opened it) or for a
   // month of a kind it does not serve.
-  yenidenAc(kapatilanlar, [&](const KapatilanEkran& k) { return !kullaniciDegisti && ayiGorur(k.tur, sonra.ay); });
+  yenidenAc(kapatilanlar, [&](const KapatilanEkran& k) { return !kullaniciDegisti && ayiGorur(k.tur, sonra.ay); },
+            !veriDegisti && sonra.ay == once.ay);
   if (!degisti) return false;
 
   for (const AcikEkran& e : ekranlar) {
@@ -258,7 +268,7 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
       continue;
     }
     const KapatilanEkran k = KapatilanEkran::of(e);
-    if (e.ekran->close()) yenidenAc(k);
+    if (e.ekran->close()) yenidenAc(k, false);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWidget>
 
 #include "common/Durum.h"
@@ -64,6 +65,11 @@ AcilisSonucu EkranAc(const QString& formAdi, const QVariantMap& ozellikler, Ekra
     if (ekran->parentWidget() != sahip || !ekran->isWindow())
       ekran->setParent(sahip, ekran->windowFlags() | Qt::Window);
     ekran->setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own for the window system too, not one kept over the main window: a
+    // maximised screen leaves the main window's commands ("Kurum Değiştir") within reach, and
+    // minimising a screen minimises that screen alone.
+    ekran->winId();
+    if (QWindow* pencere = ekran->windowHandle()) pencere->setTransientParent(nullptr);
     AcikEkranEkle(ekran, formAdi, ozellikler, haklar, sahip);  // a month change may open it anew
     if (yerlestir)
       yerlestir(ekran);  // its state and place before the window system maps it

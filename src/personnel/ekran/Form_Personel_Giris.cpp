@@ -1069,6 +1069,25 @@ void Form_Personel_Giris::PersonelEkle(int siraNo, const QString& ad, const QStr
   satiraGit(r);
 }
 
+QVariant Form_Personel_Giris::GosterilenKisi() const {
+  if (aktifNo_ <= 0) return {};
+  return QVariantMap{{QStringLiteral("no"), aktifNo_},
+                     {QStringLiteral("ad"), QString(aktifAd_.trimmed() + u' ' + aktifSoyad_.trimmed())}};
+}
+
+void Form_Personel_Giris::KisiyeDon(const QVariant& kisi) {
+  const QVariantMap m = kisi.toMap();
+  const qint32 no = m.value(QStringLiteral("no")).toInt();
+  const QString ad = m.value(QStringLiteral("ad")).toString().simplified();
+  const auto& s = vspPersonel_->sheet();
+  for (int r = 1; r <= s.maxRows(); ++r)
+    if (qint32(s.number(r, 1)) == no) {
+      // The number alone is no person: the row must still be his.
+      if (s.text(r, 2).simplified().compare(ad, Qt::CaseInsensitive) == 0 && r != vspPersonel_->activeRow()) satiraGit(r);
+      return;
+    }
+}
+
 void Form_Personel_Giris::kisiyeGit(qint32 no) {
   const auto& s = vspPersonel_->sheet();
   for (int r = 1; r <= s.maxRows(); ++r)

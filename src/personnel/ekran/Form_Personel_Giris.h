@@ -59,6 +59,11 @@ class Form_Personel_Giris : public QDialog {
   QString AktifPersonelAdi() const { return aktifAd_; }
   QString AktifPersonelSoyadi() const { return aktifSoyad_; }
   bool DegisimVar() const;
+  // The person shown, for the form opened anew on the same period after a change of the period
+  // was given up or left it as it was (Kabuk::DonemiDegistir): his number and name. KisiyeDon
+  // shows him again when the list still has him under that number, else leaves the form as made.
+  Q_INVOKABLE QVariant GosterilenKisi() const;
+  Q_INVOKABLE void KisiyeDon(const QVariant& kisi);
 
   // Refills the person list (letter tab, leavers tick) and shows its first person.
   void PersonelListesiDoldur();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -137,7 +138,11 @@ QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent) {
   box->setIcon(qtIcon(request.icon));
   // Plain text always: a message that quotes user data must not turn into markup.
   box->setTextFormat(Qt::PlainText);
-  const QString text = QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QString text = QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  // The blank the program's messages put before their question and exclamation marks ("... emin
+  // misiniz ?") is kept with the word before it: a line never begins with the mark alone.
+  static const QRegularExpression bosluklar(QStringLiteral(" +(?=[?!])"));
+  text.replace(bosluklar, QString(QChar::Nbsp));
   box->setText(text);
   if (sarilmisSatirlar(text) > kKutudakiSatirlar) kaydirilanMetin(box, text);
   const Answer byDefault = effectiveDefault(request);

@@ -122,18 +122,6 @@ void fitAndCentre(QWidget* window, const QWidget* over, bool firstShow = false) 
   }
 }
 
-// The window moved in so that its whole frame is in the free area (its top left corner first when
-// it is larger than the area).
-void keepOnScreen(QWidget* window) {
-  const QRect area = availableArea(window);
-  if (!area.isValid()) return;
-  const QSize frame = window->frameGeometry().size().expandedTo(window->size() + frameAllowance(window));
-  QPoint p = window->pos();
-  p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)));
-  p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
-  if (p != window->pos()) window->move(p);
-}
-
 class FirstShow : public QObject {
  public:
   FirstShow(QWidget* window, const QWidget* over) : QObject(window), window_(window), over_(over) {}
@@ -212,7 +200,12 @@ void makePanel(QWidget* panel, const QString& title, bool closable) {
   panel->setVisible(visible);
 }
 
-void placeAt(QWidget* window, const QRect& geometry) {
+QMargins frameMargins(const QWidget* window) {
+  const QRect f = window->frameGeometry(), g = window->geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+void placeAt(QWidget* window, const QRect& geometry, const QMargins& frame) {
   if (!window || !window->isWindow() || !geometry.isValid()) return;
   // A place given supersedes the placement of the first show.
   for (QObject* child : window->children())
@@ -220,11 +213,19 @@ void placeAt(QWidget* window, const QRect& geometry) {
       window->removeEventFilter(pending);
       pending->deleteLater();
     }
+  // The frame it had there, else the one it has, else room for one (frameAllowance: 16 x 40).
+  QMargins m = frame.isNull() ? frameMargins(window) : frame;
+  if (m.isNull()) m = QMargins(8, 32, 8, 8);
   QSize size = geometry.size().expandedTo(window->minimumSize());
-  if (const QRect area = availableArea(window); area.isValid())
-    size = size.boundedTo(area.size() - frameAllowance(window)).expandedTo(window->minimumSize());
-  window->setGeometry(QRect(geometry.topLeft(), size));
-  keepOnScreen(window);
+  QPoint at = geometry.topLeft();
+  if (const QRect area = availableArea(window); area.isValid()) {
+    const QRect inner = area.marginsRemoved(m);
+    size = size.boundedTo(inner.size()).expandedTo(window->minimumSize());
+    // Its whole frame in the free area (its top left corner first when it is larger).
+    at.setX(std::clamp(at.x(), inner.left(), std::max(inner.left(), inner.right() - size.width() + 1)));
+    at.setY(std::clamp(at.y(), inner.top(), std::max(inner.top(), inner.bottom() - size.height() + 1)));
+  }
+  window->setGeometry(QRect(at, size));
   window->setProperty(kPlacedProperty, true);
   if (!window->isVisible()) {
     for (QObject* child : window->children())

@@ -17,6 +17,8 @@
 
 class QRect;
 class QString;
+#include <QMargins>
+
 class QWidget;
 
 namespace mvx::ui {
@@ -29,7 +31,14 @@ void placeWhenShown(QWidget* window, const QWidget* over = nullptr);
 // place of the placement when shown; placeWhenShown (a form centring itself when made or shown)
 // leaves a window so placed where it is, and a form that maximises itself when shown is kept at
 // the place through that first show.
-void placeAt(QWidget* window, const QRect& geometry);
+// `geometry` is the window's own area (QWidget::geometry, without the frame); `frame` the room the
+// window system's frame took around it there (a closed window's frameGeometry less its geometry):
+// a place a window had on the screen is then kept to the pixel, however often it is given again.
+// Without it a frame is allowed for. The window is always placed by its own area, never moved by
+// its frame's corner, which a window system places differently before the window is mapped.
+void placeAt(QWidget* window, const QRect& geometry, const QMargins& frame = {});
+// The room the window system's frame takes around a shown window (none for a window without one).
+QMargins frameMargins(const QWidget* window);
 
 // The width a window needs to show its whole title on a title bar: the title in the bold
 // interface font and the room of the window icon and three title buttons. Placed windows are at

@@ -156,7 +156,10 @@ void Form_Maas_Hesabi::Cmd_Hesap_Click() {
   istek.kalemler = kalemler_->kalemler();
   istek.kisiler = kisiler_->isaretliKisiler();
   if (istek.kisiler.isEmpty()) {
-    mvx::ui::error(kKisiSecilmedi, QStringLiteral("UYARI"), this);
+    if (kisiler_->satirSayisi() == 0)
+      mvx::ui::warning(kPersonelYok.arg(Module_Ortak::AyAdiGetir(ay)), QStringLiteral("UYARI"), this);
+    else
+      mvx::ui::error(kKisiSecilmedi, QStringLiteral("UYARI"), this);
     return;
   }
   hesapBaslat(std::move(istek));

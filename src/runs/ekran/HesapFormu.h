@@ -87,6 +87,10 @@ class HesapFormu : public QDialog {
 inline const QString kKutuBasligi = Module_Ortak::ProgramAdi();
 inline const QString kSoruBasligi = QStringLiteral("Dikkat");
 inline const QString kKisiSecilmedi = QStringLiteral("Hesap yapılacak personel seçmediniz.");
+// The run asked of a month without persons: nothing to tick, and where persons are added.
+inline const QString kPersonelYok = QStringLiteral(
+    "Bu kurumun %1 ayında henüz kayıtlı personeli yok; hesaplanacak kimse bulunmuyor.\n"
+    "Personeli \"Personel Bilgileri\" bölümündeki \"Personel Bilgi Girişi\" ekranından ekleyiniz.");
 inline const QString kSabitYok = QStringLiteral(" ayının sabit bilgileri oluşturulmamış !");
 // "Silme İşlemi Tamamlandı !" + line break + "Silinen Hesap Sayısı: " + n.
 QString SilmeBitti(qint64 silinen, const QString& baslangic = QStringLiteral("Silme İşlemi Tamamlandı !"));

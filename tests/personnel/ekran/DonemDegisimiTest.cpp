@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "PersonelEkranHaklari.h"
@@ -175,6 +176,50 @@ TEST_F(DonemDegisimiTest, AnInstitutionChangeAsksFirstAndNeverSavesIntoTheOtherI
   EXPECT_EQ(baba(2), QStringLiteral("KEMAL"));
   EXPECT_EQ(baba(1), QStringLiteral("HASAN"));
   EXPECT_EQ(answers().messages().size(), 3u);
+}
+
+// "Kurum Değiştir" that ends on the same institution opens the screens anew as they were: the
+// personnel form on the person it showed (3, not the list's first), the list where it was moved to.
+// The screens are windows of their own for the window system (none is kept over the main window,
+// nor minimised with it), yet owned by it.
+TEST_F(DonemDegisimiTest, AScreenOpenedAnewOnTheSameInstitutionIsAsItWas) {
+  ekle(kisi(2, 1, s("ALİ"), s("KAYA")));
+  ekle(kisi(3, 1, s("VELİ"), s("ÖZ")));
+  ekranlariAc();
+  ASSERT_TRUE(form());
+  ASSERT_TRUE(liste());
+  auto* izgara = form()->findChild<mvx::grid::GridView*>(QStringLiteral("vspPersonel"));
+  ASSERT_TRUE(izgara);
+  ASSERT_TRUE(izgara->setActiveCell(3, 1));
+  form()->PERSONEL_GOSTER();
+  ASSERT_EQ(form()->AktifPersonelNo(), 3);
+  liste()->showNormal();
+  liste()->setGeometry(QRect(123, 145, 640, 420));
+  mvx::ui::test::processEvents();
+  const QRect yer = liste()->geometry();
+  for (QWidget* ekran : {static_cast<QWidget*>(form()), static_cast<QWidget*>(liste())}) {
+    EXPECT_EQ(ekran->parentWidget(), &anaPencere_);
+    ASSERT_TRUE(ekran->windowHandle());
+    EXPECT_EQ(ekran->windowHandle()->transientParent(), nullptr) << ekran->objectName().toStdString();
+  }
+
+  QPointer<Form_Personel_Giris> eskiForm = form();
+  EXPECT_FALSE(Kabuk::DonemiDegistir(Kabuk::DonemDegisimi::Kurum, [] { kurumaGec(1, QStringLiteral("BİRİNCİ OKUL")); }));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(eskiForm.isNull()) << "opened anew";
+  ASSERT_TRUE(form());
+  ASSERT_TRUE(liste());
+  EXPECT_EQ(form()->AktifPersonelNo(), 3);
+  EXPECT_EQ(form()->AktifPersonelAdi(), QStringLiteral("VELİ"));
+  EXPECT_EQ(liste()->geometry(), yer);
+  EXPECT_EQ(form()->windowHandle()->transientParent(), nullptr);
+
+  // Another institution: its own first person, never the number 3 of the one left.
+  EXPECT_TRUE(Kabuk::DonemiDegistir(Kabuk::DonemDegisimi::Kurum, [] { kurumaGec(2, QStringLiteral("İKİNCİ OKUL")); }));
+  mvx::ui::test::processEvents();
+  ASSERT_TRUE(form());
+  EXPECT_EQ(form()->AktifPersonelNo(), 1);
+  EXPECT_EQ(form()->AktifPersonelAdi(), QStringLiteral("MEHMET"));
 }
 
 TEST_F(DonemDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {

@@ -205,6 +205,31 @@ TEST(PlaceWhenShown, AFormAskingToBeMaximisedHasTheFreeAreaAsItsNormalGeometry) 
 
 // A box with a length of its own is as wide as that many digits (up to kLongestBoxValue), even where
 // its layout would squeeze it; a box its form keeps narrower is left to the form.
+// A window opened anew where it was, with the frame the window system drew around it there (1
+// pixel at the sides, a 20-pixel title, 4 at the bottom), is there to the pixel, however often:
+// near the screen's edges too, and large. A place off the screen is moved in, frame and all.
+TEST(PlaceAt, APlaceAWindowHadIsKeptToThePixelHoweverOftenItIsGiven) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QMargins frame(1, 20, 1, 4);
+  const QRect places[] = {
+      {area.left() + area.width() / 4, area.top() + area.height() / 4, area.width() / 2, area.height() / 2},
+      {area.right() - 300, area.bottom() - 200 - 3, 300, 200},  // the frame at the right and bottom edges
+      {area.left() + 1, area.top() + 20, area.width() - 2, area.height() - 24},  // the whole free area
+  };
+  for (const QRect& yer : places) {
+    QRect g = yer;
+    for (int kez = 0; kez < 3; ++kez) {
+      QDialog w;
+      placeAt(&w, g, frame);
+      EXPECT_EQ(w.geometry(), yer) << kez;
+      g = w.geometry();
+    }
+  }
+  QDialog disarida;
+  placeAt(&disarida, QRect(area.right() - 100, area.bottom() - 50, 300, 200), frame);
+  EXPECT_EQ(disarida.geometry(), QRect(area.right() - 300, area.bottom() - 200 - 3, 300, 200));
+}
+
 TEST(BoxWidth, ABoxIsAsWideAsItsLongestValue) {
   QDialog form;
   new FormBehavior(&form);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -214,6 +215,35 @@ TEST(MessageBox, ALongTextScrollsInsideABoxThatKeepsToTheScreen) {
     ASSERT_NE(tamam, nullptr);
     EXPECT_TRUE(tamam->isVisible()) << c.what;
     EXPECT_TRUE(box->rect().contains(QRect(tamam->mapTo(box.get(), QPoint(0, 0)), tamam->size()))) << c.what;
+  }
+}
+
+// The program's questions end "... emin misiniz ?", a blank before the mark: however long the text
+// before it and wherever the box wraps it, the mark stays with its word, never alone on a line.
+TEST(MessageBox, AQuestionMarkAfterABlankNeverStandsAloneOnALine) {
+  for (int k = 1; k <= 40; ++k) {
+    QString text = QStringLiteral("İşaretli");
+    for (int i = 0; i < k; ++i) text += QStringLiteral(" personelin");
+    text += QStringLiteral(" MART ayı hesaplarını silmek istediğinizden emin misiniz ? ");
+    std::unique_ptr<QMessageBox> box(makeMessageBox({text, QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo, Answer::No}));
+    box->show();
+    QApplication::processEvents();
+    const QLabel* etiket = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(etiket, nullptr);
+    QTextLayout duzen(etiket->text(), etiket->font());
+    QTextOption secenek;
+    secenek.setWrapMode(QTextOption::WordWrap);
+    duzen.setTextOption(secenek);
+    duzen.beginLayout();
+    QStringList satirlar;
+    for (QTextLine satir = duzen.createLine(); satir.isValid(); satir = duzen.createLine()) {
+      satir.setLineWidth(etiket->contentsRect().width());
+      satirlar << etiket->text().mid(satir.textStart(), satir.textLength()).trimmed();
+    }
+    duzen.endLayout();
+    ASSERT_FALSE(satirlar.isEmpty());
+    for (const QString& satir : satirlar) EXPECT_NE(satir, QStringLiteral("?")) << satirlar.join(u'|').toStdString();
+    EXPECT_TRUE(satirlar.last().endsWith(u'?')) << k;
   }
 }
 

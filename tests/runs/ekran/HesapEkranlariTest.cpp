@@ -119,6 +119,23 @@ TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
 }
 
+// F4 on a month without persons says there is nobody to calculate and where persons are added, as
+// a warning: nothing went wrong.
+TEST_F(EkranTesti, TheRunOfAMonthWithoutPersonsSaysWhereTheyAreAdded) {
+  Form_Maas_Hesabi form(istek(Form_Maas_Hesabi::kAd));
+  FormDriver f(&form);
+  ASSERT_EQ(form.kisiler()->satirSayisi(), 0);
+  answers().answer(Answer::Ok);
+  form.Cmd_Hesap_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& m = answers().messages().back().request;
+  EXPECT_EQ(m.text, QStringLiteral("Bu kurumun MART ayında henüz kayıtlı personeli yok; hesaplanacak kimse bulunmuyor.\n"
+                                   "Personeli \"Personel Bilgileri\" bölümündeki \"Personel Bilgi Girişi\" ekranından "
+                                   "ekleyiniz."));
+  EXPECT_EQ(m.icon, mvx::ui::Icon::Warning);
+  EXPECT_FALSE(form.calisiyor());
+}
+
 TEST_F(EkranTesti, TheNormalRunsRefusals) {
   memur(1);
   {
