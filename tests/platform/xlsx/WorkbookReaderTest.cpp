@@ -13,6 +13,7 @@
 
 #include <zip.h>
 
+#include "platform/helper/HelperProgram.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/xlsreader/XlsCellKinds.h"
 
@@ -729,6 +730,58 @@ TEST_F(XlsxOkuyucuTest, OnlyTheXlsReaderInstalledWithTheProgramIsStarted) {
   const SheetReadResult r = readSheet(xls, QStringLiteral("Worksheet1"));
   EXPECT_EQ(r.status, SheetReadStatus::Unreadable);
   EXPECT_TRUE(r.cells.isEmpty());
+}
+
+// The reader's answer, whole and well formed, is still held to what a real sheet needs: more than
+// kXlsReaderAnswerLimit (a small file can name one long shared text from every cell), a cell
+// beyond the sheet's last row or column, or an old workbook of no version Excel wrote is a damaged
+// file. A stand-in reader gives each answer as the real one would write it.
+TEST_F(XlsxOkuyucuTest, AnXlsReaderAnswerBeyondWhatASheetHoldsIsRefused) {
+  const QString xls = QStringLiteral(XLSX_TEST_VERISI "/ekders.xls");
+  struct Geri {
+    QString yol;
+    ~Geri() { setXlsReaderProgram(yol); }
+  } geri{xlsReaderProgram()};
+  struct Hucre {
+    qint32 satir, kolon;
+  };
+  const auto cevap = [&](qint32 durum, qint32 biff, const std::vector<Hucre>& hucreler, const QString& metin) {
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s.setVersion(mvx::io::kHelperStreamVersion);
+    s << xlsreader::kXlsReaderMagic << durum << biff << QStringList{QStringLiteral("Worksheet1")}
+      << qint32(hucreler.size());
+    for (const Hucre& h : hucreler) s << h.satir << h.kolon << qint32(0) << QVariant(metin);
+    s << xlsreader::kXlsReaderMagic;
+    yaz(QStringLiteral("cevap.bin"), b);
+    QFile betik(yol(QStringLiteral("okuyucu")));
+    if (!betik.open(QIODevice::WriteOnly)) return SheetReadResult{};
+    betik.write("#!/bin/sh\nexec cat '" + QFile::encodeName(yol(QStringLiteral("cevap.bin"))) + "'\n");
+    betik.close();
+    betik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setXlsReaderProgram(betik.fileName());
+    return readSheet(xls, QStringLiteral("Worksheet1"));
+  };
+  const SheetReadResult kucuk = cevap(0, 8, {{1, 1}, {65536, 256}}, QStringLiteral("AHMET"));
+  ASSERT_EQ(kucuk.status, SheetReadStatus::Ok);
+  EXPECT_EQ(kucuk.cells.value(65536, 256).toString(), QStringLiteral("AHMET"));
+
+  // One text of 8 000 letters in every cell: 16 021 bytes a cell, past the bound by some cells.
+  const QString uzun(8000, u'A');
+  std::vector<Hucre> cok;
+  for (qint32 i = 0; i < qint32(kXlsReaderAnswerLimit / 16021) + 8; ++i) cok.push_back({i / 256 + 1, i % 256 + 1});
+  const SheetReadResult buyuk = cevap(0, 8, cok, uzun);
+  EXPECT_EQ(buyuk.status, SheetReadStatus::Damaged);
+  EXPECT_TRUE(buyuk.cells.isEmpty());
+  cok.resize(cok.size() - 16);
+  EXPECT_EQ(cevap(0, 8, cok, uzun).status, SheetReadStatus::Ok) << "within the bound";
+
+  EXPECT_EQ(cevap(0, 8, {{65537, 1}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
+  EXPECT_EQ(cevap(0, 8, {{1, 257}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
+  EXPECT_EQ(cevap(6, 7, {}, {}).status, SheetReadStatus::Damaged);
+  const SheetReadResult eski = cevap(6, 4, {}, {});
+  EXPECT_EQ(eski.status, SheetReadStatus::OldFormat);
+  EXPECT_EQ(eski.oldFormat, QStringLiteral("Excel 4.0"));
 }
 
 TEST_F(XlsxOkuyucuTest, ForeignDamagedAndOverLargeFilesAreRefused) {
