@@ -16,6 +16,7 @@
 // the first 300 persons (best of 3) and scaled to 10 000; its goal is at least 100x the engine's
 // disk syncs (bench/BenchSenkron.h), its time is printed.
 
+#include "engine/AySabitleriYukleme.h"
 #include "BenchMain.h"
 #include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"

@@ -44,6 +44,26 @@ const KatsayisizTutar kKatsayisizTutarlar[] = {
     {"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)"},
     {"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı"},
     {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı"},
+    // The other yearly values the month-end and the year-end carry as they stand.
+    {"Sb_Engelli_Cocuk_Yardim_orani", "Engelli Çocuk Yardım Oranı"},
+    {"Sb_SendikaYardimi", "Sendika Yardımı Göstergesi"},
+    {"Sb_YabanciDil_Gostergesi1", "Yabancı Dil Göstergesi A1"},
+    {"Sb_YabanciDil_GostergesiA2", "Yabancı Dil Göstergesi A2"},
+    {"Sb_YabanciDil_Gostergesi2", "Yabancı Dil Göstergesi B"},
+    {"Sb_YabanciDil_Gostergesi3", "Yabancı Dil Göstergesi C"},
+    {"Sb_YabanciDil_Gostergesi4", "Yabancı Dil Göstergesi DA"},
+    {"Sb_YabanciDil_GostergesiDB", "Yabancı Dil Göstergesi DB"},
+    {"Sb_YabanciDil_GostergesiDC", "Yabancı Dil Göstergesi DC"},
+    {"Sb_SozlesmeliGeciciGosterge1", "Sözleşmeli (Geçici) Gösterge İlköğretim"},
+    {"Sb_SozlesmeliGeciciGosterge2", "Sözleşmeli (Geçici) Gösterge Lise"},
+    {"Sb_SozlesmeliGeciciGosterge3", "Sözleşmeli (Geçici) Gösterge Yükseköğrenim"},
+    {"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
+    {"Sb_MasterOrani1", "1. Ek Ders Yüksek Lisans Artış Oranı"},
+    {"Sb_MasterOrani2", "2. Ek Ders Yüksek Lisans Artış Oranı"},
+    {"Sb_MasterOrani3", "3. Ek Ders Yüksek Lisans Artış Oranı"},
+    {"Sb_DoktoraOrani1", "1. Ek Ders Doktora Artış Oranı"},
+    {"Sb_DoktoraOrani2", "2. Ek Ders Doktora Artış Oranı"},
+    {"Sb_DoktoraOrani3", "3. Ek Ders Doktora Artış Oranı"},
 };
 // clang-format on
 
@@ -257,9 +277,12 @@ QString YariYilAdi(int yil, int ay) {
   return (ay <= 6 ? QStringLiteral("Ocak–Haziran %1") : QStringLiteral("Temmuz–Aralık %1")).arg(yil);
 }
 
-QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit,
-                                                        const std::optional<SabitBilgileri>& onceki, int yil,
-                                                        int ay) {
+namespace {
+
+// The carried coefficients of `kayit` (DegismedenDevredilenKatsayilar): those still to confirm, or
+// (`onaylilar`) those the officer confirmed for the half-year.
+QList<DevredilenKatsayi> devredilenler(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit,
+                                       const std::optional<SabitBilgileri>& onceki, int yil, int ay, bool onaylilar) {
   QList<DevredilenKatsayi> l;
   if (ay < 1 || ay > 12) return l;
   const QList<BilinenKatsayi>& bilinen = bilinenKatsayilar();
@@ -276,7 +299,7 @@ QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database&
     // Confirmed (or written on purpose) for a month of the half-year.
     bool onayli = false;
     for (const auto& [s, d] : onay) onayli = onayli || (sutunun(s) && ayni(d, bu));
-    if (onayli) continue;
+    if (onayli != onaylilar) continue;
     // Carried: the figure of another half-year (the latest one that had it), or the value the last
     // month of the half-year before held. A value that is none of these was typed for the month.
     QString donemi;
@@ -291,15 +314,31 @@ QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database&
   return l;
 }
 
-QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay) {
+QList<DevredilenKatsayi> kaynaktan(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay, bool onaylilar) {
   if (ay < 1 || ay > 12) return {};
   const std::optional<SabitBilgileri> onceki = OncekiYariYilinSonAyi(k.bordroDb, k.programYolu, k.kurumNo, k.yil, ay);
   try {
-    return DegismedenDevredilenKatsayilar(k.bordroDb, kayit, onceki, k.yil, ay);
+    return devredilenler(k.bordroDb, kayit, onceki, k.yil, ay, onaylilar);
   } catch (const std::exception&) {
     // A confirmation that cannot be read confirms nothing.
-    return DegismedenDevredilenKatsayilar({}, kayit, onceki, k.yil, ay);
+    return onaylilar ? QList<DevredilenKatsayi>{} : devredilenler({}, kayit, onceki, k.yil, ay, false);
   }
+}
+
+}  // namespace
+
+QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit,
+                                                        const std::optional<SabitBilgileri>& onceki, int yil,
+                                                        int ay) {
+  return devredilenler(bordroDb, kayit, onceki, yil, ay, false);
+}
+
+QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay) {
+  return kaynaktan(k, kayit, ay, false);
+}
+
+QList<DevredilenKatsayi> OnaylanmisDevredilenKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay) {
+  return kaynaktan(k, kayit, ay, true);
 }
 
 void KatsayilariOnayla(const mvx::db::Database& db, const SabitBilgileri& kayit, int ay) {
@@ -308,29 +347,37 @@ void KatsayilariOnayla(const mvx::db::Database& db, const SabitBilgileri& kayit,
   Sema::KatsayiOnayiYaz(db, ay, l);
 }
 
-QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar) {
+QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar, bool onaylandi) {
   QStringList adlar;
   for (const DevredilenKatsayi& k : katsayilar)
-    adlar << QStringLiteral("%1 (%2; %3)")
+    adlar << QStringLiteral("%1 (%2; %3%4)")
                  .arg(k.ad, QString::number(k.deger, 'f', 6).replace(u'.', u','),
                       k.donemi.isEmpty() ? QStringLiteral("önceki yarıyılın değeri")
-                                         : QStringLiteral("%1 katsayısı").arg(k.donemi));
+                                         : QStringLiteral("%1 katsayısı").arg(k.donemi),
+                      onaylandi ? QStringLiteral("; onaylandı") : QString());
   return adlar.join(QStringLiteral(", "));
 }
 
 QString DevredilenKatsayiMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar) {
   if (katsayilar.isEmpty()) return {};
-  return QStringLiteral("%1 ayı %2 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: %3. Yarıyılın "
+  return QStringLiteral("%1 ayı %2 yarıyılındadır; şu katsayılar bu yarıyılın değerleri değildir: %3. Yarıyılın "
                         "katsayılarını giriniz ya da bu değerleri \"Katsayıları Onayla\" ile bu yarıyıl için "
                         "onaylayınız; bu yapılmadan ayın maaş hesabı yapılamaz.")
       .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar));
 }
 
-QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar) {
-  return QStringLiteral("%1 ayı %2 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: %3. Yarıyılın "
-                        "katsayıları girilmeden ya da bu değerler Sabit Bilgiler ekranında onaylanmadan maaş hesabı "
+QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar, const QString& is) {
+  return QStringLiteral("%1 ayı %2 yarıyılındadır; şu katsayılar bu yarıyılın değerleri değildir: %3. Yarıyılın "
+                        "katsayıları girilmeden ya da bu değerler Sabit Bilgiler ekranında onaylanmadan %4 "
                         "yapılamaz.")
-      .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar));
+      .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar), is);
+}
+
+QString OnayliKatsayiNotu(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar) {
+  if (katsayilar.isEmpty()) return {};
+  return QStringLiteral("%1 ayı %2 yarıyılındadır ve başka bir yarıyılın onaylanmış katsayılarıyla ödenmektedir: %3. "
+                        "Yarıyılın katsayıları yayımlandığında girilip aradaki fark ödenmelidir.")
+      .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar, true));
 }
 
 }  // namespace Sabitler

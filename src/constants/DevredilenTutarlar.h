@@ -22,7 +22,8 @@ struct KatsayisizTutar {
   const char* sutun;  // Sabit_Bilgiler column
   const char* ad;     // its name in a message
 };
-// The amounts typed in lira that no coefficient moves, the 657-4/B contract amount first.
+// The values that no coefficient moves (amounts typed in lira first, the 657-4/B contract amount
+// first of all, then the indicators and rates the year's figures fix), which a new half-year carries.
 std::span<const KatsayisizTutar> KatsayisizTutarlar();
 
 inline bool YariYilinIlkAyi(int ay) { return ay == 1 || ay == 7; }
@@ -107,17 +108,27 @@ QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database&
 // The same against the last month of the half-year before read from `kaynak`
 // (OncekiYariYilinSonAyi; without it only the shipped figures tell a carried value). Throws nothing.
 QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& kaynak, const SabitBilgileri& kayit, int ay);
+// The carried coefficients of `kayit` the officer confirmed for the month's half-year: the month is
+// paid at another half-year's figures, and the difference is owed once the half-year's are
+// published. Named wherever the month's pay is shown (OnayliKatsayiNotu). Throws nothing.
+QList<DevredilenKatsayi> OnaylanmisDevredilenKatsayilar(const DevirKaynagi& kaynak, const SabitBilgileri& kayit,
+                                                        int ay);
 
 // Records that the officer confirmed the coefficients of `kayit` for month `ay`, and so for its
 // half-year (replacing an earlier confirmation of the month). Throws mvx::db::DbError.
 void KatsayilariOnayla(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit, int ay);
 
 // The coefficients with their values and half-years, "Maaş Katsayısı (1,387871; Ocak–Haziran 2026
-// katsayısı), ...".
-QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar);
+// katsayısı), ..." (with `onaylandi`, "Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı;
+// onaylandı)").
+QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar, bool onaylandi = false);
 // The constants screen's sentence; empty for none.
 QString DevredilenKatsayiMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar);
-// The salary run's refusal.
-QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar);
+// The refusal of a payment (`is`, "maaş hesabı", "ek ders hesabı", ...).
+QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar,
+                                   const QString& is = QStringLiteral("maaş hesabı"));
+// The note that stays on the constants screen, the runs' coefficient screen and the run reports of
+// a month paid at confirmed carried coefficients (OnaylanmisDevredilenKatsayilar); empty for none.
+QString OnayliKatsayiNotu(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar);
 
 }  // namespace Sabitler

@@ -1,6 +1,7 @@
 #include "constants/YillikDegerler.h"
 
 #include "common/Metinler.h"
+#include "constants/DevredilenTutarlar.h"
 #include "schema/YillikSabitler.h"
 
 namespace Sabitler {
@@ -98,11 +99,87 @@ QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int yil, int ay,
   return l;
 }
 
-QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler) {
+QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler, const QString& is) {
   return Module_Ortak::AyAdiGetir(ay) +
-         QStringLiteral(" ayının sabit bilgilerinde şu değerler boş: %1. Bu değerler girilmeden maaş hesabı "
+         QStringLiteral(" ayının sabit bilgilerinde şu değerler boş: %1. Bu değerler girilmeden %2 "
                         "yapılamaz; Sabit Bilgiler ekranından giriniz.")
-             .arg(eksikler.join(QStringLiteral(", ")));
+             .arg(eksikler.join(QStringLiteral(", ")), is);
+}
+
+namespace {
+
+struct YasalOran {
+  const char* sutun;
+  const char* ad;
+  int ilkYil = 0;     // in force from this year (0: every year)
+  int sonYil = 9999;  // up to this year
+};
+
+// The single SSK shares gave way to the separate old-age, health and short-term shares in 2015.
+constexpr int kAyrikPrimIlkYil = 2015;
+
+// The state's old-age and short-term shares are yearly values besides (Gerek::YilVerirse): refused
+// as empty whenever the year's figures give them, by that rule.
+// clang-format off
+const YasalOran kYasalOranlar[] = {
+    {"Sb_Damga_Vergisi_Orani", "Damga Vergisi Oranı (Binde)"},
+    {"Sb_Normal_SSK_Dev", "Normal SGK Prim Oranı (Devlet)", 0, kAyrikPrimIlkYil - 1},
+    {"Sb_Normal_SSK_Per", "Normal SGK Prim Oranı (Kişi)", 0, kAyrikPrimIlkYil - 1},
+    {"Sb_SGKYaslilikPrimiKisi", "SGK Yaşlılık Primi Oranı (Kişi)", kAyrikPrimIlkYil},
+    {"Sb_SGKSaglikPrimiDevlet", "SGK Genel Sağlık Primi Oranı (Devlet)", kAyrikPrimIlkYil},
+    {"Sb_SGKSaglikPrimiKisi", "SGK Genel Sağlık Primi Oranı (Kişi)", kAyrikPrimIlkYil},
+    {"Sb_Issizlik_Dev", "İşsizlik Sigortası Primi Oranı (Devlet)"},
+    {"Sb_Issizlik_Per", "İşsizlik Sigortası Primi Oranı (Kişi)"},
+    {"Sb_YaslilikPrimiKisi", "Kişi Yaşlılık Kesinti Oranı", 2009},
+    {"Sb_SaglikPrimiDevlet", "Devlet Genel Sağlık Kesinti Oranı", 2009},
+    {"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı", 2009},
+};
+// clang-format on
+
+QList<const YasalOran*> bosYasalOranlar(const SabitBilgileri& kayit, int yil);
+
+}  // namespace
+
+QStringList BosYasalOranlar(const SabitBilgileri& kayit, int yil) {
+  QStringList l;
+  for (const YasalOran* o : bosYasalOranlar(kayit, yil)) l << QString::fromUtf8(o->ad);
+  return l;
+}
+
+QStringList YasalOranSutunlari() {
+  QStringList l;
+  for (const YasalOran& o : kYasalOranlar) l << QString::fromLatin1(o.sutun);
+  return l;
+}
+
+QStringList BosYasalOranSutunlari(const SabitBilgileri& kayit, int yil) {
+  QStringList l;
+  for (const YasalOran* o : bosYasalOranlar(kayit, yil)) l << QString::fromLatin1(o->sutun);
+  return l;
+}
+
+namespace {
+QList<const YasalOran*> bosYasalOranlar(const SabitBilgileri& kayit, int yil) {
+  QList<const YasalOran*> l;
+  for (const YasalOran& o : kYasalOranlar) {
+    if (yil < o.ilkYil || yil > o.sonYil) continue;
+    const SabitAlani* alan = SabitAlaniBul(QString::fromLatin1(o.sutun));
+    if (!alan) continue;
+    const QVariant v = AlanDegeri(kayit, *alan);
+    const bool bosMu = v.userType() == qMetaTypeId<Para>() ? v.value<Para>() <= Para() : v.toDouble() <= 0;
+    if (bosMu) l << &o;
+  }
+  return l;
+}
+}  // namespace
+
+QString EksikYasalOranMesaji(int yil, int ay, const QStringList& eksikler, const QString& is) {
+  const QString ayi = ay >= 1 && ay <= 12
+                          ? QStringLiteral("%1 ayının (%2)").arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay))
+                          : Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının");
+  return QStringLiteral("%1 sabit bilgilerinde şu yasal oranlar boş ya da sıfır: %2. Bu oranlar kanunla "
+                        "belirlenmiştir; girilmeden %3 yapılamaz. Sabit Bilgiler ekranından giriniz.")
+      .arg(ayi, eksikler.join(QStringLiteral(", ")), is);
 }
 
 QString EngelliCocukOraniEksikMesaji(qint32 personelNo) {

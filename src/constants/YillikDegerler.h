@@ -57,8 +57,26 @@ inline const QString kGelirVergisiDilimleriAdi = QStringLiteral("Gelir Vergisi D
 // when the month has no bracket. Empty when the month can be calculated.
 QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int yil, int ay, bool dilimVar);
 
-// The refusal of a run of month `ay` that lacks `eksikler` (HesabiEngelleyenBoslar), naming them.
-QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler);
+// The refusal of a payment (`is`) of month `ay` that lacks `eksikler` (HesabiEngelleyenBoslar),
+// naming them.
+QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler, const QString& is = QStringLiteral("maaş hesabı"));
+
+// The standing rates the law fixes that `kayit`, a month of year `yil`, holds empty or at 0, by
+// the names the constants screen gives them: the stamp tax on wages, the SGK shares of employer and
+// employee (the single SSK shares before 2015), the unemployment shares and, from 2009, the shares
+// of civil servants insured under Law 5510; the state's old-age and short-term shares, yearly
+// values too, are named by HesabiEngelleyenBoslar whenever the year's figures give them. None of them is the officer's choice: a month holding
+// one at 0 would pay without that tax or premium and say nothing.
+QStringList BosYasalOranlar(const SabitBilgileri& kayit, int yil);
+// Their Sabit_Bilgiler columns, in the same order.
+QStringList BosYasalOranSutunlari(const SabitBilgileri& kayit, int yil);
+// The columns of every such rate, whatever the year.
+QStringList YasalOranSutunlari();
+
+// The refusal of a payment (`is`) of month `ay` of year `yil` whose standing rates `eksikler`
+// (BosYasalOranlar) are empty or 0, with the half-year for a calendar month.
+QString EksikYasalOranMesaji(int yil, int ay, const QStringList& eksikler,
+                             const QString& is = QStringLiteral("maaş hesabı"));
 
 // The refusal of person `personelNo`, who has a disabled child, in a month whose disabled-child
 // rate is empty: paid without it the child would count as any other.

@@ -46,28 +46,16 @@ struct Hesaplayici::Veri {
 
 Hesaplayici::Hesaplayici(const Donem& donem) : v_(std::make_unique<Veri>()) {
   v_->donem = donem;
-  const mvx::db::Database& db = donem.BordroDb;
+  // The month's limit, contract amount and rate and the engine's month, from the gate of every
+  // payment: a month it refuses deducts nothing from anyone and says why.
   try {
-    v_->sinir = int(MGenel::NullToCurrency(
-                        db.lookup(QStringLiteral("SELECT Sb_Rapor_Siniri FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}))
-                        .toLongBankers());
-    mvx::db::Cursor c = db.query(
-        QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ? ORDER BY rowid LIMIT 1"), {donem.Ay});
-    if (c.next()) {
-      const SonucSatiri s(c);
-      v_->sozlesmeTutari = s.tutar(QStringLiteral("Sb_SozlesmeTutari4B"));
-      v_->sozlesmeOrani = s.tutar(QStringLiteral("Sb_RaporOraniSozlesmeli4B")).toDouble();
-    }
-  } catch (const std::exception& e) {
-    v_->hatalar << QStringLiteral("Ayın rapor sınırı okunamadı: %1").arg(HataMetni(e));
-  }
-  try {
-    Hesaplama::AyVerileri ay = Hesaplama::AySabitleriniYukle(donem, donem.Ay);
-    if (ay.SabitVar)
-      v_->ay = std::move(ay);
-    else
-      v_->hatalar << Module_Ortak::AyAdiGetir(donem.Ay) +
-                         QStringLiteral(" ayının sabit bilgileri oluşturulmamış; tazminat tutarları hesaplanamadı.");
+    Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(donem, donem.Ay);
+    v_->sinir = int(ay.Sabit.Sb_Rapor_Siniri.toLongBankers());
+    v_->sozlesmeTutari = ay.Sabit.Sb_SozlesmeTutari4B;
+    v_->sozlesmeOrani = Para::fromDoubleBankers(double(ay.Sabit.Sb_RaporOraniSozlesmeli4B)).toDouble();
+    v_->ay = std::move(ay);
+  } catch (const IsHatasi& e) {
+    v_->hatalar << e.mesaj();
   } catch (const std::exception& e) {
     v_->hatalar << QStringLiteral("Ayın tazminat bilgileri okunamadı: %1").arg(HataMetni(e));
   }
@@ -81,7 +69,7 @@ const QStringList& Hesaplayici::hatalar() const { return v_->hatalar; }
 std::optional<Satir> Hesaplayici::hesapla(qint32 kisiNo) const {
   const Donem& d = v_->donem;
   std::optional<Hesaplama::MotorPersonelKaydi> p = Hesaplama::MotorPersonelOku(d.BordroDb, kisiNo, d.Ay);
-  if (!p) return std::nullopt;
+  if (!p || !v_->ay) return std::nullopt;
   const std::optional<int> gun = KesilecekGun(v_->sinir, p->Per_Toplam_Rapor_Gun, p->Per_Bu_Ay_Rapor_Gun);
   if (!gun) return std::nullopt;
   Satir s;
@@ -91,7 +79,7 @@ std::optional<Satir> Hesaplayici::hesapla(qint32 kisiNo) const {
     s.kesinti = SozlesmeliKesinti(v_->sozlesmeTutari, v_->sozlesmeOrani, p->Per_Bu_Ay_Rapor_Gun, s.gun);
     return s;
   }
-  if (v_->ay) {
+  {
     // A calculation of its own: a whole month, every item, no sick-report cut.
     const Hesaplama::HesapBaglami b{d, *v_->ay, v_->ayarlar};
     Hesaplama::KisiHesabi h;

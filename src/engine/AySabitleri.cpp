@@ -1,4 +1,4 @@
-#include "engine/AySabitleri.h"
+#include "engine/AySabitleriYukleme.h"
 
 #include <exception>
 #include <utility>
@@ -11,8 +11,7 @@
 #include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
 #include "engine/MotorSemasi.h"
-#include "constants/DevredilenTutarlar.h"
-#include "constants/YillikDegerler.h"
+#include "engine/OdemeRakamlari.h"
 #include "platform/db/Schema.h"
 
 namespace Hesaplama {
@@ -86,15 +85,16 @@ qint32 AyVerileri::EkGosterge(int derece, const QString& unvan) const {
   return satir ? qint32(roundToLongBankers(satir->Sb_Puan)) : 0;
 }
 
-AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
+namespace {
+
+// The rest of the month, around its constants row and brackets.
+AyVerileri ayiYukle(const Donem& donem, int ay, Sabitler::SabitBilgileri sabit, VergiDilimleri vergi) {
   AyVerileri v;
   v.HesapAyi = ay;
-  std::optional<Sabitler::SabitBilgileri> satir = Sabitler::SabitBilgileriOku(donem.BordroDb, ay);
-  if (!satir) return v;
   v.SabitVar = true;
-  v.Sabit = std::move(*satir);
+  v.Sabit = std::move(sabit);
   v.YuvarlamaKatsayisi = 1;
-  v.Vergi = GelirVergisiDilimleriniYukle(donem.BordroDb, ay);
+  v.Vergi = std::move(vergi);
   v.AsgariUcretMatrahlari = AsgariUcretMatrahlariOku(donem.BordroDb);
   v.SendikaKodlari = SendikaKodlariniOku(donem.SabitDb);
   Sabitler::EmekliTazOranKontrol(donem.BordroDb, ay);
@@ -109,34 +109,39 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   return v;
 }
 
+}  // namespace
+
+AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
+  std::optional<Sabitler::SabitBilgileri> satir = Sabitler::SabitBilgileriOku(donem.BordroDb, ay);
+  if (!satir) {
+    AyVerileri v;
+    v.HesapAyi = ay;
+    return v;
+  }
+  return ayiYukle(donem, ay, std::move(*satir), GelirVergisiDilimleriniYukle(donem.BordroDb, ay));
+}
+
 AyVerileri HesabaHazirla(const Donem& donem, int ay) {
-  const QString rutin = QStringLiteral("Hesaplama:AySabitleriniYukle");
-  AyVerileri v;
+  const QString& rutin = kRakamRutini;
+  // A table or column the calculation reads that the databases lack would fail every person (or,
+  // read as 0, pay everyone wrongly): all of them are named once, before anyone.
   try {
-    // A table or column the calculation reads that the databases lack would fail every person
-    // (or, read as 0, pay everyone wrongly): all of them are named once, before anyone.
     const QList<SemaEksigi> eksikler = MotorSemasiEksikleri(donem);
     if (!eksikler.isEmpty()) throw IsHatasi(SemaEksikleriMesaji(eksikler), rutin);
-    v = AySabitleriniYukle(donem, ay);
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, rutin);
   }
-  if (!v.SabitVar)
-    throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), rutin);
-  // The yearly values without which nobody can be paid right: the coefficients, the brackets and
-  // the values of the year's figures every run reads.
-  const QStringList bos = Sabitler::HesabiEngelleyenBoslar(v.Sabit, donem.yil(), ay, !v.Vergi.VergiDilimleriYok);
-  if (!bos.isEmpty()) throw IsHatasi(Sabitler::EksikYillikDegerMesaji(ay, bos), rutin);
-  // A month holding the coefficients of another half-year, neither the program's figures of its
-  // own half-year nor typed nor confirmed for it: everyone would be paid at them. Every month, so
-  // that no way of making a month (a database made in December, a copy, the year-end) skips it.
-  if (ay >= 1 && ay <= 12) {
-    const QList<Sabitler::DevredilenKatsayi> eski = Sabitler::OnaylanacakKatsayilar(
-        {donem.BordroDb, donem.SabitDb, 1, donem.ProgramYolu, donem.KurumNo, donem.yil()}, v.Sabit, ay);
-    if (!eski.isEmpty()) throw IsHatasi(Sabitler::DevredilenKatsayiRedMesaji(donem.yil(), ay, eski), rutin);
+  // The month's figures, through the one gate every payment passes.
+  const OdemeRakamlari rakamlar = AyinRakamlari(donem, ay);
+  AyVerileri v;
+  try {
+    v = ayiYukle(donem, ay, rakamlar.sabit(), rakamlar.dilimler());
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, rutin);
   }
+  v.OnayliKatsayiNotu = rakamlar.onayNotu();
   // A garnishment fraction that reads as none would take no garnishment from anyone.
   if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
   return v;

@@ -1,9 +1,11 @@
 #pragma once
 // The month a salary run calculates: its constants row, its income-tax brackets, the codes of the
 // first two unions, and the month's tables the calculation of every person looks things up in
-// (the indicator table and the title allowances). A run loads them once (AySabitleriniYukle or,
-// refusing a month that cannot be calculated, HesabaHazirla) and hands the same object to the
-// calculation of every person; nothing of one person is kept in it.
+// (the indicator table and the title allowances). A run loads them once through HesabaHazirla,
+// which takes the constants row and brackets from the gate of every payment (AyinRakamlari,
+// OdemeRakamlari.h) and refuses a month that cannot be paid, and hands the same object to the
+// calculation of every person; nothing of one person is kept in it. The raw loader, which checks
+// nothing, is for readers that pay nothing (AySabitleriYukleme.h).
 
 #include <QHash>
 #include <QString>
@@ -111,23 +113,19 @@ struct AyVerileri {
   // Whether the 4/C overtime rows carry their minimum-wage exemptions, read once with the month;
   // unset (a month put together by hand) asks the database for every person.
   std::optional<bool> FazlaMesaiIstisnalariVar;
+  // The note of the month's confirmed carried coefficients (OdemeRakamlari::onayNotu), which the
+  // run's report repeats; empty for none.
+  QString OnayliKatsayiNotu;
   // The union dues and OYAK rate of a person (std::nullopt / 0 when none is defined).
   const SendikaTanimi* Sendika(const QString& ad) const;
   Para OyakOrani(const QString& gorev) const;
 };
 
-// Loads month `ay` of the period's payroll database: its constants row (through the constants
-// record), brackets, union codes and indicator tables, and writes the default retirement-allowance
-// bands into the month when it has none. A month without a constants row gives SabitVar false and
-// nothing else loaded. Database errors throw.
-AyVerileri AySabitleriniYukle(const Donem& donem, int ay);
-
-// The same for a run that is about to start: a month that cannot be calculated is refused with
-// one message for the whole run (IsHatasi, routine "Hesaplama:AySabitleriniYukle"): a table or
-// column the calculation reads missing from the databases (all of them named,
-// MotorSemasiEksikleri), no constants row ("<MONTH> ayının sabit bilgileri oluşturulmamış !"),
-// or empty coefficients or no income-tax bracket (all of them named,
-// Sabitler::EksikYillikDegerMesaji).
+// The month for a run that is about to start, its constants row and brackets taken from the gate
+// (AyinRakamlari, which refuses what cannot be paid); besides, a month that cannot be calculated
+// is refused with one message for the whole run (IsHatasi, routine kRakamRutini): a table or column
+// the calculation reads missing from the databases (all of them named, MotorSemasiEksikleri), or
+// a garnishment fraction that reads as none.
 AyVerileri HesabaHazirla(const Donem& donem, int ay);
 
 }  // namespace Hesaplama

@@ -1,5 +1,7 @@
 #include "extralessons/EkDersHesabi.h"
 
+#include "engine/OdemeRakamlari.h"
+
 #include <algorithm>
 
 #include "common/Hata.h"
@@ -163,17 +165,31 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
   const Database& sabitDb = aralik ? *istek.GecenYilDb : donem.BordroDb;
   const int sabitAyi = aralik ? 12 : sonucAyi == kHaziranKismi ? 6 : sonucAyi;
   const QString ad = ayAdi(sabitAyi, h.Yil - 1, aralik);
+  // The set-up month's figures, from the gate of every payment: a month without its constants or
+  // brackets, with an empty value, another half-year's coefficient or a statutory rate of 0 is
+  // refused by name. The hourly rates are worked out of the coefficient it hands out.
   try {
-    const auto sabit = Sabitler::SabitBilgileriOku(sabitDb, sabitAyi);
-    if (!sabit) throw IsHatasi(ad + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), kRutin);
-    h.Sabit = *sabit;
-    h.Dilimler = Hesaplama::GelirVergisiDilimleriniYukle(sabitDb, sabitAyi);
+    h.Rakamlar = Hesaplama::AyinRakamlari(
+        Hesaplama::RakamKaynagi{sabitDb, donem.SabitDb, donem.ProgramYolu, donem.KurumNo, aralik ? h.Yil - 1 : h.Yil},
+        sabitAyi, QStringLiteral("ek ders hesabı"),
+        {{QStringLiteral("Sb_Maas_Katsayisi")},
+         false,
+         true,
+         QStringList{QStringLiteral("Sb_Damga_Vergisi_Orani"), QStringLiteral("Sb_Normal_SSK_Dev"),
+                     QStringLiteral("Sb_Normal_SSK_Per"), QStringLiteral("Sb_SGKYaslilikPrimiKisi"),
+                     QStringLiteral("Sb_SGKSaglikPrimiDevlet"), QStringLiteral("Sb_SGKSaglikPrimiKisi"),
+                     QStringLiteral("Sb_Issizlik_Dev"), QStringLiteral("Sb_Issizlik_Per")}});
+  } catch (const IsHatasi& e) {
+    throw IsHatasi(e.mesaj(), kRutin);
+  }
+  h.Kurulum.MaasKatsayisi = h.Sabit().Sb_Maas_Katsayisi;
+  h.Kurulum.AsgariUcretBrut = h.Sabit().Sb_AsgariUcretBrutTutar;
+  h.Kurulum.AsgariUcretVergiMatrahi = h.Sabit().Sb_SGKAsgariUcret;
+  try {
     // The month the exemption belongs to: the working month (also for the June part, counted in
     // July), December of last year for the December part.
     h.AsgariUcretOncekiMatrahi = Hesaplama::AsgariUcretOncekiMatrahi(
         Hesaplama::AsgariUcretMatrahlariOku(sabitDb), aralik ? 12 : h.AktifAy, h.Kurulum.AsgariUcretVergiMatrahi);
-    if (h.Dilimler.VergiDilimleriYok || h.Dilimler.Dilimler.empty())
-      throw IsHatasi(ad + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"), kRutin);
     if (const auto aktif = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay)) {
       h.AktifBesOrani = aktif->Sb_BireyselEmeklilikOrani;
       h.AktifMaasOrani = aktif->Sb_Maas_Orani;
@@ -189,7 +205,7 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
   h.Sgk = SgkDoneminiBelirle(h.Yil, h.AktifAy, sonucAyi, h.Kurulum.SSK15_14Aktif, h.Kurulum.HesaplamaAyriAyri == 1);
 
   // Divisors the persons to be calculated need.
-  const Sabitler::SabitBilgileri& s = h.Sabit;
+  const Sabitler::SabitBilgileri& s = h.Sabit();
   const auto sifir = [&](const QString& ne) {
     throw IsHatasi(QStringLiteral("%1 ayının sabit bilgilerinde %2 0 (sıfır): ek ders hesabı yapılamaz.").arg(ad, ne),
                    kRutin);
@@ -295,8 +311,8 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
     // official figure gives: empty, they would pay 0,00 without a word.
     if (tur == 9 && k.saatToplami() > 0) {
       QStringList bos;
-      if (h.Sabit.Sb_KismiZamanliTutari <= Para()) bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Sözleşme Tutarı");
-      if (h.Sabit.Sb_KismiZamanliSaatUcreti <= Para())
+      if (h.Sabit().Sb_KismiZamanliTutari <= Para()) bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Sözleşme Tutarı");
+      if (h.Sabit().Sb_KismiZamanliSaatUcreti <= Para())
         bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Saat Ücreti");
       if (!bos.isEmpty())
         throw IsHatasi(QStringLiteral("%1 numaralı kısmi zamanlı geçici öğreticinin ücreti hesaplanamaz: ayın sabit "
@@ -308,7 +324,7 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
     }
     EkDersSonucu r;
     r.PersonelTuru = tur;
-    UcretHesapla(h.Sabit, tur, k, r);
+    UcretHesapla(h.Sabit(), tur, k, r);
     r.SGK_IstenCikisNedeni = kisi.CikisTarihi.trimmed().size() == 8 ? QStringLiteral("05") : QString();
 
     if (h.Secenekler.NafakaKesintisiYapilsin && tur != 12)
@@ -329,7 +345,7 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
       g.SonucAyi = sonucAyi;
       g.HesaplamaAyriAyri = k.HesaplamaAyriAyri == 1;
       g.Donem = h.Sgk;
-      SgkPrimleriniHesapla(h.Sabit, g, r);
+      SgkPrimleriniHesapla(h.Sabit(), g, r);
     }
 
     if (p->BesSirketi != 0 && tur != 3 && tur != 6 && sgkTuru(tur) && !r.SGK_Matrahi.isZero() &&
@@ -349,8 +365,8 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
     v.OzelSigorta = p->OzelSigorta;
     v.AsgariUcretBrut = k.AsgariUcretBrut;
     v.AsgariVergiMatrahi = k.AsgariUcretVergiMatrahi;
-    v.DamgaVergisiOrani = h.Sabit.Sb_Damga_Vergisi_Orani;
-    v.Sakatlik = {h.Sabit.Sb_Sakatlik_Indirimi1, h.Sabit.Sb_Sakatlik_Indirimi2, h.Sabit.Sb_Sakatlik_Indirimi3};
+    v.DamgaVergisiOrani = h.Sabit().Sb_Damga_Vergisi_Orani;
+    v.Sakatlik = {h.Sabit().Sb_Sakatlik_Indirimi1, h.Sabit().Sb_Sakatlik_Indirimi2, h.Sabit().Sb_Sakatlik_Indirimi3};
     v.Secenekler = h.Secenekler;
     v.AsgariUcretOncekiMatrahi = h.AsgariUcretOncekiMatrahi;
     v.Diger = calistirma ? calistirma->diger.value(kisi.PersonelNo)
@@ -385,11 +401,11 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
       } else {
         v.Kumulatif = Hesaplama::KumulatifMatrahBul(db, kisi.PersonelNo, h.AktifAy, true, matrahSecenekleri(h, k));
       }
-      if (!h.Dilimler.Dilimler.empty())
+      if (!h.Rakamlar->dilimler().Dilimler.empty())
         v.AgiTutari = Hesaplama::AsgariGecimIndirimiTutari(
-            h.Sabit.Sb_AsgariUcretBrutTutar, Hesaplama::AgiYuzdesi(p->MedeniHal, p->EsDurumu, p->Cocuk),
-            int(h.Dilimler.Dilimler.front().Oran.toLongBankers()));
-      GelirVergisiHesapla(h.Dilimler, v, r);
+            h.Sabit().Sb_AsgariUcretBrutTutar, Hesaplama::AgiYuzdesi(p->MedeniHal, p->EsDurumu, p->Cocuk),
+            int(h.Rakamlar->dilimler().Dilimler.front().Oran.toLongBankers()));
+      GelirVergisiHesapla(h.Rakamlar->dilimler(), v, r);
     }
 
     r.TahakkukToplami = r.UcretToplami + r.SGK_IssizlikDevlet + r.SGK_YaslilikPrimiDevlet + r.SGK_SaglikPrimiDevlet +
@@ -432,6 +448,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
                                const std::vector<HesapKisisi>& kisiler,
                                const std::function<void(int, int, const QString&)>& ilerleme) {
   CalistirmaSonucu s;
+  if (h.Rakamlar) s.OnayliKatsayiNotu = h.Rakamlar->onayNotu();
   // Inside the caller's unit no savepoint of the run's own is taken: each person's savepoint then
   // sits right under the transaction, and releasing it drops only that person's undo records
   // (under a savepoint spanning the run, every release walks the undo records of all persons
@@ -475,9 +492,10 @@ QString KisiHesapMetni(const QString& adSoyad, const EkDersSonucu& s) {
 
 QString CalistirmaSonucuMetni(const CalistirmaSonucu& s) {
   QString metin = QStringLiteral("Ek ders hesabı tamamlandı: %1 personelin hesabı yapıldı").arg(s.Hesaplanan);
-  if (s.Hatalar.isEmpty()) return metin + u'.';
+  const QString not_ = s.OnayliKatsayiNotu.isEmpty() ? QString() : QStringLiteral("\n\n") + s.OnayliKatsayiNotu;
+  if (s.Hatalar.isEmpty()) return metin + u'.' + not_;
   return metin + QStringLiteral(", %1 personelin hesabı yapılamadı.\n\nHesaplanamayan personel:\n\n").arg(s.Hatalar.size()) +
-         s.Hatalar.join(u'\n');
+         s.Hatalar.join(u'\n') + not_;
 }
 
 }  // namespace Module_EkDers

@@ -16,6 +16,7 @@
 #include "common/Donem.h"
 #include "constants/SabitBilgileri.h"
 #include "engine/AySabitleri.h"
+#include "engine/OdemeRakamlari.h"
 #include "engine/AyarOkuyuculari.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersSgk.h"
@@ -29,10 +30,12 @@ struct EkDersHesapHazirligi {
   int Yil = 0;      // the working year
   int AktifAy = 1;  // the working month (1..12)
   EkDersDonemBilgisi Kurulum;          // the result month's set-up (Kurulum.Ay is the result month)
-  Sabitler::SabitBilgileri Sabit;      // the constants of the set-up month (December of last year for 99)
+  // The figures of the set-up month (December of last year for 99), only from the gate of every
+  // payment (Hesaplama::AyinRakamlari): its constants row and brackets.
+  std::optional<Hesaplama::OdemeRakamlari> Rakamlar;
+  const Sabitler::SabitBilgileri& Sabit() const { return Rakamlar->sabit(); }
   Para AktifBesOrani;                  // Sb_BireyselEmeklilikOrani of the working month
   QString AktifMaasOrani;              // Sb_Maas_Orani of the working month (garnishment)
-  Hesaplama::VergiDilimleri Dilimler;  // the set-up month's brackets
   Module_Ortak::EkdersSecenekleri Secenekler;
   SgkDonemi Sgk;                       // the result month's insurance period
   QString EksikGunNedeni;              // two-character reason of missing days
@@ -96,6 +99,7 @@ struct HesapKisisi {
 struct CalistirmaSonucu {
   int Hesaplanan = 0;
   QStringList Hatalar;  // "<no> - <name>: <message>" per person that failed
+  QString OnayliKatsayiNotu;  // the month paid at confirmed carried coefficients (OdemeRakamlari::onayNotu)
 };
 // CMD_TUMU_HESAPLA_Click: calculates the persons in order, in one unit of work for the run (each
 // person a savepoint of his own); `ilerleme` is told each person before his calculation. Called
@@ -109,7 +113,8 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
 
 // What the screen says after a calculation: of one person ("AYŞE ÖZTÜRK için ek ders hesabı
 // yapıldı: 30 saat, net ödenecek 3.657,35 TL."), and of the ticked persons ("Ek ders hesabı
-// tamamlandı: 5 personelin hesabı yapıldı.", followed by those that failed with their reasons).
+// tamamlandı: 5 personelin hesabı yapıldı.", followed by those that failed with their reasons, and
+// the note of confirmed carried coefficients the month was paid at).
 QString KisiHesapMetni(const QString& adSoyad, const EkDersSonucu& sonuc);
 QString CalistirmaSonucuMetni(const CalistirmaSonucu& sonuc);
 

@@ -1,5 +1,7 @@
 #include "payments/EgitimOdenegi.h"
 
+#include "engine/OdemeRakamlari.h"
+
 #include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
@@ -16,18 +18,21 @@ const QString kTablo = QStringLiteral("Personel_Egitim_Odenegi");
 
 SgkOranlari SgkOranlariniOku(const Donem& donem) {
   SgkOranlari o;
-  auto c = donem.BordroDb.query(
-      QStringLiteral("SELECT Sb_SGKYaslilikPrimiDevlet, Sb_SGKSaglikPrimiDevlet, Sb_SGKYaslilikPrimiKisi, "
-                     "Sb_SGKSaglikPrimiKisi, Sb_SGKKisaVadeliDevlet, Sb_BireyselEmeklilikOrani FROM Sabit_Bilgiler "
-                     "WHERE Sb_Ay = ?"),
-      {donem.Ay});
-  if (!c.next()) return o;
-  o.YaslilikDevlet = MGenel::NullToSingle(c.value(0));
-  o.SaglikDevlet = MGenel::NullToSingle(c.value(1));
-  o.YaslilikKisi = MGenel::NullToSingle(c.value(2));
-  o.SaglikKisi = MGenel::NullToSingle(c.value(3));
-  o.KisaVadeliDevlet = MGenel::NullToSingle(c.value(4));
-  o.BesOrani = MGenel::NullToSingle(c.value(5));
+  try {
+    const Hesaplama::OdemeRakamlari r =
+        Hesaplama::AyinRakamlari(donem, donem.Ay, QStringLiteral("eğitim ödeneği hesabı"), {{}, false, false, QStringList{QStringLiteral("Sb_Normal_SSK_Dev"), QStringLiteral("Sb_Normal_SSK_Per"),
+                                QStringLiteral("Sb_SGKYaslilikPrimiKisi"), QStringLiteral("Sb_SGKSaglikPrimiDevlet"),
+                                QStringLiteral("Sb_SGKSaglikPrimiKisi")}});
+    const Sabitler::SabitBilgileri& s = r.sabit();
+    o.YaslilikDevlet = s.Sb_SGKYaslilikPrimiDevlet;
+    o.SaglikDevlet = s.Sb_SGKSaglikPrimiDevlet;
+    o.YaslilikKisi = s.Sb_SGKYaslilikPrimiKisi;
+    o.SaglikKisi = s.Sb_SGKSaglikPrimiKisi;
+    o.KisaVadeliDevlet = s.Sb_SGKKisaVadeliDevlet;
+    o.BesOrani = float(s.Sb_BireyselEmeklilikOrani.toDouble());
+  } catch (const IsHatasi& e) {
+    o.red = e.mesaj();
+  }
   return o;
 }
 
@@ -173,6 +178,7 @@ std::optional<SaklananOdenek> IlkSaklananOdenek(const Donem& donem) {
 
 QList<KisiHatasi> OdenekleriHesapla(const Donem& donem, QList<EgitimOdenegiSatiri>& satirlar,
                                     const SgkOranlari& oranlar, const OdenekGirdisi& girdi, bool kaydet) {
+  if (!oranlar.red.isEmpty()) throw IsHatasi(oranlar.red, QStringLiteral("Frm_SGK_OdenekIslemleri:cmdHesapla_Click"));
   QList<KisiHatasi> hatalar;
   // One transaction for the run; each person's unit of work is a savepoint inside it.
   std::optional<mvx::db::UnitOfWork> dis;

@@ -21,8 +21,10 @@
 
 namespace Odeme {
 
-// The month's premium rates in per cent (all 0 when the month has no constants row).
+// The month's premium rates in per cent, taken from the gate of every payment
+// (Hesaplama::AyinRakamlari); a month the gate refuses holds its refusal, which the run repeats.
 struct SgkOranlari {
+  QString red;  // the gate's refusal
   float YaslilikDevlet = 0;
   float SaglikDevlet = 0;
   float YaslilikKisi = 0;

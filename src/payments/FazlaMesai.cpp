@@ -24,28 +24,30 @@ using mvx::grid::Sheet;
 FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem) {
   FazlaMesaiSabitleri k;
   k.yil = donem.yil();
-  auto c = donem.BordroDb.query(
-      QStringLiteral("SELECT Sb_Sakatlik_Indirimi1, Sb_Sakatlik_Indirimi2, Sb_Sakatlik_Indirimi3, "
-                     "Sb_SGKMatrahtanHesapla, Sb_Normal_SSK_Dev, Sb_Normal_SSK_Per, Sb_SGKYaslilikPrimiDevlet, "
-                     "Sb_SGKSaglikPrimiDevlet, Sb_SGKYaslilikPrimiKisi, Sb_SGKSaglikPrimiKisi, Sb_SGKKisaVadeliDevlet, "
-                     "Sb_SGKAsgariUcret, Sb_AsgariUcretBrutTutar FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
-      {donem.Ay});
-  if (c.next()) {
-    k.sakatlik1 = MGenel::NullToCurrency(c, 0);
-    k.sakatlik2 = MGenel::NullToCurrency(c, 1);
-    k.sakatlik3 = MGenel::NullToCurrency(c, 2);
-    k.matrahtan = MGenel::NullToBoolean(c.value(3));
-    k.normalSskDevlet = MGenel::NullToDouble(c.value(4));
-    k.normalSskKisi = MGenel::NullToDouble(c.value(5));
-    k.yaslilikDevlet = MGenel::NullToSingle(c.value(6));
-    k.saglikDevlet = MGenel::NullToSingle(c.value(7));
-    k.yaslilikKisi = MGenel::NullToSingle(c.value(8));
-    k.saglikKisi = MGenel::NullToSingle(c.value(9));
-    k.kisaVadeliDevlet = MGenel::NullToSingle(c.value(10));
-    k.asgariMatrah = MGenel::NullToCurrency(c, 11);
-    k.asgariBrut = MGenel::NullToCurrency(c, 12);
+  std::optional<Hesaplama::OdemeRakamlari> r;
+  try {
+    r = Hesaplama::AyinRakamlari(donem, donem.Ay, QStringLiteral("fazla mesai hesabı"), {{}, false, true, QStringList{QStringLiteral("Sb_Normal_SSK_Dev"), QStringLiteral("Sb_Normal_SSK_Per"),
+                                QStringLiteral("Sb_SGKYaslilikPrimiKisi"), QStringLiteral("Sb_SGKSaglikPrimiDevlet"),
+                                QStringLiteral("Sb_SGKSaglikPrimiKisi")}});
+  } catch (const IsHatasi& e) {
+    k.red = e.mesaj();
+    return k;
   }
-  k.dilimler = Hesaplama::GelirVergisiDilimleriniYukle(donem.BordroDb, donem.Ay);
+  const Sabitler::SabitBilgileri& s = r->sabit();
+  k.sakatlik1 = s.Sb_Sakatlik_Indirimi1;
+  k.sakatlik2 = s.Sb_Sakatlik_Indirimi2;
+  k.sakatlik3 = s.Sb_Sakatlik_Indirimi3;
+  k.matrahtan = s.Sb_SGKMatrahtanHesapla;
+  k.normalSskDevlet = s.Sb_Normal_SSK_Dev.toDouble();
+  k.normalSskKisi = s.Sb_Normal_SSK_Per.toDouble();
+  k.yaslilikDevlet = s.Sb_SGKYaslilikPrimiDevlet;
+  k.saglikDevlet = s.Sb_SGKSaglikPrimiDevlet;
+  k.yaslilikKisi = s.Sb_SGKYaslilikPrimiKisi;
+  k.saglikKisi = s.Sb_SGKSaglikPrimiKisi;
+  k.kisaVadeliDevlet = s.Sb_SGKKisaVadeliDevlet;
+  k.asgariMatrah = s.Sb_SGKAsgariUcret;
+  k.asgariBrut = s.Sb_AsgariUcretBrutTutar;
+  k.dilimler = r->dilimler();
   k.istisna = donem.Ay >= 1 && donem.Ay <= 12 && k.yil * 100 + donem.Ay > 202201;
   if (k.istisna)
     k.asgariOnceki = Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(donem.BordroDb), donem.Ay,
@@ -230,6 +232,7 @@ FazlaMesaiAyDurumu FazlaMesaiAyDurumuOku(const Donem& donem) {
 FazlaMesaiKisiDurumu FazlaMesaiAyDurumu::kisi(qint32 perNo) const { return kisiler.value(perNo); }
 
 QString DilimYokMesaji(const Donem& donem, const FazlaMesaiSabitleri& k) {
+  if (!k.red.isEmpty()) return k.red;
   if (!k.dilimler.VergiDilimleriYok) return {};
   return QStringLiteral("%1 ayının gelir vergisi dilimleri tanımlanmamış. Fazla mesai hesaplanamaz.")
       .arg(Module_Ortak::AyAdiGetir(donem.Ay));

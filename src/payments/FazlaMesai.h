@@ -18,6 +18,7 @@
 
 #include "common/Donem.h"
 #include "engine/AySabitleri.h"
+#include "engine/OdemeRakamlari.h"
 #include "payments/NakitFisiSatirlari.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
@@ -26,9 +27,11 @@ namespace Odeme {
 
 struct KisiHatasi;
 
-// The month's constants of the calculation (all 0 when the month has no row).
+// The month's constants of the calculation, taken from the gate of every payment
+// (Hesaplama::AyinRakamlari); a month the gate refuses holds its refusal and nothing else.
 struct FazlaMesaiSabitleri {
   int yil = 0;
+  QString red;  // the gate's refusal; the calculation refuses with it
   Para sakatlik1, sakatlik2, sakatlik3;
   bool matrahtan = false;  // Sb_SGKMatrahtanHesapla
   double normalSskDevlet = 0, normalSskKisi = 0;

@@ -6,6 +6,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/MotorOkuyuculari.h"
+#include "engine/OdemeRakamlari.h"
 #include "engine/SozlesmeliUcret.h"
 #include "payments/NakitFisiSatirlari.h"
 #include "payments/OdemeOrtak.h"
@@ -53,20 +54,22 @@ QString HizmetSuresiMetni(const std::optional<HizmetSuresi>& s) {
 
 TazminatSabitleri TazminatSabitOku(const Donem& donem) {
   TazminatSabitleri k;
-  auto c = donem.BordroDb.query(QStringLiteral("SELECT Sb_Maas_Katsayisi, Sb_SozlesmeliGeciciGosterge1, "
-                                               "Sb_SozlesmeliGeciciGosterge2, Sb_SozlesmeliGeciciGosterge3 "
-                                               "FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
-                                {donem.Ay});
-  if (!c.next()) return k;
-  const double katsayi = MGenel::NullToDouble(c.value(0));
-  if (katsayi > 0) k.maasKatsayisi = katsayi;
-  k.gosterge1 = int(MGenel::NullToCurrency(c, 1).wholePart());
-  k.gosterge2 = int(MGenel::NullToCurrency(c, 2).wholePart());
-  k.gosterge3 = int(MGenel::NullToCurrency(c, 3).wholePart());
+  try {
+    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(donem, donem.Ay, QStringLiteral("tazminat hesabı"),
+                                                                {{QStringLiteral("Sb_Maas_Katsayisi")}, false, false, QStringList{}});
+    const Sabitler::SabitBilgileri& s = r.sabit();
+    k.maasKatsayisi = s.Sb_Maas_Katsayisi;
+    k.gosterge1 = s.Sb_SozlesmeliGeciciGosterge1;
+    k.gosterge2 = s.Sb_SozlesmeliGeciciGosterge2;
+    k.gosterge3 = s.Sb_SozlesmeliGeciciGosterge3;
+  } catch (const IsHatasi& e) {
+    k.red = e.mesaj();
+  }
   return k;
 }
 
 QString KatsayiYokMesaji(const Donem& donem, const TazminatSabitleri& k) {
+  if (!k.red.isEmpty()) return k.red;
   if (k.maasKatsayisi) return {};
   return QStringLiteral("%1 ayında maaş katsayısı yok.").arg(Module_Ortak::AyAdiGetir(donem.Ay));
 }

@@ -28,12 +28,15 @@ std::optional<HizmetSuresi> HizmetSuresiHesapla(const QDate& baslangic, const QD
 // The calculator's text: "5 yıl, 3 ay, 12 gün." (the parts above 0 only); empty for none.
 QString HizmetSuresiMetni(const std::optional<HizmetSuresi>& s);
 
+// The month's figures of the calculation, taken from the gate of every payment
+// (Hesaplama::AyinRakamlari); a month the gate refuses holds its refusal and no coefficient.
 struct TazminatSabitleri {
-  std::optional<double> maasKatsayisi;  // none: the month has no coefficient
+  std::optional<double> maasKatsayisi;  // none: the month's figures were not taken
+  QString red;                          // the gate's refusal
   int gosterge1 = 0, gosterge2 = 0, gosterge3 = 0;
 };
 TazminatSabitleri TazminatSabitOku(const Donem& donem);
-// "<ay> ayında maaş katsayısı yok." when the month has none; empty otherwise.
+// The gate's refusal, or "<ay> ayında maaş katsayısı yok." for figures not taken; empty otherwise.
 QString KatsayiYokMesaji(const Donem& donem, const TazminatSabitleri& k);
 
 // The stamp rate of TazmOran.ini (one line, per mille as typed); "6" when the file is missing.

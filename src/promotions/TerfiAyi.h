@@ -65,6 +65,8 @@ class TerfiAyi {
   QString ProgramYolu;
   int KurumNo = 0;
   bool SabitVar = false;
+  // The run's note of the confirmed carried coefficients the month pays at (set by the run's check).
+  QString OnayliKatsayiNotu;
   Sabitler::SabitBilgileri Sabit;
   Hesaplama::VergiDilimleri Vergi;
   std::array<TazminatTanimi, 11> Tazminatlar{};  // [2..10]

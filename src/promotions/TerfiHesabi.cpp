@@ -1,5 +1,7 @@
 #include "promotions/TerfiHesabi.h"
 
+#include "engine/OdemeRakamlari.h"
+
 #include <QHash>
 #include <algorithm>
 
@@ -36,11 +38,23 @@ QStringList katsayisizUyarisi(const QSet<int>& aylar) {
 TerfiAyi HesabaHazirla(const Donem& donem) {
   TerfiAyi ay = TerfiAyi::yukle(donem);
   const QString adi = Module_Ortak::AyAdiGetir(donem.Ay);
-  if (!ay.SabitVar)
-    throw IsHatasi(QStringLiteral("%1 ayının sabit bilgileri oluşturulmamış ! Terfi hesabı yapılamaz.").arg(adi), kHesapRutini);
-  if (ay.Vergi.VergiDilimleriYok)
-    throw IsHatasi(
-        QStringLiteral("%1 ayının gelir vergisi dilimleri tanımlanmamış ! Terfi hesabı yapılamaz.").arg(adi), kHesapRutini);
+  // The month's constants and brackets are those of the gate of every payment, which refuses a
+  // month without them, with empty values, another half-year's coefficients or a statutory rate
+  // of 0.
+  try {
+    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(
+        donem, donem.Ay, QStringLiteral("terfi hesabı"),
+        {{QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_Gucluk_Katsayisi")},
+         false,
+         true,
+         QStringList{QStringLiteral("Sb_Damga_Vergisi_Orani")}});
+    ay.SabitVar = true;
+    ay.Sabit = r.sabit();
+    ay.Vergi = r.dilimler();
+    ay.OnayliKatsayiNotu = r.onayNotu();
+  } catch (const IsHatasi& e) {
+    throw IsHatasi(e.mesaj(), kHesapRutini);
+  }
   if (ay.Vergi.Dilimler.size() > 5)
     throw IsHatasi(QStringLiteral("%1 ayında %2 gelir vergisi dilimi tanımlı; terfi farkları en çok beş dilim "
                                   "tutabilir. Terfi hesabı yapılamaz.")
@@ -209,6 +223,8 @@ QString HesapRaporu::metin(const QString& devam) const {
 
 HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {
   HesapRaporu rapor;
+  // A month the gate refuses is refused before the promotion coefficients are refreshed from it.
+  HesabaHazirla(donem);
   KatsayilariYenile(donem);
   const TerfiAyi ay = HesabaHazirla(donem);
   const mvx::db::Database& db = donem.BordroDb;
@@ -277,6 +293,7 @@ HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste
   is.commit();
   ilerleme.kisi(QString(), 0);
   rapor.uyarilar = katsayisizUyarisi(katsayisiz);
+  if (!ay.OnayliKatsayiNotu.isEmpty()) rapor.uyarilar << ay.OnayliKatsayiNotu;
   return rapor;
 }
 

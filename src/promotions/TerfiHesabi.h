@@ -32,8 +32,9 @@
 
 namespace Terfi {
 
-// The working month of a run, checked: throws IsHatasi (routine "frmTerfi:CmdHesaplat_Click") for
-// a month without constants, without brackets or with more than five brackets.
+// The working month of a run, its constants and brackets from the gate of every payment
+// (Hesaplama::AyinRakamlari): throws IsHatasi (routine "frmTerfi:CmdHesaplat_Click") with the
+// gate's refusal, or for a month with more than five brackets.
 TerfiAyi HesabaHazirla(const Donem& donem);
 
 // What one person's calculation gives.

@@ -200,6 +200,8 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
                                                  donem.ProgramYolu, donem.KurumNo, donem.yil()},
                                                 ay.Sabit, istek.ay));
 
+  rapor.onayliKatsayilar = ay.OnayliKatsayiNotu;
+
   if (istek.ayYuklendi) istek.ayYuklendi(donem);
   const db::Database& bordro = donem.BordroDb;
   // Another program holding the database makes the run wait, saying so, until it lets go or the
@@ -457,6 +459,7 @@ QString RaporMetni(const HesapRaporu& r) {
                          "göstergesiyle ödendi; bu gösterge ayın sendika yardımı göstergesinden farklıdır. Ayın "
                          "göstergesi ödenecekse sendikanın göstergesini siliniz, sonra hesabı tekrarlayınız:"));
   if (!r.devredilenTutarlar.isEmpty()) satir(r.devredilenTutarlar);
+  if (!r.onayliKatsayilar.isEmpty()) satir(r.onayliKatsayilar);
   if (r.kidemTerfisiAcik)
     satir(QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi));
   return metin;

@@ -121,6 +121,9 @@ struct HesapRaporu {
   // The first month of a half-year: the amounts carried unchanged from the half-year before, to
   // be confirmed (Sabitler::DevredilenTutarMesaji); empty otherwise.
   QString devredilenTutarlar;
+  // A month of a half-year paid at another half-year's coefficients the officer confirmed: the
+  // note that names them and the difference owed (Sabitler::OnayliKatsayiNotu); empty otherwise.
+  QString onayliKatsayilar;
   // A normal run: the persons paid in advance for the whole month whose leaving date falls inside
   // the month's payment period (metin: the date), and that period ("15.06.2026 - 14.07.2026").
   QList<KisiNotu> odemeDonemindeAyrilanlar;

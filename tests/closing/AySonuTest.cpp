@@ -361,7 +361,7 @@ TEST_F(AySonuTest, JulyFilledWithJunesCoefficientsIsRefusedUntilTheyAreConfirmed
   d.Ay = 7;
   const auto hazirla = [&] { return Hesaplama::HesabaHazirla(d, 7); };
   EXPECT_EQ(hatasi(hazirla),
-            "TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: Maaş "
+            "TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu yarıyılın değerleri değildir: Maaş "
             "Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı), İş Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 "
             "katsayısı), Taban Aylık Katsayı (22,722793; Ocak–Haziran 2026 katsayısı). Yarıyılın katsayıları "
             "girilmeden ya da bu değerler Sabit Bilgiler ekranında onaylanmadan maaş hesabı yapılamaz.");

@@ -40,6 +40,9 @@ struct Durum {
 TEST(DevredilenTutarlar, AnUnchangedAmountIsNamedOnlyInTheFirstMonthOfAHalfYear) {
   SabitBilgileri gorevden = kayit(40000, 150);
   gorevden.Sb_GorevTutar657 = true;
+  SabitBilgileri engelliSendika = kayit(0);
+  engelliSendika.Sb_Engelli_Cocuk_Yardim_orani = p(50);
+  engelliSendika.Sb_SendikaYardimi = p(707);
   const Durum durumlar[] = {
       {"January, 4/B and the hourly wage unchanged", kayit(40000, 150), kayit(40000, 150), 2026, 1,
        {QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00"),
@@ -57,6 +60,13 @@ TEST(DevredilenTutarlar, AnUnchangedAmountIsNamedOnlyInTheFirstMonthOfAHalfYear)
       // The amount is taken from the duties: the month's own 4/B amount is not used.
       {"4/B taken from the duties", gorevden, kayit(40000, 150), 2026, 1,
        {QStringLiteral("Kısmi Zamanlı Geçici Öğretici Saat Ücreti=150,00")}},
+      // The year-end carries the rates and indicators no coefficient moves as well: 2026's figures
+      // give no disabled-child rate, so December's 50 is named; the union-payment indicator of 2026
+      // (707) is its own figure in 2026, carried in 2027.
+      {"the disabled-child rate carried into January", engelliSendika, engelliSendika, 2026, 1,
+       {QStringLiteral("Engelli Çocuk Yardım Oranı=50,00")}},
+      {"both carried into a year without figures", engelliSendika, engelliSendika, 2027, 1,
+       {QStringLiteral("Engelli Çocuk Yardım Oranı=50,00"), QStringLiteral("Sendika Yardımı Göstergesi=707,00")}},
   };
   for (const Durum& d : durumlar)
     EXPECT_EQ(adlar(DegismedenDevredilenler(d.bu, d.onceki, d.yil, d.ay)), d.beklenen) << d.ne;

@@ -2,6 +2,7 @@
 // children, the kinds and spouse statuses that get none, and the children counted from the
 // relatives.
 
+#include "engine/AySabitleriYukleme.h"
 #include "support/Fikstur.h"
 #include <gtest/gtest.h>
 

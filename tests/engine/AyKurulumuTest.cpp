@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AySabitleriYukleme.h"
 #include "common/Hata.h"
 #include "engine/AySabitleri.h"
 #include "engine/Gostergeler.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AySabitleriYukleme.h"
 #include "engine/AsgariUcretIstisnasi.h"
 #include "engine/GelirVergisi.h"
 #include "engine/SendikaBes.h"

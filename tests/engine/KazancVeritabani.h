@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include "engine/AySabitleriYukleme.h"
 #include "engine/AySabitleri.h"
 #include "engine/HesapAdimlari.h"
 #include "engine/HesapAyarlari.h"

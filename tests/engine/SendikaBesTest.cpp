@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AySabitleriYukleme.h"
 #include "engine/SendikaBes.h"
 #include "KesintiTestOrtami.h"
 

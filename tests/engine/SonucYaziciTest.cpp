@@ -1,6 +1,7 @@
 // The result row writer: what each column receives, the row of a person who only has the health
 // premium, one row per person and month written in one unit, and a failure that keeps the old row.
 
+#include "engine/AySabitleriYukleme.h"
 #include "support/Fikstur.h"
 #include "support/TurluOrtam.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The drivers of a person's month: days of a month, the insurance window, insured and missing
 // days, who is calculated, the grade values, and the base month of a difference period.
 
+#include "engine/AySabitleriYukleme.h"
 #include "support/Fikstur.h"
 #include <QVariantMap>
 #include <gtest/gtest.h>

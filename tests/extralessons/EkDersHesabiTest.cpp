@@ -483,7 +483,13 @@ TEST_F(EkDersHesabiTest, RunIsRefusedBeforeTheFirstPersonForAMonthItCannotCalcul
     int tur;
     const char* mesaj;
   } const durumlar[] = {
-      {"DELETE FROM Sabit_Gelir_Vergisi_Dilimleri", 2, "OCAK ayının gelir vergisi dilimleri tanımlanmamış !"},
+      {"DELETE FROM Sabit_Gelir_Vergisi_Dilimleri", 2,
+       "OCAK ayının sabit bilgilerinde şu değerler boş: Gelir Vergisi Dilimleri. Bu değerler girilmeden ek ders hesabı "
+       "yapılamaz; Sabit Bilgiler ekranından giriniz."},
+      {"UPDATE Sabit_Bilgiler SET Sb_Damga_Vergisi_Orani = 0", 2,
+       "OCAK ayının (Ocak–Haziran 2025) sabit bilgilerinde şu yasal oranlar boş ya da sıfır: Damga Vergisi Oranı "
+       "(Binde). Bu oranlar kanunla belirlenmiştir; girilmeden ek ders hesabı yapılamaz. Sabit Bilgiler ekranından "
+       "giriniz."},
       {"UPDATE Sabit_Bilgiler SET Sb_SSK_Gun_Saat_Siniri = 0", 2,
        "OCAK ayının sabit bilgilerinde SSK gün saat sınırı 0 (sıfır): ek ders hesabı yapılamaz."},
       {"UPDATE Sabit_Bilgiler SET Sb_SSK_Sozlesmeli_Gun_Saat_Siniri = 0", 5,

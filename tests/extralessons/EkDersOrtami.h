@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "constants/DevredilenTutarlar.h"
+#include "constants/SabitBilgileri.h"
 #include "common/Durum.h"
 #include "engine/AyarOkuyuculari.h"
 #include "support/SablonluProgram.h"
@@ -74,6 +76,8 @@ class EkDersOrtami : public SablonluProgram {
       db.execute(QStringLiteral("INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Baslangic, Sb_Bitis, Sb_Yuzde) "
                                 "VALUES (?, ?, ?, ?)"),
                  {ay, d[0], d[1], d[2]});
+    // The first-half 2025 coefficient in a month of another half-year is one the officer confirmed.
+    if (ay >= 1 && ay <= 12) Sabitler::KatsayilariOnayla(db, Sabitler::SabitBilgileriOku(db, ay).value(), ay);
   }
   void sabitYaz(int ay, bool takvimAyi = true, const QVariantMap& degisen = {}) const {
     sabitYaz(bordro(), ay, takvimAyi, degisen);

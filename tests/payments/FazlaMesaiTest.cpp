@@ -310,7 +310,8 @@ TEST_F(FazlaMesaiKaydi, AMonthWithoutBracketsIsRefused) {
     FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true);
     FAIL() << "no refusal";
   } catch (const IsHatasi& e) {
-    EXPECT_EQ(HataMetni(e), QStringLiteral("MART ayının gelir vergisi dilimleri tanımlanmamış. Fazla mesai hesaplanamaz."));
+    EXPECT_EQ(HataMetni(e), QStringLiteral("MART ayının sabit bilgilerinde şu değerler boş: Gelir Vergisi Dilimleri. Bu değerler girilmeden fazla mesai "
+                                         "hesabı yapılamaz; Sabit Bilgiler ekranından giriniz."));
   }
   EXPECT_EQ(satirSayisi(), 0);
 }

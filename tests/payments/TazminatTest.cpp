@@ -110,7 +110,8 @@ TEST_F(TazminatHesabi, AMonthWithoutACoefficientIsRefused) {
     TazminatHesapla(donem(), secili(), TazminatSabitOku(donem()), P("6"), QDate(2024, 3, 31));
     FAIL() << "not refused";
   } catch (const IsHatasi& e) {
-    EXPECT_EQ(HataMetni(e), QStringLiteral("MART ayında maaş katsayısı yok."));
+    EXPECT_EQ(HataMetni(e), QStringLiteral("MART ayının sabit bilgilerinde şu değerler boş: Maaş Katsayısı. Bu değerler girilmeden tazminat hesabı "
+                                         "yapılamaz; Sabit Bilgiler ekranından giriniz."));
   }
 }
 

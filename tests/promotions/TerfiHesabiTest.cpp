@@ -240,9 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
     Aylar, AyReddiTest,
     ::testing::Values(
         RedDurumu{"SabitYok", "DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 3",
-                  "MART ayının sabit bilgileri oluşturulmamış ! Terfi hesabı yapılamaz."},
+                  "MART ayının sabit bilgileri oluşturulmamış !"},
         RedDurumu{"DilimYok", "DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 3",
-                  "MART ayının gelir vergisi dilimleri tanımlanmamış ! Terfi hesabı yapılamaz."},
+                  "MART ayının sabit bilgilerinde şu değerler boş: Gelir Vergisi Dilimleri. Bu değerler girilmeden "
+                  "terfi hesabı yapılamaz; Sabit Bilgiler ekranından giriniz."},
         RedDurumu{"AltiDilim",
                   "INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Bitis, Sb_Yuzde) VALUES (3, 200000, 16);"
                   "INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Bitis, Sb_Yuzde) VALUES (3, 300000, 17);"

@@ -21,6 +21,14 @@ namespace runstest {
 
 inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
 
+// What every run of the fixture's March says last of its month: the database is priced with the
+// January-June 2025 coefficients, confirmed for its months, and worked in as 2026.
+inline const QString kMartOnayliKatsayiNotu = QStringLiteral(
+    "MART ayı Ocak–Haziran 2026 yarıyılındadır ve başka bir yarıyılın onaylanmış katsayılarıyla ödenmektedir: Maaş "
+    "Katsayısı (1,012556; Ocak–Haziran 2025 katsayısı; onaylandı), İş Güçlüğü Katsayısı (0,321115; Ocak–Haziran 2025 "
+    "katsayısı; onaylandı), Taban Aylık Katsayı (15,848415; Ocak–Haziran 2025 katsayısı; onaylandı). Yarıyılın "
+    "katsayıları yayımlandığında girilip aradaki fark ödenmelidir.");
+
 // Stops the run after `sinir` persons.
 class DurduranIlerleme : public mvx::liste::KayitliIlerleme {
  public:

@@ -191,7 +191,8 @@ TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) 
   EXPECT_TRUE(r.kidemTerfisiAcik);
   EXPECT_EQ(MaasHesabi::RaporMetni(r),
             "Hesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında hata "
-            "oluştu.\n0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
+            "oluştu.\n" +
+                kMartOnayliKatsayiNotu + "\n0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
 }
 
 // Every civil servant is entitled to the extra payment: a duty without its rate pays 0,00, so the
@@ -217,7 +218,8 @@ TEST_F(NormalHesap, TheReportNamesEachCivilServantWhoseDutyHasNoExtraPaymentRate
             "oluştu.\nAşağıdaki personelin görevinde Ek Ödeme Oranı girilmemiş; ek ödemeleri 0,00 hesaplandı. Oranı "
             "Görev Tanımları ekranında göreve giriniz, sonra hesabı tekrarlayınız:\n"
             "  1 - AD1 SOYAD1: Öğretmen\n"
-            "  4 - AD4 SOYAD4: Şef");
+            "  4 - AD4 SOYAD4: Şef\n" +
+                kMartOnayliKatsayiNotu);
   EXPECT_GT(bordro().lookup(QStringLiteral("SELECT Per_EkOdemeTutari FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 2"))
                 .toDouble(),
             0);

@@ -79,7 +79,7 @@ TEST_F(YillikDegerler, A2027DatabaseFromTheTemplateStartsFromTheLastShippedFigur
   yilinVeritabani(2027, 1);
   memur(1, {}, 1);
   MaasHesabi::HesapRaporu r = hesapla(1, {1});
-  EXPECT_EQ(r.red, QStringLiteral("OCAK ayı Ocak–Haziran 2027 yarıyılındadır; şu katsayıları bu yarıyılın değerleri "
+  EXPECT_EQ(r.red, QStringLiteral("OCAK ayı Ocak–Haziran 2027 yarıyılındadır; şu katsayılar bu yarıyılın değerleri "
                                   "değildir: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı), İş Güçlüğü "
                                   "Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban Aylık Katsayı (22,722793; "
                                   "Ocak–Haziran 2026 katsayısı). Yarıyılın katsayıları girilmeden ya da bu değerler "
@@ -455,7 +455,7 @@ TEST_F(YillikDegerler, JulyHoldingJunesCoefficientsIsRefusedUntilConfirmed) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
                                   "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay = 7"));
   MaasHesabi::HesapRaporu r = hesapla(7, {1});
-  EXPECT_EQ(r.red, QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu yarıyılın "
+  EXPECT_EQ(r.red, QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu yarıyılın "
                                   "değerleri değildir: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı), İş "
                                   "Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban Aylık Katsayı "
                                   "(22,722793; Ocak–Haziran 2026 katsayısı). Yarıyılın katsayıları girilmeden ya da bu "
@@ -480,7 +480,7 @@ TEST_F(YillikDegerler, AnyMonthOfAHalfYearWithoutShippedCoefficientsIsRefusedUnt
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
                                   "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay BETWEEN 7 AND 12"));
   MaasHesabi::HesapRaporu r = hesapla(12, {1});
-  EXPECT_TRUE(r.red.startsWith(QStringLiteral("ARALIK ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu "
+  EXPECT_TRUE(r.red.startsWith(QStringLiteral("ARALIK ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu "
                                               "yarıyılın değerleri değildir: Maaş Katsayısı (1,387871; Ocak–Haziran "
                                               "2026 katsayısı)")))
       << r.red.toStdString();

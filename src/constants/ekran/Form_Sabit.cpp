@@ -32,9 +32,11 @@
 #include "constants/SabitKurumAktar.h"
 #include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "constants/AyUyarilari.h"
 #include "constants/DevredilenTutarlar.h"
 #include "constants/YillikDegerler.h"
 #include "constants/ekran/RakamKutusu.h"
+#include "constants/katsayi/KatsayiOnayi.h"
 #include "constants/ekran/SabitEkranAlanlari.h"
 #include "constants/izgara/AylikIzgaralar.h"
 #include "constants/izgara/GostergeTablosu.h"
@@ -70,8 +72,6 @@ using SabitEkran::Kip;
 namespace {
 
 constexpr int kAySayisi = 22;
-// The colour of a yearly field the month has no value for.
-const QColor kBosYillikRengi(255, 240, 160);
 
 const QString kEmekliPanelleri[] = {
     QStringLiteral("Emekli Kesenekleri 5434 Sayılı Kanun Hükmünde Olan Personeller İçin"),
@@ -1026,96 +1026,31 @@ QWidget* Form_Sabit::sutunAlani(const char* sutun) const {
 }
 
 void Form_Sabit::bosYillikDegerleriGoster() {
-  QList<const Sabitler::YillikSutun*> bos;
-  QStringList engelleyen, diger;
-  QString devredilen;
-  devredilenKatsayilar_.clear();
+  Sabitler::AyUyarilari u;
   if (yuklenen_ && yuklenen_->satir) {
-    const Sabitler::SabitBilgileri& satir = *yuklenen_->satir;
     bool dilimVar = true;
     try {
       dilimVar = !Sabitler::GelirVergisiDilimleriOku(durum().BordroDb, ay_).empty();
     } catch (const mvx::db::DbError&) {
       // Unreadable brackets are the grid's to report.
     }
-    engelleyen = Sabitler::HesabiEngelleyenBoslar(satir, durum().donem.yil(), ay_, dilimVar);
-    // The values no year's figures give stay empty in every month: not listed.
-    bos = Sabitler::BosYillikSutunlar(satir);
-    bos.removeIf([](const Sabitler::YillikSutun* y) { return y->herYilBos; });
-    for (const Sabitler::YillikSutun* y : bos)
-      if (!engelleyen.contains(QString::fromUtf8(y->ad))) diger << QString::fromUtf8(y->ad);
-    // The first month of a half-year: the amounts no coefficient moved, as the half-year before
-    // left them.
     const Donem& d = durum().donem;
-    const Sabitler::DevirKaynagi kaynak{d.BordroDb, d.SabitDb, SabitTanimlar::GorevGrubuNo(d.GorevGrubu),
-                                        d.ProgramYolu, d.KurumNo, d.yil()};
-    devredilen = Sabitler::DevredilenTutarMesaji(ay_, Sabitler::OnaylanacakTutarlar(kaynak, satir, ay_));
-    // The coefficients of another half-year, which the run refuses: named first, with the
-    // half-year they belong to.
-    devredilenKatsayilar_ = Sabitler::OnaylanacakKatsayilar(kaynak, satir, ay_);
+    u = Sabitler::AyUyarilariniBul({d.BordroDb, d.SabitDb, SabitTanimlar::GorevGrubuNo(d.GorevGrubu), d.ProgramYolu,
+                                    d.KurumNo, d.yil()},
+                                   *yuklenen_->satir, ay_, dilimVar);
   }
+  devredilenKatsayilar_ = u.onaylanacaklar;
   cmdKatsayiOnayla_->setVisible(!devredilenKatsayilar_.isEmpty() && haklar_.yazma);
-  // Each yearly field shows whether it is empty.
-  bool renkli = false;
-  for (const Sabitler::YillikSutun& y : Sabitler::YillikSutunlar()) {
-    QWidget* w = sutunAlani(y.sutun);
-    if (!w) continue;
-    const bool bosAlan = bos.contains(&y);
-    renkli = renkli || bosAlan;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, bosAlan ? kBosYillikRengi : QPalette().color(QPalette::Base));
-    w->setPalette(p);
-  }
-  QStringList satirlar;
-  if (!devredilenKatsayilar_.isEmpty())
-    satirlar << Sabitler::DevredilenKatsayiMesaji(durum().donem.yil(), ay_, devredilenKatsayilar_);
-  if (!engelleyen.isEmpty())
-    satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
-  if (!diger.isEmpty()) satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
-  if (!devredilen.isEmpty()) satirlar << devredilen;
-  if (satirlar.isEmpty()) {
-    lblBosYillik_->clear();
-    lblBosYillik_->hide();
-    return;
-  }
-  if (renkli) satirlar << QStringLiteral("Boş alanlar renkli gösterilmiştir.");
-  lblBosYillik_->setText(satirlar.join(u' '));
-  QPalette p = lblBosYillik_->palette();
-  p.setColor(QPalette::WindowText,
-             engelleyen.isEmpty() && devredilen.isEmpty() && devredilenKatsayilar_.isEmpty()
-                 ? QPalette().color(QPalette::WindowText)
-                 : QColor(Qt::darkRed));
-  lblBosYillik_->setPalette(p);
-  lblBosYillik_->show();
+  Katsayi::AyUyarilariniGoster(
+      u, [this](const QString& sutun) { return sutunAlani(sutun.toLatin1().constData()); }, lblBosYillik_);
 }
 
 void Form_Sabit::katsayilariOnayla() {
   if (devredilenKatsayilar_.isEmpty() || !yuklenen_ || !yuklenen_->satir) return;
   if (!yazmaHakkiVar()) return;
-  const QString ayAdi = Module_Ortak::AyAdiGetir(ay_).trimmed();
-  const Answer cevap = mvx::ui::showMessage(
-      {QStringLiteral("%1 ayının şu katsayıları %3 yarıyılının değerleri değildir: %2.\n\nBu katsayılar %3 "
-                      "yarıyılı için doğru mu? Onaylarsanız bu yarıyılın bu katsayıları taşıyan aylarının maaş "
-                      "hesabı bu katsayılarla yapılır.")
-           .arg(ayAdi, Sabitler::DevredilenKatsayiListesi(devredilenKatsayilar_),
-                Sabitler::YariYilAdi(durum().donem.yil(), ay_)),
-       QStringLiteral("Katsayıları Onayla"), Icon::Question, Buttons::YesNo, Answer::No},
-      this);
-  if (cevap != Answer::Yes) return;
-  try {
-    Sabitler::KatsayilariOnayla(durum().BordroDb, *yuklenen_->satir, ay_);
-  } catch (const mvx::db::DbError& e) {
-    mvx::ui::error(QStringLiteral("Katsayıların onayı kaydedilemedi.\n%1").arg(e.userMessage()), QStringLiteral("Uyarı"),
-                   this);
-    return;
-  }
-  const QString onaylanan = Sabitler::DevredilenKatsayiListesi(devredilenKatsayilar_);
-  bosYillikDegerleriGoster();
-  mvx::ui::showMessage({QStringLiteral("%1 ayının katsayıları onaylandı: %2.\n%1 ayının maaş hesabı bu katsayılarla "
-                                       "yapılabilir.")
-                            .arg(ayAdi, onaylanan),
-                        QStringLiteral("Katsayıları Onayla"), Icon::Information},
-                       this);
+  if (Katsayi::KatsayilariOnayla(this, durum().BordroDb, *yuklenen_->satir, durum().donem.yil(), ay_,
+                                 devredilenKatsayilar_))
+    bosYillikDegerleriGoster();
 }
 
 // ---- saving ------------------------------------------------------------------------------------

@@ -16,7 +16,10 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "constants/izgara/AylikIzgaralar.h"
+#include "constants/AyUyarilari.h"
 #include "constants/katsayi/KatsayiIslemleri.h"
+#include "constants/katsayi/KatsayiOnayi.h"
+#include "common/Okuyucular.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
@@ -235,7 +238,7 @@ void frmMaasKatsayilari::olustur() {
   kayit->setObjectName(QStringLiteral("CmdSave"));
   auto* cikis = new QPushButton(QStringLiteral("Çı&kış (Esc)"), this);
   cikis->setObjectName(QStringLiteral("CmdExit"));
-  connect(kayit, &QPushButton::clicked, this, [this] { KatsayilariKaydet(); });
+  connect(kayit, &QPushButton::clicked, this, &frmMaasKatsayilari::KayitTiklandi);
   connect(cikis, &QPushButton::clicked, this, &QDialog::close);
   kayit->setAutoDefault(false);
   cikis->setAutoDefault(false);
@@ -252,7 +255,18 @@ void frmMaasKatsayilari::olustur() {
   auto* sag = new QVBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(fraGv), static_cast<QWidget*>(fraLoj), static_cast<QWidget*>(fraEm)})
     sag->addWidget(w);
+  lblNotlar_ = new QLabel(this);
+  lblNotlar_->setObjectName(QStringLiteral("lblBosYillikDegerler"));
+  lblNotlar_->setWordWrap(true);
+  lblNotlar_->hide();
+  cmdKatsayiOnayla_ = new QPushButton(QStringLiteral("Katsayıları Onayla"), this);
+  cmdKatsayiOnayla_->setObjectName(QStringLiteral("cmdKatsayilariOnayla"));
+  cmdKatsayiOnayla_->setAutoDefault(false);
+  cmdKatsayiOnayla_->hide();
+  connect(cmdKatsayiOnayla_, &QPushButton::clicked, this, &frmMaasKatsayilari::katsayilariOnayla);
   auto* dugmeler = new QHBoxLayout;
+  dugmeler->addWidget(lblNotlar_, 1);
+  dugmeler->addWidget(cmdKatsayiOnayla_);
   dugmeler->addStretch();
   dugmeler->addWidget(kayit);
   dugmeler->addWidget(cikis);
@@ -327,6 +341,7 @@ void frmMaasKatsayilari::KatsayilariOku() {
     vaEmekli_->goster(bantlar);
   });
   degisiklikleriSifirla();
+  notlariGoster();
   if (!hatalar.isEmpty())
     ui::warning(QStringLiteral("Sabit bilgilerin bir kısmı okunamadı:\r\n") + hatalar.join(QStringLiteral("\r\n")),
                 kBaslik, this);
@@ -361,9 +376,64 @@ bool frmMaasKatsayilari::KatsayilariKaydet() {
     return false;
   }
   degisiklikleriSifirla();
+  notlariGoster();
   // The general parameters of the active month are made again, so the run sees the new values.
   Katsayi::DonemNesneleriniYenile(this);
   return true;
+}
+
+void frmMaasKatsayilari::KayitTiklandi() {
+  if (!KatsayilariKaydet()) return;
+  const QString notlar = lblNotlar_->text();
+  ui::showMessage({QStringLiteral("%1 ayının maaş katsayıları kaydedildi.").arg(Module_Ortak::AyAdiGetir(ay_)) +
+                       (notlar.isEmpty() ? QString() : QStringLiteral("\n\n") + notlar),
+                   kBaslik, notlar.isEmpty() ? ui::Icon::Information : ui::Icon::Warning},
+                  this);
+}
+
+void frmMaasKatsayilari::notlariGoster() {
+  Sabitler::AyUyarilari u;
+  std::optional<Sabitler::SabitBilgileri> kayit;
+  try {
+    const Donem& d = durum().donem;
+    kayit = Sabitler::SabitBilgileriOku(d.BordroDb, ay_);
+    if (kayit) {
+      const bool dilimVar = !Sabitler::GelirVergisiDilimleriOku(d.BordroDb, ay_).empty();
+      u = Sabitler::AyUyarilariniBul({d.BordroDb, d.SabitDb, int(MGenel::NullToCurrency(d.GorevGrubu.trimmed()).wholePart()), d.ProgramYolu,
+                                      d.KurumNo, d.yil()},
+                                     *kayit, ay_, dilimVar);
+    }
+  } catch (const std::exception&) {
+    // What cannot be read is reported by the load.
+  }
+  onaylanacaklar_ = u.onaylanacaklar;
+  cmdKatsayiOnayla_->setVisible(!onaylanacaklar_.isEmpty() && haklar_.yazma);
+  Katsayi::AyUyarilariniGoster(
+      u,
+      [this](const QString& sutun) -> QWidget* {
+        for (const Katsayi::AlanBaglantisi& b : alanlar_.liste())
+          if (b.alan && b.alan->column.compare(sutun, Qt::CaseInsensitive) == 0) return b.kutu;
+        return nullptr;
+      },
+      lblNotlar_);
+}
+
+void frmMaasKatsayilari::katsayilariOnayla() {
+  if (onaylanacaklar_.isEmpty()) return;
+  if (!haklar_.yazma) {
+    ui::showMessage({ui::kWriteRefusalText, kBaslik, ui::Icon::Warning, ui::Buttons::Ok}, this);
+    return;
+  }
+  const mvx::db::Database& db = durum().BordroDb;
+  std::optional<Sabitler::SabitBilgileri> kayit;
+  try {
+    kayit = Sabitler::SabitBilgileriOku(db, ay_);
+  } catch (const mvx::db::DbError& e) {
+    ui::error(e.userMessage(), kBaslik, this);
+    return;
+  }
+  if (!kayit) return;
+  if (Katsayi::KatsayilariOnayla(this, db, *kayit, durum().donem.yil(), ay_, onaylanacaklar_)) notlariGoster();
 }
 
 bool frmMaasKatsayilari::eventFilter(QObject* nesne, QEvent* olay) {

@@ -8,14 +8,21 @@
 // Not on a menu: the salary forms open it by name through the screen registry
 // (KatsayiEkranlari::Kaydet registers "frmMaasKatsayilari") and show it modally. It keeps the
 // write right it was made with.
+//
+// It says of the month what the constants screen says, by the same rule (KatsayiOnayi.h): the
+// coefficients of another half-year, to confirm ("Katsayıları Onayla", here too) or confirmed,
+// the empty values and statutory rates the runs refuse, with the boxes coloured; "Kayıt" ends with
+// a note of the save and of what still holds.
 
 #include <QDialog>
 #include <array>
 
+#include "constants/DevredilenTutarlar.h"
 #include "constants/katsayi/KatsayiAlanlari.h"
 #include "shell/Haklar.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -44,6 +51,8 @@ class frmMaasKatsayilari : public QDialog {
   void EkraniTemizle();
 
   bool degisti() const;
+  // The "Kayıt" button: the save, then a note of it and of the month's notes that still hold.
+  void KayitTiklandi();
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -54,6 +63,9 @@ class frmMaasKatsayilari : public QDialog {
   void tayinBedeliDegisti(QLineEdit* kutu);
   void kefaletCercevesiGoster();
   void degisiklikleriSifirla();
+  // The month's notes under the boxes, the boxes coloured (the constants screen's rule).
+  void notlariGoster();
+  void katsayilariOnayla();
 
   EkranHaklari haklar_;
   int ay_ = 0;
@@ -66,4 +78,7 @@ class frmMaasKatsayilari : public QDialog {
   SabitIzgara::GelirVergisiIzgarasi* spGelirVergisi_ = nullptr;
   SabitIzgara::LojmanTazminatIzgarasi* spLojman_ = nullptr;
   SabitIzgara::EmekliTazminatIzgarasi* vaEmekli_ = nullptr;
+  QLabel* lblNotlar_ = nullptr;
+  QPushButton* cmdKatsayiOnayla_ = nullptr;
+  QList<Sabitler::DevredilenKatsayi> onaylanacaklar_;
 };

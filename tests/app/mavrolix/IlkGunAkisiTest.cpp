@@ -909,7 +909,7 @@ TEST_F(IlkGunAkisi, ANewFolderInDecember2026IsNotPaidAtTheFirstHalfsCoefficients
   ASSERT_NO_FATAL_FAILURE(kisileriGir());
   adimBitti();
   const QString red = QStringLiteral(
-      "ARALIK ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu yarıyılın değerleri değildir: Maaş Katsayısı "
+      "ARALIK ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu yarıyılın değerleri değildir: Maaş Katsayısı "
       "(1,387871; Ocak–Haziran 2026 katsayısı), İş Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban "
       "Aylık Katsayı (22,722793; Ocak–Haziran 2026 katsayısı).");
   {

@@ -6,6 +6,8 @@
 #include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -478,6 +480,15 @@ TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplateAndTheYe
   EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 1.387871);
 }
 
+// The notes but that of the fixture's confirmed coefficients: every month of the 2026 database
+// priced with the 2025 figures is paid at them and says so first.
+QString digerNotlar(const QLabel& l) {
+  static const QRegularExpression onayNotu(QStringLiteral(
+      "^\\S+ ayı \\S+ \\d+ yarıyılındadır ve başka bir yarıyılın onaylanmış katsayılarıyla ödenmektedir: .*? "
+      "aradaki fark ödenmelidir\\.\\s*"));
+  return l.text().remove(onayNotu);
+}
+
 // The month's yearly values that are empty are named under the tabs and their fields coloured;
 // what a run cannot do without (coefficients, brackets) is named first, as what stops the run.
 TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
@@ -489,9 +500,9 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   // benchmarks, 4/C indicators) stay empty in every month and are not listed.
   const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
   EXPECT_TRUE(not_.isVisibleTo(&form));
-  EXPECT_EQ(not_.text(), QStringLiteral("Boş yıllık değerler: 657-4/B Sözleşme Tutarı. Boş alanlar renkli gösterilmiştir."));
+  EXPECT_EQ(digerNotlar(not_), QStringLiteral("Boş yıllık değerler: 657-4/B Sözleşme Tutarı. Boş alanlar renkli gösterilmiştir."));
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("TxtTayinBedelleri_0"))), renk);
-  EXPECT_FALSE(not_.text().contains(QStringLiteral("Maaş Katsayısı")));
+  EXPECT_FALSE(digerNotlar(not_).contains(QStringLiteral("Maaş Katsayısı")));
   EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_aile_yardimi"))), renk);  // a standing value
@@ -500,9 +511,9 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = NULL WHERE Sb_Ay = 7"));
   bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 7"));
   f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
-  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Maaş Katsayısı, "
+  EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Maaş Katsayısı, "
                                                     "Gelir Vergisi Dilimleri. Boş yıllık değerler: ")))
-      << not_.text().toStdString();
+      << digerNotlar(not_).toStdString();
   EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
 
   // Typed and saved: no longer empty.
@@ -511,10 +522,10 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   answers().answer(Answer::Ok);  // the recalculation note of the save
   f.key(Qt::Key_F2);
   EXPECT_DOUBLE_EQ(satir(7).Sb_Maas_Katsayisi, 1.2);
-  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Gelir Vergisi "
+  EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Gelir Vergisi "
                                                     "Dilimleri.")))
-      << not_.text().toStdString();
-  EXPECT_FALSE(not_.text().contains(QStringLiteral("657-4/B")));
+      << digerNotlar(not_).toStdString();
+  EXPECT_FALSE(digerNotlar(not_).contains(QStringLiteral("657-4/B")));
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
 }
@@ -529,27 +540,29 @@ TEST_F(FormSabitTest, TheFirstMonthOfAHalfYearNamesTheAmountsCarriedUnchanged) {
   const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
   const QString devir = QStringLiteral("TEMMUZ ayı yeni yarıyılın ilk ayıdır; şu tutarlar önceki yarıyıldan değişmeden "
                                        "gelmiştir, doğruluklarını kontrol ediniz: ");
-  EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyıl"))) << not_.text().toStdString();
+  EXPECT_FALSE(digerNotlar(not_).contains(QStringLiteral("yarıyıl"))) << digerNotlar(not_).toStdString();
 
   f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
   EXPECT_TRUE(not_.isVisibleTo(&form));
-  EXPECT_TRUE(not_.text().contains(devir + QStringLiteral("657-4/B Sözleşme Tutarı (40.000,00)")))
-      << not_.text().toStdString();
+  EXPECT_TRUE(digerNotlar(not_).contains(devir + QStringLiteral("657-4/B Sözleşme Tutarı (40.000,00)")))
+      << digerNotlar(not_).toStdString();
 
   yaz(f, "txtSozlesmeliTutari4B", QStringLiteral("45.000,00"));
   answers().answer(Answer::Ok);  // the recalculation note of the save
   f.key(Qt::Key_F2);
   EXPECT_EQ(satir(7).Sb_SozlesmeTutari4B, Para(45000));
-  EXPECT_FALSE(not_.text().contains(QStringLiteral("657-4/B Sözleşme Tutarı ("))) << not_.text().toStdString();
+  EXPECT_FALSE(digerNotlar(not_).contains(QStringLiteral("657-4/B Sözleşme Tutarı ("))) << digerNotlar(not_).toStdString();
 
   f.get<QAction>(QStringLiteral("Mnu_Ay_8")).trigger();
-  EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyıl"))) << not_.text().toStdString();
+  EXPECT_FALSE(digerNotlar(not_).contains(QStringLiteral("yarıyıl"))) << digerNotlar(not_).toStdString();
 }
 
 // A July that holds June's coefficients (the month-end copied them; the program has no figures of
 // the new half-year) names them first with their half-year, as what stops the run, and offers
-// their confirmation; a confirmation asked and refused keeps nothing, one given is kept for July's
-// half-year and the note goes.
+// their confirmation, the carried boxes coloured; the question says when the half-year's figures
+// are published; a confirmation asked and refused keeps nothing, one given is kept for July's
+// half-year, and the month stays named as paid at the confirmed coefficients, with the
+// difference owed.
 TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfirmed) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
                                   "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay IN (6, 7)"));
@@ -560,12 +573,16 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   EXPECT_FALSE(onay.isVisibleTo(&form));
 
   f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
-  const QString devir = QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayıları bu yarıyılın "
+  const QString devir = QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu yarıyılın "
                                        "değerleri değildir: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı), İş "
                                        "Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban Aylık Katsayı "
                                        "(22,722793; Ocak–Haziran 2026 katsayısı). Yarıyılın katsayılarını giriniz ya da "
                                        "bu değerleri \"Katsayıları Onayla\" ile bu yarıyıl için onaylayınız;");
   EXPECT_TRUE(not_.text().startsWith(devir)) << not_.text().toStdString();
+  EXPECT_TRUE(not_.text().endsWith(QStringLiteral("Başka yarıyılın katsayıları turuncu gösterilmiştir.")))
+      << not_.text().toStdString();
+  const auto rengi = [&](const char* kutu) { return f.get<QWidget>(QString::fromLatin1(kutu)).palette().color(QPalette::Base); };
+  EXPECT_EQ(rengi("w_maas_katsayisi"), QColor(255, 205, 150));
   EXPECT_TRUE(onay.isVisibleTo(&form));
 
   answers().answer(Answer::No);
@@ -574,6 +591,8 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
       QStringLiteral("TEMMUZ ayının şu katsayıları Temmuz–Aralık 2026 yarıyılının değerleri değildir: Maaş "
                      "Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı)")));
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(
+      QStringLiteral("Temmuz–Aralık katsayıları her yıl Temmuz ayında yayımlanır ve maaşları değiştirir.")));
   EXPECT_TRUE(not_.text().startsWith(devir));
   const auto onaylanan = [&] {
     return bordro()
@@ -589,12 +608,20 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   // The approval ends with a note of what it did.
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[1].request.text,
-            QStringLiteral("TEMMUZ ayının katsayıları onaylandı: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 "
-                           "katsayısı), İş Güçlüğü Katsayısı (0,440141; Ocak–Haziran 2026 katsayısı), Taban Aylık "
-                           "Katsayı (22,722793; Ocak–Haziran 2026 katsayısı).\nTEMMUZ ayının maaş hesabı bu "
-                           "katsayılarla yapılabilir."));
+            QStringLiteral("TEMMUZ ayının katsayıları Temmuz–Aralık 2026 yarıyılı için onaylandı: Maaş Katsayısı "
+                           "(1,387871; Ocak–Haziran 2026 katsayısı), İş Güçlüğü Katsayısı (0,440141; Ocak–Haziran "
+                           "2026 katsayısı), Taban Aylık Katsayı (22,722793; Ocak–Haziran 2026 katsayısı).\n"
+                           "Temmuz–Aralık 2026 yarıyılının bu katsayıları taşıyan aylarının maaş hesabı bu "
+                           "katsayılarla yapılabilir. Yarıyılın katsayıları yayımlandığında girilip aradaki fark "
+                           "ödenmelidir."));
   EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Information);
-  EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyılındadır"))) << not_.text().toStdString();
+  const QString onayli = QStringLiteral(
+      "TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır ve başka bir yarıyılın onaylanmış katsayılarıyla ödenmektedir: "
+      "Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı; onaylandı), İş Güçlüğü Katsayısı (0,440141; "
+      "Ocak–Haziran 2026 katsayısı; onaylandı), Taban Aylık Katsayı (22,722793; Ocak–Haziran 2026 katsayısı; "
+      "onaylandı). Yarıyılın katsayıları yayımlandığında girilip aradaki fark ödenmelidir.");
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("değerleri değildir"))) << not_.text().toStdString();
+  EXPECT_TRUE(not_.text().startsWith(onayli)) << not_.text().toStdString();
   EXPECT_FALSE(onay.isVisibleTo(&form));
   EXPECT_TRUE(Sabitler::OnaylanacakKatsayilar({bordro(), sabit(), 1, klasor(), 1, kYil}, satir(7), 7).isEmpty());
 
@@ -602,12 +629,16 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
   Form_Sabit ikinci(haklar(true));
   FormDriver f2(&ikinci);
   f2.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
-  EXPECT_FALSE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler")).text().contains(QStringLiteral("yarıyılındadır")));
-  // ... and for the rest of the half-year: December holding the same is not named.
+  EXPECT_TRUE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler")).text().startsWith(onayli));
+  // ... and for the rest of the half-year: December holding the same is not to confirm, but paid at
+  // them.
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
                                   "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay = 12"));
   f2.get<QAction>(QStringLiteral("Mnu_Ay_12")).trigger();
-  EXPECT_FALSE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler")).text().contains(QStringLiteral("yarıyılındadır")));
+  EXPECT_TRUE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler"))
+                  .text()
+                  .startsWith(QStringLiteral("ARALIK ayı Temmuz–Aralık 2026 yarıyılındadır ve başka bir yarıyılın "
+                                             "onaylanmış katsayılarıyla ödenmektedir")));
 }
 
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {

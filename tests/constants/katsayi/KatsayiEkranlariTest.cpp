@@ -149,6 +149,43 @@ TEST_F(KatsayiEkranlariTest, ASaveRenewsTheMonthBoundObjectsOnceARefusedOneDoesN
   EXPECT_EQ(olaylar, (std::vector<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
 }
 
+// ---- what the runs' coefficient screen says of the month -------------------------------------------
+
+// The runs' coefficient screen says of the month what the constants screen says: a July holding
+// January's coefficients names them with their half-year, colours their boxes and offers their
+// confirmation; once confirmed the month stays named as paid at them, with the difference owed;
+// "Kayıt" ends with a note of the save and of what still holds.
+TEST_F(KatsayiEkranlariTest, TheRunsCoefficientScreenNamesCarriedCoefficientsAndItsSaveEndsWithANote) {
+  bordro().execute(s("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = 0.440141, "
+                     "Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay IN (6, 7)"));
+  mvx::test::testDonemi().Ay = 7;
+  frmMaasKatsayilari form(haklar(true));
+  auto* not_ = bul<QLabel>(&form, "lblBosYillikDegerler");
+  auto* onay = bul<QPushButton>(&form, "cmdKatsayilariOnayla");
+  EXPECT_TRUE(not_->text().startsWith(
+      s("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu yarıyılın değerleri değildir: Maaş Katsayısı "
+        "(1,387871; Ocak–Haziran 2026 katsayısı)")))
+      << not_->text().toStdString();
+  EXPECT_EQ(bul<QLineEdit>(&form, "w_maas_katsayisi")->palette().color(QPalette::Base), QColor(255, 205, 150));
+  EXPECT_TRUE(onay->isVisibleTo(&form));
+
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  onay->click();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  const QString onayli = s("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır ve başka bir yarıyılın onaylanmış "
+                           "katsayılarıyla ödenmektedir: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı; "
+                           "onaylandı)");
+  EXPECT_TRUE(not_->text().startsWith(onayli)) << not_->text().toStdString();
+  EXPECT_FALSE(onay->isVisibleTo(&form));
+
+  answers().clear();
+  answers().answer(Answer::Ok);
+  tikla(&form, "CmdSave");
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(sonMesaj().text.startsWith(s("TEMMUZ ayının maaş katsayıları kaydedildi.\n\n") + onayli))
+      << sonMesaj().text.toStdString();
+}
+
 // ---- write-right refusals -------------------------------------------------------------------------
 
 TEST_F(KatsayiEkranlariTest, SalaryCoefficientsScreenRefusesToSaveWithoutTheWriteRight) {

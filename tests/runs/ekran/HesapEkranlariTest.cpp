@@ -114,7 +114,8 @@ TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   EXPECT_EQ(sonMesaj(),
             "Hesap tamamlandı: 2 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında hata "
             "oluştu.\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:\n"
-            "  2 - AD2 SOYAD2");
+            "  2 - AD2 SOYAD2\n" +
+                kMartOnayliKatsayiNotu);
   EXPECT_NE(net(2, kAy), tl("123"));
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
 }
@@ -243,7 +244,8 @@ TEST_F(EkranTesti, ThePartialRunChecksItsDaysAndWritesThePartialMonth) {
   form.Cmd_Hesap_Click();
   form.bekle();
   EXPECT_EQ(sonMesaj(), "Hesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında "
-                        "hata oluştu.");
+                        "hata oluştu.\n" +
+                            kMartOnayliKatsayiNotu);
   EXPECT_TRUE(net(1, kAy, QStringLiteral("Personel_Kistel")));
   EXPECT_FALSE(net(1, kAy));
   answers().answer(Answer::Yes).answer(Answer::Ok);

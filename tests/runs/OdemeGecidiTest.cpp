@@ -1,0 +1,256 @@
+// Every payment takes its month's figures from one gate: a July still holding January's
+// coefficients, or one whose coefficients are empty, is refused by every payer that pays by the
+// coefficient, by name, with the half-year, and nothing is written; a statutory rate (the stamp
+// tax, an SGK or unemployment share) held at 0 is refused by every payer instead of paying
+// without it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "HesapVerisi.h"
+#include "common/Hata.h"
+#include "constants/DevredilenTutarlar.h"
+#include "constants/SabitBilgileri.h"
+#include "deductions/RaporKesintisi.h"
+#include "extralessons/EkDersHesabi.h"
+#include "payments/EgitimOdenegi.h"
+#include "payments/FazlaMesai.h"
+#include "payments/Tazminat.h"
+#include "promotions/TerfiHesabi.h"
+#include "runs/HesapSonuclari.h"
+#include "support/TestDonemi.h"
+
+using namespace runstest;
+using Hesaplama::HesapTuru;
+
+namespace {
+
+constexpr int kTemmuz = 7;
+
+// A payer: what it is called in its refusal, how it is run on the working month (its refusal
+// comes back; empty when it paid), and the rows of its results of the month.
+struct Odeyen {
+  const char* ad;
+  const char* is;  // the payment as its refusal names it
+  std::function<QString(const Donem&)> ode;
+  const char* sonucTablosu;  // nullptr: the payer stores nothing
+  bool katsayiOkur = true;   // it pays by the salary coefficient (the 4/C overtime and the
+                             // education allowance do not)
+  bool damgaOkur = true;     // it takes the month's stamp-tax rate (the overtime and the education
+                             // allowance take the typed one; severance takes none)
+};
+
+QString reddi(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const IsHatasi& e) {
+    return e.mesaj();
+  }
+  return {};
+}
+
+MaasHesabi::HesapRaporu maasHesabi(const Donem& d, HesapTuru tur) {
+  MaasHesabi::HesapIstegi i;
+  i.tur = tur;
+  i.ay = d.Ay;
+  i.kisiler << MaasHesabi::HesapKisisi{1, QStringLiteral("AD1 SOYAD1")};
+  if (tur == HesapTuru::Kistel) {
+    i.ayinGunu = 31;
+    i.odenecekGun = 10;
+  }
+  mvx::liste::KayitliIlerleme ilerleme;
+  return MaasHesabi::Hesapla(d, i, ilerleme);
+}
+
+const Odeyen kOdeyenler[] = {
+    {"MaasHesabi", "maaş hesabı", [](const Donem& d) { return maasHesabi(d, HesapTuru::Normal).red; },
+     "Personel_Aylik_Hesap"},
+    {"KistMaas", "maaş hesabı", [](const Donem& d) { return maasHesabi(d, HesapTuru::Kistel).red; },
+     "Personel_Aylik_Hesap"},
+    {"KisininYenidenHesabi", "maaş hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         HesapSonuclari::YenidenHesapIstegi i;
+         i.perNo = 1;
+         i.hesapAyi = d.Ay;
+         i.formAdi = QStringLiteral("Form_Maas_Hesabi");
+         HesapSonuclari::KisiyiYenidenHesapla(d, i);
+       });
+     },
+     "Personel_Aylik_Hesap"},
+    {"TerfiHesabi", "terfi hesabı", [](const Donem& d) { return reddi([&] { Terfi::HesabaHazirla(d); }); },
+     nullptr},
+    {"EkDersHesabi", "ek ders hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         Module_EkDers::HazirlikIstegi i;
+         i.PersonelTurleri = {0};
+         Module_EkDers::EkDersHesabinaHazirla(d, i);
+       });
+     },
+     nullptr},
+    {"FazlaMesai", "fazla mesai hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         QList<Odeme::FazlaMesaiSatiri> satirlar(1);
+         satirlar[0].perNo = 1;
+         satirlar[0].adSoyad = QStringLiteral("AD1 SOYAD1");
+         satirlar[0].saatUcreti = tl("100");
+         satirlar[0].saat = 10;
+         Odeme::FazlaMesaileriHesapla(d, satirlar, Odeme::FazlaMesaiSabitOku(d), tl("7.59"), true);
+       });
+     },
+     "Personel_FazlaMesai", false, false},
+    {"Tazminat", "tazminat hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         Odeme::TazminatKisisi k;
+         k.perNo = 1;
+         k.secili = true;
+         k.giris = QDate(2020, 1, 1);
+         Odeme::TazminatHesapla(d, {k}, Odeme::TazminatSabitOku(d), tl("6"), QDate(2026, 7, 31));
+       });
+     },
+     nullptr, true, false},
+    {"RaporKesintisi", "maaş hesabı",
+     [](const Donem& d) {
+       const RaporKesintisi::Hesaplayici h(d);
+       EXPECT_FALSE(h.hesapla(1)) << "a refused month deducts nothing";
+       return h.hatalar().join(u'\n');
+     },
+     nullptr},
+    {"EgitimOdenegi", "eğitim ödeneği hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         QList<Odeme::EgitimOdenegiSatiri> satirlar(1);
+         satirlar[0].perNo = 1;
+         satirlar[0].adSoyad = QStringLiteral("AD1 SOYAD1");
+         Odeme::OdenekleriHesapla(d, satirlar, Odeme::SgkOranlariniOku(d), {tl("1000"), tl("7.59"), false}, true);
+       });
+     },
+     "Personel_Egitim_Odenegi", false, false},
+};
+
+class OdemeGecidi : public HesapTesti, public ::testing::WithParamInterface<Odeyen> {
+ protected:
+  // July 2026 of a 2026 database made from the template, worked in as that month, with a civil
+  // servant and an earlier result of his.
+  void temmuz() {
+    yeniVeritabani(2026);
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2026");
+    mvx::test::testDonemi().CalismaTarihi = QDate(2026, 7, 31);
+    mvx::test::testDonemi().Ay = kTemmuz;
+    memur(1, {{"Per_Bu_Ay_Rapor_Gun", 5}}, kTemmuz);
+    eskiSonuc(1, kTemmuz, "7");
+  }
+  int sonucSayisi(const char* tablo) const {
+    if (!tablo) return 0;
+    return bordro().lookup(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tablo))).toInt();
+  }
+  void reddedilir(const QString& beklenen, bool katsayidan = false) {
+    const Odeyen& o = GetParam();
+    const int once = sonucSayisi(o.sonucTablosu);
+    if (!katsayidan && !o.damgaOkur) {
+      // A payment that does not take the month's stamp rate is not stopped by it.
+      const QString red = o.ode(durum().donem);
+      EXPECT_FALSE(red.contains(QStringLiteral("Damga"))) << red.toStdString();
+      return;
+    }
+    if (katsayidan && !o.katsayiOkur) {
+      // A payment that reads no coefficient is not stopped by one.
+      const QString red = o.ode(durum().donem);
+      EXPECT_FALSE(red.contains(QStringLiteral("Katsayı"))) << red.toStdString();
+      return;
+    }
+    const QString red = o.ode(durum().donem);
+    EXPECT_TRUE(red.contains(beklenen)) << red.toStdString();
+    EXPECT_TRUE(red.contains(QStringLiteral("%1 yapılamaz").arg(QString::fromUtf8(o.is)))) << red.toStdString();
+    EXPECT_EQ(sonucSayisi(o.sonucTablosu), once);
+    EXPECT_EQ(net(1, kTemmuz), tl("7")) << "the earlier result stands";
+  }
+};
+
+TEST_P(OdemeGecidi, AJulyHoldingJanuarysCoefficientsIsRefusedNamingThemAndTheirHalfYear) {
+  temmuz();
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
+                                  "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay = 7"));
+  reddedilir(QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu yarıyılın değerleri "
+                            "değildir: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı)"),
+             true);
+}
+
+TEST_P(OdemeGecidi, AJulyWithoutItsCoefficientsIsRefusedNamingThem) {
+  temmuz();
+  reddedilir(QStringLiteral("TEMMUZ ayının sabit bilgilerinde şu değerler boş: Maaş Katsayısı"), true);
+}
+
+TEST_P(OdemeGecidi, AStampTaxRateOfZeroIsRefusedNamingItWithTheHalfYear) {
+  temmuz();
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.4, Sb_Gucluk_Katsayisi = 0.45, "
+                                  "Sb_Taban_Aylik_Katsayi = 23, Sb_Damga_Vergisi_Orani = 0 WHERE Sb_Ay = 7"));
+  reddedilir(QStringLiteral("TEMMUZ ayının (Temmuz–Aralık 2026) sabit bilgilerinde şu yasal oranlar boş ya da sıfır: "
+                            "Damga Vergisi Oranı (Binde)."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Odeyenler, OdemeGecidi, ::testing::ValuesIn(kOdeyenler),
+                         [](const ::testing::TestParamInfo<Odeyen>& i) { return std::string(i.param.ad); });
+
+// ---- the statutory rates ------------------------------------------------------------------------
+
+struct YasalOran {
+  const char* sutun;
+  const char* ad;
+  bool yillik = false;  // a rate the year's figures give, refused as an empty yearly value
+};
+
+class YasalOranlar : public HesapTesti, public ::testing::WithParamInterface<YasalOran> {};
+
+// January 2026 of a database made from the template pays (the 2026 figures); each statutory rate
+// set to 0 in it is refused by name, with the half-year, and nobody is paid (the state's shares
+// the year's figures give are refused as the empty yearly values they are).
+TEST_P(YasalOranlar, ARateOfZeroIsRefusedByNameAndNobodyIsPaid) {
+  yeniVeritabani(2026);
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2026");
+  mvx::test::testDonemi().CalismaTarihi = QDate(2026, 1, 31);
+  mvx::test::testDonemi().Ay = 1;
+  memur(1, {}, 1);
+  eskiSonuc(1, 1, "7");
+  ASSERT_TRUE(maasHesabi(durum().donem, HesapTuru::Normal).red.isEmpty()) << "the month pays as it stands";
+  eskiSonuc(2, 1, "9");
+
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 = 0 WHERE Sb_Ay = 1").arg(QLatin1String(GetParam().sutun)));
+  const MaasHesabi::HesapRaporu r = maasHesabi(durum().donem, HesapTuru::Normal);
+
+  const QString ad = QString::fromUtf8(GetParam().ad);
+  EXPECT_EQ(r.red, GetParam().yillik
+                       ? QStringLiteral("OCAK ayının sabit bilgilerinde şu değerler boş: %1. Bu değerler girilmeden "
+                                        "maaş hesabı yapılamaz; Sabit Bilgiler ekranından giriniz.")
+                             .arg(ad)
+                       : QStringLiteral("OCAK ayının (Ocak–Haziran 2026) sabit bilgilerinde şu yasal oranlar boş ya da "
+                                        "sıfır: %1. Bu oranlar kanunla belirlenmiştir; girilmeden maaş hesabı "
+                                        "yapılamaz. Sabit Bilgiler ekranından giriniz.")
+                             .arg(ad));
+  EXPECT_EQ(r.islenen, 0);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 = NULL WHERE Sb_Ay = 1").arg(QLatin1String(GetParam().sutun)));
+  EXPECT_FALSE(maasHesabi(durum().donem, HesapTuru::Normal).red.isEmpty()) << "an empty rate is refused too";
+  EXPECT_EQ(net(2, 1), tl("9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oranlar, YasalOranlar,
+    ::testing::Values(YasalOran{"Sb_Damga_Vergisi_Orani", "Damga Vergisi Oranı (Binde)"},
+                      YasalOran{"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)", true},
+                      YasalOran{"Sb_SGKYaslilikPrimiKisi", "SGK Yaşlılık Primi Oranı (Kişi)"},
+                      YasalOran{"Sb_SGKSaglikPrimiDevlet", "SGK Genel Sağlık Primi Oranı (Devlet)"},
+                      YasalOran{"Sb_SGKSaglikPrimiKisi", "SGK Genel Sağlık Primi Oranı (Kişi)"},
+                      YasalOran{"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı", true},
+                      YasalOran{"Sb_Issizlik_Dev", "İşsizlik Sigortası Primi Oranı (Devlet)"},
+                      YasalOran{"Sb_Issizlik_Per", "İşsizlik Sigortası Primi Oranı (Kişi)"},
+                      YasalOran{"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı", true},
+                      YasalOran{"Sb_YaslilikPrimiKisi", "Kişi Yaşlılık Kesinti Oranı"},
+                      YasalOran{"Sb_SaglikPrimiDevlet", "Devlet Genel Sağlık Kesinti Oranı"},
+                      YasalOran{"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı"}),
+    [](const ::testing::TestParamInfo<YasalOran>& i) { return std::string(i.param.sutun); });
+
+}  // namespace
