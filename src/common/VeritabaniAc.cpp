@@ -71,10 +71,9 @@ Database veritabaniAc(const QString& baglanti, const QString& dosya) {
 // not open as a database is refused and its copy removed again.
 Database sablondanOlustur(const QString& programYolu, const QString& sablonAdi, const QString& hedef,
                           const QString& baglanti) {
-  std::optional<QString> sablon = mvx::io::findNoCase(programYolu, sablonAdi);
-  if (!sablon || !QFileInfo(*sablon).isFile()) sablon = SablonBul(sablonAdi);
+  const std::optional<QString> sablon = SablonBul(sablonAdi);
   if (!sablon) {
-    const QStringList klasorler = QStringList{programYolu} + SablonKlasorleri();
+    const QStringList klasorler = SablonKlasorleri();
     throw VeritabaniAcmaHatasi(QStringLiteral("Şablon dosyası bulunamadı: %1\nAranan klasörler: %2")
                                    .arg(sablonAdi, yerel(klasorler.join(QStringLiteral(", ")))));
   }
@@ -187,9 +186,8 @@ QStringList SablonKlasorleri() {
 }
 
 std::optional<QString> SablonBul(const QString& ad) {
-  QStringList klasorler{klasorSonuSiz(durum().ProgramYolu)};
-  klasorler += SablonKlasorleri();
-  for (const QString& klasor : klasorler) {
+  // Never the program folder: a file of that name there is another user's, not the installation's.
+  for (const QString& klasor : SablonKlasorleri()) {
     if (klasor.isEmpty()) continue;
     if (auto yol = mvx::io::findNoCase(klasor, ad); yol && QFileInfo(*yol).isFile()) return yol;
   }

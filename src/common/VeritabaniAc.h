@@ -6,8 +6,8 @@
 // regard to the letter case of its name; a new one is made under the canonical name.
 //
 // A missing database is made from its template (SABIT.MDX, BORDRO.MDX). A template is taken from
-// the program folder when it is there (letter case of the name ignored), else from the installed
-// data folder (see SablonKlasorleri). Nothing here ever overwrites an existing file: a file that
+// the installed data folder only (see SablonKlasorleri; letter case of the name ignored), never
+// from the program folder, which every user of it shares. Nothing here ever overwrites an existing file: a file that
 // is not a database, a damaged template or a folder that cannot be made is reported with a
 // Turkish message naming the file (VeritabaniAcmaHatasi) and everything is left as it was.
 //
@@ -94,9 +94,9 @@ QStringList SablonKlasorleri();
 // Replaces the search above by the folders given (std::nullopt returns to it): for the template
 // builder's own checks and for tests that need a known set of templates.
 void SablonKlasorleriniAyarla(std::optional<QStringList> klasorler);
-// The template file `ad` ("SABIT.MDX", "BORDRO.MDX"): in the program folder of the program in
-// force, else in the folders above; letter case of the name ignored. std::nullopt when there is
-// none.
+// The template file `ad` ("SABIT.MDX", "BORDRO.MDX", "Rapor.mdx"): in the folders above only,
+// never in the program folder (a file of that name there is another user's, not the
+// installation's); letter case of the name ignored. std::nullopt when there is none.
 std::optional<QString> SablonBul(const QString& ad);
 // A document the program ships ("MVL_YAPILANLAR.RTF", the 145 tebliğ, "EksikGunBildirimi.rtf"):
 // in the folders above only, never in the program folder, which every user of it shares (a file

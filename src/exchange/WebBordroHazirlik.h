@@ -93,7 +93,7 @@ struct HazirlikRaporu {
 HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu,
                                           mvx::liste::ListeIlerleme* ilerleme = nullptr);
 
-// The template to read with: WebBordro.mdx of the program folder or of the template folders.
+// The template to read with: WebBordro.mdx of the template folders (never the program folder).
 std::optional<QString> WebBordroSablonu(const QString& programYolu);
 
 // ---- the extra-lesson export ---------------------------------------------------------------------

@@ -85,10 +85,9 @@ QStringList SablonlariOlustur(const QString& klasor) {
 }
 
 std::optional<QString> SablonBul(const QString& programYolu, const QString& ad) {
-  QStringList klasorler;
-  if (!programYolu.isEmpty()) klasorler << programYolu;
-  klasorler += genelmodule::SablonKlasorleri();
-  for (const QString& klasor : klasorler) {
+  // The installed templates only: the program folder is shared, its files are input.
+  Q_UNUSED(programYolu);
+  for (const QString& klasor : genelmodule::SablonKlasorleri()) {
     if (klasor.isEmpty()) continue;
     if (auto yol = mvx::io::findNoCase(klasor, ad); yol && QFileInfo(*yol).isFile()) return yol;
   }

@@ -39,9 +39,9 @@ void RaporSablonVerileri(const mvx::db::Database& hedef);
 QStringList SablonlariOlustur(const QString& klasor);
 
 // The template file `ad` (kSabitSablonu, kBordroSablonu) as the database opener finds it
-// (genelmodule::SablonBul): in the program folder `programYolu`, then in the template folders of
-// genelmodule::SablonKlasorleri() (MVX_SABLON_KLASORU, the installed data folder, the build tree);
-// letter case of the name ignored. std::nullopt when there is none.
+// (genelmodule::SablonBul): in the template folders of genelmodule::SablonKlasorleri()
+// (MVX_SABLON_KLASORU, the installed data folder, the build tree), never in the program folder
+// `programYolu`; letter case of the name ignored. std::nullopt when there is none.
 std::optional<QString> SablonBul(const QString& programYolu, const QString& ad);
 
 }  // namespace Sema

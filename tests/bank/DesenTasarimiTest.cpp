@@ -159,6 +159,7 @@ class StandartDesenTest : public mvx::test::SablonluProgram {
     SablonluProgram::SetUp();
     const QString yol = klasor() + QStringLiteral("/SABIT.MDX");
     ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("SABIT.MDX")), yol));
+    kurulumSablonuYap();  // the test folder's templates stand for installed ones
     const mvx::db::ScopedDatabase db(QStringLiteral("sablon"), yol, mvx::db::OpenMode::ReadWrite);
     db.db().execute(QStringLiteral("INSERT INTO DisketKayitDesenleri (Dsc_BankaNo, Dsc_Kurum_Kaydi, Dsc_KurumFormati, "
                                    "Dsc_PersonelFormati, Dsc_GenelFormatBilgileri, Dsc_Sonuc_Kaydi, Dsc_KurusIsareti) "

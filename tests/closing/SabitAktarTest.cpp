@@ -208,7 +208,7 @@ class YeniBordroTest : public SabitAktarTest {
  protected:
   void SetUp() override {
     SabitAktarTest::SetUp();
-    // A template whose January has constants: the program folder's template comes first.
+    // A template whose January has constants, standing for the installed one.
     ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), yol(QStringLiteral("BORDRO.MDX"))));
     {
       const Database sablon = Database::open(QStringLiteral("SablonDuzenleme"), yol(QStringLiteral("BORDRO.MDX")));
@@ -218,7 +218,7 @@ class YeniBordroTest : public SabitAktarTest {
     Database::close(QStringLiteral("SablonDuzenleme"));
     genelmodule::CloseBordroDb();
     ASSERT_TRUE(QDir(yol(QStringLiteral("1"))).removeRecursively());
-    genelmodule::SablonKlasorleriniAyarla(QStringList{sablonKlasoru()});
+    kurulumSablonuYap();
     genelmodule::Kancalar().sabitAktar = [](const Donem& d, int kaynak, int hedef) {
       Kapanis::SabitAktar(d, kaynak, hedef);
     };

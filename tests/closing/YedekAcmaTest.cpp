@@ -603,9 +603,10 @@ TEST_F(YedekAcmaTest, AnOlderWholeDataArchiveIsRestoredAsItCame) {
   EXPECT_EQ(kanit(sabit()).count("6"), 1);
 }
 
-// A template an older version left in the program folder (searched before the installed ones) is
-// brought up to date before the comparison: the program's own current database is no difference.
-TEST_F(YedekAcmaTest, AnOlderTemplateInTheProgramFolderIsBroughtUpToDateBeforeTheComparison) {
+// An older installed template (here the test folder stands for the installation) is brought up to
+// date before the comparison: the program's own current database is no difference.
+TEST_F(YedekAcmaTest, AnOlderTemplateIsBroughtUpToDateBeforeTheComparison) {
+  kurulumSablonuYap();
   using mvx::db::ColumnType;
   const QString alan = "Sb_KismiZamanliSaatSiniri";
   mvx::test::writeFileBytes(yol("BORDRO.MDX"), kopyasiIle(sablonYolu("BORDRO.MDX"), [&](const Database& db) {

@@ -371,6 +371,11 @@ class SablondanYenile : public SemaAraclari {
     sablon.execute(s("INSERT INTO Personel VALUES (2, 'y', 4, 'CAN', NULL)"));
     mvx::db::createTable(sablon, {s("Bos"), {{s("A"), ColumnType::Long}}, {}});
     Database::close(s("sablon_test"));
+    genelmodule::SablonKlasorleriniAyarla(QStringList{klasor()});  // the test folder stands for the installation
+  }
+  void TearDown() override {
+    genelmodule::SablonKlasorleriniAyarla(std::nullopt);
+    SemaAraclari::TearDown();
   }
   QString sablonYolu;
 };
@@ -401,9 +406,9 @@ TEST_F(SablondanYenile, ChecksTheTemplateFirstAndLeavesTheTableOnFailure) {
   EXPECT_EQ(durumu(), once);
 }
 
-// The program's own variant finds SABIT.MDX as the database opener does: an installed template
-// serves a program folder that has none.
-TEST_F(SablondanYenile, FindsTheInstalledTemplateWhenTheProgramFolderHasNone) {
+// The program's own variant finds SABIT.MDX as the database opener does: in the installed
+// templates.
+TEST_F(SablondanYenile, FindsTheInstalledTemplate) {
   const QString kurulu = yol(s("kurulu"));
   ASSERT_TRUE(QDir().mkpath(kurulu));
   ASSERT_TRUE(QFile::rename(sablonYolu, kurulu + s("/SABIT.MDX")));

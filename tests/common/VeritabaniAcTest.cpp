@@ -50,7 +50,7 @@ class VeritabaniAcTest : public mvx::test::ProgramFixture {
     INFRA::CloseAllDatabases();
     QFile::remove(yol(QStringLiteral("SABIT.MDB")));
     QDir(yol(QStringLiteral("1"))).removeRecursively();
-    genelmodule::SablonKlasorleriniAyarla(QStringList{});  // the program folder only
+    genelmodule::SablonKlasorleriniAyarla(QStringList{klasor()});  // the test folder stands for the installation
     sablonYap(yol(QStringLiteral("SABIT.MDX")), QStringLiteral("sabit"));
     sablonYap(yol(QStringLiteral("BORDRO.MDX")), QStringLiteral("bordro"));
   }
@@ -81,13 +81,29 @@ TEST_F(VeritabaniAcTest, TemplateNameIsFoundWithoutRegardToLetterCase) {
   EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
 }
 
-TEST_F(VeritabaniAcTest, TemplateIsTakenFromTheDataFolderWhenMissingFromTheProgramFolder) {
+TEST_F(VeritabaniAcTest, TemplateIsTakenFromTheDataFolder) {
   const QString veri = yol(QStringLiteral("kurulu"));
   ASSERT_TRUE(QDir().mkpath(veri));
   ASSERT_TRUE(QFile::rename(yol(QStringLiteral("SABIT.MDX")), veri + QStringLiteral("/SABIT.MDX")));
   genelmodule::SablonKlasorleriniAyarla(QStringList{veri});
   ASSERT_TRUE(genelmodule::OpenSabitDb());
   EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
+}
+
+// The templates come from the installation only: a SABIT.MDX or BORDRO.MDX another user put in the
+// shared program folder is never copied into a new database, nor found as a template.
+TEST_F(VeritabaniAcTest, TemplatesComeFromTheInstallationNeverFromTheProgramFolder) {
+  const QString kurulu = yol(QStringLiteral("SABIT.MDX"));  // the test folder stands for the installation
+  const QString program = yol(QStringLiteral("program"));
+  ASSERT_TRUE(QDir().mkpath(program));
+  for (const char* ad : {"SABIT.MDX", "BORDRO.MDX", "Rapor.mdx"}) {
+    sablonYap(program + u'/' + QString::fromLatin1(ad), QStringLiteral("dikilen"));
+    EXPECT_EQ(genelmodule::SablonBul(QString::fromLatin1(ad)).value_or(QString()).startsWith(program), false) << ad;
+  }
+  mvx::test::testDonemi().ProgramYolu = program;
+  ASSERT_TRUE(genelmodule::OpenSabitDb());
+  EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
+  EXPECT_EQ(genelmodule::SablonBul(QStringLiteral("SABIT.MDX")), std::optional<QString>(kurulu));
 }
 
 // The program's own documents come from the installed data only: a file of the same name another

@@ -216,6 +216,7 @@ TEST_F(SabitKurumAktarTest, ADatabaseMadeForAFailingCopyIsRemovedAgain) {
   const QString sablon = yol(s("BORDRO.MDX"));
   ASSERT_TRUE(QFile::copy(sablonKlasoru() + s("/BORDRO.MDX"), sablon));
   QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+  kurulumSablonuYap();  // the test folder's templates stand for installed ones
   {
     const db::Database t = db::Database::open(s("hedef"), sablon);
     yazmayiEngelle(t, s("Sabit_Bilgiler"));

@@ -34,6 +34,7 @@ class SabitVarsayilanTest : public SabitFixture {
       ASSERT_TRUE(QFile::copy(sablonKlasoru() + u'/' + s(ad), yol(s(ad))));
       QFile::setPermissions(yol(s(ad)), QFile::ReadOwner | QFile::WriteOwner);
     }
+    kurulumSablonuYap();  // the test folder's templates stand for installed ones
     bordroSablonu_ = db::Database::open(s("bordroSablonu"), yol(s("BORDRO.MDX")));
     sabitSablonu_ = db::Database::open(s("sabitSablonu"), yol(s("SABIT.MDX")));
     // The cases below give the program folder's template the months they need themselves.

@@ -108,7 +108,7 @@ class SayfaAyarlariFormu : public SayfaAyarlariTest {
   void SetUp() override {
     SayfaAyarlariTest::SetUp();
     // No installed template: the program folder's is the one each case gives.
-    genelmodule::SablonKlasorleriniAyarla(QStringList{});
+    genelmodule::SablonKlasorleriniAyarla(QStringList{klasor()});  // the test folder stands for the installation
     liste.basta = [this] { SayfaAyarlariniUygula(liste); };
     liste.page().paperSize = 5;  // no item of the paper list
     liste.page().margins = {1440, 1450, 1550, 300};

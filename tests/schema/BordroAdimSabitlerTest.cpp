@@ -346,7 +346,7 @@ TEST_F(BordroAdimTest, VoucherLinesAreReloadedFromTheTemplateByColumnName) {
   for (int kod : {1, 5, 7})
     db.execute(QStringLiteral("INSERT INTO TBLNAKITFISIDETAY_2004 VALUES (?, 1, 'eski', '000')"), {kod});
   // Without a template the lines stay as they are (they are not emptied).
-  genelmodule::SablonKlasorleriniAyarla(QStringList{});
+  genelmodule::SablonKlasorleriniAyarla(QStringList{klasor()});  // the test folder stands for the installation
   Sema::NakitFisiKalemleriniYenile(k);
   EXPECT_EQ(db.lookup(QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")).toInt(), 3);
 

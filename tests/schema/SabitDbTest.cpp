@@ -54,7 +54,7 @@ class SabitDbTest : public mvx::test::ProgramFixture {
     sema_.reset();
     ProgramFixture::SetUp();
     // The template is the program folder's only: no installed one is searched.
-    genelmodule::SablonKlasorleriniAyarla(QStringList{});
+    genelmodule::SablonKlasorleriniAyarla(QStringList{klasor()});  // the test folder stands for the installation
     sablon_ = Database::open(QStringLiteral("s2_sablon"), yol(QStringLiteral("SABIT.MDX")), OpenMode::Create);
     {
       // The check's steps are called here outside the data check that declares them: schema work.

@@ -96,4 +96,8 @@ QString SablonluProgram::bordroYolu() const {
   return yol(QStringLiteral("%1/%2/BORDRO.MDB").arg(kKurumNo).arg(kYil));
 }
 
+void SablonluProgram::kurulumSablonuYap() const {
+  genelmodule::SablonKlasorleriniAyarla(QStringList{klasor(), sablonKlasoru()});
+}
+
 }  // namespace mvx::test

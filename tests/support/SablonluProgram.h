@@ -25,6 +25,9 @@ class SablonluProgram : public ProgramFixture {
   // The folder holding SABIT.MDX, BORDRO.MDX and Rapor.mdx, and a file of it.
   static QString sablonKlasoru();
   static QString sablonYolu(const QString& ad);
+  // Lets the templates a test puts in its program folder stand for installed ones (found before the
+  // built templates): the program itself never takes a template from the program folder.
+  void kurulumSablonuYap() const;
   // Copies a template over `hedef` (a writable copy).
   static bool kopyala(const QString& sablon, const QString& hedef);
   // Copies the fixture's payroll database as it starts (the template priced with the 2025

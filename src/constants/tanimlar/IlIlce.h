@@ -71,7 +71,7 @@ std::optional<mvx::ui::MessageRequest> IlceleriKaydet(const mvx::db::Database& s
                                                       mvx::grid::Sheet& ilceler, int ilSatiri);
 
 // Replaces both tables by the rows of the template SABIT.MDX (found like every template: the
-// program folder first). The template is read first: when it is missing or unreadable nothing
+// installed ones only). The template is read first: when it is missing or unreadable nothing
 // is deleted and the reason comes back as a message; std::nullopt when loaded.
 std::optional<mvx::ui::MessageRequest> IlIlceVarsayilanlariYukle(const mvx::db::Database& sabitDb);
 

@@ -106,7 +106,8 @@ bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
   SabitTanimlar::UnvanDosyasi dosya;
   try {
     ui::BusyCursor bekle;
-    // The program folder's file, else the one delivered with the program (like the templates).
+    // The one delivered with the program (like the templates); the program folder's name only
+    // for the message when there is none.
     const QString ad = QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi);
     const QString yol = genelmodule::SablonBul(ad).value_or(QDir(donem_.ProgramYolu).filePath(ad));
     dosya = SabitTanimlar::UnvanDosyasiniOku(yol, secilenTurler());

@@ -270,9 +270,10 @@ void Frm_TopluEMail::EMail_Ayarla() {
   // confirmed last (another copy of the program may have rewritten it), log-in or not.
   if (!a.Onayli) {
     mvx::ui::MessageRequest soru;
-    soru.text = QStringLiteral("E-postalar aşağıdaki hesaptan gönderilecek. Bu hesap, en son onayladığınız hesaptan "
-                               "farklı (ortak ayar dosyasında değiştirilmiş olabilir):\n\n%1\n\nGönderilen "
-                               "dosyalarda kişisel veriler vardır. Bu hesap doğru mu?")
+    soru.text = QStringLiteral("E-postalar aşağıdaki hesaptan gönderilecek. Bu hesabı henüz onaylamadınız ya da "
+                               "en son onayladığınız hesaptan farklı (ortak ayar dosyasında değiştirilmiş "
+                               "olabilir):\n\n%1\n\nGönderilen dosyalarda kişisel veriler vardır. Bu hesap "
+                               "doğru mu?")
                     .arg(Eposta::HesapMetni(a));
     soru.title = windowTitle();
     soru.icon = mvx::ui::Icon::Warning;

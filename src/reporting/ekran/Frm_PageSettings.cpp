@@ -155,7 +155,7 @@ bool Frm_PageSettings::kaydetVeGoster() {
 
 void Frm_PageSettings::standartDegerleriYukle() {
   const QString& klasor = durum().ProgramYolu;
-  // Found as the database opener finds its templates: the program folder, then the installed ones.
+  // Found as the database opener finds its templates: the installed ones only.
   const std::optional<QString> sablon = genelmodule::SablonBul(kSablonAdi);
   if (!sablon) {
     mvx::ui::showMessage({QStringLiteral("Standartlar değerlerin yüklenmesi yapılamadı.\n") +

@@ -6,8 +6,8 @@
 // under it shows the steps and the length they give ("10 (1,76 cm)"). "K&aydet ve Göster" stores
 // the settings under the layout's name and runs the layout again, so the preview behind the form
 // shows them; the form stays open. "Standart değerleri yükle" takes the layout's values from the
-// template Sabit.mdx (found as the database opener finds its templates: the program folder, then
-// the installed templates), without saving them. "Çı&kış" asks to save
+// template Sabit.mdx (found as the database opener finds its templates: the installed templates
+// only), without saving them. "Çı&kış" asks to save
 // unsaved changes.
 
 #include "platform/report/Report.h"

@@ -195,6 +195,7 @@ TEST_F(DesenEkraniTest, ASaveIsRefusedWithoutABankAWidthThatFitsOrTheRight) {
 TEST_F(DesenEkraniTest, AStandardLayoutIsTakenFromTheTemplate) {
   const QString yol = klasor() + QStringLiteral("/SABIT.MDX");
   ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("SABIT.MDX")), yol));
+  kurulumSablonuYap();  // the test folder's templates stand for installed ones
   {
     const mvx::db::ScopedDatabase db(QStringLiteral("sablon"), yol, mvx::db::OpenMode::ReadWrite);
     db.db().execute(QStringLiteral("INSERT INTO DisketKayitDesenleri (Dsc_BankaNo, Dsc_PersonelFormati, "

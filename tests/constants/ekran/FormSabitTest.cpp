@@ -447,6 +447,7 @@ TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplateAndTheYe
   // A payroll template in the program folder with January defaults, one of them a coefficient
   // (no year's: never taken).
   ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), yol(QStringLiteral("BORDRO.MDX"))));
+  kurulumSablonuYap();  // the test folder's templates stand for installed ones
   {
     const db::Database sablon = db::Database::open(QStringLiteral("sablon"), yol(QStringLiteral("BORDRO.MDX")));
     Sabitler::SabitBilgileri v;

@@ -42,6 +42,7 @@ class GostergeTablosuTest : public mvx::test::SablonluProgram {
   void sablonHazirla(const std::vector<std::array<int, 3>>& ocakSatirlari) {
     const QString yol = this->yol(QStringLiteral("BORDRO.MDX"));
     ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), yol));
+    kurulumSablonuYap();  // the test folder's templates stand for installed ones
     mvx::db::Database sablon = mvx::db::Database::open(QStringLiteral("TestSablonu"), yol);
     sablon.execute(QStringLiteral("DELETE FROM Sabit_Gosterge_EkGosterge"));
     for (const auto& s : ocakSatirlari) satirEkle(sablon, 1, QStringLiteral("NORMAL1"), s[0], s[1], s[2], 9);

@@ -516,6 +516,7 @@ TEST_F(KatsayiEkranlariTest, DefaultsOfTheTabbedWindowLeaveTheSgkMinimumWageAlon
     ASSERT_TRUE(QFile::copy(sablonKlasoru() + u'/' + s(ad), yol(s(ad))));
     QFile::setPermissions(yol(s(ad)), QFile::ReadOwner | QFile::WriteOwner);
   }
+  kurulumSablonuYap();  // the test folder's templates stand for installed ones
   {
     db::Database sablon = db::Database::open(s("bordroSablonu"), yol(s("BORDRO.MDX")));
     Sabitler::SabitBilgileri t = tohumluKayit(1, 5);

@@ -188,6 +188,7 @@ TEST_F(TazminatIsimleriTest, TheTemplatesJanuaryItemsReplaceTheMonths) {
   const QString sablon = yol(QStringLiteral("Bordro.mdx"));
   ASSERT_TRUE(QFile::copy(sablonYolu(QStringLiteral("BORDRO.MDX")), sablon));
   QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+  kurulumSablonuYap();  // the test folder's templates stand for installed ones
   {
     auto t = mvx::db::Database::open(QStringLiteral("sablonTest"), sablon);
     t.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri"));  // the shipped items give way to these
@@ -210,6 +211,7 @@ TEST_F(TazminatIsimleriTest, ATemplateWithoutJanuaryItemsGivesTheStandardOnes) {
   const QString sablon = yol(QStringLiteral("BORDRO.MDX"));
   ASSERT_TRUE(QFile::copy(sablonYolu(QStringLiteral("BORDRO.MDX")), sablon));
   QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+  kurulumSablonuYap();  // the test folder's templates stand for installed ones
   {
     auto t = mvx::db::Database::open(QStringLiteral("sablonTest"), sablon);
     t.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = 1"));

@@ -162,6 +162,7 @@ TEST_F(GorevVarsayilanTest, TheItemsLetterChoosesTheColumnWhenTheValuesAreWritte
     QFile::remove(sablon);
     ASSERT_TRUE(QFile::copy(sablonYolu(QStringLiteral("BORDRO.MDX")), sablon));
     QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+    kurulumSablonuYap();  // the test folder's templates stand for installed ones
     {
       auto t = mvx::db::Database::open(QStringLiteral("sablonTest"), sablon);
       t.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = 1 AND Sb_Taz_Sira = 3"));

@@ -283,7 +283,7 @@ TEST_F(KomutTest, TheShippedDesignsUnderOtherReportsAreShownAndRunFromTheReportT
     Sema::RaporTemelTablolar(sablon.db());
     Sema::RaporSablonVerileri(sablon.db());
   }
-  genelmodule::SablonKlasorleriniAyarla(QStringList{});  // templates only from the program folder
+  genelmodule::SablonKlasorleriniAyarla(QStringList{klasor()});  // the test folder stands for the installation
   std::vector<QString> calisanlar;
   AnaPencereBaglantilari b;
   b.raporAgaciYukle = RaporAgaci::Yukle;

@@ -23,7 +23,7 @@ class RaporAgaciTest : public mvx::test::ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    genelmodule::SablonKlasorleriniAyarla(QStringList{});  // templates only from the program folder
+    genelmodule::SablonKlasorleriniAyarla(QStringList{klasor()});  // the test folder stands for the installation
   }
   void TearDown() override {
     RaporAgaci::DizaynProgramiAyarla(std::nullopt);
