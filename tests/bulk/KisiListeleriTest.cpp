@@ -38,6 +38,10 @@ class MatrahTest : public KisiListeleriTest {
       satir("Ekders_Hesaplari", {{"Per_Sira_No", 1}, {"Per_Ay", ay}, {"GelirVergisiMatrahi", 200.0}});
     }
     satir("Ekders_Hesaplari", {{"Per_Sira_No", 1}, {"Per_Ay", 99}, {"GelirVergisiMatrahi", 5000.0}});
+    // The difference periods' personnel rows, as their set-up copies them from the base month: a
+    // result row counts for the person its month's personnel row names.
+    for (int fark : {13, 15})
+      satir("Personel_Genel", {{"Per_Sira_No", 1}, {"Per_Ay", fark}, {"Per_Ad", "ALİ"}, {"Per_Soyad", "KAYA"}});
     satir("Personel_Aylik_Hesap", {{"Per_Sira_No", 1}, {"Per_Ay", 13}, {"Per_AylikGVmatrahi", 55.5}});
     satir("Personel_Aylik_Hesap", {{"Per_Sira_No", 1}, {"Per_Ay", 15}, {"Per_AylikGVmatrahi", 44.5}});
     satir("Personel_Genel", {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_Ad", " "}, {"Per_Soyad", ""}});
