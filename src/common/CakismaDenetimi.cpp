@@ -1,5 +1,7 @@
 #include "common/CakismaDenetimi.h"
 
+#include "platform/text/Turkish.h"
+
 namespace Cakisma {
 
 QList<QVariantList> Satirlar(const mvx::db::Database& db, const QString& sql, const mvx::db::Params& params) {
@@ -10,6 +12,17 @@ QList<QVariantList> Satirlar(const mvx::db::Database& db, const QString& sql, co
     satirlar << satir;
   }
   return satirlar;
+}
+
+bool AyniAd(const QString& a, const QString& b) {
+  const QString x = a.simplified(), y = b.simplified();
+  return mvx::text::equalsTr(x, y) || x.toUpper() == y.toUpper();
+}
+
+QString AdAnahtari(const QString& ad) {
+  QString k = mvx::text::upperTr(ad.simplified());
+  k.replace(QChar(0x130), u'I');
+  return k;
 }
 
 Kisi KisiYap(qint32 siraNo, int ay, const QString& tcKimlikNo, const QString& ad, const QString& soyad) {
@@ -32,7 +45,7 @@ bool AyniKisi(const Kisi& yuklenen, const Kisi& simdiki) {
   if (!tc.isEmpty() && !simdikiTc.isEmpty()) return tc == simdikiTc;
   // The same name as stored, letter for letter (the usual case): no need to compare it loosely.
   if (yuklenen.ad == simdiki.ad && yuklenen.soyad == simdiki.soyad) return true;
-  return yuklenen.adSoyad().simplified().compare(simdiki.adSoyad().simplified(), Qt::CaseInsensitive) == 0;
+  return AyniAd(yuklenen.adSoyad(), simdiki.adSoyad());
 }
 
 bool SatirOnun(const mvx::db::Database& db, const Kisi& kisi) {

@@ -177,7 +177,7 @@ Yukleme Yukle(const db::Database& bordroDb, QList<Kisi> kisiler) { return {Kusak
 
 namespace {
 bool tcYok(const Kisi& k) { return k.tcKimlikNo.trimmed().isEmpty(); }
-QString adAnahtari(const Kisi& k) { return k.adSoyad().simplified().toCaseFolded(); }
+QString adAnahtari(const Kisi& k) { return Cakisma::AdAnahtari(k.adSoyad()); }
 // How many persons of month `ay` without an identity number are named as `k` (an indexed read of
 // the month's numbers, names compared as NeredeBul does).
 int adaslar(const db::Database& d, const Kisi& k) {
@@ -292,7 +292,7 @@ std::optional<qint32> arasindaBul(const QList<Kisi>& satirlar, const Kisi& kisi)
       if (tc == satir.tcKimlikNo) return satir.siraNo;
       continue;
     }
-    if (kisi.adSoyad().simplified().compare(satir.adSoyad().simplified(), Qt::CaseInsensitive) == 0) {
+    if (Cakisma::AyniAd(kisi.adSoyad(), satir.adSoyad())) {
       adla = satir.siraNo;
       ++adlaSayisi;
     }

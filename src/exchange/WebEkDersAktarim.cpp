@@ -74,6 +74,8 @@ QString EkDersAktarimRaporu::mesaj() const {
   return m;
 }
 
+QString HaftalikOnayAnahtari(int kurumNo, const QString& kisi) { return QStringLiteral("%1/%2").arg(kurumNo).arg(kisi); }
+
 namespace {
 
 // An institution's period on a connection of the calling thread.
@@ -147,7 +149,14 @@ using KisiGunleri = QHash<int, std::vector<Gun>>;
 struct GunDenetimi {
   QStringList gecersiz;   // hours a day cannot hold
   QStringList donemDisi;  // days outside the month's extra-lesson period
-  QStringList haftalikAsan;  // persons whose hours of the period go beyond the weekly bound
+  // Persons whose hours of the period go beyond the weekly bound: the key of the officer's yes
+  // (HaftalikOnayAnahtari), the line naming him, his hours as judged.
+  struct HaftalikAsan {
+    QString anahtar;
+    QString satir;
+    Module_EkDers::SaatYargisi yargi;
+  };
+  std::vector<HaftalikAsan> haftalikAsan;
   std::optional<int> haftalikGun;  // the days of the periods checked; 0 when they differ
   bool bos() const { return gecersiz.isEmpty() && donemDisi.isEmpty(); }
 };
@@ -197,6 +206,7 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
     std::vector<Anahtar> saatler;
     QHash<int, qint64> yazilan;  // the hours of the period written per person
     QStringList kisiAdlari;  // the identity number a person is named by
+    QStringList kisiAnahtarlari;  // what tells him apart: his identity number, or "#<staged number>"
     QHash<QString, int> kisiSirasi;
     int sonKisi = -1;
     qint64 sonKisiNo = 0;
@@ -255,30 +265,58 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
           sonKisi = int(kisiAdlari.size());
           kisiSirasi.insert(kisiAdi, sonKisi);
           kisiAdlari << (kimlik != kisiKimlikleri.cend() ? *kimlik : tc);
+          kisiAnahtarlari << kisiAdi;
         }
         sonKisiNo = kisiNo;
       }
       saatler.push_back({sonKisi, tarih.toJulianDay(), qint64(saat)});
       if (tc.size() == 11) yazilan[sonKisi] += qint64(saat);  // the rows the transfer writes
     }
-    // The day sums over a day's hours, in the order of the identity number named and the day.
     std::sort(saatler.begin(), saatler.end(), [](const Anahtar& a, const Anahtar& b) { return a.sira() < b.sira(); });
-    // Each person's hours of the period, as written, against the weekly bound.
+    // Each person's days judged by the one rule of a person's hours (EkDersSaatKurali.h): every
+    // day's hours over all his kinds, and his hours of the period as written against the weekly
+    // bound. The days are the period's; without one (nothing of the institution is written), the
+    // days he has rows on.
+    Module_EkDers::EkDersDonemBilgisi donemGunleri;  // the period's days, when there is one
     if (donem) {
       const int gunSayisi = int(donem->DonemBaslangicTarihi.daysTo(donem->DonemBitisTarihi)) + 1;
       denetim.haftalikGun = !denetim.haftalikGun || *denetim.haftalikGun == gunSayisi ? gunSayisi : 0;
-      for (int kisi = 0; kisi < int(kisiAdlari.size()); ++kisi)
-        if (const qint64 toplam = yazilan.value(kisi); toplam > Module_EkDers::HaftalikSinirSaati(gunSayisi))
-          denetim.haftalikAsan << Module_EkDers::HaftalikSinirSatiri(
-              QStringLiteral("%1-%2, T.C. Kimlik No %3").arg(k.no).arg(k.ad, kisiAdlari[kisi]), toplam);
+      for (int g = 0; g < gunSayisi; ++g) donemGunleri.Gunler.push_back(donem->DonemBaslangicTarihi.addDays(g));
+      donemGunleri.GunSayisi = gunSayisi;
     }
+    const qint64 ilkGun = donem ? donem->DonemBaslangicTarihi.toJulianDay() : 0;
     std::vector<std::pair<Anahtar, qint64>> asan;
     for (std::size_t i = 0; i < saatler.size();) {
-      const Anahtar& anahtar = saatler[i];
-      qint64 saat = 0;
-      for (; i < saatler.size() && saatler[i].sira() == anahtar.sira(); ++i) saat += saatler[i].saat;
-      if (Module_EkDers::GunSaatiAsiyor(saat)) asan.push_back({anahtar, saat});
+      const int kisi = saatler[i].kisi;
+      Module_EkDers::EkDersDonemBilgisi kendiGunleri;  // without a period: the days he has rows on
+      std::vector<qint64> gunler;
+      if (donem) gunler.assign(donemGunleri.Gunler.size(), 0);
+      for (; i < saatler.size() && saatler[i].kisi == kisi; ++i) {
+        if (donem) {
+          gunler[std::size_t(saatler[i].gun - ilkGun)] += saatler[i].saat;
+          continue;
+        }
+        const QDate gun = QDate::fromJulianDay(saatler[i].gun);
+        if (kendiGunleri.Gunler.empty() || kendiGunleri.Gunler.back() != gun) {
+          kendiGunleri.Gunler.push_back(gun);
+          gunler.push_back(0);
+        }
+        gunler.back() += saatler[i].saat;
+      }
+      kendiGunleri.GunSayisi = int(kendiGunleri.Gunler.size());
+      const Module_EkDers::EkDersDonemBilgisi& gunlerininDonemi = donem ? donemGunleri : kendiGunleri;
+      const Module_EkDers::SaatYargisi y =
+          Module_EkDers::SaatleriYargila(gunlerininDonemi, gunler, yazilan.value(kisi));
+      for (std::size_t d : y.asanGunler)
+        asan.push_back({Anahtar{kisi, gunlerininDonemi.Gunler[d].toJulianDay(), 0}, gunler[d]});
+      if (donem && y.haftalikAsiyor)
+        denetim.haftalikAsan.push_back(
+            {HaftalikOnayAnahtari(k.no, kisiAnahtarlari[kisi]),
+             Module_EkDers::HaftalikSinirSatiri(
+                 QStringLiteral("%1-%2, T.C. Kimlik No %3").arg(k.no).arg(k.ad, kisiAdlari[kisi]), y.toplam),
+             y});
     }
+    // The days over a day's hours, in the order of the identity number named and the day.
     std::sort(asan.begin(), asan.end(), [&kisiAdlari](const auto& a, const auto& b) {
       return std::tie(kisiAdlari[a.first.kisi], a.first.kisi, a.first.gun) <
              std::tie(kisiAdlari[b.first.kisi], b.first.kisi, b.first.gun);
@@ -296,7 +334,7 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
 
 EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGirdisi>& kurumlar,
                                 const QList<EslestirmeSatiri>& eslestirme, mvx::liste::ListeIlerleme& il,
-                                bool haftalikSinirOnayli) {
+                                const QHash<QString, qint64>& haftalikSinirOnaylari) {
   EkDersAktarimRaporu r;
   const int aktifAy = secili.Ay;
   // The web codes the matching maps, the upper row first.
@@ -374,8 +412,16 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
     r.red = basliklar.join(u' ') + QStringLiteral(" Hiçbir kuruma aktarım yapılmadı.\n\n") + satirlar.join(u'\n');
     return r;
   }
-  if (!denetim.haftalikAsan.isEmpty() && !haftalikSinirOnayli) {
-    r.haftalikSiniriAsanlar = denetim.haftalikAsan;
+  // Hours beyond the weekly bound are written only where the officer said yes to them: to these
+  // hours of this person. Anyone else stops the run, and the question names all of them again.
+  const bool onaysizVar = std::any_of(denetim.haftalikAsan.begin(), denetim.haftalikAsan.end(), [&](const auto& a) {
+    return !a.yargi.saklanabilir(haftalikSinirOnaylari.value(a.anahtar, -1));
+  });
+  if (onaysizVar) {
+    for (const GunDenetimi::HaftalikAsan& a : denetim.haftalikAsan) {
+      r.haftalikSiniriAsanlar << a.satir;
+      r.haftalikSinirOnayi.insert(a.anahtar, a.yargi.toplam);
+    }
     r.haftalikSinirGunu = denetim.haftalikGun.value_or(0);
     return r;
   }

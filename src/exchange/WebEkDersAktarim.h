@@ -11,6 +11,7 @@
 #include "exchange/WebBordroHazirlik.h"
 #include "exchange/WebEkDersTurleri.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QString>
@@ -36,6 +37,9 @@ struct EkDersAktarimRaporu {
   // them: he is asked (haftalikSinirSorusu), and the run started again with his word.
   QStringList haftalikSiniriAsanlar;
   int haftalikSinirGunu = 0;  // the days of their period (0: the institutions' periods differ)
+  // What the officer is asked to say yes to: each of them (HaftalikOnayAnahtari) with his hours.
+  // Handed back to EkDersAktar when he says yes, it lets these hours of these persons be written.
+  QHash<QString, qint64> haftalikSinirOnayi;
   QString haftalikSinirSorusu() const;
   struct Kurum {
     int no = 0;
@@ -64,10 +68,15 @@ struct EkDersAktarimRaporu {
 // list is passed over; one whose calculation fails keeps his hours and is named. `secili` is the working period (its SabitDb a connection
 // of the calling thread); each institution's payroll database and its previous year's (read-only,
 // when present; never made) are opened under connections of the calling thread.
-// A person whose hours of the period go beyond the weekly bound stops the run before anything is
-// written (haftalikSiniriAsanlar) unless `haftalikSinirOnayli`: the officer said to store them.
+// A person's hours are judged by the one rule of a person's hours (EkDersSaatKurali.h). A person
+// whose hours of the period go beyond the weekly bound stops the run before anything is written
+// (haftalikSiniriAsanlar) unless `haftalikSinirOnaylari` (a report's haftalikSinirOnayi, handed
+// back when the officer said yes) holds exactly his hours: a yes stands only for the person and
+// the hours it was asked about.
 EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGirdisi>& kurumlar,
                                 const QList<EslestirmeSatiri>& eslestirme, mvx::liste::ListeIlerleme& ilerleme,
-                                bool haftalikSinirOnayli = false);
+                                const QHash<QString, qint64>& haftalikSinirOnaylari = {});
+// The key of a person's yes: the institution's number and what tells the staged person apart.
+QString HaftalikOnayAnahtari(int kurumNo, const QString& kisi);
 
 }  // namespace WebBordro

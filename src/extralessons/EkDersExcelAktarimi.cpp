@@ -15,6 +15,7 @@
 #include "extralessons/EkDersSaatKurali.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/xlsx/WorkbookReader.h"
 #include "common/NumaraKusagi.h"
 
@@ -227,13 +228,10 @@ PersonelEslestirici::PersonelEslestirici(const Database& db, int ay) : ay_(ay) {
 
 PersonelEslestirici::Sonuc PersonelEslestirici::bul(const QString& ad, const QString& soyad,
                                                     const QString& tcKimlikNo) const {
-  // One name in capitals, however it is written: every person of it is a namesake.
-  const auto ayniAd = [](const QString& a, const QString& b) {
-    return INFRA::UpperTr(a) == INFRA::UpperTr(b) || a.toUpper() == b.toUpper();
-  };
+  // One name as the lists show it, however it is written: every person of it is a namesake.
   std::vector<const Kisi*> bulunan;
   for (const Kisi& k : kisiler_)
-    if (ayniAd(k.Ad, ad) && ayniAd(k.Soyad, soyad)) bulunan.push_back(&k);
+    if (Cakisma::AyniAd(k.Ad, ad) && Cakisma::AyniAd(k.Soyad, soyad)) bulunan.push_back(&k);
   Sonuc r;
   if (bulunan.empty()) return r;
   const QString tc = tcKimlikNo.trimmed();
@@ -533,6 +531,36 @@ void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDon
     EkdersSaatleriYaz(db, once, satir.No);
   }
   is.commit();
+}
+
+ExcelKayitSonucu ExcelSatirlariniKaydet(const Database& db, const Donem& donem, const EkDersDonemBilgisi& kurulum,
+                                       const std::vector<ExcelGirisi>& girisler,
+                                       const std::vector<ExcelSatiri>& kisiler,
+                                       const std::function<void(int, int)>& ilerleme) {
+  ExcelKayitSonucu sonuc;
+  const ExcelSatiri* suanki = nullptr;
+  try {
+    // One unit for the whole save; each person's own unit (ExcelSatiriniKaydet's) is a savepoint
+    // of it, so a refused person leaves nothing of his and the others stand or fall together.
+    mvx::db::UnitOfWork is(db);
+    int sira = 0;
+    for (const ExcelSatiri& s : kisiler) {
+      suanki = &s;
+      if (ilerleme) ilerleme(++sira, int(kisiler.size()));
+      try {
+        ExcelSatiriniKaydet(db, donem, kurulum, girisler, s);
+        ++sonuc.kaydedilen;
+      } catch (const IsHatasi& e) {
+        sonuc.reddedilenler << e.mesaj();
+      }
+    }
+    suanki = nullptr;
+    is.commit();
+  } catch (const mvx::db::DbError& e) {
+    sonuc.kaydedilen = 0;
+    sonuc.hata = suanki ? ExcelSatirAdi(*suanki) + QStringLiteral(": ") + e.userMessage() : e.userMessage();
+  }
+  return sonuc;
 }
 
 }  // namespace Module_EkDers

@@ -178,9 +178,25 @@ qint64 ExcelSatirSaati(const std::vector<ExcelGirisi>& girisler, const ExcelSati
 // part). The row is stored in the way it was read, whatever the screen's choice is now. One unit
 // of work. A row that cannot be stored (no person, a reason, days that do not add up to the
 // totals, a difference period) throws IsHatasi with its message and leaves the person's hours as
-// they were. The row's person (ExcelSatiri::Kisi) is checked inside that unit of work: his number
+// they were. Inside a save of many (ExcelSatirlariniKaydet) the unit is a savepoint of the save's. The row's person (ExcelSatiri::Kisi) is checked inside that unit of work: his number
 // is no longer his, Numaralama::NumaraKaydi naming him, nothing written.
 void ExcelSatiriniKaydet(const mvx::db::Database& db, const Donem& donem, const EkDersDonemBilgisi& k,
                          const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir);
+
+// KAYIT: the persons of one save (KayitSecimiYap's `kisiler`) stored as one unit of work, each
+// person a savepoint of it (ExcelSatiriniKaydet): a person refused (IsHatasi: his row's reason,
+// the rule of his hours, his number no longer his) is rolled back alone and named in
+// `reddedilenler`, the others go on. A failure of the database (at a person or at the commit)
+// drops the whole save: nothing of it is kept, `kaydedilen` is 0 and `hata` says why, naming the
+// person it failed at. `ilerleme` hears of each person (1-based) before his save.
+struct ExcelKayitSonucu {
+  int kaydedilen = 0;
+  QStringList reddedilenler;
+  QString hata;  // the save was dropped whole: why ("" when it was kept)
+};
+ExcelKayitSonucu ExcelSatirlariniKaydet(const mvx::db::Database& db, const Donem& donem, const EkDersDonemBilgisi& k,
+                                       const std::vector<ExcelGirisi>& girisler,
+                                       const std::vector<ExcelSatiri>& kisiler,
+                                       const std::function<void(int sira, int toplam)>& ilerleme = {});
 
 }  // namespace Module_EkDers

@@ -697,7 +697,7 @@ QHash<qint32, qint64> HaftalikSiniriAsanProgramlar(const Database& db, int aktif
   for (const EkDersKisisi& kisi : kisiler) {
     EkDersDonemBilgisi k = kurulum;
     HaftalikProgramiOku(db, aktifAy, kisi.PersonelNo, k);
-    if (const SaatYargisi y = HaftalikProgramiYargila(k, kisi); y.ihlaller.isEmpty() && y.haftalikAsiyor)
+    if (const SaatYargisi y = HaftalikProgramiYargila(k, kisi); y.kuralTutuyor() && y.haftalikAsiyor)
       asanlar.insert(kisi.PersonelNo, y.toplam);
   }
   return asanlar;

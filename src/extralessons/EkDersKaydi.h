@@ -50,6 +50,9 @@ struct EkDersTuru {
   int SaatToplami = 0;             // hours in the result month
   std::vector<int> GunSaatleri;    // hours per period day (one element per day)
   std::array<int, 7> HaftalikSaatler{};  // weekly programme, Monday .. Sunday
+  // Rows of the weekly programme as read whose weekday is none of 1 .. 7 (a restored or older
+  // database may hold them): {weekday, hours} each, for the rule to name.
+  std::vector<std::array<int, 2>> HaftalikBilinmeyenGunler;
   Para UcretToplami;               // the kind's pay when kinds are rounded separately
 
   // The matching kind of the web payroll service (EkDersTurleri.INI), empty when none.

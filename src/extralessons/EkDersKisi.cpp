@@ -47,6 +47,7 @@ int HaftalikProgramiOku(const Database& db, int aktifAy, qint32 no, EkDersDonemB
   for (std::size_t i = 0; i < k.Turler.size(); ++i) {
     if (tur >= 0 && int(i) != tur) continue;
     k.Turler[i].HaftalikSaatler.fill(0);
+    k.Turler[i].HaftalikBilinmeyenGunler.clear();
   }
   for (Cursor c = db.query(QStringLiteral("SELECT Kodu, Gun_Sira, SaatToplami FROM Ekders_Haftalik "
                                           "WHERE Per_Sira_No = ? AND Per_Ay = ? ORDER BY Kodu, Gun_Sira"),
@@ -56,7 +57,10 @@ int HaftalikProgramiOku(const Database& db, int aktifAy, qint32 no, EkDersDonemB
     if (i < 0 || (tur >= 0 && i != tur)) continue;
     const int gun = TamSayi(c.value(1));
     const int saat = TamSayi(c.value(2));
-    if (gun >= 1 && gun <= 7) k.Turler[std::size_t(i)].HaftalikSaatler[std::size_t(gun - 1)] = saat;
+    if (gun >= 1 && gun <= 7)
+      k.Turler[std::size_t(i)].HaftalikSaatler[std::size_t(gun - 1)] = saat;
+    else
+      k.Turler[std::size_t(i)].HaftalikBilinmeyenGunler.push_back({gun, saat});
     toplam += saat;
   }
   return toplam;
@@ -102,7 +106,22 @@ QString KisiAdi(const EkDersKisisi& kisi) {
 
 SaatYargisi HaftalikProgramiYargila(EkDersDonemBilgisi& k, const EkDersKisisi& kisi) {
   HaftalikProgramdanGunleriDoldur(k, kisi);
-  return GunSaatleriniYargila(k);
+  SaatYargisi y = GunSaatleriniYargila(k);
+  // The programme itself is named: a negative weekday by its name (not by each of its days), and
+  // a row of a weekday that is none, which no day of the period takes.
+  static const char* const adlar[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
+  QStringList eksiler;
+  for (const EkDersTuru& t : k.Turler) {
+    for (std::size_t g = 0; g < t.HaftalikSaatler.size(); ++g)
+      if (t.HaftalikSaatler[g] < 0)
+        eksiler << QStringLiteral("%1 %2 %3 saat")
+                       .arg(QString::fromUtf8(adlar[g]), t.Tanimi.trimmed())
+                       .arg(t.HaftalikSaatler[g]);
+    for (const auto& [gun, saat] : t.HaftalikBilinmeyenGunler)
+      y.bilinmeyenGunler << QStringLiteral("%1 haftanın %2. günü %3 saat").arg(t.Tanimi.trimmed()).arg(gun).arg(saat);
+  }
+  if (!eksiler.isEmpty()) y.eksiler = eksiler;
+  return y;
 }
 
 void HaftalikProgramdanSaatleriOlustur(const Database& db, EkDersDonemBilgisi& k, const EkDersKisisi& kisi,

@@ -64,8 +64,20 @@ QStringList GunSaatleriIhlalleri(const EkDersDonemBilgisi& k, int haric) {
   return SaatKuraliIhlalleri(k, gunler, toplam);
 }
 
+namespace {
+QString gunAdi(const EkDersDonemBilgisi& k, std::size_t d) {
+  return d < k.Gunler.size() && k.Gunler[d].isValid() ? k.Gunler[d].toString(QStringLiteral("dd.MM"))
+                                                      : QStringLiteral("%1. gün").arg(d + 1);
+}
+}  // namespace
+
 SaatYargisi SaatleriYargila(const EkDersDonemBilgisi& k, const std::vector<qint64>& gunler, qint64 toplam) {
   SaatYargisi y;
+  for (std::size_t d = 0; d < gunler.size(); ++d) {
+    if (gunler[d] < 0) y.eksiler << QStringLiteral("%1 günü %2 saat").arg(gunAdi(k, d)).arg(gunler[d]);
+    if (GunSaatiAsiyor(gunler[d])) y.asanGunler.push_back(d);
+  }
+  if (toplam < 0) y.eksiler << QStringLiteral("ay toplamı %1 saat").arg(toplam);
   y.ihlaller = SaatKuraliIhlalleri(k, gunler, toplam);
   y.toplam = toplam;
   y.haftalikAsiyor = HaftalikSiniriAsiyor(k, toplam);
@@ -73,11 +85,18 @@ SaatYargisi SaatleriYargila(const EkDersDonemBilgisi& k, const std::vector<qint6
 }
 
 SaatYargisi GunSaatleriniYargila(const EkDersDonemBilgisi& k, int haric) {
-  qint64 toplam = 0;
-  for (std::size_t i = 0; i < k.Turler.size(); ++i)
-    if (int(i) != haric)
-      for (int h : k.Turler[i].GunSaatleri) toplam += std::max(h, 0);
   SaatYargisi y;
+  qint64 toplam = 0;
+  // A day of any kind below 0 is named by its day and kind; never taken as 0 beside a total that
+  // counts it.
+  for (std::size_t i = 0; i < k.Turler.size(); ++i) {
+    if (int(i) == haric) continue;
+    const std::vector<int>& v = k.Turler[i].GunSaatleri;
+    for (std::size_t d = 0; d < v.size(); ++d) {
+      toplam += v[d];
+      if (v[d] < 0) y.eksiler << QStringLiteral("%1 günü %2 %3 saat").arg(gunAdi(k, d), k.Turler[i].Tanimi.trimmed()).arg(v[d]);
+    }
+  }
   y.ihlaller = GunSaatleriIhlalleri(k, haric);
   y.toplam = toplam;
   y.haftalikAsiyor = HaftalikSiniriAsiyor(k, toplam);
@@ -91,7 +110,15 @@ QString HaftalikSinirRetMetni(const QString& kim) {
 }
 
 QString SaatRetMetni(const QString& kim, const EkDersDonemBilgisi& k, const SaatYargisi& y, qint64 onaylanan) {
-  if (!y.ihlaller.isEmpty()) return SaatKuraliMesaji(kim, k, y.ihlaller);
+  QStringList l;
+  if (!y.eksiler.isEmpty())
+    l << QStringLiteral("%1: saat eksi olamaz (%2).").arg(kim.trimmed(), y.eksiler.join(QStringLiteral(", ")));
+  if (!y.bilinmeyenGunler.isEmpty())
+    l << QStringLiteral("%1: haftalık programda bilinmeyen gün var (%2); gün 1 (Pazartesi) ile 7 (Pazar) arasında "
+                        "olmalıdır.")
+             .arg(kim.trimmed(), y.bilinmeyenGunler.join(QStringLiteral(", ")));
+  if (!y.ihlaller.isEmpty()) l << SaatKuraliMesaji(kim, k, y.ihlaller);
+  if (!l.isEmpty()) return l.join(u' ');
   if (y.haftalikAsiyor && onaylanan != y.toplam) return HaftalikSinirRetMetni(kim);
   return {};
 }

@@ -50,24 +50,34 @@ QString HaftalikSinirSorusu(const EkDersDonemBilgisi& k, const QStringList& sati
 QString HaftalikSinirSorusu(int gunSayisi, const QStringList& satirlar);
 
 // A person's hours by kind and day (kinds in the set-up's order, as EkDersTuru::GunSaatleri),
-// `haric` a kind left out (-1 none): the breaches as above, the totals taken from the days.
+// `haric` a kind left out (-1 none): the breaches as above, the totals taken from the days (a
+// negative day is judged by GunSaatleriniYargila, not here).
 QStringList GunSaatleriIhlalleri(const EkDersDonemBilgisi& k, int haric = -1);
 
-// The one judgement of a person's hours on every way they come in: the breaches of the rule, the
-// hours of the month over all kinds, and whether they go beyond the weekly bound. Hours judged so
-// are stored only when `saklanabilir`: the rule holds, and the weekly bound holds or the officer
-// said yes to exactly these hours (`onaylanan`, the total he was asked about; -1 not asked).
+// The one judgement of a person's hours on every way they come in: hours no lesson can have (a
+// negative number of hours, hours of a weekday outside Monday 1 .. Sunday 7), the breaches of the
+// rule, the hours of the month over all kinds (as they are written: the sum of the days), and
+// whether they go beyond the weekly bound. Hours judged so are stored only when `saklanabilir`:
+// the rule holds, and the weekly bound holds or the officer said yes to exactly these hours
+// (`onaylanan`, the total he was asked about; -1 not asked).
 struct SaatYargisi {
+  QStringList eksiler;           // "03.02 günü -5 saat", "Salı -5 saat"
+  QStringList bilinmeyenGunler;  // "haftanın 9. günü 5 saat"
   QStringList ihlaller;
+  std::vector<std::size_t> asanGunler;  // (SaatleriYargila) the days above a day's hours, by index
   qint64 toplam = 0;
   bool haftalikAsiyor = false;
-  bool saklanabilir(qint64 onaylanan) const { return ihlaller.isEmpty() && (!haftalikAsiyor || onaylanan == toplam); }
+  bool kuralTutuyor() const { return eksiler.isEmpty() && bilinmeyenGunler.isEmpty() && ihlaller.isEmpty(); }
+  bool saklanabilir(qint64 onaylanan) const { return kuralTutuyor() && (!haftalikAsiyor || onaylanan == toplam); }
 };
+// `gunler[d]` the hours of day d of k.Gunler over all kinds (empty when the hours come as totals
+// only), `toplam` the hours of the period that are stored.
 SaatYargisi SaatleriYargila(const EkDersDonemBilgisi& k, const std::vector<qint64>& gunler, qint64 toplam);
 // The same of the day hours `k` holds by kind (as GunSaatleriIhlalleri).
 SaatYargisi GunSaatleriniYargila(const EkDersDonemBilgisi& k, int haric = -1);
-// Why hours judged `y` are not stored (SaatKuraliMesaji, or the weekly bound's refusal when the
-// officer did not say yes to them); empty when they may be.
+// Why hours judged `y` are not stored ("<kim>: saat eksi olamaz (...).", "<kim>: haftalık programda
+// bilinmeyen gün var (...).", SaatKuraliMesaji, or the weekly bound's refusal when the officer did
+// not say yes to them); empty when they may be.
 QString SaatRetMetni(const QString& kim, const EkDersDonemBilgisi& k, const SaatYargisi& y, qint64 onaylanan);
 // "<kim>: haftada 40 saati aşan saatler onaylanmadı, kaydedilmedi."
 QString HaftalikSinirRetMetni(const QString& kim);

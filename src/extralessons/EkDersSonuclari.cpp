@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersOrtak.h"
 #include "platform/db/Statement.h"
@@ -88,6 +89,13 @@ QString sutunListesi() {
   return s.join(QStringLiteral(", "));
 }
 
+const QString kYazici = QStringLiteral("EkDersSaatleriYaz");
+
+// "4 numaralı personelin Gündüz ek ders saatleri yazılmadı (gün saati eksi)."
+QString saatYazilmadi(qint32 no, const EkDersTuru& t, const QString& neden) {
+  return QStringLiteral("%1 numaralı personelin %2 ek ders saatleri yazılmadı (%3).").arg(no).arg(t.Tanimi.trimmed(), neden);
+}
+
 void sil(const Database& db, const char* tablo, int sonucAyi, qint32 no) {
   db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ? AND Per_Sira_No = ?").arg(QLatin1String(tablo)),
              {sonucAyi, no});
@@ -106,6 +114,18 @@ void EkdersDetaylariYaz(const Database& db, const EkDersDonemBilgisi& k, qint32 
 }
 
 void EkdersSaatleriYaz(const Database& db, const EkDersDonemBilgisi& k, qint32 no) {
+  // What is paid is the kind's total: it is the sum of the day rows written, none below 0.
+  for (const EkDersTuru& t : k.Turler) {
+    const std::size_t n = std::min(t.GunSaatleri.size(), k.Gunler.size());
+    qint64 gunler = 0;
+    for (std::size_t g = 0; g < n; ++g) {
+      if (t.GunSaatleri[g] < 0) throw IsHatasi(saatYazilmadi(no, t, QStringLiteral("gün saati eksi")), kYazici);
+      gunler += t.GunSaatleri[g];
+    }
+    if (gunler != t.SaatToplami)
+      throw IsHatasi(saatYazilmadi(no, t, QStringLiteral("günler %1 saat, toplam %2 saat").arg(gunler).arg(t.SaatToplami)),
+                     kYazici);
+  }
   mvx::db::UnitOfWork is(db);
   EkdersSaatleriSil(db, k.Ay, no);
   mvx::db::Statement ekle(db, QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, "
@@ -163,6 +183,8 @@ void EkDersYazici::detaylariYaz(const EkDersDonemBilgisi& k, qint32 no) {
       "VALUES (?, ?, ?, ?, ?, ?)");
   satirlariSil(i_->hazir(i_->detaySil, sil), k.Ay, no);
   mvx::db::Statement& ekle = i_->hazir(i_->detayEkle, sql);
+  for (const EkDersTuru& t : k.Turler)
+    if (t.SaatToplami < 0) throw IsHatasi(saatYazilmadi(no, t, QStringLiteral("saat eksi")), kYazici);
   for (const EkDersTuru& t : k.Turler) {
     if (t.SaatToplami <= 0) continue;
     ekle.bind(1, k.Ay);

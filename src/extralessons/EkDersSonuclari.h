@@ -18,9 +18,13 @@ void EkdersDetaylariSil(const mvx::db::Database& db, int sonucAyi, qint32 person
 void EkdersSaatleriSil(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);
 
 // Replaces the person's detail rows of result month kayit.Ay: one row per kind with hours, with
-// the kind's hours, hourly rate and pay as the record holds them.
+// the kind's hours, hourly rate and pay as the record holds them. A kind's hours below 0 throw
+// IsHatasi, nothing written.
 void EkdersDetaylariYaz(const mvx::db::Database& db, const EkDersDonemBilgisi& kayit, qint32 personelNo);
 // Replaces the person's day rows of result month kayit.Ay: one row per kind and day with hours.
+// The total paid is the sum of the day rows: a day below 0, or a kind whose hours (SaatToplami)
+// are not the sum of its days, throws IsHatasi naming the person's number and the kind, nothing
+// written.
 void EkdersSaatleriYaz(const mvx::db::Database& db, const EkDersDonemBilgisi& kayit, qint32 personelNo);
 
 // Adds the person's result row of `sonucAyi` (the caller deleted the old one).

@@ -325,6 +325,45 @@ TEST_F(AySonuTest, AWeeklyProgrammeTheRuleRefusesGivesNoHoursAndIsNamed) {
   EXPECT_EQ(bordro().lookup("SELECT SUM(SaatToplami) FROM Ekders_Saatleri WHERE Per_Ay = 2 AND Per_Sira_No = 1").toInt(), 12);
 }
 
+// A programme no lesson can have (a restored or older database may hold one) is named at the
+// month-end and gives no hours: a negative weekday is never taken as 0 beside a total that counts
+// it, a weekday that is none is never passed over.
+TEST_F(AySonuTest, AWeeklyProgrammeWithANegativeOrUnknownWeekdayIsNamedNotPaid) {
+  tabloyaSatirEkle(bordro(), "Ekders_Kodlari", {{"Ay", 1}, {"Kodu", 1}});
+  if (!sabit().lookup("SELECT 1 FROM Ekders_Tanimlari WHERE Yil = '2026' AND Ay = 1 AND Kodu = 1").isValid())
+    tabloyaSatirEkle(sabit(), "Ekders_Tanimlari",
+                     {{"Yil", "2026"}, {"Ay", 1}, {"Kodu", 1}, {"Sira", 1}, {"Tanimi", "GÜNDÜZ"}, {"Tipi", "P"}, {"Degeri", 140}});
+  const struct {
+    const char* durum;
+    std::vector<std::pair<int, int>> program;  // AYŞE KAYA's {weekday, hours}
+    const char* neden;
+  } durumlar[] = {
+      {"10, -5, 10, -5, 10", {{1, 10}, {2, -5}, {3, 10}, {4, -5}, {5, 10}},
+       "saat eksi olamaz (Salı GÜNDÜZ -5 saat, Perşembe GÜNDÜZ -5 saat)."},
+      {"a ninth weekday", {{1, 5}, {9, 5}},
+       "haftalık programda bilinmeyen gün var (GÜNDÜZ haftanın 9. günü 5 saat); gün 1 (Pazartesi) ile 7 (Pazar) "
+       "arasında olmalıdır."},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    mvx::test::Fikstur(bordro()).execute("DELETE FROM Ekders_Haftalik WHERE Per_Sira_No = 4");
+    for (const auto& [gun, saat] : d.program)
+      tabloyaSatirEkle(bordro(), "Ekders_Haftalik",
+                       {{"Per_Sira_No", 4}, {"Per_Ay", 1}, {"Kodu", 1}, {"Gun_Sira", gun}, {"SaatToplami", saat}});
+    mvx::liste::KayitliIlerleme ilerleme;
+    const KapanisRaporu r = calistir(1, {{1, "BİRİNCİ OKUL"}}, ilerleme, true);
+    EXPECT_EQ(r.aktarilan.size(), 1);
+    EXPECT_EQ(r.notlar, QStringList({QStringLiteral("1-BİRİNCİ OKUL: ŞUBAT ayının ek ders saatleri haftalık programdan "
+                                                    "oluşturulmadı: 4 - AYŞE KAYA: ") +
+                                     QString::fromUtf8(d.neden)}));
+    EXPECT_EQ(bordro().lookup("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Ay = 2 AND Per_Sira_No = 4").toInt(), 0);
+    EXPECT_EQ(bordro().lookup("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 2 AND Per_Sira_No = 4").toInt(), 0);
+    EXPECT_EQ(bordro().lookup("SELECT SUM(SaatToplami) FROM Ekders_Saatleri WHERE Per_Ay = 2 AND Per_Sira_No = 1").toInt(),
+              12)
+        << "the others get theirs";
+  }
+}
+
 TEST(AySonu2006, TheFixedCorrectionsTouchOnlyAprilAndMayOf2006) {
   // Shown through the statements' effect on a bare table.
   QTemporaryDir klasor;

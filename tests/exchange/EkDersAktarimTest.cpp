@@ -118,12 +118,58 @@ TEST_F(EkDersAktarim, HoursBeyondTheWeeklyBoundWaitForTheOfficersWord) {
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 5")), 0);
   EXPECT_EQ(oncekiSatirlar(), 2) << "nothing touched";
 
+  // A yes stands for the hours of the person it was asked about, never for another person or
+  // other hours.
+  EXPECT_EQ(r.haftalikSinirOnayi, (QHash<QString, qint64>{{HaftalikOnayAnahtari(1, QStringLiteral("12345678901")), 201}}));
+  for (const QHash<QString, qint64>& baska :
+       {QHash<QString, qint64>{{HaftalikOnayAnahtari(1, QStringLiteral("22222222222")), 201}},
+        QHash<QString, qint64>{{HaftalikOnayAnahtari(1, QStringLiteral("12345678901")), 200}}}) {
+    const EkDersAktarimRaporu yine =
+        EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, il, baska);
+    EXPECT_EQ(yine.haftalikSiniriAsanlar, r.haftalikSiniriAsanlar);
+    EXPECT_EQ(oncekiSatirlar(), 2) << "nothing touched";
+  }
+
   const EkDersAktarimRaporu onayli =
-      EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, il, true);
+      EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, il, r.haftalikSinirOnayi);
   EXPECT_EQ(onayli.red, u"");
   EXPECT_TRUE(onayli.haftalikSiniriAsanlar.isEmpty());
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")),
             201);
+}
+
+// The officer's yes is for each person he was asked about: a second person whose hours go beyond
+// the bound after the question stops the run again, naming both, and nothing is written.
+TEST_F(EkDersAktarim, AYesStandsOnlyForThePersonItWasAskedFor) {
+  const auto ekle = [&](const char* tc, int perNo, int gunler) {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                              "VALUES (?, ?, 2025, 3, 1, ?)"),
+               {QString::fromLatin1(tc), QString::fromLatin1(tc), perNo});
+    for (int gun = 7; gun < 7 + gunler; ++gun)
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES (?, ?, 2025, 3, ?, 99, 24, 1, ?)"),
+                 {QString::fromLatin1(tc), QString::fromLatin1(tc), gun, perNo});
+  };
+  ekle("12345678901", 5, 8);  // 5 + 4 + 8 x 24 = 201 hours
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  const EkDersAktarimRaporu ilk = aktar(eslestirme);
+  ASSERT_EQ(ilk.haftalikSiniriAsanlar.size(), 1);
+  // Another person's 192 hours come in before the run is started again with the yes.
+  ekle("22222222222", 6, 8);
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  const EkDersAktarimRaporu ikinci =
+      EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, il, ilk.haftalikSinirOnayi);
+  EXPECT_EQ(ikinci.haftalikSiniriAsanlar, (QStringList{QStringLiteral("1-KURUM, T.C. Kimlik No 12345678901: 201 saat"),
+                                                       QStringLiteral("1-KURUM, T.C. Kimlik No 22222222222: 192 saat")}));
+  EXPECT_TRUE(ikinci.kurumlar.isEmpty());
+  EXPECT_EQ(oncekiSatirlar(), 2) << "nothing touched";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 5")), 0);
+  // With the yes to both, both are written.
+  const EkDersAktarimRaporu ucuncu =
+      EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, il, ikinci.haftalikSinirOnayi);
+  EXPECT_TRUE(ucuncu.haftalikSiniriAsanlar.isEmpty());
+  EXPECT_EQ(ucuncu.red, u"");
 }
 
 // Every person caption the transfer shows, in order.

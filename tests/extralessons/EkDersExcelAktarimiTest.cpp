@@ -736,3 +736,93 @@ TEST_F(EkDersExcelTest, APersonsRowsAreAddedTogetherAndHeldToTheRuleAsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+
+// One KAYIT is one unit of work: a person refused is left out alone, the others are stored; a
+// failure of the database at the third person keeps nothing of the save, the first two persons'
+// earlier hours (and results) included.
+TEST_F(EkDersExcelTest, OneSaveIsKeptWholeOrNotAtAll) {
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), gruplar());
+  // GN feeds kind 2: person n's hours of kind 2, 0 when he has none.
+  const auto saat = [&](int no) {
+    return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 1 "
+                                         "AND Per_Sira_No = ? AND Kodu = 2"),
+                {no});
+  };
+  const auto kaydet = [&](const std::vector<ExcelSatiri>& kisiler) {
+    return ExcelSatirlariniKaydet(bordro(), durum().donem, kurulum(), girisler, kisiler);
+  };
+  const auto oku = [&] {
+    const ExcelOkumaSonucu r =
+        ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, false, kitapYolu());
+    EXPECT_EQ(r.satirlar.size(), 3u);
+    return r.satirlar;
+  };
+
+  kitapYaz({{"AHMET CAN YILMAZ", 4, 0, 0, {}}, {"AYŞE DOĞ", 5, 0, 0, {}}, {"MEHMET O'NEİL", 6, 0, 0, {}}});
+  ExcelKayitSonucu r = kaydet(oku());
+  EXPECT_EQ(r.kaydedilen, 3);
+  EXPECT_TRUE(r.reddedilenler.isEmpty());
+  EXPECT_TRUE(r.hata.isEmpty());
+  EXPECT_EQ(saat(1) * 100 + saat(2) * 10 + saat(3), 456);
+  {
+    const mvx::test::FiksturKapsami fikstur(bordro());
+    EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+  }
+
+  // The third person fails at the database: nothing of the save is kept.
+  kitapYaz({{"AHMET CAN YILMAZ", 7, 0, 0, {}}, {"AYŞE DOĞ", 8, 0, 0, {}}, {"MEHMET O'NEİL", 9, 0, 0, {}}});
+  const std::vector<ExcelSatiri> yeni = oku();
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("CREATE TRIGGER dur BEFORE INSERT ON Ekders_Detaylari WHEN NEW.Per_Sira_No = 3 "
+                     "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+  r = kaydet(yeni);
+  EXPECT_EQ(r.kaydedilen, 0);
+  EXPECT_TRUE(r.hata.startsWith(s("Excel satır 6 (MEHMET O'NEİL): "))) << r.hata.toStdString();
+  EXPECT_EQ(saat(1) * 100 + saat(2) * 10 + saat(3), 456) << "every person's earlier hours stay";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 1")), 1)
+      << "the first person's result stays";
+  EXPECT_FALSE(bordro().inTransaction());
+
+  // A person refused is rolled back alone: the others are stored.
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TRIGGER dur"));
+  std::vector<ExcelSatiri> biriReddedilen = yeni;
+  biriReddedilen[1].Hata = s("Excel satır 5 (AYŞE DOĞ): saatler tam sayı olmalıdır (GN toplamı 8,5).");
+  r = kaydet(biriReddedilen);
+  EXPECT_EQ(r.kaydedilen, 2);
+  EXPECT_EQ(r.reddedilenler, QStringList{biriReddedilen[1].Hata});
+  EXPECT_TRUE(r.hata.isEmpty());
+  EXPECT_EQ(saat(1) * 100 + saat(2) * 10 + saat(3), 759);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 1")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+
+// Names are compared as the lists show them: a blank left after a stored first name, or two
+// between its words, does not hide the person from the workbook's row.
+TEST_F(EkDersExcelTest, AStoredNameIsMatchedAsTheListsShowIt) {
+  kisiYaz(5, 2, {{"Per_Ad", s("Zeynep ")}, {"Per_Soyad", s("Arslan")}});
+  kisiYaz(6, 2, {{"Per_Ad", s(" Ali  Rıza")}, {"Per_Soyad", s("Kara ")}});
+  kitapYaz({{"Zeynep Arslan", 1, 0, 0, {}}, {"ALİ RIZA  KARA", 2, 0, 0, {}}, {"ali rıza kara", 3, 0, 0, {}}});
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), gruplar());
+  const ExcelOkumaSonucu r =
+      ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, false, kitapYolu());
+  ASSERT_EQ(r.satirlar.size(), 3u);
+  EXPECT_EQ(r.satirlar[0].No, 5);
+  EXPECT_EQ(r.satirlar[1].No, 6);
+  EXPECT_EQ(r.satirlar[2].No, 6);
+  EXPECT_TRUE(Cakisma::AyniAd(s(" Ali  Rıza "), s("ALİ RIZA")));
+  EXPECT_FALSE(Cakisma::AyniAd(s("ALİ"), s("ALI"))) << "dotted and dotless I are two letters";
+  EXPECT_TRUE(Cakisma::AyniAd(s("ALI"), s("ali"))) << "a name typed without the Turkish letters";
+}
+
+}  // namespace

@@ -473,6 +473,7 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
     bool evet;                                 // the officer's word
     const char* red;                           // "" stored
     qint64 saklanan;
+    std::vector<std::array<int, 3>> satirlar{};  // rows of single weekdays: {kind code, weekday, hours}
   } durumlar[] = {
       {"6 hours every day: 186 above the 177 a week allows", {{1, 6}}, 186, false,
        "AD1 SOYAD1: haftada 40 saati aşan saatler onaylanmadı, kaydedilmedi.", 0},
@@ -481,6 +482,12 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
       {"99 a day in two kinds: 198 a day", {{1, 99}, {2, 99}}, 0, true,
        "AD1 SOYAD1: bir günde en çok 24, bu dönemde en çok 744 saat ek ders olabilir (01.03 günü 198 saat", 0},
       {"5 hours every day", {{1, 5}}, 0, false, "", 155},
+      // A restored or older database may hold what the grid refuses: never taken as 0 for those
+      // days beside a total that counts them, nor passed over.
+      {"10, -5, 10, -5, 10 from Monday", {}, 0, true, "AD1 SOYAD1: saat eksi olamaz (Salı ", 0,
+       {{1, 1, 10}, {1, 2, -5}, {1, 3, 10}, {1, 4, -5}, {1, 5, 10}}},
+      {"a ninth weekday", {}, 0, true, "AD1 SOYAD1: haftalık programda bilinmeyen gün var (", 0,
+       {{1, 1, 5}, {1, 9, 5}}},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.durum);
@@ -488,6 +495,10 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
     for (const char* t : {"Ekders_Saatleri", "Ekders_Detaylari"})
       mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     for (const auto& [kodu, saat] : d.program) programYaz(kodu, saat);
+    for (const auto& [kodu, gun, saat] : d.satirlar)
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Ekders_Haftalik (Per_Ay, Per_Sira_No, Kodu, Gun_Sira, "
+                                                          "SaatToplami) VALUES (3, 1, ?, ?, ?)"),
+                                           {kodu, gun, saat});
     const QHash<qint32, qint64> soru = HaftalikSiniriAsanProgramlar(bordro(), 3, k, ilkKisi());
     EXPECT_EQ(soru.value(1, 0), d.soru);
     const HaftalikAktarimSonucu r =

@@ -351,12 +351,12 @@ void frmwebBordroEkDersImport::cmdAktar_Click() {
     for (const auto& k : kurumListesi_)
       if (k.no == no && !kurumlar.contains(k)) kurumlar << k;
   }
-  aktarimiBaslat(kurumlar, eslestirmeSatirlari(), false);
+  aktarimiBaslat(kurumlar, eslestirmeSatirlari(), {});
 }
 
 void frmwebBordroEkDersImport::aktarimiBaslat(const QList<WebBordro::KurumListesiGirdisi>& kurumlar,
                                               const QList<WebBordro::EslestirmeSatiri>& eslestirme,
-                                              bool haftalikSinirOnayli) {
+                                              const QHash<QString, qint64>& haftalikSinirOnaylari) {
   const Donem donem = durum().donem;
   auto rapor = std::make_shared<WebBordro::EkDersAktarimRaporu>();
   mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
@@ -364,9 +364,9 @@ void frmwebBordroEkDersImport::aktarimiBaslat(const QList<WebBordro::KurumListes
   Frame1_->show();
   calistirici_->baslat(
       QStringLiteral("cmdAktar_Click"),
-      [donem, kurumlar, eslestirme, rapor, ilerleme, haftalikSinirOnayli] {
+      [donem, kurumlar, eslestirme, rapor, ilerleme, haftalikSinirOnaylari] {
         mvx::arkaplan::KendiBaglantilari b(donem);
-        *rapor = WebBordro::EkDersAktar(b.donem(), kurumlar, eslestirme, *ilerleme, haftalikSinirOnayli);
+        *rapor = WebBordro::EkDersAktar(b.donem(), kurumlar, eslestirme, *ilerleme, haftalikSinirOnaylari);
       },
       [this, rapor, kurumlar, eslestirme] {
         Frame1_->hide();
@@ -380,7 +380,7 @@ void frmwebBordroEkDersImport::aktarimiBaslat(const QList<WebBordro::KurumListes
           soru.buttons = mvx::ui::Buttons::YesNo;
           soru.defaultAnswer = mvx::ui::Answer::No;
           if (mvx::ui::showMessage(soru, this) == mvx::ui::Answer::Yes) {
-            aktarimiBaslat(kurumlar, eslestirme, true);
+            aktarimiBaslat(kurumlar, eslestirme, rapor->haftalikSinirOnayi);
             return;
           }
         }

@@ -6,6 +6,7 @@
 // the institution and payroll database in force are never switched.
 
 #include <QDialog>
+#include <QHash>
 #include <vector>
 
 #include "common/ListeSecimi.h"
@@ -60,10 +61,11 @@ class frmwebBordroEkDersImport : public QDialog {
   void CMD_KOD_ESLESTIR_Click();
   void CMD_KOD_ESLESTIR_KAPAT_Click();
   void cmdAktar_Click();
-  // Starts the transfer in the background; `haftalikSinirOnayli`: the officer said to store hours
-  // beyond the weekly bound.
+  // Starts the transfer in the background; `haftalikSinirOnaylari`: the persons and hours beyond
+  // the weekly bound the officer said to store (the question's report's haftalikSinirOnayi).
   void aktarimiBaslat(const QList<WebBordro::KurumListesiGirdisi>& kurumlar,
-                      const QList<WebBordro::EslestirmeSatiri>& eslestirme, bool haftalikSinirOnayli);
+                      const QList<WebBordro::EslestirmeSatiri>& eslestirme,
+                      const QHash<QString, qint64>& haftalikSinirOnaylari);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -374,19 +374,19 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
           if (s.Hata.isEmpty() && HaftalikSiniriAsiyor(kurulum_, ExcelSatirSaati(girisler_, s)))
             s.Hata = HaftalikSinirRetMetni(ExcelSatirAdi(s));
     }
-    int sira = 0;
-    for (const ExcelSatiri& s : kisiler) {
-      TXT_ACIKLAMA->setText(QStringLiteral("%1/%2").arg(kisiler.size()).arg(++sira));
-      try {
-        ExcelSatiriniKaydet(durum().BordroDb, durum().donem, kurulum_, girisler_, s);
-        ++kaydedilen;
-      } catch (const IsHatasi& e) {
-        notlar << e.mesaj();
-      } catch (const mvx::db::DbError& e) {
-        notlar << ExcelSatirAdi(s) + QStringLiteral(": ") + e.userMessage();
-      }
-    }
+    // One save is one unit of work: a refused person is left out alone, a failure of the
+    // database keeps nothing of it.
+    const ExcelKayitSonucu kayit = ExcelSatirlariniKaydet(
+        durum().BordroDb, durum().donem, kurulum_, girisler_, kisiler,
+        [this](int sira, int n) { TXT_ACIKLAMA->setText(QStringLiteral("%1/%2").arg(n).arg(sira)); });
     TXT_ACIKLAMA->clear();
+    if (!kayit.hata.isEmpty()) {
+      bilgi(QStringLiteral("Ek ders saatleri kaydedilemedi; hiçbir kişinin saatleri değişmedi.\n\n") + kayit.hata, this,
+            mvx::ui::Icon::Critical);
+      return;
+    }
+    kaydedilen = kayit.kaydedilen;
+    notlar << kayit.reddedilenler;
   }
   notlar << IsaretsizSatirNotlari(isaretsizler);
   kaydedilmedi_ = false;

@@ -471,7 +471,7 @@ void frmTerfi::kisiyiSec(int satir) {
   kisi_ = Cakisma::Kisi{PerNo_, ay_.Ay, {}, PerAdiSoyadi_, {}};
   for (const Cakisma::Kisi& k : yukleme_.kisiler) {
     if (k.siraNo != PerNo_) continue;
-    if (k.adSoyad().simplified().compare(PerAdiSoyadi_.simplified(), Qt::CaseInsensitive) == 0) kisi_ = k;
+    if (Cakisma::AyniAd(k.adSoyad(), PerAdiSoyadi_)) kisi_ = k;
     break;
   }
   if (PerNo_ == 0) kisi_ = {};
