@@ -59,15 +59,16 @@ TEST_F(DigerFormTesti, TheMilitaryFormsChoicesReachItsList) {
   EXPECT_EQ(yazdir(f, d, QStringLiteral("Field9")), QStringList{"15,00"});
 }
 
-TEST_F(DigerFormTesti, AMonthWithoutConstantsIsNamedAndTheLimitIsZero) {
+TEST_F(DigerFormTesti, AMonthWithoutConstantsIsNamedAndDeductsFromNobody) {
   durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {kAy});
   kisiEkle(1, QStringLiteral("RAPORLU"), QStringLiteral("BİR"), {{"Per_Bu_Ay_Rapor_Gun", 2}});
   frmKesintiListesi f(Tur::Rapor, kHaklar);
   ASSERT_TRUE(f.liste().hazirla(ilerleme));
   ASSERT_EQ(f.liste().hatalar().size(), 1);
   EXPECT_TRUE(f.liste().hatalar()[0].contains(QStringLiteral("MART ayının sabit bilgileri oluşturulmamış")));
-  ASSERT_NE(f.liste().satir(1), nullptr) << "without a month the limit is 0: listed";
-  EXPECT_EQ(f.liste().satir(1)->rapor.gun, 2);
+  // A month without its figures is refused as the salary run refuses it: no deduction is
+  // worked out from a limit or a contract amount the month does not have.
+  EXPECT_EQ(f.liste().satir(1), nullptr);
 }
 
 }  // namespace digerlisteformlari_testleri

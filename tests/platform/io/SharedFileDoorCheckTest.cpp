@@ -72,9 +72,9 @@ const Allowed kAllowed[] = {
     {"platform/helper/HelperProgram.cpp", "QIODevice write", "the helper's standard output"},
     {"designer/ekran/frmSahaEkle.cpp", "QIODevice write", "a field list serialised into memory for a drag"},
     // The designer's hand-over has its own place and door, settled with the designer's start.
-    {"shell/rapor/DizaynDosyasi.cpp", "QSaveFile", "the designer's hand-over"},
-    {"shell/rapor/DizaynDosyasi.cpp", "QIODevice write", "the designer's hand-over"},
     {"shell/rapor/DizaynDosyasi.cpp", "QIODevice read", "the designer's hand-over"},
+    {"shell/rapor/DizaynDosyasi.cpp", "system open",
+     "the designer's private hand-over in the user's own temporary folder, opened without following a link and checked for its owner and mode"},
 };
 
 QString sourceRoot() { return QDir::cleanPath(QStringLiteral(MVX_TEST_DATA_DIR "/../../../src")); }
