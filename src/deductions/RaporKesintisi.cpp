@@ -39,7 +39,7 @@ struct Hesaplayici::Veri {
   int sinir = 0;
   Para sozlesmeTutari;
   double sozlesmeOrani = 0;
-  std::optional<Hesaplama::AyVerileri> ay;
+  std::optional<Hesaplama::HazirAy> ay;
   Hesaplama::HesapAyarlari ayarlar;  // outside a run: every item counts
   QStringList hatalar;
 };
@@ -49,10 +49,10 @@ Hesaplayici::Hesaplayici(const Donem& donem) : v_(std::make_unique<Veri>()) {
   // The month's limit, contract amount and rate and the engine's month, from the gate of every
   // payment: a month it refuses deducts nothing from anyone and says why.
   try {
-    Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(donem, donem.Ay);
-    v_->sinir = int(ay.Sabit.Sb_Rapor_Siniri.toLongBankers());
-    v_->sozlesmeTutari = ay.Sabit.Sb_SozlesmeTutari4B;
-    v_->sozlesmeOrani = Para::fromDoubleBankers(double(ay.Sabit.Sb_RaporOraniSozlesmeli4B)).toDouble();
+    Hesaplama::HazirAy ay = Hesaplama::HesabaHazirla(donem, donem.Ay);
+    v_->sinir = int(ay->Sabit.Sb_Rapor_Siniri.toLongBankers());
+    v_->sozlesmeTutari = ay->Sabit.Sb_SozlesmeTutari4B;
+    v_->sozlesmeOrani = Para::fromDoubleBankers(double(ay->Sabit.Sb_RaporOraniSozlesmeli4B)).toDouble();
     v_->ay = std::move(ay);
   } catch (const IsHatasi& e) {
     v_->hatalar << e.mesaj();
@@ -93,8 +93,8 @@ std::optional<Satir> Hesaplayici::hesapla(qint32 kisiNo) const {
     h.GunOrani30 = 1;
     h.MaasOraniEsas = Hesaplama::MaasOraniAyir(p->Per_Maas_Orani_Esas);
     Hesaplama::MaasOraniDenetle(kisiNo, h.MaasOraniEsas, QStringLiteral("RaporKesintisi:hesapla"));
-    h.Sonuc.Per_FiiliGosterge = v_->ay->Gosterge(p->Per_Derece, p->Per_Kademe);
-    h.Sonuc.Per_FiiliEkGosterge = v_->ay->EkGosterge(p->Per_Derece, p->Per_Gorev.trimmed());
+    h.Sonuc.Per_FiiliGosterge = (*v_->ay)->Gosterge(p->Per_Derece, p->Per_Kademe);
+    h.Sonuc.Per_FiiliEkGosterge = (*v_->ay)->EkGosterge(p->Per_Derece, p->Per_Gorev.trimmed());
     s.isGuclugu = basilan(Hesaplama::TazminatlariHesapla(h, b, 2, false));
     s.egitim = basilan(Hesaplama::TazminatlariHesapla(h, b, 3, false));
     s.ozelHizmet = basilan(Hesaplama::TazminatlariHesapla(h, b, 4, false));

@@ -121,7 +121,7 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   return ayiYukle(donem, ay, std::move(*satir), GelirVergisiDilimleriniYukle(donem.BordroDb, ay));
 }
 
-AyVerileri HesabaHazirla(const Donem& donem, int ay) {
+HazirAy HesabaHazirla(const Donem& donem, int ay) {
   const QString& rutin = kRakamRutini;
   // A table or column the calculation reads that the databases lack would fail every person (or,
   // read as 0, pay everyone wrongly): all of them are named once, before anyone.
@@ -144,7 +144,7 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   v.OnayliKatsayiNotu = rakamlar.onayNotu();
   // A garnishment fraction that reads as none would take no garnishment from anyone.
   if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
-  return v;
+  return HazirAy(std::move(v));
 }
 
 }  // namespace Hesaplama

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/Donem.h"
@@ -126,6 +127,19 @@ struct AyVerileri {
 // is refused with one message for the whole run (IsHatasi, routine kRakamRutini): a table or column
 // the calculation reads missing from the databases (all of them named, MotorSemasiEksikleri), or
 // a garnishment fraction that reads as none.
-AyVerileri HesabaHazirla(const Donem& donem, int ay);
+// The run holds what it got as HazirAy, which only HesabaHazirla makes: a month in a HazirAy has
+// passed the gate.
+class HazirAy {
+ public:
+  const AyVerileri& operator*() const { return v_; }
+  const AyVerileri* operator->() const { return &v_; }
+  operator const AyVerileri&() const { return v_; }  // NOLINT: the calculation steps take the month itself
+
+ private:
+  explicit HazirAy(AyVerileri v) : v_(std::move(v)) {}
+  friend HazirAy HesabaHazirla(const Donem& donem, int ay);
+  AyVerileri v_;
+};
+HazirAy HesabaHazirla(const Donem& donem, int ay);
 
 }  // namespace Hesaplama

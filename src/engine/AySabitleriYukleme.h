@@ -3,6 +3,8 @@
 // empty values or a stamp-tax rate of 0 is loaded as it stands. Only for readers that pay nothing
 // (the tests of the calculation steps, the benchmarks) and for HesabaHazirla; whatever pays takes
 // its month from HesabaHazirla or its figures from AyinRakamlari (OdemeRakamlari.h).
+// Nothing in the program but AySabitleri.cpp includes this header or calls the loader; the engine's
+// tests check it (RakamGecidiCheckTest).
 
 #include "engine/AySabitleri.h"
 

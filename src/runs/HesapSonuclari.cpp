@@ -493,7 +493,7 @@ HesapDurumu KisiyiYenidenHesapla(const Donem& kaynak, const YenidenHesapIstegi& 
   // The calculation works on the month it calculates, as a run of that month does.
   Donem donem = kaynak;
   donem.Ay = ay;
-  const AyVerileri ayVerisi = HesabaHazirla(donem, ay);
+  const HazirAy ayVerisi = HesabaHazirla(donem, ay);
 
   if (!Personel::PersonelVarMi(donem.BordroDb, istek.perNo, ay)) return HesapDurumu::PersonelYok;
   if ((kistel || fark) && (istek.ayGun == 0 || istek.farkGun == 0)) return HesapDurumu::GunEksik;

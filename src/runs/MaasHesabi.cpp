@@ -177,13 +177,14 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   rapor.isaretli = int(istek.kisiler.size());
   if (istek.kisiler.isEmpty()) return rapor;
 
-  AyVerileri ay;
+  std::optional<HazirAy> hazir;
   try {
-    ay = HesabaHazirla(donem, istek.ay);
+    hazir = HesabaHazirla(donem, istek.ay);
   } catch (const IsHatasi& e) {
     rapor.red = e.mesaj();
     return rapor;
   }
+  const AyVerileri& ay = **hazir;
 
   HesapAyarlari ayarlar;
   ayarlar.HesaplamaModu = true;
