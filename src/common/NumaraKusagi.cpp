@@ -71,6 +71,13 @@ int beyan(Birim tur) {
   return int(tur);
 }
 
+const QList<KisiReferansSutunu>& KisiReferansSutunlari() {
+  static const QList<KisiReferansSutunu> r{
+      {QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_MutemetPersonelNo")},  // the month's paymaster
+  };
+  return r;
+}
+
 db::WriteGuard BordroKorumasi() {
   // Every kind but the institution list's may write a person's rows: each says which work it is.
   const db::WorkKinds hepsi = tur(Birim::Kisi) | tur(Birim::SatirDenetimli) | tur(Birim::IcOkunan) |
@@ -81,7 +88,7 @@ db::WriteGuard BordroKorumasi() {
   // promotion applied, garnishment carried to the next month), never a person's relatives.
   db::WriteGuard g;
   for (const QString& t : kisiTablolari())
-    g.push_back({t, hepsi | (t == QLatin1String("Akrabalar") ? 0 : tur(Birim::HesapSonucu))});
+    g.push_back({t, hepsi | (t == QLatin1String("Akrabalar") ? 0 : tur(Birim::HesapSonucu)), {}});
   return g;
 }
 

@@ -82,6 +82,16 @@ class YazmaTuru {
  private:
   mvx::db::KindScope kapsam_;
 };
+// The columns outside the person-keyed tables that hold a person's number as a value (the month's
+// paymaster, Sabit_Bilgiler.Sb_MutemetPersonelNo): the one declaration the movers
+// (Sema::KisiReferanslari) read, kept here so that the write guard can read it too (the database
+// layer guards single columns: GuardedTable::column). The guard does not check these columns' writers
+// yet: the constants screens save the paymaster's number as loaded, without a checked person unit.
+struct KisiReferansSutunu {
+  QString tablo;
+  QString sutun;
+};
+const QList<KisiReferansSutunu>& KisiReferansSutunlari();
 // The guarded tables of a payroll database and of the shared database, with the kinds that may
 // write each. Registered with the database layer for every connection opened (once per program).
 mvx::db::WriteGuard BordroKorumasi();

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "common/NumaraKusagi.h"
 #include "platform/db/Schema.h"
 
 namespace Sema {
@@ -68,9 +69,12 @@ bool KisiAnahtariMi(const QString& sutun) {
 }
 
 const QList<KisiReferansi>& KisiReferanslari() {
-  static const QList<KisiReferansi> referanslar{
-      {QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_MutemetPersonelNo")},  // the month's paymaster
-  };
+  // Declared once, where the write guard reads them too.
+  static const QList<KisiReferansi> referanslar = [] {
+    QList<KisiReferansi> l;
+    for (const Numaralama::KisiReferansSutunu& r : Numaralama::KisiReferansSutunlari()) l.append({r.tablo, r.sutun});
+    return l;
+  }();
   return referanslar;
 }
 

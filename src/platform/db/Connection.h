@@ -145,6 +145,7 @@ class Connection {
   // ---- guarded tables (WriteGuard.h) ----
   struct Guarded {
     std::string name;      // UTF-8, as given
+    std::string column;    // UTF-8; empty: the whole table
     quint64 allowed = 0;   // the kinds of work that may write it
   };
   std::vector<Guarded> guard;
@@ -155,10 +156,12 @@ class Connection {
   // While a script runs: the authorizer refuses a write at once (the table it refused, else empty).
   bool checkingScript = false;
   std::string refusedTable;
-  // Adds or replaces guarded tables; installs the authorizer at the first.
-  void addGuard(const QString& table, quint64 allowed);
-  // The guarded table `table` (letter case ignored) of schema `schema`, or -1.
-  int guardIndex(const char* table, const char* schema) const;
+  // Adds or replaces a guarded table or column (empty: the whole table); installs the authorizer at
+  // the first.
+  void addGuard(const QString& table, const QString& column, quint64 allowed);
+  // The guard of table `table` (letter case ignored) of schema `schema`: its whole table's when
+  // `column` is null, else that column's; -1 when there is none.
+  int guardIndex(const char* table, const char* column, const char* schema) const;
   // Refuses `slot` when it writes a guarded table that no work under way may write.
   void checkWrites(const StatementSlot& slot) const {
     if (slot.guardedWrites.empty()) [[likely]] return;

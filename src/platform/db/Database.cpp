@@ -564,37 +564,50 @@ int authorize(void* user, int action, const char* a3, const char* a4, const char
     default:
       return SQLITE_OK;
   }
-  const int index = c->guardIndex(table, schema);
-  if (index < 0) return SQLITE_OK;
-  if (c->noting) {
-    auto& w = *c->noting;
-    if (std::find(w.begin(), w.end(), index) == w.end()) w.push_back((unsigned short)index);
-    return SQLITE_OK;
+  if (!table || (schema && sqlite3_stricmp(schema, "temp") == 0)) return SQLITE_OK;
+  // Each guard the action writes: its table's, and a guarded column's when the action writes it
+  // (an UPDATE names the column it sets, one call per column; an INSERT, a DROP or an ALTER writes
+  // every column; a DELETE writes no value).
+  for (size_t i = 0; i < c->guard.size(); ++i) {
+    const Connection::Guarded& g = c->guard[i];
+    if (sqlite3_stricmp(g.name.c_str(), table) != 0) continue;
+    if (!g.column.empty()) {
+      if (action == SQLITE_DELETE) continue;
+      if (action == SQLITE_UPDATE && (!a4 || sqlite3_stricmp(g.column.c_str(), a4) != 0)) continue;
+    }
+    if (c->noting) {
+      auto& w = *c->noting;
+      if (std::find(w.begin(), w.end(), (unsigned short)i) == w.end()) w.push_back((unsigned short)i);
+      continue;
+    }
+    if (g.allowed & c->underWay) continue;
+    c->refusedTable = g.column.empty() ? g.name : g.name + '.' + g.column;
+    return SQLITE_DENY;
   }
-  if (c->guard[size_t(index)].allowed & c->underWay) return SQLITE_OK;
-  c->refusedTable = c->guard[size_t(index)].name;
-  return SQLITE_DENY;
+  return SQLITE_OK;
 }
 
 }  // namespace
 
-int Connection::guardIndex(const char* table, const char* schema) const {
+int Connection::guardIndex(const char* table, const char* column, const char* schema) const {
   if (!table) return -1;
   if (schema && sqlite3_stricmp(schema, "temp") == 0) return -1;
   for (size_t i = 0; i < guard.size(); ++i)
-    if (sqlite3_stricmp(guard[i].name.c_str(), table) == 0) return int(i);
+    if (sqlite3_stricmp(guard[i].name.c_str(), table) == 0 &&
+        (column ? sqlite3_stricmp(guard[i].column.c_str(), column) == 0 : guard[i].column.empty()))
+      return int(i);
   return -1;
 }
 
-void Connection::addGuard(const QString& table, quint64 allowed) {
+void Connection::addGuard(const QString& table, const QString& column, quint64 allowed) {
   if (!db_) failUsage(QString(), QStringLiteral("connection closed"), DbError::Kind::Closed);
-  const QByteArray name = table.toUtf8();
+  const QByteArray name = table.toUtf8(), col = column.toUtf8();
   const bool first = guard.empty();
-  if (const int i = guardIndex(name.constData(), nullptr); i >= 0) {
+  if (const int i = guardIndex(name.constData(), column.isEmpty() ? nullptr : col.constData(), nullptr); i >= 0) {
     guard[size_t(i)].allowed = allowed;
   } else {
     if (guard.size() >= 0xffff) failUsage(QString(), QStringLiteral("too many guarded tables"));
-    guard.push_back({name.toStdString(), allowed});
+    guard.push_back({name.toStdString(), col.toStdString(), allowed});
   }
   if (first) sqlite3_set_authorizer(db_, authorize, this);
   // Statements prepared before know nothing of the table: they are prepared again when used.
@@ -605,7 +618,8 @@ void Connection::checkWritesNow(const StatementSlot& slot) const {
   for (const unsigned short i : slot.guardedWrites) {
     const Guarded& g = guard[i];
     if (!(g.allowed & underWay))
-      throw UnguardedWrite(file_, slot.sql, QString::fromStdString(g.name), underWay);
+      throw UnguardedWrite(file_, slot.sql,
+                           QString::fromStdString(g.column.empty() ? g.name : g.name + '.' + g.column), underWay);
   }
 }
 

@@ -46,7 +46,7 @@ void applyGuardProvider(Connection& c, const Database& db, const QString& schema
     f = provider().function;
   }
   if (!f) return;
-  for (const GuardedTable& t : f(db, schema)) c.addGuard(t.name, t.allowed);
+  for (const GuardedTable& t : f(db, schema)) c.addGuard(t.name, t.column, t.allowed);
 }
 
 }  // namespace detail
@@ -63,12 +63,14 @@ void setRefusalObserver(RefusalObserver function) {
 
 void guardTables(const Database& db, const WriteGuard& tables) {
   auto c = detail::connectionOf(db);
-  for (const GuardedTable& t : tables) c->addGuard(t.name, t.allowed);
+  for (const GuardedTable& t : tables) c->addGuard(t.name, t.column, t.allowed);
 }
 
-bool isGuarded(const Database& db, const QString& table) {
+bool isGuarded(const Database& db, const QString& table, const QString& column) {
   auto c = detail::connectionOf(db);
-  return c->guardIndex(table.toUtf8().constData(), nullptr) >= 0;
+  const QByteArray t = table.toUtf8(), k = column.toUtf8();
+  return c->guardIndex(t.constData(), nullptr, nullptr) >= 0 ||
+         (!column.isEmpty() && c->guardIndex(t.constData(), k.constData(), nullptr) >= 0);
 }
 
 WorkKinds workUnderWay(const Database& db) { return detail::connectionOf(db)->underWay; }

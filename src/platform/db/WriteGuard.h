@@ -36,9 +36,13 @@ using WorkKinds = quint64;
 constexpr WorkKinds workKind(int kind) { return WorkKinds(1) << kind; }
 constexpr int kMaxWorkKinds = 64;
 
+// A guarded table, or one column of it. A guarded column is written by a statement that changes it
+// (UPDATE ... SET column), that adds rows to its table (an INSERT gives every column of the new row
+// its value, named or not) or that drops or alters the table; deleting rows writes no value into it.
 struct GuardedTable {
   QString name;          // letter case ignored
   WorkKinds allowed = 0; // the kinds that may write it
+  QString column;        // empty: the whole table; else the one column guarded (letter case ignored)
 };
 using WriteGuard = std::vector<GuardedTable>;
 
@@ -49,11 +53,11 @@ using GuardProvider = std::function<WriteGuard(const Database& db, const QString
 // function: no connection opened afterwards is guarded). Connections already open keep theirs.
 void setGuardProvider(GuardProvider provider);
 
-// Guards `tables` on `db` from now on, over what it guards already (a table named again takes the
-// kinds given now). Statements prepared before are prepared again at their next use.
+// Guards `tables` on `db` from now on, over what it guards already (a table, or a table's column,
+// named again takes the kinds given now). Statements prepared before are prepared again at their next use.
 void guardTables(const Database& db, const WriteGuard& tables);
-// True when `db` guards `table`.
-bool isGuarded(const Database& db, const QString& table);
+// True when `db` guards `table` (with `column`: that column of it, alone or with its whole table).
+bool isGuarded(const Database& db, const QString& table, const QString& column = {});
 // The kinds of work under way on `db` now.
 WorkKinds workUnderWay(const Database& db);
 

@@ -72,6 +72,50 @@ TEST_F(WriteGuardTest, EveryWayToWriteAGuardedTableIsRefusedOutsideItsWork) {
   }
 }
 
+TEST_F(WriteGuardTest, AGuardedColumnIsWrittenBySettingItOrAddingARowNotByOtherColumnsOrDeletes) {
+  db.executeScript(QStringLiteral("CREATE TABLE Month (M INTEGER, Payer INTEGER, Note TEXT);"
+                                  "INSERT INTO Month VALUES (1, 3, 'a')"));
+  guardTables(db, {{QStringLiteral("month"), workKind(kChecked), QStringLiteral("PAYER")}});
+  EXPECT_TRUE(isGuarded(db, QStringLiteral("Month"), QStringLiteral("payer")));
+  EXPECT_FALSE(isGuarded(db, QStringLiteral("Month")));
+  struct Case {
+    const char* what;
+    QString sql;
+    bool refused;
+  };
+  const std::vector<Case> cases{
+      {"set the column", QStringLiteral("UPDATE Month SET Payer = 4"), true},
+      {"set it with another", QStringLiteral("UPDATE Month SET Note = 'b', [payer] = 5"), true},
+      {"add a row naming it", QStringLiteral("INSERT INTO Month (M, Payer) VALUES (2, 3)"), true},
+      {"add a row without naming it", QStringLiteral("INSERT INTO Month (M) VALUES (2)"), true},
+      {"script", QStringLiteral("UPDATE Month SET Payer = 6;"), true},
+      {"set another column", QStringLiteral("UPDATE Month SET Note = 'c' WHERE Payer = 3"), false},
+      {"delete rows", QStringLiteral("DELETE FROM Month WHERE M = 9"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto write = [&] {
+      if (c.sql.endsWith(u';')) db.executeScript(c.sql);
+      else db.execute(c.sql);
+    };
+    if (c.refused) {
+      try {
+        write();
+        ADD_FAILURE() << "not refused";
+      } catch (const UnguardedWrite& e) {
+        EXPECT_EQ(e.table().toLower(), QStringLiteral("month.payer"));
+      }
+      EXPECT_EQ(db.lookup(QStringLiteral("SELECT group_concat(M || ':' || Payer) FROM Month")).toString(),
+                QStringLiteral("1:3"));
+      GuardedUnit unit(db, kChecked);
+      EXPECT_NO_THROW(write());
+      unit.rollback();
+    } else {
+      EXPECT_NO_THROW(write());
+    }
+  }
+}
+
 TEST_F(WriteGuardTest, WorkOfAnAllowedKindWritesAndOtherTablesAreFree) {
   db.execute(QStringLiteral("INSERT INTO Free VALUES (2)"));  // not guarded: no work needed
   {
