@@ -5,19 +5,16 @@
 // found must be in the list below, with why it is not a file of those folders. A new one fails
 // here until it goes through the door or is listed with its reason.
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "support/SourceScan.h"
+
 namespace {
 
-struct Way {
-  const char* name;
-  QRegularExpression pattern;
-};
+using source_scan::Way;
 
 // The ways to a file that do not pass the door.
 const std::vector<Way>& ways() {
@@ -82,38 +79,16 @@ QString sourceRoot() { return QDir::cleanPath(QStringLiteral(MVX_TEST_DATA_DIR "
 TEST(SharedFileDoorCheck, NoFileIsOpenedOutsideTheDoorButWhereListed) {
   const QString root = sourceRoot();
   ASSERT_TRUE(QDir(root).exists(QStringLiteral("platform/io/SharedFile.h"))) << root.toStdString();
-  QSet<QString> allowed, used;
+  QSet<QString> allowed;
   for (const Allowed& a : kAllowed) allowed.insert(QString::fromLatin1(a.file) + u'|' + QString::fromLatin1(a.way));
 
-  QStringList found;
-  QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-  int files = 0;
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QString relative = QDir(root).relativeFilePath(path);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    ++files;
-    int lineNo = 0;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-      ++lineNo;
-      const QString line = QString::fromUtf8(raw);
-      const QString code = line.trimmed();
-      if (code.startsWith(u"//") || code.startsWith(u"#include")) continue;
-      for (const Way& w : ways()) {
-        if (!w.pattern.match(line).hasMatch()) continue;
-        const QString key = relative + u'|' + QString::fromLatin1(w.name);
-        if (allowed.contains(key)) used.insert(key);
-        else found << QStringLiteral("%1:%2 (%3): %4").arg(relative).arg(lineNo).arg(QString::fromLatin1(w.name), code);
-      }
-    }
-  }
-  EXPECT_GT(files, 100);
-  EXPECT_TRUE(found.isEmpty()) << "files opened outside the door of platform/io/SharedFile.h:\n"
-                               << found.join(u'\n').toStdString();
+  const source_scan::Result r = source_scan::scan(root, ways(), allowed);
+  EXPECT_TRUE(r.unreadable.isEmpty()) << r.unreadable.join(u'\n').toStdString();
+  EXPECT_GT(r.files, 100);
+  EXPECT_TRUE(r.found.isEmpty()) << "files opened outside the door of platform/io/SharedFile.h:\n"
+                                 << r.found.join(u'\n').toStdString();
   // The list stays true: an entry whose file no longer opens files that way goes.
-  for (const QString& key : allowed)
-    EXPECT_TRUE(used.contains(key)) << "listed but no longer found: " << key.toStdString();
+  for (const QString& key : r.unusedAllowed) ADD_FAILURE() << "listed but no longer found: " << key.toStdString();
 }
 
 }  // namespace
