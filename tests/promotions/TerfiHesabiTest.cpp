@@ -227,6 +227,7 @@ TEST_P(AyReddiTest, AMonthThatCannotBeCalculatedIsRefusedBeforeAnyoneIsTouched) 
         {{"Per_TerfiSira", 1}, {"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_Yil", "2024"}, {"Per_Net", 10}});
   dereceTerfisi(1, "10.01.2024");
   bordro().executeScript(QString::fromUtf8(GetParam().sql));
+  const QString katsayilar = mvx::test::veritabaniDokumu(sabit(), {QStringLiteral("TerfiKatsayilari")});
   try {
     calistir();
     FAIL() << "refused month ran";
@@ -234,6 +235,8 @@ TEST_P(AyReddiTest, AMonthThatCannotBeCalculatedIsRefusedBeforeAnyoneIsTouched) 
     EXPECT_EQ(e.mesaj(), QString::fromUtf8(GetParam().mesaj));
   }
   EXPECT_EQ(satirlar().size(), 1);
+  // Nor are the promotion coefficients taken from a month that cannot be paid.
+  EXPECT_EQ(mvx::test::veritabaniDokumu(sabit(), {QStringLiteral("TerfiKatsayilari")}), katsayilar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,6 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
         RedDurumu{"DilimYok", "DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 3",
                   "MART ayının sabit bilgilerinde şu değerler boş: Gelir Vergisi Dilimleri. Bu değerler girilmeden "
                   "terfi hesabı yapılamaz; Sabit Bilgiler ekranından giriniz."},
+        RedDurumu{"DamgaSifir", "UPDATE Sabit_Bilgiler SET Sb_Damga_Vergisi_Orani = 0 WHERE Sb_Ay = 3",
+                  "MART ayının (Ocak–Haziran 2024) sabit bilgilerinde şu yasal oranlar boş ya da sıfır: Damga Vergisi "
+                  "Oranı (Binde). Bu oranlar kanunla belirlenmiştir; girilmeden terfi hesabı yapılamaz. Sabit "
+                  "Bilgiler ekranından giriniz."},
         RedDurumu{"AltiDilim",
                   "INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Bitis, Sb_Yuzde) VALUES (3, 200000, 16);"
                   "INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Bitis, Sb_Yuzde) VALUES (3, 300000, 17);"
