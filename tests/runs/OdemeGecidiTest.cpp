@@ -1,8 +1,8 @@
 // Every payment takes its month's figures from one gate: a July still holding January's
 // coefficients, or one whose coefficients are empty, is refused by every payer that pays by the
 // coefficient, by name, with the half-year, and nothing is written; a statutory rate (the stamp
-// tax, an SGK or unemployment share) held at 0 is refused by every payer instead of paying
-// without it.
+// tax, an SGK or unemployment share) held at 0 is refused by every payer that pays by it instead
+// of paying without it.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,8 @@ struct Odeyen {
                              // education allowance do not)
   bool damgaOkur = true;     // it takes the month's stamp-tax rate (the overtime and the education
                              // allowance take the typed one; severance takes none)
+  bool sgkOkur = true;       // it pays the SGK shares by the month's rates (the promotion run and
+                             // severance pay none)
 };
 
 QString reddi(const std::function<void()>& f) {
@@ -80,7 +82,7 @@ const Odeyen kOdeyenler[] = {
      },
      "Personel_Aylik_Hesap"},
     {"TerfiHesabi", "terfi hesabı", [](const Donem& d) { return reddi([&] { Terfi::HesabaHazirla(d); }); },
-     nullptr},
+     nullptr, true, true, false},
     {"EkDersHesabi", "ek ders hesabı",
      [](const Donem& d) {
        return reddi([&] {
@@ -112,7 +114,7 @@ const Odeyen kOdeyenler[] = {
          Odeme::TazminatHesapla(d, {k}, Odeme::TazminatSabitOku(d), tl("6"), QDate(2026, 7, 31));
        });
      },
-     nullptr, true, false},
+     nullptr, true, false, false},
     {"RaporKesintisi", "maaş hesabı",
      [](const Donem& d) {
        const RaporKesintisi::Hesaplayici h(d);
@@ -148,26 +150,27 @@ class OdemeGecidi : public HesapTesti, public ::testing::WithParamInterface<Odey
     if (!tablo) return 0;
     return bordro().lookup(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tablo))).toInt();
   }
-  void reddedilir(const QString& beklenen, bool katsayidan = false) {
+  // The payer refuses naming `beklenen`, writes nothing and leaves the earlier result; one that
+  // does not read the value (`okur` false) is not stopped by it (its refusal, if any, does not
+  // hold `deger`).
+  void reddedilir(const QString& beklenen, bool okur, const QString& deger) {
     const Odeyen& o = GetParam();
     const int once = sonucSayisi(o.sonucTablosu);
-    if (!katsayidan && !o.damgaOkur) {
-      // A payment that does not take the month's stamp rate is not stopped by it.
-      const QString red = o.ode(durum().donem);
-      EXPECT_FALSE(red.contains(QStringLiteral("Damga"))) << red.toStdString();
-      return;
-    }
-    if (katsayidan && !o.katsayiOkur) {
-      // A payment that reads no coefficient is not stopped by one.
-      const QString red = o.ode(durum().donem);
-      EXPECT_FALSE(red.contains(QStringLiteral("Katsayı"))) << red.toStdString();
-      return;
-    }
     const QString red = o.ode(durum().donem);
+    if (!okur) {
+      EXPECT_FALSE(red.contains(deger)) << red.toStdString();
+      return;
+    }
     EXPECT_TRUE(red.contains(beklenen)) << red.toStdString();
     EXPECT_TRUE(red.contains(QStringLiteral("%1 yapılamaz").arg(QString::fromUtf8(o.is)))) << red.toStdString();
     EXPECT_EQ(sonucSayisi(o.sonucTablosu), once);
     EXPECT_EQ(net(1, kTemmuz), tl("7")) << "the earlier result stands";
+  }
+  // July priced with its own half-year's coefficients (typed for it), `sutun` set to 0.
+  void sifirOran(const char* sutun) {
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.4, Sb_Gucluk_Katsayisi = 0.45, "
+                                    "Sb_Taban_Aylik_Katsayi = 23, %1 = 0 WHERE Sb_Ay = 7")
+                         .arg(QLatin1String(sutun)));
   }
 };
 
@@ -177,20 +180,31 @@ TEST_P(OdemeGecidi, AJulyHoldingJanuarysCoefficientsIsRefusedNamingThemAndTheirH
                                   "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay = 7"));
   reddedilir(QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2026 yarıyılındadır; şu katsayılar bu yarıyılın değerleri "
                             "değildir: Maaş Katsayısı (1,387871; Ocak–Haziran 2026 katsayısı)"),
-             true);
+             GetParam().katsayiOkur, QStringLiteral("Katsayı"));
 }
 
 TEST_P(OdemeGecidi, AJulyWithoutItsCoefficientsIsRefusedNamingThem) {
   temmuz();
-  reddedilir(QStringLiteral("TEMMUZ ayının sabit bilgilerinde şu değerler boş: Maaş Katsayısı"), true);
+  reddedilir(QStringLiteral("TEMMUZ ayının sabit bilgilerinde şu değerler boş: Maaş Katsayısı"), GetParam().katsayiOkur,
+             QStringLiteral("Katsayı"));
 }
 
 TEST_P(OdemeGecidi, AStampTaxRateOfZeroIsRefusedNamingItWithTheHalfYear) {
   temmuz();
-  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.4, Sb_Gucluk_Katsayisi = 0.45, "
-                                  "Sb_Taban_Aylik_Katsayi = 23, Sb_Damga_Vergisi_Orani = 0 WHERE Sb_Ay = 7"));
+  sifirOran("Sb_Damga_Vergisi_Orani");
   reddedilir(QStringLiteral("TEMMUZ ayının (Temmuz–Aralık 2026) sabit bilgilerinde şu yasal oranlar boş ya da sıfır: "
-                            "Damga Vergisi Oranı (Binde)."));
+                            "Damga Vergisi Oranı (Binde)."),
+             GetParam().damgaOkur, QStringLiteral("Damga"));
+}
+
+// The 4/C overtime and the education allowance take their stamp rate as typed, but pay the
+// person's health share by the month's rate: at 0 they are refused with the salary run.
+TEST_P(OdemeGecidi, AnSgkShareOfZeroIsRefusedNamingItWithTheHalfYear) {
+  temmuz();
+  sifirOran("Sb_SGKSaglikPrimiKisi");
+  reddedilir(QStringLiteral("TEMMUZ ayının (Temmuz–Aralık 2026) sabit bilgilerinde şu yasal oranlar boş ya da sıfır: "
+                            "SGK Genel Sağlık Primi Oranı (Kişi)."),
+             GetParam().sgkOkur, QStringLiteral("Sağlık Primi"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Odeyenler, OdemeGecidi, ::testing::ValuesIn(kOdeyenler),
