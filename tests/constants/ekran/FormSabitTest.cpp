@@ -531,6 +531,41 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
 }
 
+// A rate the law fixes held at 0 (the state's health share) or typed as 0 (the stamp tax) is named
+// under the tabs as what stops the run and its field coloured, until it is typed again.
+TEST_F(FormSabitTest, AStatutoryRateOfZeroIsNamedAsStoppingTheRun) {
+  const QColor renk(255, 240, 160);
+  const auto zemin = [](const QWidget& w) { return w.palette().color(QPalette::Base); };
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKSaglikPrimiDevlet = 0 WHERE Sb_Ay = 1"));
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  // January of the fixture.
+  const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
+  EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral(
+      "Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: SGK Genel Sağlık Primi Oranı "
+      "(Devlet).")))
+      << digerNotlar(not_).toStdString();
+  EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("W_SSK_Oran_8"))), renk);
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_damga_vergisi_orani"))), renk);
+
+  yaz(f, "w_damga_vergisi_orani", QStringLiteral("0"));
+  answers().answer(Answer::Ok);  // the recalculation note of the save
+  f.key(Qt::Key_F2);
+  ASSERT_EQ(satir(1).Sb_Damga_Vergisi_Orani, 0.0f);
+  EXPECT_TRUE(digerNotlar(not_).startsWith(
+      QStringLiteral("Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: Damga Vergisi "
+                     "Oranı (Binde), SGK Genel Sağlık Primi Oranı (Devlet).")))
+      << digerNotlar(not_).toStdString();
+  EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("w_damga_vergisi_orani"))), renk);
+  EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("W_SSK_Oran_8"))), renk);
+
+  yaz(f, "w_damga_vergisi_orani", QStringLiteral("7,59"));
+  answers().answer(Answer::Ok);
+  f.key(Qt::Key_F2);
+  EXPECT_FALSE(digerNotlar(not_).contains(QStringLiteral("Damga"))) << digerNotlar(not_).toStdString();
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_damga_vergisi_orani"))), renk);
+}
+
 // The first month of a half-year names, under the tabs, the amounts no coefficient moves that
 // stand as the half-year before left them, the 657-4/B contract amount first, until one is
 // typed anew; another month names none.
