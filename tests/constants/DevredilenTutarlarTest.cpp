@@ -43,6 +43,11 @@ TEST(DevredilenTutarlar, AnUnchangedAmountIsNamedOnlyInTheFirstMonthOfAHalfYear)
   SabitBilgileri engelliSendika = kayit(0);
   engelliSendika.Sb_Engelli_Cocuk_Yardim_orani = p(50);
   engelliSendika.Sb_SendikaYardimi = p(707);
+  SabitBilgileri gostergeler = kayit(0);
+  gostergeler.Sb_YabanciDil_Gostergesi1 = p(1500);
+  gostergeler.Sb_SozlesmeliGeciciGosterge1 = 1320;
+  gostergeler.Sb_SGKKisaVadeliDevletEmekli = 2.25f;
+  gostergeler.Sb_MasterOrani1 = 5;
   const Durum durumlar[] = {
       {"January, 4/B and the hourly wage unchanged", kayit(40000, 150), kayit(40000, 150), 2026, 1,
        {QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00"),
@@ -67,6 +72,12 @@ TEST(DevredilenTutarlar, AnUnchangedAmountIsNamedOnlyInTheFirstMonthOfAHalfYear)
        {QStringLiteral("Engelli Çocuk Yardım Oranı=50,00")}},
       {"both carried into a year without figures", engelliSendika, engelliSendika, 2027, 1,
        {QStringLiteral("Engelli Çocuk Yardım Oranı=50,00"), QStringLiteral("Sendika Yardımı Göstergesi=707,00")}},
+      // So are the indicators and rates of whole numbers and fractions.
+      {"indicators and rates carried into a year without figures", gostergeler, gostergeler, 2027, 1,
+       {QStringLiteral("Yabancı Dil Göstergesi A1=1.500,00"),
+        QStringLiteral("Sözleşmeli (Geçici) Gösterge İlköğretim=1.320,00"),
+        QStringLiteral("Emekli SGK Kısa Vadeli Prim Oranı=2,25"),
+        QStringLiteral("1. Ek Ders Yüksek Lisans Artış Oranı=5,00")}},
   };
   for (const Durum& d : durumlar)
     EXPECT_EQ(adlar(DegismedenDevredilenler(d.bu, d.onceki, d.yil, d.ay)), d.beklenen) << d.ne;
