@@ -477,6 +477,32 @@ TEST_F(EkDersHesabiTest, WithoutHoursTheRowGoesButInJanuaryAndJulyOfASplitYear) 
   EXPECT_EQ(r.AsgariVergiIstisnasi, Para()) << "a row without pay uses none of the exemption";
 }
 
+// July 2025 still holding the first half's coefficient, which the officer confirmed for it, is paid
+// at it, and the run's report says so and that the difference is owed.
+TEST_F(EkDersHesabiTest, AMonthPaidAtConfirmedCoefficientsOfAnotherHalfYearSaysSoInItsReport) {
+  yilAy(2025, 7);
+  sabitYaz(7);
+  tanimYaz(2025, 7, 1, s("Gündüz"));
+  koduKullan(7, 1);
+  kisiYaz(1, 2);
+  HazirlikIstegi istek;
+  istek.PersonelTurleri = {2};
+  const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
+  std::vector<HesapKisisi> kisiler(1);
+  kisiler[0].Kisi = kisi(1, 2);
+  kisiler[0].AdSoyad = QStringLiteral("AD1 SOYAD1");
+  kisiler[0].Saatler = {10};
+  const CalistirmaSonucu r = TumunuHesapla(durum().donem, h, kisiler);
+  EXPECT_EQ(CalistirmaSonucuMetni(r),
+            s("Ek ders hesabı tamamlandı: 1 personelin hesabı yapıldı.\n\nTEMMUZ ayı Temmuz–Aralık 2025 "
+              "yarıyılındadır ve başka bir yarıyılın onaylanmış katsayılarıyla ödenmektedir: Maaş Katsayısı "
+              "(1,012556; Ocak–Haziran 2025 katsayısı; onaylandı). Yarıyılın katsayıları yayımlandığında girilip "
+              "aradaki fark ödenmelidir."));
+  // 10 x 140 x 1.012556 = 1,417.5784.
+  ASSERT_TRUE(kayitli(1, 7));
+  EXPECT_EQ(kayitli(1, 7)->UcretToplami, tl("1417.58"));
+}
+
 TEST_F(EkDersHesabiTest, RunIsRefusedBeforeTheFirstPersonForAMonthItCannotCalculate) {
   struct Durum {
     const char* sql;
