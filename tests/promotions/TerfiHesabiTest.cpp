@@ -9,6 +9,8 @@
 #include "TerfiVeritabani.h"
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
+#include "constants/DevredilenTutarlar.h"
+#include "constants/SabitBilgileri.h"
 #include "promotions/TerfiHesabi.h"
 #include "support/DbDump.h"
 
@@ -259,6 +261,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "MART ayında 6 gelir vergisi dilimi tanımlı; terfi farkları en çok beş dilim tutabilir. Terfi "
                   "hesabı yapılamaz."}),
     [](const auto& i) { return std::string(i.param.ad); });
+
+// July holding June's coefficients is refused until the officer confirms them for the half-year;
+// then it is paid at them and the report says so and that the difference is owed.
+TEST_F(TerfiHesabiTest, AMonthPaidAtConfirmedCoefficientsOfAnotherHalfYearSaysSoInTheReport) {
+  aktifAy(7);
+  for (int m = 4; m <= 7; ++m) ay(m);
+  try {
+    calistir({});
+    FAIL() << "July at June's coefficients ran unconfirmed";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral("TEMMUZ ayı Temmuz–Aralık 2024 yarıyılındadır; şu katsayılar bu "
+                                                    "yarıyılın değerleri değildir: Maaş Katsayısı (0,500000; önceki "
+                                                    "yarıyılın değeri)")))
+        << e.mesaj().toStdString();
+  }
+  Sabitler::KatsayilariOnayla(bordro(), Sabitler::SabitBilgileriOku(bordro(), 7).value(), 7);
+  const HesapRaporu r = calistir({});
+  EXPECT_TRUE(r.uyarilar.contains(QStringLiteral(
+      "TEMMUZ ayı Temmuz–Aralık 2024 yarıyılındadır ve başka bir yarıyılın onaylanmış katsayılarıyla ödenmektedir: "
+      "Maaş Katsayısı (0,500000; önceki yarıyılın değeri; onaylandı), İş Güçlüğü Katsayısı (0,120000; önceki "
+      "yarıyılın değeri; onaylandı). Yarıyılın katsayıları yayımlandığında girilip aradaki fark ödenmelidir.")))
+      << r.uyarilar.join(u'\n').toStdString();
+}
 
 TEST_F(TerfiHesabiTest, TheRunTakesTheCoefficientsFromTheConstantsAndNamesTheMonthsWithout) {
   sabitAta(QStringLiteral("Sb_Maas_Katsayisi = 0"), 1);
