@@ -677,6 +677,25 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
                                              "onaylanmış katsayılarıyla ödenmektedir")));
 }
 
+// In the first half the question says that its figures are published in January: January 2026
+// still holding the 2025 coefficients, their confirmation taken back.
+TEST_F(FormSabitTest, TheConfirmationInTheFirstHalfSaysItsFiguresArePublishedInJanuary) {
+  bordro().execute(QStringLiteral("DELETE FROM MVX_KATSAYI_ONAYI"));
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  ASSERT_TRUE(f.get<QPushButton>(QStringLiteral("cmdKatsayilariOnayla")).isVisibleTo(&form));
+  answers().answer(Answer::No);
+  f.click(QStringLiteral("cmdKatsayilariOnayla"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages()[0].request.text;
+  EXPECT_TRUE(soru.startsWith(QStringLiteral("OCAK ayının şu katsayıları Ocak–Haziran 2026 yarıyılının değerleri "
+                                             "değildir: Maaş Katsayısı (1,012556; Ocak–Haziran 2025 katsayısı)")))
+      << soru.toStdString();
+  EXPECT_TRUE(soru.contains(QStringLiteral("Ocak–Haziran katsayıları her yıl Ocak ayında yayımlanır ve maaşları "
+                                           "değiştirir.")))
+      << soru.toStdString();
+}
+
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {
   mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
   Form_Sabit form(haklar(true));
