@@ -318,6 +318,22 @@ TEST_F(EkDersHesabiTest, DecemberPartSharesTheExemptionsWithLastDecemberWhatever
   }
 }
 
+// The December part is paid at last December's figures, judged as that month of last year: held at
+// a coefficient of another half-year nobody confirmed, it is refused naming December's half-year.
+TEST_F(EkDersHesabiTest, DecemberPartAtAnUnconfirmedCoefficientIsRefusedNamingLastYearsHalfYear) {
+  const mvx::db::Database gy =
+      bolunmusOcak(1, 2, [](const mvx::db::Database& g) { g.execute(QStringLiteral("DELETE FROM MVX_KATSAYI_ONAYI")); });
+  try {
+    hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy);
+    FAIL() << "paid at an unconfirmed coefficient";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().startsWith(s("ARALIK ayı Temmuz–Aralık 2024 yarıyılındadır; şu katsayılar bu yarıyılın "
+                                       "değerleri değildir: Maaş Katsayısı (1,012556; Ocak–Haziran 2025 katsayısı)")))
+        << e.mesaj().toStdString();
+  }
+  EXPECT_FALSE(kayitli(1, kAralikKismi));
+}
+
 TEST_F(EkDersHesabiTest, DecemberPartAfterLastDecembersSalaryHasNoExemptionLeft) {
   // Last December's salary used the whole exempt base and the whole gross minimum wage.
   const mvx::db::Database gy = bolunmusOcak(1, 2, [](const mvx::db::Database& g) {
