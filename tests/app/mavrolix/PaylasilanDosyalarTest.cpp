@@ -231,6 +231,8 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
       const std::string durumu = std::string(e.dosya) + " (" + e.ne + ") with " + adi(k);
       SCOPED_TRACE(durumu);
       gSuAn = durumu.c_str();
+      // Each case starts from the officer's own content, so a case that changed it is the one named.
+      mvx::test::writeBytes(disarisi(), kDisaridaki);
       const QString yer = yol(QString::fromUtf8(e.dosya));
       koy(k, yer);
       ::alarm(60);
