@@ -89,7 +89,7 @@ class PaylasilanDosyalar : public mvx::test::SablonluProgram {
     switch (k) {
       case Konan::DisaridakiDosyayaBag: ASSERT_TRUE(QFile::link(disarisi(), yer)) << yer.toStdString(); break;
       case Konan::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(yer).constData(), 0600), 0) << yer.toStdString(); break;
-      case Konan::SifirAygitinaBag: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), yer)); break;
+      case Konan::SifirAygitinaBag: ASSERT_TRUE(QFile::link(mvx::test::zeroDevice(aygitKlasoru_.path()), yer)); break;
     }
   }
   static bool hala(Konan k, const QString& yer) {
@@ -107,7 +107,7 @@ class PaylasilanDosyalar : public mvx::test::SablonluProgram {
     }
   }
 
-  QTemporaryDir disariKlasoru_;
+  QTemporaryDir disariKlasoru_, aygitKlasoru_;
 };
 
 TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryActionThatUsesIt) {

@@ -1,6 +1,7 @@
 // Grid files: round trips, shape, foreign files and the atomic replace.
 #include "platform/grid/GridFile.h"
 #include "platform/grid/Sheet.h"
+#include "support/FileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -315,7 +316,8 @@ TEST_F(GridFileTest, WhatIsPutInPlaceOfAGridFileIsRefusedNamedAndNeverFollowed) 
        [](mode_t m) { return S_ISLNK(m); }},
       {"a FIFO", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; },
        [](mode_t m) { return S_ISFIFO(m); }},
-      {"a link to /dev/zero", [](const QString& at) { return QFile::link("/dev/zero", at); },
+      {"a link to a device of zeros",
+       [&](const QString& at) { return QFile::link(mvx::test::zeroDevice(outsideDir.path()), at); },
        [](mode_t m) { return S_ISLNK(m); }},
   };
   std::signal(SIGALRM, gridWaited);
