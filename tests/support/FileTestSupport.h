@@ -35,7 +35,10 @@ inline QString zeroDevice(const QString& folder) {
 #ifdef __linux__
   const QString own = folder + QStringLiteral("/zero");
   struct stat st {};
-  if (::lstat(QFile::encodeName(own).constData(), &st) == 0 && S_ISCHR(st.st_mode)) return own;
+  if (::lstat(QFile::encodeName(own).constData(), &st) == 0) {
+    if (S_ISCHR(st.st_mode)) return own;
+    QFile::remove(own);  // a faulty writer replaced it: made anew, never the system's in its place
+  }
   if (::mknod(QFile::encodeName(own).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0) {
     const int fd = ::open(QFile::encodeName(own).constData(), O_RDONLY | O_CLOEXEC);
     char c = 1;

@@ -1,6 +1,6 @@
 // The files the program reads and writes at fixed names in its program folder and the institution
 // folders are input from the other users of the folder. Another user puts, in place of each, a link
-// to a file of the officer's outside the folder, a FIFO, or a link to /dev/zero; the action of the
+// to a file of the officer's outside the folder, a FIFO, or a link to a zero device; the action of the
 // program that reads or writes that file refuses it and names it, the officer's file keeps its
 // content, nothing waits for ever and nothing is read without bound.
 
@@ -45,7 +45,7 @@ const char* adi(Konan k) {
   switch (k) {
     case Konan::DisaridakiDosyayaBag: return "a link to the officer's file outside";
     case Konan::Fifo: return "a FIFO";
-    case Konan::SifirAygitinaBag: return "a link to /dev/zero";
+    case Konan::SifirAygitinaBag: return "a link to a zero device";
   }
   return "";
 }

@@ -29,7 +29,7 @@ const char* plantName(Plant p) {
     case Plant::LinkToFile: return "a link to a file outside";
     case Plant::DanglingLink: return "a link to nothing";
     case Plant::Fifo: return "a FIFO";
-    case Plant::LinkToDevice: return "a link to /dev/zero";
+    case Plant::LinkToDevice: return "a link to a zero device";
     case Plant::Folder: return "a folder";
   }
   return "";
