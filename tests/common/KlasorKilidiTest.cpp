@@ -7,10 +7,14 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/KlasorKilidi.h"
 #include "support/BirakilmisKilit.h"
+#include "support/FileTestSupport.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +100,52 @@ TEST(KlasorKilidi, ALockOfACopyRunningHereIsNamedNeverTakenOverAndOneOfACopyGone
   }
   Kilit ucuncu(yol);
   EXPECT_EQ(ucuncu.al(), Kilit::Durum::Alindi);
+}
+
+// The note beside a lock is a file of the shared folder: another user may put a link to a file of
+// the officer's, or a FIFO, at its name while the lock is held or left behind. Neither the lock's
+// release nor its takeover removes what was put there (it stays as the officer's trace), and the
+// file a link points to keeps its content.
+TEST(KlasorKilidi, WhatIsPutAtTheNoteStaysWhenTheLockIsReleasedOrTakenOver) {
+  struct Konan {
+    const char* ad;
+    std::function<void(const QString& disarisi, const QString& yer)> koy;
+    bool (*hala)(mode_t);
+  };
+  const std::vector<Konan> konanlar = {
+      {"a link to the officer's file", [](const QString& d, const QString& y) { ASSERT_TRUE(QFile::link(d, y)); },
+       [](mode_t m) { return S_ISLNK(m); }},
+      {"a FIFO",
+       [](const QString&, const QString& y) { ASSERT_EQ(::mkfifo(QFile::encodeName(y).constData(), 0600), 0); },
+       [](mode_t m) { return S_ISFIFO(m); }},
+  };
+  const QByteArray kDisaridaki = "memurun kendi dosyası\n";
+  for (const Konan& k : konanlar) {
+    for (const bool devralinan : {false, true}) {
+      SCOPED_TRACE(std::string(k.ad) + (devralinan ? ", a lock left on another computer taken over" : ", released"));
+      QTemporaryDir klasor, disari;
+      const QString yol = klasor.filePath(QStringLiteral("kurum.lock")), notu = yol + QStringLiteral(".not");
+      const QString disarisi = disari.filePath(QStringLiteral("memurun_dosyasi.txt"));
+      mvx::test::writeBytes(disarisi, kDisaridaki);
+      Kilit kilit(yol, {QStringLiteral("NUVEX")});
+      if (devralinan) {
+        mvx::test::kilitBirak(yol, BirakilanKilit::BaskaBilgisayar, {QStringLiteral("MEMUR2")});
+        QFile::remove(notu);
+        k.koy(disarisi, notu);
+        ASSERT_EQ(kilit.al(), Kilit::Durum::Belirsiz);
+        (void)kilit.devral();
+      } else {
+        ASSERT_EQ(kilit.al(), Kilit::Durum::Alindi);
+        QFile::remove(notu);
+        k.koy(disarisi, notu);
+      }
+      kilit.birak();
+      struct stat st {};
+      EXPECT_TRUE(::lstat(QFile::encodeName(notu).constData(), &st) == 0 && k.hala(st.st_mode))
+          << "what was put at the note stays, as the officer's trace";
+      EXPECT_EQ(mvx::test::readBytes(disarisi), kDisaridaki);
+    }
+  }
 }
 
 }  // namespace

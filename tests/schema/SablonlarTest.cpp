@@ -462,3 +462,24 @@ TEST_F(Sablonlar, APayrollDatabaseIsCurrentOnlyWhenItsOpeningCheckWouldChangeNot
 }
 
 }  // namespace
+
+// The templates a restore, the web payroll and the cash voucher take are the installation's: a file
+// of a template's name another user put in the shared program folder is never found, even where
+// the installation has none.
+TEST(SablonBul, TheSharedProgramFolderNeverGivesATemplate) {
+  QTemporaryDir kurulum, program;
+  const char* adlar[] = {"SABIT.MDX", "BORDRO.MDX", "Rapor.mdx", "WEBBORDRO.MDX"};
+  for (const char* ad : adlar) {
+    QFile f(program.filePath(QString::fromLatin1(ad)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("dikilen");
+  }
+  genelmodule::SablonKlasorleriniAyarla(QStringList{kurulum.path()});
+  for (const char* ad : adlar) EXPECT_EQ(Sema::SablonBul(program.path(), QString::fromLatin1(ad)), std::nullopt) << ad;
+  QFile f(kurulum.filePath(QStringLiteral("BORDRO.MDX")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(Sema::SablonBul(program.path(), QStringLiteral("BORDRO.MDX")),
+            std::optional<QString>(kurulum.filePath(QStringLiteral("BORDRO.MDX"))));
+  genelmodule::SablonKlasorleriniAyarla(std::nullopt);
+}

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -23,6 +25,32 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
 inline QByteArray readBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A device that gives zeros without end, for a test to put a link to in place of a file: a node of
+// its own in `folder` where this user may make one (root), else the system's /dev/zero. A link to
+// the system's own would let a faulty writer running as root rename a file over /dev/zero or remove
+// it; a user who may not make a node cannot do that to /dev either.
+inline QString zeroDevice(const QString& folder) {
+#ifdef __linux__
+  const QString own = folder + QStringLiteral("/zero");
+  struct stat st {};
+  if (::lstat(QFile::encodeName(own).constData(), &st) == 0) {
+    if (S_ISCHR(st.st_mode)) return own;
+    QFile::remove(own);  // a faulty writer replaced it: made anew, never the system's in its place
+  }
+  if (::mknod(QFile::encodeName(own).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0) {
+    const int fd = ::open(QFile::encodeName(own).constData(), O_RDONLY | O_CLOEXEC);
+    char c = 1;
+    const bool works = fd >= 0 && ::read(fd, &c, 1) == 1 && c == 0;
+    if (fd >= 0) ::close(fd);
+    if (works) return own;
+    QFile::remove(own);
+  }
+#else
+  (void)folder;
+#endif
+  return QStringLiteral("/dev/zero");
 }
 
 // Makes a folder refuse new and removed entries for its lifetime: by its permissions for an

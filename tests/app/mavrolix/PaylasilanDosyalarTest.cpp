@@ -1,6 +1,6 @@
 // The files the program reads and writes at fixed names in its program folder and the institution
 // folders are input from the other users of the folder. Another user puts, in place of each, a link
-// to a file of the officer's outside the folder, a FIFO, or a link to /dev/zero; the action of the
+// to a file of the officer's outside the folder, a FIFO, or a link to a zero device; the action of the
 // program that reads or writes that file refuses it and names it, the officer's file keeps its
 // content, nothing waits for ever and nothing is read without bound.
 
@@ -45,7 +45,7 @@ const char* adi(Konan k) {
   switch (k) {
     case Konan::DisaridakiDosyayaBag: return "a link to the officer's file outside";
     case Konan::Fifo: return "a FIFO";
-    case Konan::SifirAygitinaBag: return "a link to /dev/zero";
+    case Konan::SifirAygitinaBag: return "a link to a zero device";
   }
   return "";
 }
@@ -89,7 +89,7 @@ class PaylasilanDosyalar : public mvx::test::SablonluProgram {
     switch (k) {
       case Konan::DisaridakiDosyayaBag: ASSERT_TRUE(QFile::link(disarisi(), yer)) << yer.toStdString(); break;
       case Konan::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(yer).constData(), 0600), 0) << yer.toStdString(); break;
-      case Konan::SifirAygitinaBag: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), yer)); break;
+      case Konan::SifirAygitinaBag: ASSERT_TRUE(QFile::link(mvx::test::zeroDevice(aygitKlasoru_.path()), yer)); break;
     }
   }
   static bool hala(Konan k, const QString& yer) {
@@ -107,7 +107,7 @@ class PaylasilanDosyalar : public mvx::test::SablonluProgram {
     }
   }
 
-  QTemporaryDir disariKlasoru_;
+  QTemporaryDir disariKlasoru_, aygitKlasoru_;
 };
 
 TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryActionThatUsesIt) {
@@ -231,6 +231,8 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
       const std::string durumu = std::string(e.dosya) + " (" + e.ne + ") with " + adi(k);
       SCOPED_TRACE(durumu);
       gSuAn = durumu.c_str();
+      // Each case starts from the officer's own content, so a case that changed it is the one named.
+      mvx::test::writeBytes(disarisi(), kDisaridaki);
       const QString yer = yol(QString::fromUtf8(e.dosya));
       koy(k, yer);
       ::alarm(60);

@@ -1,13 +1,17 @@
 // Grid files: round trips, shape, foreign files and the atomic replace.
 #include "platform/grid/GridFile.h"
 #include "platform/grid/Sheet.h"
+#include "support/FileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace mvx::grid;
@@ -278,4 +282,66 @@ TEST_F(GridFileTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(readAll(file), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Fark.SS3"}));
+}
+
+namespace {
+
+const char* gGridCase = "";
+void gridWaited(int) {
+  const char text[] = "\na grid file's reader waited for ever on: ";
+  (void)!::write(2, text, sizeof text - 1);
+  (void)!::write(2, gGridCase, std::strlen(gGridCase));
+  (void)!::write(2, "\n", 1);
+  ::_exit(3);
+}
+
+}  // namespace
+
+// A grid file of a shared folder may be replaced by another user with a link to a grid of his own
+// elsewhere, a FIFO or a link to a device. Loading, peeking and saving each refuse it and name it
+// (nothing is read through the link, nothing waits on the FIFO, nothing is written through), the
+// sheet keeps what it held, and what was put there and what the link points to stay as they were.
+TEST_F(GridFileTest, WhatIsPutInPlaceOfAGridFileIsRefusedNamedAndNeverFollowed) {
+  QTemporaryDir outsideDir;
+  const QString outside = outsideDir.filePath("Maas.SS3");
+  const QByteArray kOutside = "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\tdışarıdaki\n";
+  writeAll(outside, kOutside);
+  struct Plant {
+    const char* name;
+    std::function<bool(const QString&)> put;
+    bool (*still)(mode_t);
+  };
+  const std::vector<Plant> plants = {
+      {"a link to a grid outside", [&](const QString& at) { return QFile::link(outside, at); },
+       [](mode_t m) { return S_ISLNK(m); }},
+      {"a FIFO", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; },
+       [](mode_t m) { return S_ISFIFO(m); }},
+      {"a link to a device of zeros",
+       [&](const QString& at) { return QFile::link(mvx::test::zeroDevice(outsideDir.path()), at); },
+       [](mode_t m) { return S_ISLNK(m); }},
+  };
+  std::signal(SIGALRM, gridWaited);
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.name);
+    gGridCase = p.name;
+    const QString at = path("Maas.SS3");
+    QFile::remove(at);
+    ASSERT_TRUE(p.put(at));
+    ::alarm(60);
+    Sheet sheet(2, 2);
+    sheet.setText(1, 1, "önceki");
+    QString loadError, saveError;
+    EXPECT_EQ(loadGridFile(at, sheet, &loadError), GridFileStatus::IoError);
+    EXPECT_EQ(sheet.text(1, 1), "önceki");
+    EXPECT_EQ(sheet.maxRows(), 2);
+    EXPECT_TRUE(loadError.contains(QDir::toNativeSeparators(at))) << loadError.toStdString();
+    EXPECT_FALSE(peekGridFileShape(at));
+    EXPECT_FALSE(saveGridFile(sheet, at, GridFileContent::Data, &saveError));
+    EXPECT_TRUE(saveError.contains(QDir::toNativeSeparators(at))) << saveError.toStdString();
+    ::alarm(0);
+    struct stat st {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(at).constData(), &st) == 0 && p.still(st.st_mode));
+    EXPECT_EQ(readAll(outside), kOutside);
+  }
+  std::signal(SIGALRM, SIG_DFL);
 }

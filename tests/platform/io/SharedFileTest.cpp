@@ -29,7 +29,7 @@ const char* plantName(Plant p) {
     case Plant::LinkToFile: return "a link to a file outside";
     case Plant::DanglingLink: return "a link to nothing";
     case Plant::Fifo: return "a FIFO";
-    case Plant::LinkToDevice: return "a link to /dev/zero";
+    case Plant::LinkToDevice: return "a link to a zero device";
     case Plant::Folder: return "a folder";
   }
   return "";
@@ -46,7 +46,7 @@ class SharedFileTest : public ::testing::Test {
       case Plant::LinkToFile: EXPECT_TRUE(QFile::link(outside(), at)); break;
       case Plant::DanglingLink: EXPECT_TRUE(QFile::link(outside() + QStringLiteral(".yok"), at)); break;
       case Plant::Fifo: EXPECT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0); break;
-      case Plant::LinkToDevice: EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at)); break;
+      case Plant::LinkToDevice: EXPECT_TRUE(QFile::link(mvx::test::zeroDevice(outsideDir_.path()), at)); break;
       case Plant::Folder: EXPECT_TRUE(QDir().mkdir(at)); break;
     }
     return at;

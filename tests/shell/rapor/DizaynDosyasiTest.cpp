@@ -127,13 +127,14 @@ TEST(DizaynDosyasi, OnlyTheUsersOwnPrivatePlainFileIsRead) {
   const QString buyuk = klasor.filePath("buyuk.txt");
   mvx::test::writeBytes(buyuk, metin + QByteArray(DizaynDosyasi::kEnBuyukBoy, ' '));
   QFile::setPermissions(buyuk, QFile::ReadOwner | QFile::WriteOwner);
+  const QString aygit = mvx::test::zeroDevice(klasor.path());
   struct Vaka {
     QString yol;
     const char* neden;
   } vakalar[] = {{baglanti, "açılamadı"},
                  {acik, "özel bir dosya değil"},
                  {fifo, "düz bir dosya değil"},
-                 {QStringLiteral("/dev/zero"), "düz bir dosya değil"},
+                 {aygit, "düz bir dosya değil"},
                  {buyuk, "beklenenden büyük"}};
   for (const Vaka& v : vakalar) {
     SCOPED_TRACE(v.yol.toStdString());
