@@ -780,6 +780,8 @@ TEST_F(XlsxOkuyucuTest, AnXlsReaderAnswerBeyondWhatASheetHoldsIsRefused) {
 
   EXPECT_EQ(cevap(0, 8, {{65537, 1}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
   EXPECT_EQ(cevap(0, 8, {{1, 257}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
+  EXPECT_EQ(cevap(0, 8, {{0, 1}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
+  EXPECT_EQ(cevap(0, 8, {{1, 0}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
   EXPECT_EQ(cevap(6, 7, {}, {}).status, SheetReadStatus::Damaged);
   const SheetReadResult eski = cevap(6, 4, {}, {});
   EXPECT_EQ(eski.status, SheetReadStatus::OldFormat);
