@@ -962,6 +962,23 @@ TEST_F(NumaraKaymasiYok, APersonKeyedWriteWithNothingMovedIsWritten) {
   EXPECT_THROW(Personel::AkrabalariKaydet(bordro(), {}, 2, {}), Numaralama::NumaraKaydi);
 }
 
+// A person without an identity number is found by his name as the lists show it: in Turkish
+// capitals or not, with blanks around or between its words; a second person of that name makes it
+// prove nothing, however he is written.
+TEST_F(NumaraKaymasiYok, APersonIsFoundByHisNameAsTheListsShowIt) {
+  for (int no = 1; no <= 3; ++no) kisiEkle(bordro(), no, {1, 2, 3});
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ŞİRİN ', Per_Soyad = 'IŞIK', "
+                                           "Per_TcKimlikNo = NULL WHERE Per_Sira_No = 2"));
+  const Cakisma::Kisi listede = Cakisma::KisiYap(2, 3, {}, QStringLiteral("Şirin"), QStringLiteral("Işık"));
+  EXPECT_EQ(Numaralama::NeredeBul(bordro(), listede), 2);
+  EXPECT_TRUE(Numaralama::KisiYukle(bordro(), 2, 3).kisiler.value(0).adTek);
+
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'şirin', Per_Soyad = ' ışık', "
+                                           "Per_TcKimlikNo = NULL WHERE Per_Sira_No = 3"));
+  EXPECT_EQ(Numaralama::NeredeBul(bordro(), listede), std::nullopt);
+  EXPECT_FALSE(Numaralama::KisiYukle(bordro(), 2, 3).kisiler.value(0).adTek);
+}
+
 // A restore puts back a file whose generation may be the very one a screen loaded: the put-back
 // raises it above both, so a write that carried only the generation is refused too.
 TEST_F(NumaraKaymasiYok, ARestoreMovesTheGenerationPastBothFiles) {

@@ -159,6 +159,15 @@ TEST_F(EkDersExcelTest, RowsAreReadAndMatchedUntilThreeEmptyNames) {
   sahte.close();
   EXPECT_EQ(ExcelDosyasiniOku(bordro(), 1, k, {}, girisler, false, sahte.fileName()).durum,
             ExcelOkumaSonucu::Durum::Okunamadi);
+  // An Excel 4.0 sheet (its own BOF, then EOF) is refused by what it is.
+  QFile eski(yol("eski.xls"));
+  ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+  eski.write(QByteArray::fromHex("09040600000010000000" "0a000000"));
+  eski.close();
+  const ExcelOkumaSonucu e = ExcelDosyasiniOku(bordro(), 1, k, {}, girisler, false, eski.fileName());
+  EXPECT_EQ(e.durum, ExcelOkumaSonucu::Durum::EskiBicim);
+  EXPECT_EQ(OkumaHatasi(e.durum, eski.fileName(), QStringLiteral("Worksheet1"), e.eskiBicim),
+            s("\"eski.xls\": Excel 4.0 biçimindeki çalışma kitabı okunamaz; lütfen .xlsx olarak kaydediniz."));
   EXPECT_EQ(OkumaHatasi(ExcelOkumaSonucu::Durum::SayfaYok, kitapYolu(), a.Sayfa),
             s("\"ekders.xlsx\" dosyasında \"Sayfa9\" çalışma sayfası yok."));
 }

@@ -488,6 +488,10 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
        {{1, 1, 10}, {1, 2, -5}, {1, 3, 10}, {1, 4, -5}, {1, 5, 10}}},
       {"a ninth weekday", {}, 0, true, "AD1 SOYAD1: haftalık programda bilinmeyen gün var (", 0,
        {{1, 1, 5}, {1, 9, 5}}},
+      // 27 days of 24 and four Tuesdays of -5: 628 hours, above the bound, yet no question is
+      // asked about hours the rule refuses.
+      {"24 a day but -5 on Tuesdays", {}, 0, true, "AD1 SOYAD1: saat eksi olamaz (Salı ", 0,
+       {{1, 1, 24}, {1, 2, -5}, {1, 3, 24}, {1, 4, 24}, {1, 5, 24}, {1, 6, 24}, {1, 7, 24}}},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.durum);

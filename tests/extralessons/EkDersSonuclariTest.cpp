@@ -92,6 +92,57 @@ TEST_F(EkDersSonuclariTest, DetailAndDayRowsHoldOnlyKindsAndDaysWithHours) {
   EXPECT_FALSE(EKDERS_HESAPLARI_DOLDUR(bordro(), l, 8)) << "a person without a result";
 }
 
+// What is paid is what the rows hold: the day rows are written only when a kind's hours are the
+// sum of its days, none below 0, and the detail rows only with no kind below 0. Anything else is
+// refused by name and the person's earlier rows stay (kind 1: 2 + 3 = 5 hours).
+TEST_F(EkDersSonuclariTest, TheWritersRefuseHoursTheirRowsWouldNotAddUpTo) {
+  k.Turler[0].SaatToplami = 5;
+  k.Turler[0].GunSaatleri[0] = 2;
+  k.Turler[0].GunSaatleri[1] = 3;
+  kisiBiriminde([&] {
+    EkdersDetaylariYaz(bordro(), k, 7);
+    EkdersSaatleriYaz(bordro(), k, 7);
+  });
+  const struct {
+    const char* durum;
+    bool gunler;                      // the day writer; else the detail writer
+    int toplam;                       // kind 1's hours
+    std::vector<std::pair<int, int>> gunSaatleri;  // {day index, hours} of kind 1
+    const char* ret;
+  } durumlar[] = {
+      {"10, -5, 10, -5, 10 paid as 20", true, 20, {{0, 10}, {1, -5}, {2, 10}, {3, -5}, {4, 10}},
+       "7 numaralı personelin Tür 1 ek ders saatleri yazılmadı (gün saati eksi)."},
+      {"days of 8 hours under a total of 9", true, 9, {{0, 4}, {1, 4}},
+       "7 numaralı personelin Tür 1 ek ders saatleri yazılmadı (günler 8 saat, toplam 9 saat)."},
+      {"days of 8 hours under a total of 0", true, 0, {{0, 4}, {1, 4}},
+       "7 numaralı personelin Tür 1 ek ders saatleri yazılmadı (günler 8 saat, toplam 0 saat)."},
+      {"a total of -5", false, -5, {},
+       "7 numaralı personelin Tür 1 ek ders saatleri yazılmadı (saat eksi)."},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    EkDersDonemBilgisi r = EkDersAyiniYukle(durum().donem, 3);
+    r.Turler[0].SaatToplami = d.toplam;
+    for (const auto& [gun, saat] : d.gunSaatleri) r.Turler[0].GunSaatleri[std::size_t(gun)] = saat;
+    QString ret;
+    try {
+      kisiBiriminde([&] {
+        if (d.gunler)
+          EkdersSaatleriYaz(bordro(), r, 7);
+        else
+          EkdersDetaylariYaz(bordro(), r, 7);
+      });
+    } catch (const IsHatasi& e) {
+      ret = e.mesaj();
+    }
+    EXPECT_EQ(ret, s(d.ret));
+    EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 7"), 2);
+    EXPECT_EQ(say("SELECT SUM(SaatToplami) FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 7"), 5);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 3 AND Per_Sira_No = 7"), 1);
+    EXPECT_EQ(say("SELECT SUM(SaatToplami) FROM Ekders_Detaylari WHERE Per_Ay = 3 AND Per_Sira_No = 7"), 5);
+  }
+}
+
 TEST_F(EkDersSonuclariTest, HoursEnteredAsTotalsLoadWithEmptyDays) {
   k.Turler[1].SaatToplami = 12;
   kisiBiriminde([&] { EkdersDetaylariYaz(bordro(), k, 4); });

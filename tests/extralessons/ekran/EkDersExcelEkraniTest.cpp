@@ -331,6 +331,37 @@ TEST_F(EkDersExcelEkraniTest, APersonsRowTheReaderRefusedRefusesHisOtherRows) {
   EXPECT_EQ(saat(1), 9) << "his earlier hours stay";
 }
 
+// KAYIT is one unit of work: the database failing at the second person keeps nothing of the save,
+// the first person's earlier hours and result included, and the officer is told so by name.
+TEST_F(EkDersExcelEkraniTest, ASaveTheDatabaseFailsAtOnePersonKeepsNothingAndSaysSo) {
+  kisiYaz(2, 2, {{"Per_Ad", s("VELİ")}, {"Per_Soyad", s("KAYA")}});
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("CREATE TRIGGER dur BEFORE INSERT ON Ekders_Detaylari WHEN NEW.Per_Sira_No = 2 "
+                     "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+  FormDriver d(&f);
+  karsilik(f, 1, s("01-Gündüz"));
+  f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
+  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
+  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  const mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
+  ASSERT_EQ(g.maxRows(), 2);
+  ASSERT_EQ(g.text(2, 4), "2") << "VELİ KAYA is found";
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  const mvx::ui::MessageRequest& m = answers().messages().back().request;
+  EXPECT_TRUE(m.text.startsWith(
+      s("Ek ders saatleri kaydedilemedi; hiçbir kişinin saatleri değişmedi.\n\nExcel satır 5 (VELİ KAYA): ")))
+      << m.text.toStdString();
+  EXPECT_EQ(m.icon, mvx::ui::Icon::Critical);
+  EXPECT_EQ(saat(1), 9) << "AHMET YILMAZ's earlier hours stay";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 1")), 1)
+      << "and his result";
+  EXPECT_FALSE(bordro().inTransaction());
+}
+
 TEST_F(EkDersExcelEkraniTest, WithoutTheWriteRightNothingIsStoredAndLeavingUnstoredRowsAsks) {
   Frm_Excel_Ekders_Aktarimi f(excelIstegi(false));
   FormDriver d(&f);

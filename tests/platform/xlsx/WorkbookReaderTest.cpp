@@ -190,6 +190,8 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
       {"row 1048577 given", "<row r=\"1048577\"><c><v>1</v></c></row>"},
       {"a row counted on past 1048576", "<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>2</v></c></row>"},
       {"a row number that is none", "<row r=\"dört\"><c><v>1</v></c></row>"},
+      {"row 0 given", "<row r=\"0\"><c><v>1</v></c></row>"},
+      {"row -3 given", "<row r=\"4\"><c r=\"A4\"><v>1</v></c></row><row r=\"-3\"><c><v>2</v></c></row>"},
       {"a column counted on past XFD", "<row r=\"4\"><c r=\"XFD4\"><v>1</v></c><c><v>2</v></c></row>"},
       {"a cell address beyond XFD", "<row r=\"4\"><c r=\"XFE4\"><v>1</v></c></row>"},
   };
@@ -778,6 +780,8 @@ TEST_F(XlsxOkuyucuTest, AnXlsReaderAnswerBeyondWhatASheetHoldsIsRefused) {
 
   EXPECT_EQ(cevap(0, 8, {{65537, 1}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
   EXPECT_EQ(cevap(0, 8, {{1, 257}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
+  EXPECT_EQ(cevap(0, 8, {{0, 1}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
+  EXPECT_EQ(cevap(0, 8, {{1, 0}}, QStringLiteral("x")).status, SheetReadStatus::Damaged);
   EXPECT_EQ(cevap(6, 7, {}, {}).status, SheetReadStatus::Damaged);
   const SheetReadResult eski = cevap(6, 4, {}, {});
   EXPECT_EQ(eski.status, SheetReadStatus::OldFormat);
