@@ -37,7 +37,9 @@
 namespace {
 
 // Where the officer leaves the screen before each change: moved to the right (beyond the screen's
-// edge), made small at the top left, maximised, moved and made large.
+// edge), made small at the top left, maximised, moved and made large, made larger than most
+// screens' least size with its right part beyond the screen's edge (a screen nearly as wide as the
+// screen, as the bank list, often stands so).
 struct Yer {
   const char* ne;
   QRect yer;  // empty: maximised
@@ -48,6 +50,7 @@ const Yer kYerler[] = {
     {"maximised", QRect()},
     {"moved down and large", QRect(200, 150, 1100, 560)},
     {"moved to the right again", QRect(700, 40, 640, 480)},
+    {"large and partly beyond the right edge", QRect(150, 60, 1300, 640)},
 };
 
 // The visible windows of the program but the main window and those open before.
@@ -111,6 +114,7 @@ class KurumDegisimiTesti : public mvx::test::SablonluProgram {
       }
       mvx::ui::test::processEvents();
       const QRect ekranYeri = ekran->geometry();
+      const bool buyukKaldi = ekran->isMaximized();  // a screen that will be nothing but maximised
       const QRect cerceve = ekran->frameGeometry();
       mvx::ui::FormBehavior* davranis = mvx::ui::FormBehavior::of(ekran);
       if (davranis && davranis->hasSaveHandler() && !bagimsiz) {
@@ -150,17 +154,21 @@ class KurumDegisimiTesti : public mvx::test::SablonluProgram {
       if (!bagimsiz) {
         EXPECT_FALSE(ekran && ekran->isVisible()) << "the screen of the other school is closed";
       }
-      // Opened anew as it was left: its size and place, give or take what keeping it whole on the
-      // screen with a window frame asks (its least size, the frame's room).
-      if (QWidget* yeni = acikEkran(formAdi_, &ana); yeni && !bagimsiz && yer.yer.isValid()) {
+      // Opened anew as it was left: its size, give or take what its layout asks (its least size),
+      // and to the pixel its place where the officer could take it by its title bar (the bar's
+      // middle on the free area; without a window frame a bar of 32 pixels is allowed for), also
+      // partly beyond an edge. A place out of that reach is moved in, the whole frame on the screen.
+      if (QWidget* yeni = acikEkran(formAdi_, &ana); yeni && !bagimsiz && yer.yer.isValid() && !buyukKaldi) {
         constexpr int kPay = 48;
         const QRect alan = yeni->screen()->availableGeometry();
         const QRect g = yeni->geometry();
         const QSize beklenen = ekranYeri.size().expandedTo(yeni->minimumSize());
         EXPECT_LE(std::abs(g.width() - beklenen.width()), kPay) << "as wide as it was";
         EXPECT_LE(std::abs(g.height() - beklenen.height()), kPay) << "as high as it was";
-        if (alan.contains(cerceve)) {
-          EXPECT_LE((g.topLeft() - ekranYeri.topLeft()).manhattanLength(), kPay) << "where it was";
+        const int baslikYuksekligi = ekranYeri.top() > cerceve.top() ? ekranYeri.top() - cerceve.top() : 32;
+        const QPoint baslik(ekranYeri.left() + ekranYeri.width() / 2, ekranYeri.top() - (baslikYuksekligi + 1) / 2);
+        if (alan.contains(baslik)) {
+          EXPECT_EQ(g.topLeft(), ekranYeri.topLeft()) << "where it was, to the pixel";
         } else {
           EXPECT_TRUE(alan.contains(g.topLeft())) << "moved in onto the screen";
           if (g.width() <= alan.width() && g.height() <= alan.height()) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -170,6 +171,47 @@ class KeepPlace : public QObject {
   QRect place_;
 };
 
+// A window given a place partly beyond the edges of the free area: a window system may move a
+// window it maps wholly onto the screen, yet takes such a place for a window already on the
+// screen (as the officer's own drag). Its moves away from the place within a moment of the show
+// (a few at most: the mapping's own) are taken back; the watch then ends.
+class HoldPlaceOnMap : public QObject {
+ public:
+  HoldPlaceOnMap(QWidget* window, const QRect& place) : QObject(window), window_(window), place_(place) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::Show) {
+      shown_ = true;
+      QTimer::singleShot(kMoment, this, [this] { end(); });
+    } else if (shown_ && event->type() == QEvent::Move && window_->pos() != place_.topLeft() && !pending_ &&
+               !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+      pending_ = true;
+      QMetaObject::invokeMethod(this, [this] {
+        pending_ = false;
+        if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+          window_->setGeometry(place_);
+        if (++takenBack_ >= kTimes) end();
+      }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kMoment = 1500;  // ms
+  static constexpr int kTimes = 3;
+  void end() {
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+  QWidget* window_;
+  QRect place_;
+  bool shown_ = false;
+  bool pending_ = false;
+  int takenBack_ = 0;
+};
+
 }  // namespace
 
 void placeWhenShown(QWidget* window, const QWidget* over) {
@@ -218,7 +260,13 @@ void placeAt(QWidget* window, const QRect& geometry, const QMargins& frame) {
   if (m.isNull()) m = QMargins(8, 32, 8, 8);
   QSize size = geometry.size().expandedTo(window->minimumSize());
   QPoint at = geometry.topLeft();
-  if (const QRect area = availableArea(window); area.isValid()) {
+  // A place where the officer can take the window by its title bar (the bar's middle on the free
+  // area) is one it had on this screen: kept as it was, also where part of it was beyond an edge.
+  // Only a place out of reach is moved in.
+  const QRect area = availableArea(window);
+  const QPoint titleBar(at.x() + size.width() / 2, at.y() - (m.top() + 1) / 2);
+  const bool beyondAnEdge = area.isValid() && area.contains(titleBar) && !area.contains(QRect(at, size).marginsAdded(m));
+  if (area.isValid() && !area.contains(titleBar)) {
     const QRect inner = area.marginsRemoved(m);
     size = size.boundedTo(inner.size()).expandedTo(window->minimumSize());
     // Its whole frame in the free area (its top left corner first when it is larger).
@@ -234,6 +282,12 @@ void placeAt(QWidget* window, const QRect& geometry, const QMargins& frame) {
         pending->deleteLater();
       }
     window->installEventFilter(new KeepPlace(window, window->geometry()));
+    for (QObject* child : window->children())
+      if (auto* pending = dynamic_cast<HoldPlaceOnMap*>(child)) {
+        window->removeEventFilter(pending);
+        pending->deleteLater();
+      }
+    if (beyondAnEdge) window->installEventFilter(new HoldPlaceOnMap(window, window->geometry()));
   }
 }
 

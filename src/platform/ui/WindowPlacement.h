@@ -26,8 +26,10 @@ namespace mvx::ui {
 void placeWhenShown(QWidget* window, const QWidget* over = nullptr);
 
 // Gives a window the place and size it had (a screen opened anew after a change of the period),
-// kept on the screen: no larger than the screen's free area (yet as large as its layout needs),
-// and moved in so that the whole window is visible. Given before the window is shown, it takes the
+// as it was wherever the officer can take it by its title bar (the bar's middle on the screen's
+// free area), also partly beyond an edge; a place out of that reach is kept on the screen: no
+// larger than the free area (yet as large as its layout needs), and moved in so that the whole
+// window is visible. Given before the window is shown, it takes the
 // place of the placement when shown; placeWhenShown (a form centring itself when made or shown)
 // leaves a window so placed where it is, and a form that maximises itself when shown is kept at
 // the place through that first show.

@@ -73,8 +73,7 @@ frmTerfi::frmTerfi(const EkranIstegi& istek, QWidget* parent)
     Terfi::setIlkAyArtisVar(true);
     close();
   });
-  PersonelListesiniDoldur();
-  kisiyiSec(1);
+  PersonelTerfiYukle(Liste::IlkKisiyle);
   yukleniyor_ = false;
 }
 
@@ -197,8 +196,7 @@ QWidget* frmTerfi::dugmePaneli() {
   });
   connect(chkTerfisiOlanlar_, &QCheckBox::clicked, this, [this] {
     if (!izgaraDegisiklikleriniBirak()) return;
-    PersonelListesiniDoldur();
-    kisiyiSec(1);
+    PersonelTerfiYukle(Liste::IlkKisiyle);
   });
   return fraButonlar;
 }
@@ -459,6 +457,11 @@ void frmTerfi::kisiyiSec(int satir) {
       if (kisiTablosu_.text(r, kNo).toInt() == PerNo_) vspPersonel_->setActiveCell(r, vspPersonel_->activeCol());
     return;
   }
+  satirinKisisi(satir);
+  PersonelTerfiYukle();
+}
+
+void frmTerfi::satirinKisisi(int satir) {
   if (satir >= 1 && satir <= kisiTablosu_.maxRows()) {
     PerNo_ = kisiTablosu_.text(satir, kNo).toInt();
     PerAdiSoyadi_ = kisiTablosu_.text(satir, kAdi).trimmed();
@@ -475,7 +478,6 @@ void frmTerfi::kisiyiSec(int satir) {
     break;
   }
   if (PerNo_ == 0) kisi_ = {};
-  PersonelTerfiYukle();
 }
 
 void frmTerfi::bosalt() {
@@ -529,11 +531,17 @@ void frmTerfi::gosterSatir(int n, const Terfi::TerfiSatiri& s) {
   for (QLineEdit* e : {k.derece, k.kademe, k.emekliDerece, k.emekliKademe, k.kidem}) e->setModified(false);
 }
 
-void frmTerfi::PersonelTerfiYukle() {
+void frmTerfi::PersonelTerfiYukle(Liste liste) {
   const bool eski = yukleniyor_;
   yukleniyor_ = true;
   bosalt();
   d_.reset();
+  bool listeOkundu = false;
+  if (liste != Liste::Kalsin) {
+    PersonelListesiniDoldur();
+    listeOkundu = true;
+    if (liste == Liste::IlkKisiyle) satirinKisisi(1);
+  }
   QList<Terfi::TerfiSonucu> sonuclar;
   Numaralama::KisiYeri yer;
   const QString rutin = kRutinOnEki + QStringLiteral("PersonelTerfiYukle");
@@ -554,8 +562,14 @@ void frmTerfi::PersonelTerfiYukle() {
     if (d_) d_->AdSoyad = PerAdiSoyadi_;
     if (!yer.no) sonuclar.clear();
     kisiyiIzle(yer);
+    // The list's numbers moved too: it is read anew and shows him where he is now.
+    if (!listeOkundu) PersonelListesiniDoldur();
   }
   if (d_ && !d_->Yukleme.kisiler.isEmpty()) kisi_ = d_->Yukleme.kisiler.front();
+  // The cursor on his row.
+  for (int r = 1; r <= kisiTablosu_.maxRows(); ++r)
+    if (PerNo_ > 0 && kisiTablosu_.text(r, kNo).toInt() == PerNo_ && vspPersonel_->activeRow() != r)
+      vspPersonel_->setActiveCell(r, std::max<int>(kNo, vspPersonel_->activeCol()));
   txtAdiSoyadi_->setText(PerAdiSoyadi_);
   if (d_) {
     const Terfi::Degerler& e = d_->Eski;
@@ -601,18 +615,6 @@ void frmTerfi::kisiyiIzle(const Numaralama::KisiYeri& yer) {
     PerAdiSoyadi_.clear();
     kisi_ = {};
   }
-  // The list's numbers moved too: it is loaded anew and shows him where he is now.
-  listeyiYenile();
-}
-
-void frmTerfi::listeyiYenile() {
-  const bool eski = yukleniyor_;
-  yukleniyor_ = true;
-  PersonelListesiniDoldur();
-  for (int r = 1; r <= kisiTablosu_.maxRows(); ++r)
-    if (PerNo_ > 0 && kisiTablosu_.text(r, kNo).toInt() == PerNo_)
-      vspPersonel_->setActiveCell(r, std::max<int>(kNo, vspPersonel_->activeCol()));
-  yukleniyor_ = eski;
 }
 
 // ---- the plan ----
@@ -740,11 +742,12 @@ void frmTerfi::CmdHesaplat_Click() {
     istek.kisiler << Terfi::HesapKisisi{kisiTablosu_.text(r, kNo).toInt(), kisiTablosu_.text(r, kAdi).trimmed(),
                                         kisiTablosu_.text(r, kBesSirketi).toInt(),
                                         MGenel::NullToCurrency(kisiTablosu_.text(r, kBesOrani))};
+  bool tamam = false;
+  Terfi::HesapRaporu rapor;
   if (!istek.kisiler.isEmpty()) {
     const Donem donem = durum().donem;
     mvx::arkaplan::EsZamanliIlerleme ilerleme;
     mvx::arkaplan::ArkaPlanIsi is;
-    Terfi::HesapRaporu rapor;
     auto* butonu = findChild<QPushButton*>(QStringLiteral("CmdHesaplat"));
     ilerleme_->calistir(butonu, [&] {
       QTimer saat;
@@ -762,20 +765,16 @@ void frmTerfi::CmdHesaplat_Click() {
       saat.stop();
       return true;
     });
-    const bool tamam =
-        Komut::Calistir(kRutinOnEki + QStringLiteral("CmdHesaplat_Click"), [&] { is.hataVarsaAt(); },
-                        Komut::HataDavranisi::Uyari, this);
-    if (tamam) {
-      rapor_ = rapor;
-      // Persons passed over (their numbers moved since the list was read): the list is read anew
-      // first, so that the officer can tick them where they are now.
-      if (!rapor.gecilenler.isEmpty()) listeyiYenile();
-      if (!rapor.metin(kListeYenilendi).isEmpty())
-        ui::info(rapor.metin(kListeYenilendi), QStringLiteral("Terfi Hesabı"), this);
-    }
+    tamam = Komut::Calistir(kRutinOnEki + QStringLiteral("CmdHesaplat_Click"), [&] { is.hataVarsaAt(); },
+                            Komut::HataDavranisi::Uyari, this);
+    if (tamam) rapor_ = rapor;
   }
-  // The person under the cursor with the fresh results.
-  PersonelTerfiYukle();
+  // The person under the cursor with the fresh results; with persons passed over (their numbers
+  // moved since the list was read) the list read anew, so that the officer can tick them where
+  // they are now. The report comes after, over the screen as it now is.
+  PersonelTerfiYukle(tamam && !rapor.gecilenler.isEmpty() ? Liste::Yenilensin : Liste::Kalsin);
+  if (tamam && !rapor.metin(kListeYenilendi).isEmpty())
+    ui::info(rapor.metin(kListeYenilendi), QStringLiteral("Terfi Hesabı"), this);
 }
 
 bool frmTerfi::CmdKaydet_Click() {
@@ -813,11 +812,10 @@ void frmTerfi::cmdTerfiSil_Click() {
   const bool tamam = Komut::Calistir(kRutinOnEki + QStringLiteral("cmdTerfiSil_Click"),
                                      [&] { sonuc = Terfi::TerfileriSil(durum().donem, yukleme_, kisiler); },
                                      Komut::HataDavranisi::Uyari, this);
-  if (tamam && !sonuc.gecilenler.isEmpty()) listeyiYenile();
+  izgaraDegisti_ = false;
+  PersonelTerfiYukle(tamam && !sonuc.gecilenler.isEmpty() ? Liste::Yenilensin : Liste::Kalsin);
   if (tamam && !sonuc.metin(kListeYenilendi).isEmpty())
     ui::warning(sonuc.metin(kListeYenilendi), QStringLiteral("Uyarı"), this);
-  izgaraDegisti_ = false;
-  PersonelTerfiYukle();
 }
 
 void frmTerfi::cmdSatirEkle_Click() {

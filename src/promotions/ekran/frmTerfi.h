@@ -60,10 +60,17 @@ class frmTerfi : public QDialog {
     mvx::ui::MaskedDateEdit *tarFiili = nullptr, *tarEmekli = nullptr, *tarKidem = nullptr;
   };
 
-  void PersonelListesiniDoldur();
   // Takes the person of the list's row (1-based) as the current person and loads it.
   void kisiyiSec(int satir);
-  void PersonelTerfiYukle();
+  // What the showing of the person does with the list: leaves it, reads it anew (keeping the
+  // person on the screen), or reads it anew and takes its first row's person.
+  enum class Liste { Kalsin, Yenilensin, IlkKisiyle };
+  // The one routine that shows a person: every panel emptied, the person list read anew when
+  // `liste` asks or when the person on the screen moved or is gone (found first wherever his
+  // number is now), the cursor put on his row and the panels filled with his data. The list is
+  // read nowhere else, so it never stands beside another person's panels, not even while a
+  // message is on the screen.
+  void PersonelTerfiYukle(Liste liste = Liste::Kalsin);
   // Writes the plan from the panels, then loads the person again. False when refused.
   bool TerfiPlaniKaydet();
   void CmdHesaplat_Click();
@@ -101,10 +108,12 @@ class frmTerfi : public QDialog {
   void terfiTarihiBirakildi(int n, int tur);
   bool izgaraDegisiklikleriniBirak();
   void AySabitleriniOku();
-  // The current person moved or is gone (`yer`): the list loaded anew, his row (if any) current.
+  // The current person moved or is gone (`yer`): his number now, or nobody.
   void kisiyiIzle(const Numaralama::KisiYeri& yer);
-  // The person list read anew (numbers another copy moved), the person on the screen kept selected.
-  void listeyiYenile();
+  // The person list read from the month (within PersonelTerfiYukle only).
+  void PersonelListesiniDoldur();
+  // The person of the list's row taken as the current person (nobody outside the list).
+  void satirinKisisi(int satir);
   QList<qint32> isaretliler() const;
 
   EkranHaklari haklar_;

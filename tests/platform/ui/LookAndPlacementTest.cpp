@@ -230,6 +230,41 @@ TEST(PlaceAt, APlaceAWindowHadIsKeptToThePixelHoweverOftenItIsGiven) {
   EXPECT_EQ(disarida.geometry(), QRect(area.right() - 300, area.bottom() - 200 - 3, 300, 200));
 }
 
+// A window the officer left partly beyond the right or bottom edge, or larger than the free area,
+// its title bar still within reach, comes back as it was: a screen nearly as wide as the screen
+// is not moved in by what stood beyond the edge. One whose title bar is out of reach (above the
+// top, below the bottom, beyond an edge by more than half) is moved in whole.
+TEST(PlaceAt, APlaceWithinReachOfItsTitleBarIsKeptEvenBeyondAnEdge) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QMargins frame(1, 20, 1, 4);
+  const QSize boyut(area.width() - 60, area.height() / 2);
+  const QRect kalanlar[] = {
+      {QPoint(area.left() + 100, area.top() + 40), boyut},                     // 41 pixels beyond the right edge
+      {QPoint(area.left() + 20, area.bottom() - boyut.height() + 30), boyut},  // its bottom 30 beyond
+      {QPoint(area.left() - 200, area.top() + 60), boyut},                     // its left beyond the left edge
+      {QPoint(area.left() + 1, area.top() + 20), area.size() + QSize(40, 40)}, // larger than the area
+  };
+  for (const QRect& yer : kalanlar) {
+    QDialog w;
+    placeAt(&w, yer, frame);
+    EXPECT_EQ(w.geometry(), yer);
+  }
+  const struct {
+    QRect yer, beklenen;
+  } tasinanlar[] = {
+      {{QPoint(area.left() + 40, area.top() + 5), boyut}, {QPoint(area.left() + 40, area.top() + 20), boyut}},  // title above the top
+      {{QPoint(area.right() - boyut.width() / 2 + 10, area.top() + 40), boyut},
+       {QPoint(area.right() - 1 - boyut.width() + 1, area.top() + 40), boyut}},  // more than half beyond the right
+      {{QPoint(area.left() + 40, area.bottom() + 30), boyut},
+       {QPoint(area.left() + 40, area.bottom() - 4 - boyut.height() + 1), boyut}},  // below the bottom
+  };
+  for (const auto& t : tasinanlar) {
+    QDialog w;
+    placeAt(&w, t.yer, frame);
+    EXPECT_EQ(w.geometry(), t.beklenen) << t.yer.x() << "," << t.yer.y();
+  }
+}
+
 TEST(BoxWidth, ABoxIsAsWideAsItsLongestValue) {
   QDialog form;
   new FormBehavior(&form);

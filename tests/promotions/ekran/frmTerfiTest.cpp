@@ -382,6 +382,68 @@ TEST_F(FrmTerfiNumaraKaymasi, AfterTheRunsRefusalTheNewRowHoldsNothingOfThePerso
   EXPECT_TRUE(d.get<QLineEdit>("txtYeniFiiliDerece_0").isEnabled());
 }
 
+// Zeynep Er (4) is shown and ticked, her new grade typed (3, indicator 1200), when another user
+// cancels Ali Can (2: she is 3 now, Can Bey 4) or her (Can Bey is 4). "Hesapla" and "Terfi Sil"
+// pass her over and read the list anew: while their message is on the screen, the row under the
+// cursor is the person the panels show (her, at 3), or nobody is shown and the YENİ row is empty;
+// never her grade beside Can Bey's row.
+class FrmTerfiListeYenilenince : public FrmTerfiNumaraKaymasi,
+                                 public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(FrmTerfiListeYenilenince, WhileTheMessageIsShownThePanelsAreThoseOfTheCursorsRow) {
+  const auto [komut, iptalEdilen] = GetParam();
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiler()->setActiveCell(2, frmTerfi::kNo);
+  ASSERT_EQ(f->perNo(), 4);
+  d.typeInto("txtYeniFiiliDerece_0", "3");
+  birak(d);
+  ASSERT_EQ(d.get<QLineEdit>("txtYeniFiiliGostergeEkGosterge_0").text(), QStringLiteral("1200/"));
+  f->kisiler()->sheet().setTicked(2, frmTerfi::kSec, true);
+  baskasiIptalEder(iptalEdilen);
+  const bool gitti = iptalEdilen == 4;
+  int kutular = 0;
+  const auto ekran = [&] {
+    ++kutular;
+    SCOPED_TRACE(answers().messages().empty() ? std::string() : answers().messages().back().request.text.toStdString());
+    const mvx::grid::Sheet& s = f->kisiler()->sheet();
+    for (int r = 1; r <= s.maxRows(); ++r) EXPECT_FALSE(s.isTicked(r, frmTerfi::kSec)) << r;  // the list read anew
+    const QLineEdit& derece = d.get<QLineEdit>("txtYeniFiiliDerece_0");
+    const QLineEdit& gosterge = d.get<QLineEdit>("txtYeniFiiliGostergeEkGosterge_0");
+    if (gitti) {
+      EXPECT_EQ(f->perNo(), 0);
+      EXPECT_EQ(derece.text(), QString());
+      EXPECT_EQ(gosterge.text(), QString());
+      EXPECT_FALSE(derece.isEnabled());
+      return;
+    }
+    const int satir = f->kisiler()->activeRow();
+    EXPECT_EQ(s.text(satir, frmTerfi::kNo), QStringLiteral("3"));
+    EXPECT_EQ(s.text(satir, frmTerfi::kAdi), QStringLiteral("Zeynep Er"));
+    EXPECT_EQ(f->perNo(), 3);
+    EXPECT_EQ(derece.text(), QStringLiteral("3"));
+    EXPECT_EQ(gosterge.text(), QStringLiteral("1200/"));
+  };
+  if (QString::fromLatin1(komut) == QLatin1String("cmdTerfiSil")) answers().answer(Answer::Yes);
+  answers().answer(Answer::Ok, ekran);
+  if (gitti) answers().answer(Answer::Ok, ekran);  // she is gone: nobody is shown
+  d.click(QString::fromLatin1(komut));
+  EXPECT_EQ(kutular, gitti ? 2 : 1);
+  ekran();
+  // Can Bey's row chosen next: his own plan (4, indicator 1100).
+  for (int r = 1; r <= f->kisiler()->sheet().maxRows(); ++r)
+    if (f->kisiler()->sheet().text(r, frmTerfi::kAdi) == QLatin1String("Can Bey")) f->kisiler()->setActiveCell(r, frmTerfi::kNo);
+  EXPECT_EQ(f->perNo(), 4);
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliDerece_0").text(), QStringLiteral("4"));
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliGostergeEkGosterge_0").text(), QStringLiteral("1100/"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Komutlar, FrmTerfiListeYenilenince,
+                         ::testing::Combine(::testing::Values("CmdHesaplat", "cmdTerfiSil"), ::testing::Values(2, 4)),
+                         [](const auto& i) {
+                           return std::string(std::get<0>(i.param)) + (std::get<1>(i.param) == 4 ? "_Gone" : "_Moved");
+                         });
+
 TEST_F(FrmTerfiTest, DeletingAResultRowAsksAndKeepsEightRows) {
   dereceTerfisi(1);
   auto f = ac();
