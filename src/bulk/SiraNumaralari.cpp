@@ -354,6 +354,10 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
                                     "Lütfen Personellerin Aktarılacağı Kurumu Tekrar Seçiniz."),
                      rutin);
     const Database& db = kaynak.BordroDb;
+    // The receiving institution as it stands when its database is written (the note of its
+    // corrected results is kept by its number).
+    const Numaralama::KurumYuklemesi hedefKurum =
+        kaynak.SabitDb.isOpen() ? Numaralama::KurumlariYukle(kaynak.SabitDb) : Numaralama::KurumYuklemesi{};
     Donem hedefDonemi;
     hedefDonemi.ProgramYolu = kaynak.ProgramYolu;
     hedefDonemi.KurumNo = istek.hedefKurumNo;
@@ -377,7 +381,7 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
           HesapSonuclari::DuzeltmeIsaretleriniHazirla(hedef.db());
         }
         for (const auto& [tablo, ay] : notlar)
-          HesapSonuclari::DuzeltmeNotunuYaz(kaynak.SabitDb, istek.hedefKurumNo, kaynak.yil(), tablo, ay);
+          HesapSonuclari::DuzeltmeNotunuYaz(kaynak.SabitDb, hedefKurum, istek.hedefKurumNo, kaynak.yil(), tablo, ay);
       }
     }
 

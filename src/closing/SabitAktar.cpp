@@ -1,3 +1,4 @@
+#include "common/NumaraKusagi.h"
 #include "closing/SabitAktar.h"
 
 #include "constants/SabitBilgileri.h"
@@ -66,6 +67,8 @@ qint64 ayiSil(const Database& db, const TableInfo& tablo, int ay) {
 
 void AyiKopyala(const Database& db, int kaynak, int hedef, const SabitAktarIlerlemesi& ilerleme) {
   const TableInfo sabit = tabloOku(db, kSabitBilgiler);
+  // The month's rows are made from another month's of the same file, the paymaster's number with them.
+  const Numaralama::YazmaTuru devir(db, Numaralama::Birim::Devir);
   ayiSil(db, sabit, hedef);
   if (aySatirlariniKopyala(db, sabit, kaynak, hedef, Sabitler::OnayBayraklari()) == 0) {
     // A source month without constants still gives the target its row: the month and the

@@ -89,12 +89,20 @@ db::WriteGuard BordroKorumasi() {
   db::WriteGuard g;
   for (const QString& t : kisiTablolari())
     g.push_back({t, hepsi | (t == QLatin1String("Akrabalar") ? 0 : tur(Birim::HesapSonucu)), {}});
+  // A person's number kept as a value elsewhere (the month's paymaster) is written by a checked
+  // person unit, or by work that makes the row from the file's own rows inside its unit (copies,
+  // moves, imports, schema steps, a restore), never by a number a screen held.
+  const db::WorkKinds referans = tur(Birim::Kisi) | tur(Birim::Devir) | tur(Birim::Sema) | tur(Birim::GeriYukleme) |
+                                 tur(Birim::NumaraTasima) | tur(Birim::Aktarim) | tur(Birim::TestFiksturu);
+  for (const KisiReferansSutunu& r : KisiReferansSutunlari()) g.push_back({r.tablo, referans, r.sutun});
   return g;
 }
 
 db::WriteGuard SabitKorumasi() {
-  return {{QStringLiteral("Okullar"),
-           tur(Birim::Kurum) | tur(Birim::Sema) | tur(Birim::GeriYukleme) | tur(Birim::TestFiksturu)}};
+  // The list itself, and the notes kept by an institution's number (which institutions' payroll
+  // databases may hold corrected results): written in a checked institution unit.
+  const db::WorkKinds kurum = tur(Birim::Kurum) | tur(Birim::Sema) | tur(Birim::GeriYukleme) | tur(Birim::TestFiksturu);
+  return {{QStringLiteral("Okullar"), kurum, {}}, {QStringLiteral("MVX_DUZELTME_KURUMLARI"), kurum, {}}};
 }
 
 void YazmaDenetimiKur() {
@@ -548,6 +556,24 @@ KisiBirimi::KisiBirimi(const db::Database& bordroDb, const Yukleme& yuklenen, co
     throw std::logic_error("Numaralama::KisiBirimi: a run's month read checks persons given by identities alone");
   if (QList<Kayan> kayanlar = ay.kayanlar(db_, yuklenen.kisiler); !kayanlar.isEmpty())
     throw NumaraKaydi(std::move(kayanlar), rutin);
+}
+
+KisiReferansTuru::KisiReferansTuru(const db::Database& bordroDb, qint32 no, const Yukleme& yuklenen,
+                                   const QString& rutin) {
+  if (!bordroDb.inTransaction()) throw std::logic_error("Numaralama::KisiReferansTuru outside a unit of work");
+  if (no != 0) {
+    if (!yuklenen.kisiler.isEmpty()) {
+      if (yuklenen.kisiler.size() != 1 || yuklenen.kisiler.front().siraNo != no)
+        throw std::logic_error("Numaralama::KisiReferansTuru: the load is not of the number written");
+      const bool kaydi = Kusak(bordroDb) != yuklenen.kusak;
+      if (std::optional<Kayan> kayan =
+              kaydiMi(bordroDb, yuklenen.kisiler.front(), nullptr, kaydi || yuklenen.kusak == kKimlikleYuklendi))
+        throw NumaraKaydi({*kayan}, rutin);
+    } else if (yuklenen.kusak < 0 || Kusak(bordroDb) != yuklenen.kusak) {
+      throw NumaraKaydi({}, rutin);
+    }
+  }
+  kapsam_.emplace(bordroDb, int(Birim::Kisi));
 }
 
 // ---- institutions -------------------------------------------------------------------------------

@@ -85,8 +85,8 @@ class YazmaTuru {
 // The columns outside the person-keyed tables that hold a person's number as a value (the month's
 // paymaster, Sabit_Bilgiler.Sb_MutemetPersonelNo): the one declaration the movers
 // (Sema::KisiReferanslari) read, kept here so that the write guard can read it too (the database
-// layer guards single columns: GuardedTable::column). The guard does not check these columns' writers
-// yet: the constants screens save the paymaster's number as loaded, without a checked person unit.
+// layer guards single columns: GuardedTable::column). Their writers run in a checked person unit
+// (KisiReferansTuru, below) or in work that makes the row from the file's own rows.
 struct KisiReferansSutunu {
   QString tablo;
   QString sutun;
@@ -241,6 +241,25 @@ class KisiBirimi {
   mvx::db::Database db_;
   mvx::db::GuardedUnit is_;
   Secilenler secilenler_;
+};
+
+// A row that keeps a person's number as a value (a column of KisiReferansSutunlari: the month's
+// paymaster) is written inside the caller's unit of work on the payroll database while one of these
+// lives: work of kind Kisi, after the check. `no` is the number the row is given, `yuklenen` the
+// person at it as the screen loaded or chose him (KisiYukle). Number 0 names nobody and is let
+// through. Otherwise the person loaded must still hold `no` (else NumaraKaydi naming where he is
+// now, nothing written); a number loaded with nobody at it (or never loaded) is refused once the
+// generation moved. Outside a unit of work, or a load of another number: std::logic_error.
+class KisiReferansTuru {
+ public:
+  KisiReferansTuru(const mvx::db::Database& bordroDb, qint32 no, const Yukleme& yuklenen, const QString& rutin = {});
+  // A row written with its reference columns left out (given no value, or not changed): it names nobody.
+  explicit KisiReferansTuru(const mvx::db::Database& bordroDb) : KisiReferansTuru(bordroDb, 0, Yukleme{}) {}
+  KisiReferansTuru(const KisiReferansTuru&) = delete;
+  KisiReferansTuru& operator=(const KisiReferansTuru&) = delete;
+
+ private:
+  std::optional<mvx::db::KindScope> kapsam_;
 };
 
 // ---- institutions -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -15,6 +16,8 @@
 namespace Sabitler {
 
 namespace {
+
+const QString kMutemetSutunu = QStringLiteral("Sb_MutemetPersonelNo");
 
 namespace db = mvx::db;
 
@@ -266,9 +269,14 @@ std::optional<SabitBilgileri> SabitBilgileriOku(const db::Database& db, int ay) 
 }
 
 bool SabitBilgileriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
-                       EksikSutun eksik) {
+                       EksikSutun eksik, const Numaralama::Yukleme* mutemet) {
   if (!GecerliAy(kayit.Sb_Ay)) throw std::invalid_argument("Sabit_Bilgiler: month index outside 1..22");
   db::UnitOfWork is(db);
+  std::optional<Numaralama::KisiReferansTuru> referans;
+  if (!sutunlar.contains(kMutemetSutunu, Qt::CaseInsensitive))
+    referans.emplace(db);  // a row added without the column names nobody; an update leaves it
+  else if (mutemet)
+    referans.emplace(db, qint32(kayit.Sb_MutemetPersonelNo.wholePart()), *mutemet);
   const bool yeni = SabitBaglantisi().write(db, kayit, sutunlar, {{u"Sb_Ay", kayit.Sb_Ay}}, eksik);
   // The ticks kept in whole-number columns hold the number 1 when on, as their other writers
   // store them (the binding writes a bool as Yes, -1).
@@ -283,9 +291,10 @@ bool SabitBilgileriYaz(const db::Database& db, const SabitBilgileri& kayit, cons
   return yeni;
 }
 
-bool AySatiriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar) {
+bool AySatiriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
+                 const Numaralama::Yukleme* mutemet) {
   db::UnitOfWork is(db);
-  const bool yeni = SabitBilgileriYaz(db, kayit, sutunlar);
+  const bool yeni = SabitBilgileriYaz(db, kayit, sutunlar, EksikSutun::Error, mutemet);
   if (yeni) {
     SabitBilgileri onaysiz = kayit;
     OnaylariKaldir(onaysiz);

@@ -26,6 +26,10 @@
 #include "platform/db/RecordBinding.h"
 #include "platform/money/Para.h"
 
+namespace Numaralama {
+struct Yukleme;
+}
+
 namespace Sabitler {
 
 inline constexpr int kIlkAy = 1;
@@ -190,12 +194,19 @@ using EksikSutun = mvx::db::MissingColumn;
 // that is no column of the record throws std::invalid_argument; a column the table lacks throws
 // DbError (NoSuchObject) or is passed over, as `eksik` says. Runs as one unit of work.
 // Returns true when the row was added.
+//
+// The month's paymaster (Sb_MutemetPersonelNo) is a person's number: a writer that names that
+// column gives `mutemet`, the person at the number as its screen loaded or chose him
+// (Numaralama::KisiYukle), and the write is refused with Numaralama::NumaraKaydi when he no longer
+// holds it; without `mutemet` only work that may write the column on its own (a copy of the file's
+// own months, a schema step, an import) writes it. A writer that leaves the column out writes no number.
 bool SabitBilgileriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
-                       EksikSutun eksik = EksikSutun::Error);
+                       EksikSutun eksik = EksikSutun::Error, const Numaralama::Yukleme* mutemet = nullptr);
 
 // The same, and a row added gets its four approval flags off, whatever the record holds: a new
 // month is never approved. Returns true when the row was added.
-bool AySatiriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar);
+bool AySatiriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
+                 const Numaralama::Yukleme* mutemet = nullptr);
 
 // The four approval flags of a month (Sb_Ay_Onay, Sb_EkDers_Onay, Sb_Fark_Onay, Sb_Terfii_Onay):
 // a new or copied month starts with all of them off.

@@ -20,7 +20,7 @@ namespace db = mvx::db;
 bool satirYaz(const db::Database& db, const AySabitleri& d, int ay) {
   SabitBilgileri k = d.kayit;
   k.Sb_Ay = ay;
-  return AySatiriYaz(db, k, d.sutunlar);
+  return AySatiriYaz(db, k, d.sutunlar, &d.mutemet);
 }
 
 void aylikBantlariYaz(const db::Database& db, const AySabitleri& d, int ay) {
@@ -60,7 +60,10 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
 
 AyGorunumu AyGorunumuOku(const db::Database& bordroDb, const db::Database& sabitDb, int kurumNo, int ay) {
   AyGorunumu g;
+  g.mutemet.kusak = Numaralama::Kusak(bordroDb);  // before the row: a move between the two is seen
   g.satir = SabitBilgileriOku(bordroDb, ay);
+  if (const qint32 no = g.satir ? qint32(g.satir->Sb_MutemetPersonelNo.wholePart()) : 0; no != 0)
+    g.mutemet.kisiler = Numaralama::KisiYukle(bordroDb, no, ay).kisiler;
   g.vergiDilimleri = GelirVergisiDilimleriOku(bordroDb, ay);
   g.lojmanTazminatlari = LojmanTazminatlariOku(bordroDb, ay);
   g.emekliTazminatOranlari = EmekliTazminatOranlariOku(bordroDb, ay);
@@ -148,6 +151,13 @@ AktarimRaporu AylaraAktar(const db::Database& bordroDb, int kaynakAy, const QLis
     rapor.push_back(s);
   }
   return rapor;
+}
+
+Numaralama::Yukleme MutemetYuklemesi(const db::Database& bordroDb, qint32 no, int ay,
+                                     const Numaralama::Yukleme& yuklenen) {
+  if (no == 0) return {Numaralama::Kusak(bordroDb), {}};
+  if (!yuklenen.kisiler.isEmpty() && yuklenen.kisiler.front().siraNo == no) return yuklenen;
+  return Numaralama::KisiYukle(bordroDb, no, ay);
 }
 
 }  // namespace Sabitler

@@ -43,6 +43,9 @@ struct AySabitleri {
   // With it, the institution as the screen loaded it (AyGorunumu::kurum): the code is written only
   // while the institution still holds its number (another user's cancellation moves numbers).
   Numaralama::KurumYuklemesi kurum;
+  // The month's paymaster as the screen holds him (MutemetYuklemesi): the row's paymaster number is
+  // written only while he still holds it (Sb_MutemetPersonelNo among `sutunlar`).
+  Numaralama::Yukleme mutemet;
 };
 
 struct KayitSonucu {
@@ -73,9 +76,16 @@ struct AyGorunumu {
   std::vector<DigerKesintiAdi> digerKesintiAdlari;
   QString kurumAdi, mebsisNo;  // Okullar.OkulAdi and OkulMebsisNo of the institution
   Numaralama::KurumYuklemesi kurum;  // the institution (number, name) with the generation read before it
+  Numaralama::Yukleme mutemet;       // the person at the row's paymaster number, with the generation read before the row
   std::optional<std::vector<SozlesmeYilOrani>> sozlesmeYilOranlari;
 };
 AyGorunumu AyGorunumuOku(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int kurumNo, int ay);
+
+// The month's paymaster as a constants screen holds him, for the save's check: `yuklenen` (the
+// person at the number the month was loaded with) while `no`, the number in the screen's box, is
+// still that number; a number chosen or typed since is the person who holds it now. 0: nobody.
+Numaralama::Yukleme MutemetYuklemesi(const mvx::db::Database& bordroDb, qint32 no, int ay,
+                                     const Numaralama::Yukleme& yuklenen);
 
 // The parts that saving `yazilan` writes (its columns of the row, each table and shared part it
 // holds) whose stored values differ between views `simdi` and `once`: column names for the row

@@ -1,6 +1,7 @@
 // Copying a month's (or every month's) stored constants into other institutions' payroll
 // databases of the same year.
 
+#include "common/NumaraKusagi.h"
 #include "constants/SabitKurumAktar.h"
 
 #include <QDir>
@@ -438,6 +439,8 @@ AktarimRaporu KurumlaraAktar(const KurumAktarimIstegi& istek) {
           {
             const db::Database hedef = db::Database::open(kBaglanti, yapilan.calisilan(), db::OpenMode::ReadWrite);
             db::UnitOfWork is(hedef);
+            // The paymaster's name goes across, his number (a person of this institution) does not.
+            const Numaralama::YazmaTuru aktarim(hedef, Numaralama::Birim::Aktarim);
             sabitBilgileriYaz(hedef, sabitler, eksikler);
             for (const KaynakTablo& t : tablolar) tabloyuYaz(hedef, t, eksikler);
             is.commit();

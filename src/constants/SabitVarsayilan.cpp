@@ -1,5 +1,6 @@
 // Loading a month's default constants from the templates BORDRO.MDX and SABIT.MDX.
 
+#include "common/NumaraKusagi.h"
 #include "constants/SabitVarsayilan.h"
 
 #include "common/Metinler.h"
@@ -231,6 +232,7 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
 
   try {
     db::UnitOfWork is(bordroDb);
+    const Numaralama::KisiReferansTuru adsiz(bordroDb);  // the template's values name no paymaster
     // Sb_Ay leads the list, so that the statements are well formed whatever the template holds.
     QStringList adlar{QStringLiteral("Sb_Ay")}, atamalar{QStringLiteral("Sb_Ay = ?")};
     for (const QString& s : sutunAdlari) {

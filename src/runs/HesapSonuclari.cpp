@@ -384,8 +384,13 @@ Toplamlar DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Num
       }
     }
     const QString t = mvx::db::checkedTable(db, tablo);
-    // The shared database's note first: a correction is never stored without it.
-    duzeltmeNotuYaz(donem.SabitDb, donem.KurumNo, donem.yil(), tablo, ay);
+    // The shared database's note first: a correction is never stored without it. The institution
+    // is checked still under its number (another copy's cancellation moves the numbers).
+    if (donem.SabitDb.isOpen()) {
+      Numaralama::KurumBirimi kurum(donem);
+      duzeltmeNotuYaz(donem.SabitDb, donem.KurumNo, donem.yil(), tablo, ay);
+      kurum.commit();
+    }
     Numaralama::KisiBirimi is(db, yuklenen, rutin);
     isaretleriHazirla(db);
     const QVariant var = db.lookup(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(t),
@@ -422,8 +427,12 @@ Toplamlar DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Num
 
 void DuzeltmeIsaretleriniHazirla(const mvx::db::Database& bordroDb) { isaretleriHazirla(bordroDb); }
 
-void DuzeltmeNotunuYaz(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay) {
+void DuzeltmeNotunuYaz(const mvx::db::Database& sabitDb, const Numaralama::KurumYuklemesi& kurum, int kurumNo, int yil,
+                       const QString& tablo, int ay) {
+  Numaralama::KurumBirimi is(sabitDb, kurum);
+  if (!is.yazilacak(kurumNo)) return;
   duzeltmeNotuYaz(sabitDb, kurumNo, yil, tablo, ay);
+  is.commit();
 }
 
 bool DuzeltilmisMi(const Donem& donem, const QString& tablo, qint32 perNo, int ay) {
@@ -456,11 +465,15 @@ QList<int> DuzeltmesiOlabilecekKurumlar(const mvx::db::Database& sabitDb, int yi
   return kurumlar;
 }
 
-void DuzeltmeNotunuSil(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay) {
+void DuzeltmeNotunuSil(const mvx::db::Database& sabitDb, const Numaralama::KurumYuklemesi& kurum, int kurumNo, int yil,
+                       const QString& tablo, int ay) {
   if (!mvx::db::tableExists(sabitDb, kNotTablosu)) return;
+  Numaralama::KurumBirimi is(sabitDb, kurum);
+  if (!is.yazilacak(kurumNo)) return;  // moved since its folder was read: its note stays
   sabitDb.execute(QStringLiteral("DELETE FROM MVX_DUZELTME_KURUMLARI WHERE KurumNo = ? AND Yil = ? AND Tablo = ? "
                                  "AND Per_Ay = ?"),
                   {kurumNo, yil, tablo, ay});
+  is.commit();
 }
 
 // ---- Recalculation --------------------------------------------------------------------------

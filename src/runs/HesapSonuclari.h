@@ -165,15 +165,19 @@ QList<qint32> DuzeltilmisKisiler(const Donem& donem, const QString& tablo, int a
 // outlive its corrections (a calculation takes the marks, not the note): it only costs a look.
 // The institutions of the notes of `tablo`, month `ay` and year `yil`.
 QList<int> DuzeltmesiOlabilecekKurumlar(const mvx::db::Database& sabitDb, int yil, const QString& tablo, int ay);
-// Forgets the note of an institution found without corrections of that month.
-void DuzeltmeNotunuSil(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay);
+// Forgets the note of an institution found without corrections of that month; `kurum` is the
+// institution as it was when its folder was read (nothing is forgotten when it moved since).
+void DuzeltmeNotunuSil(const mvx::db::Database& sabitDb, const Numaralama::KurumYuklemesi& kurum, int kurumNo, int yil,
+                       const QString& tablo, int ay);
 
 // For whatever brings corrected rows into a payroll database from elsewhere (the move of persons
 // between institutions): the marks' table and the triggers of the result tables made in `bordroDb`
 // when missing, and the shared database's note of institution `kurumNo`, year `yil`, `tablo` and
-// month `ay` (when sabitDb is open).
+// month `ay` (when sabitDb is open), written only while the institution is still the one of
+// `kurum` (read when the receiving database was chosen).
 void DuzeltmeIsaretleriniHazirla(const mvx::db::Database& bordroDb);
-void DuzeltmeNotunuYaz(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay);
+void DuzeltmeNotunuYaz(const mvx::db::Database& sabitDb, const Numaralama::KurumYuklemesi& kurum, int kurumNo, int yil,
+                       const QString& tablo, int ay);
 
 // ---- Recalculation --------------------------------------------------------------------------
 struct YenidenHesapIstegi {

@@ -880,6 +880,8 @@ QList<KurumDuzeltmeleri> DuzeltilmisSonuclar(const Donem& secili, const QList<Ku
   const QList<int> notlu = HesapSonuclari::DuzeltmesiOlabilecekKurumlar(secili.SabitDb, secili.yil(), tablo, ay);
   for (const Kurum& kurum : kurumlar) {
     if (!notlu.contains(kurum.no)) continue;
+    // The institution as it stands when its folder is read: its note is forgotten only while it is still there.
+    const Numaralama::KurumYuklemesi bu{Numaralama::Kusak(secili.SabitDb), {{kurum.no, kurum.ad}}};
     const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
     if (!yol) continue;
     try {
@@ -893,7 +895,7 @@ QList<KurumDuzeltmeleri> DuzeltilmisSonuclar(const Donem& secili, const QList<Ku
       const QList<qint32> isaretli = HesapSonuclari::DuzeltilmisKisiler(d, tablo, ay);
       if (isaretli.isEmpty()) {
         // The corrections are gone (calculated since): so is the note.
-        HesapSonuclari::DuzeltmeNotunuSil(secili.SabitDb, kurum.no, secili.yil(), tablo, ay);
+        HesapSonuclari::DuzeltmeNotunuSil(secili.SabitDb, bu, kurum.no, secili.yil(), tablo, ay);
         continue;
       }
       // Only here, in the rare institution with marks, are its persons read, as the run lists them

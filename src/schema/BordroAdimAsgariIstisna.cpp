@@ -5,6 +5,7 @@
 #include "schema/SemaSurumu.h"
 
 #include "common/Okuyucular.h"
+#include "common/NumaraKusagi.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -80,7 +81,7 @@ void AsgariIstisnaDuzelt(KontrolBaglami& k) {
   }
   // All three kinds and the record that the work is done, together: a failure leaves the
   // results as they were and the work pending for the next check.
-  mvx::db::UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   for (const Tur& t : kTurler) AsgariIstisnaHesapla(db, t, damgaOrani);
   SemaDegeriYaz(db, QStringLiteral("AsgariIstisnaDuzelt"), QStringLiteral("Yapildi"));
   is.commit();

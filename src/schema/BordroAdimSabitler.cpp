@@ -8,6 +8,7 @@
 #include "schema/BordroAdimYardimci.h"
 
 #include "common/Okuyucular.h"
+#include "common/NumaraKusagi.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
@@ -106,7 +107,7 @@ void AileCocukAyarlariniAktar(const KontrolBaglami& k) {
 
 void UnvanTazminatAlanTipleri(KontrolBaglami& k) {
   const QString t = QStringLiteral("Sabit_UnvanTazminat_Bilgileri");
-  UnitOfWork is(k.db);
+  Numaralama::YazmaBirimi is(k.db, Numaralama::Birim::Sema);
   BoyutuDegilseTipDegistir(k.db, t, QStringLiteral("Sb_Puan"), 8, ColumnType::Double);
   BoyutuDegilseTipDegistir(k.db, t, QStringLiteral("Sb_Oran"), 8, ColumnType::Double);
   is.commit();
@@ -116,7 +117,7 @@ void UnvanTazminatAlanTipleri(KontrolBaglami& k) {
 
 void BankaBilgileriAlanlari(KontrolBaglami& k) {
   const QString t = QStringLiteral("Sabit_BankaBilgileri");
-  UnitOfWork is(k.db);
+  Numaralama::YazmaBirimi is(k.db, Numaralama::Birim::Sema);
   AlanEkle(k.db, t, QStringLiteral("BankaFirmaKodu"), ColumnType::Text, 20);
   // Widened in place: the values are copied and verified in the same unit of work, so an
   // account number is never lost to a copy that failed.
@@ -145,7 +146,7 @@ void BankaBilgileriAlanlari(KontrolBaglami& k) {
 
 void EkDersVeSozlesmeliAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   Ekle(db, "Sb_TayinZayif", ColumnType::Long);
   for (const char* ad : {"Sb_EkDersAdi1", "Sb_EkDersAdi2", "Sb_EkDersAdi3", "Sb_EkDersAdi4",
                          "Sb_EkDersAdi5"})
@@ -204,7 +205,7 @@ void NakitFisiSaymanlikSubeKodu(KontrolBaglami& k) {
 
 void SendikaYardimiVeAsgariUcretAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   if (Ekle(db, "Sb_SendikaYardimi", ColumnType::Currency) && k.yil == 2006) {
     // (D) the union aid and allowances of 2006, for a database of 2006.
     YazHataGec(db, kSabit, {{"Sb_SendikaVergidenDus", true, "Sb_Ay>3"},
@@ -234,7 +235,7 @@ void SendikaYardimiVeAsgariUcretAlanlari(KontrolBaglami& k) {
 
 void Sozlesmeli4BVeAdliyeAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   Ekle(db, "Sb_SozlesmeTutari4B", ColumnType::Currency);
   Ekle(db, "Sb_RaporSiniriSozlesmeli4B", ColumnType::Byte);
   if (Ekle(db, "Sb_RaporOraniSozlesmeli4B", ColumnType::Single)) {
@@ -254,7 +255,7 @@ void Sozlesmeli4BVeAdliyeAlanlari(KontrolBaglami& k) {
 
 void PrimOranlariAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   Ekle(db, "Sb_YaslilikPrimiDevlet", ColumnType::Single);
   Ekle(db, "Sb_SaglikPrimiDevlet", ColumnType::Single);
   Ekle(db, "Sb_YaslilikPrimiKisi", ColumnType::Single);
@@ -274,7 +275,7 @@ void PrimOranlariAlanlari(KontrolBaglami& k) {
 
 void IcraVeSendikaAyarlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   Ekle(db, "Sb_EkOdemeIcraKesintisi", ColumnType::YesNo);
   Ekle(db, "Sb_SendikaIcraKesintisi", ColumnType::YesNo);
   if (Ekle(db, "Sb_SendikaYardimindanSendikaKes", ColumnType::YesNo))
@@ -300,7 +301,7 @@ void NakitFisiSosyalYardimAlani(KontrolBaglami& k) {
 
 void SGKPrimOranlariAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   Ekle(db, "Sb_SGKYaslilikPrimiDevlet", ColumnType::Single);
   Ekle(db, "Sb_SGKSaglikPrimiDevlet", ColumnType::Single);
   Ekle(db, "Sb_SGKKisaVadeliDevlet", ColumnType::Single);
@@ -352,7 +353,7 @@ void NakitFisiKalemleriniYenile(KontrolBaglami& k) {
   const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(mvx::db::quoteIdentifier(kFisDetay), quoted.join(QLatin1Char(',')),
                                 QStringList(alanlar.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-  UnitOfWork is(k.db);
+  Numaralama::YazmaBirimi is(k.db, Numaralama::Birim::Sema);
   k.db.execute(QStringLiteral("DELETE FROM %1 WHERE lngKod IN (5, 7, 8, 9)")
                    .arg(mvx::db::quoteIdentifier(kFisDetay)));
   for (const QVariantList& r : satirlar) k.db.execute(ekle, mvx::db::Params::fromList(r));
@@ -361,7 +362,7 @@ void NakitFisiKalemleriniYenile(KontrolBaglami& k) {
 
 void KisaVadeliAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   if (AlanEkle(db, kFisBaslik, QStringLiteral("bytKisaVadeliYasliliktaCiksin"), ColumnType::Byte))
     Ata(db, kFisBaslik, QStringLiteral("bytKisaVadeliYasliliktaCiksin"), 1);
   Ekle(db, "Sb_SGKKisaVadeliDevletEmekli", ColumnType::Single);
@@ -372,7 +373,7 @@ void KisaVadeliAlanlari(KontrolBaglami& k) {
 
 void AileCocukAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   Ekle(db, "Sb_AileCocukYardimiDamgaKes", ColumnType::YesNo);
   Ekle(db, "Sb_SGKSendikaYardimiEkle", ColumnType::YesNo);
   Ekle(db, "Sb_SGKAileCocukYardimiEkle", ColumnType::YesNo);
@@ -392,7 +393,7 @@ void AileCocukAlanlari(KontrolBaglami& k) {
 
 bool AltiEkDersSabitAlanlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   const char* eski[] = {"Sb_EkDers_Ucreti_Gunduz", "Sb_EkDers_Ucreti_Gece",
                         "Sb_EkDers_Ucreti_HaftaSonu", "Sb_EkDers_Ucreti_ProgramDisi",
                         "Sb_EkDers_Ucreti_Diger"};
@@ -419,7 +420,7 @@ void NakitFisiEkDers6Alani(KontrolBaglami& k) {
 
 void LisansustuOranlari(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   for (const auto& [eski, yeni] : {std::pair{"MasterYuzdesi", "Sb_MasterOrani"},
                                    std::pair{"DoktoraYuzdesi", "Sb_DoktoraOrani"}}) {
     const QString bir = QString::fromLatin1(yeni) + QLatin1Char('1');
@@ -442,7 +443,7 @@ constexpr int kSendikaHerAyIlkYil = 2024;
 
 void SendikaYardimiAylariAlani(KontrolBaglami& k) {
   const auto& db = k.db;
-  UnitOfWork is(db);
+  Numaralama::YazmaBirimi is(db, Numaralama::Birim::Sema);
   if (Ekle(db, "Sb_SendikaYardimiAylari", ColumnType::Text, 12)) {
     // (M) one character per month: January, April, July and October until 2023, every month from
     // 2024 (the year's own figures write it again for the years they hold); the union aid of 750
@@ -476,13 +477,13 @@ void YeniAdTipDeger(const mvx::db::Database& db, const char* eski, const char* y
 }  // namespace
 
 void CSGBIsKoluAlani(KontrolBaglami& k) {
-  UnitOfWork is(k.db);
+  Numaralama::YazmaBirimi is(k.db, Numaralama::Birim::Sema);
   YeniAdTipDeger(k.db, "Sb_Tazminat_Emekli_Kesenek", "SB_CSGB_IsKolu", ColumnType::Byte, 0);
   is.commit();
 }
 
 void BireyselEmeklilikSabitAlanlari(KontrolBaglami& k) {
-  UnitOfWork is(k.db);
+  Numaralama::YazmaBirimi is(k.db, Numaralama::Birim::Sema);
   YeniAdTipDeger(k.db, "Sb_Tasarruf_Personel", "Sb_BireyselEmeklilikOrani", std::nullopt, 3);
   YeniAdTipDeger(k.db, "Sb_Tasarruf_Devlet", "Sb_AileVeCocuktanSendikaKes", ColumnType::YesNo,
                  false);
@@ -493,7 +494,7 @@ void BireyselEmeklilikSabitAlanlari(KontrolBaglami& k) {
 }
 
 void UcretsizIzinGSS5434Alani(KontrolBaglami& k) {
-  UnitOfWork is(k.db);
+  Numaralama::YazmaBirimi is(k.db, Numaralama::Birim::Sema);
   if (Ekle(k.db, "Sb_UcretsizIzinGSS5434Al", ColumnType::Byte))
     Yaz(k.db, kSabit, {{"Sb_UcretsizIzinGSS5434Al", 1}});
   is.commit();

@@ -1,5 +1,6 @@
 #include "schema/BordroAdimYardimci.h"
 
+#include "common/NumaraKusagi.h"
 #include "common/SemaAraclari.h"
 
 #include <QFile>
@@ -78,6 +79,7 @@ static ColumnDef tanim(const QString& ad, ColumnType tur, int boyut) {
 
 bool AlanEkle(const Database& db, const QString& tablo, const QString& alan, ColumnType tur,
               int boyut, bool tabloOlustur) {
+  const Numaralama::YazmaTuru sema(db, Numaralama::Birim::Sema);  // a step of the layout
   const TableInfo* t = TabloBilgisi(db, tablo);
   if (!t) {
     if (!tabloOlustur)
@@ -93,6 +95,7 @@ bool AlanEkle(const Database& db, const QString& tablo, const QString& alan, Col
 
 bool AlanAdiDegistir(const Database& db, const QString& tablo, const QString& eski,
                      const QString& yeni) {
+  const Numaralama::YazmaTuru sema(db, Numaralama::Birim::Sema);  // a step of the layout
   const TableInfo* t = TabloBilgisi(db, tablo);
   if (!t || !t->column(eski) || t->column(yeni)) return false;
   renameColumn(db, tablo, eski, yeni);
@@ -101,6 +104,7 @@ bool AlanAdiDegistir(const Database& db, const QString& tablo, const QString& es
 
 bool BoyutuDegilseTipDegistir(const Database& db, const QString& tablo, const QString& alan,
                               int boyut, ColumnType tur, int metinBoyu) {
+  const Numaralama::YazmaTuru sema(db, Numaralama::Birim::Sema);  // a step of the layout
   const TableInfo* info = TabloBilgisi(db, tablo);
   if (!info)
     throw DbError(DbError::Kind::NoSuchObject, db.filePath(), {},
@@ -114,11 +118,13 @@ bool BoyutuDegilseTipDegistir(const Database& db, const QString& tablo, const QS
 
 void TipDegistir(const Database& db, const QString& tablo, const QString& alan, ColumnType tur,
                  int metinBoyu) {
+  const Numaralama::YazmaTuru sema(db, Numaralama::Birim::Sema);  // a step of the layout
   retypeColumn(db, tablo, alan, tanim(alan, tur, metinBoyu));
 }
 
 qint64 Ata(const Database& db, const QString& tablo, const QString& alan, const QVariant& deger,
            const QString& kosul) {
+  const Numaralama::YazmaTuru sema(db, Numaralama::Birim::Sema);  // a step of the layout
   QString sql = QStringLiteral("UPDATE %1 SET %2 = ?")
                     .arg(checkedTable(db, tablo), checkedColumn(db, tablo, alan));
   if (!kosul.isEmpty()) sql += QStringLiteral(" WHERE ") + kosul;

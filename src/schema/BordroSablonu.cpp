@@ -3,6 +3,7 @@
 // cash-voucher definitions, from the files of data/bordro (see data/README.md). The yearly values
 // and the income-tax brackets are not in the template: each database receives its own year's.
 
+#include "common/NumaraKusagi.h"
 #include "schema/Sablonlar.h"
 
 #include <QMap>
@@ -109,6 +110,7 @@ void sabitBilgileriYaz(const db::Database& hedef) {
 void BordroSablonAylari(const db::Database& hedef) {
   // The four approval flags start off, as a row the constants screen makes.
   db::UnitOfWork is(hedef);
+  const Numaralama::YazmaTuru sema(hedef, Numaralama::Birim::Sema);
   for (int ay : takvimAylari())
     hedef.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Ay_Onay, Sb_EkDers_Onay, Sb_Fark_Onay, "
                                  "Sb_Terfii_Onay) VALUES (?, 0, 0, 0, 0)"),
@@ -118,6 +120,7 @@ void BordroSablonAylari(const db::Database& hedef) {
 
 void BordroSablonVerileri(const db::Database& hedef) {
   db::UnitOfWork is(hedef);
+  const Numaralama::YazmaTuru sema(hedef, Numaralama::Birim::Sema);
   // The standing values only: the yearly ones (coefficients, amounts, indicators and the
   // income-tax brackets) reach a database from its own year's figures (YillikSabitler.h).
   sabitBilgileriYaz(hedef);

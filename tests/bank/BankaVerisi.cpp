@@ -72,7 +72,7 @@ void BankaFixture::ozelKesintiTuru(int ay, int kesNo, const QString& tur) {
 }
 
 void BankaFixture::mutemet(int ay, qint32 no) {
-  hedef().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = ? WHERE Sb_Ay = ?"), {no, ay});
+  mvx::test::Fikstur(hedef()).execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = ? WHERE Sb_Ay = ?"), {no, ay});
 }
 
 void BankaFixture::kurumBankasi(int siraNo, int bankaKodu, const QString& adi, const QString& subesi,

@@ -28,6 +28,9 @@
 #include "common/ekran/Komut.h"
 #include "common/ListeIlerleme.h"
 #include "common/NumaraKusagi.h"
+#include "constants/SabitKaydet.h"
+#include "constants/katsayi/KatsayiIslemleri.h"
+#include "support/YazmaDenetimi.h"
 #include "declarations/IseGirisCikis.h"
 #include "declarations/TopluPersonel.h"
 #include "deductions/EmekliKesintileri.h"
@@ -867,6 +870,110 @@ INSTANTIATE_TEST_SUITE_P(HerTasiyan, MutemetNumarasi,
                                            std::make_tuple("Aktarim", Tasiyan::Aktarim, 0),
                                            std::make_tuple("YilSonu", Tasiyan::YilSonu, 3)),
                          [](const auto& i) { return std::string(std::get<0>(i.param)); });
+
+// The writers of the paymaster's number: the constants screen and the SGK constants screen loaded
+// month 3 with AD4 as paymaster (number 4); then another program cancels AD2, so AD4 is 3 and the
+// stored paymaster number 3 with him. Saving the number the screen shows (4, now AD5's) is refused
+// naming AD4 where he is now, and the stored number stays his; with nothing moved the same save is
+// written; a save that leaves the paymaster out is written whatever moved; a bare write of the
+// number outside a checked unit is refused by the database layer.
+enum class MutemetEkrani { Sabitler, SgkSabitleri };
+
+class MutemetYazimi : public TopluOrtami, public ::testing::WithParamInterface<std::tuple<MutemetEkrani, bool>> {
+ protected:
+  qint32 mutemet() const {
+    return qint32(bordro().lookup(QStringLiteral("SELECT Sb_MutemetPersonelNo FROM Sabit_Bilgiler WHERE Sb_Ay = 3"))
+                      .toDouble());
+  }
+  QString itaUnvani() const {
+    return bordro().lookup(QStringLiteral("SELECT Sb_Ita_Unvani FROM Sabit_Bilgiler WHERE Sb_Ay = 3")).toString();
+  }
+  // The screen's save of month 3 as loaded in `yuklenen`, with the paymaster number `no` in its box
+  // (written when `mutemetDahil`) and a title typed beside it.
+  void kaydet(MutemetEkrani ekran, const Sabitler::AyGorunumu& yuklenen, qint32 no, bool mutemetDahil) {
+    Sabitler::SabitBilgileri kayit = *yuklenen.satir;
+    kayit.Sb_MutemetPersonelNo = Para(no);
+    kayit.Sb_Ita_Unvani = QStringLiteral("YENİ UNVAN");
+    QStringList sutunlar{QStringLiteral("Sb_Ita_Unvani")};
+    if (mutemetDahil) sutunlar << QStringLiteral("Sb_MutemetPersonelNo");
+    const Numaralama::Yukleme mutemetYuklemesi = Sabitler::MutemetYuklemesi(bordro(), no, 3, yuklenen.mutemet);
+    if (ekran == MutemetEkrani::Sabitler) {
+      Sabitler::AySabitleri d;
+      d.kayit = kayit;
+      d.sutunlar = sutunlar;
+      d.mutemet = mutemetYuklemesi;
+      Sabitler::AySabitleriniKaydet(bordro(), durum().SabitDb, durum().AktifKurumNo, 3, d);
+    } else {
+      Katsayi::KatsayiKaydi k;
+      k.kayit = kayit;
+      k.sutunlar = sutunlar;
+      k.mutemet = mutemetYuklemesi;
+      Katsayi::AyaYaz(bordro(), 3, k);
+    }
+  }
+};
+
+TEST_P(MutemetYazimi, TheNumberShownIsWrittenOnlyWhileItsPersonHoldsIt) {
+  const auto& [ekran, kaydi] = GetParam();
+  for (int no = 1; no <= 5; ++no) kisiEkle(bordro(), no, {3});
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = 4, Sb_Ita_Unvani = 'ESKİ'"));
+  const Sabitler::AyGorunumu yuklenen = Sabitler::AyGorunumuOku(bordro(), durum().SabitDb, durum().AktifKurumNo, 3);
+  ASSERT_EQ(yuklenen.mutemet.kisiler.size(), 1);
+  if (kaydi) {
+    mvx::liste::KayitliIlerleme ilerleme;
+    Toplu::PersonelleriIptalEt(durum().donem, {{2}, {1, 2, 3, 4, 5}, {}, {}, Numaralama::AyYukle(bordro(), 3)},
+                               ilerleme);
+    ASSERT_EQ(mutemet(), 3);
+    try {
+      kaydet(ekran, yuklenen, 4, true);
+      ADD_FAILURE() << "the paymaster's number was written after his person moved";
+    } catch (const Numaralama::NumaraKaydi& e) {
+      EXPECT_TRUE(e.mesaj().contains(QStringLiteral("4 - AD4")) && e.mesaj().contains(QStringLiteral("3 numarada")))
+          << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(mutemet(), 3);
+    EXPECT_EQ(itaUnvani(), QStringLiteral("ESKİ"));  // nothing of the save was written
+    // Without the paymaster the same save is written.
+    kaydet(ekran, yuklenen, 4, false);
+    EXPECT_EQ(itaUnvani(), QStringLiteral("YENİ UNVAN"));
+    EXPECT_EQ(mutemet(), 3);
+  } else {
+    kaydet(ekran, yuklenen, 4, true);
+    EXPECT_EQ(mutemet(), 4);
+    EXPECT_EQ(itaUnvani(), QStringLiteral("YENİ UNVAN"));
+    // Another person chosen in the box: whoever holds that number now.
+    kaydet(ekran, yuklenen, 2, true);
+    EXPECT_EQ(mutemet(), 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiEkran, MutemetYazimi,
+                         ::testing::Combine(::testing::Values(MutemetEkrani::Sabitler, MutemetEkrani::SgkSabitleri),
+                                            ::testing::Bool()),
+                         [](const auto& i) {
+                           return std::string(std::get<0>(i.param) == MutemetEkrani::Sabitler ? "Sabitler"
+                                                                                              : "SgkSabitleri") +
+                                  (std::get<1>(i.param) ? "_BaskasininIptali" : "_KaymaYok");
+                         });
+
+TEST_F(TopluOrtami, ABareWriteOfThePaymastersNumberIsRefusedByTheDatabaseLayer) {
+  kisiEkle(bordro(), 1, {3});
+  {
+    BeklenenRet ret;
+    EXPECT_THROW(bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = 1 WHERE Sb_Ay = 3")),
+                 db::UnguardedWrite);
+    EXPECT_THROW(bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (13)")), db::UnguardedWrite);
+  }
+  // Its other columns are written by anyone, and the month's row added without the number names nobody.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Ita_Unvani = 'X' WHERE Sb_Ay = 3"));
+  Sabitler::SabitBilgileri k;
+  k.Sb_Ay = 13;
+  k.Sb_MutemetPersonelNo = Para(1);
+  EXPECT_TRUE(Sabitler::SabitBilgileriYaz(bordro(), k, {QStringLiteral("Sb_Ita_Unvani")}));
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT COALESCE(Sb_MutemetPersonelNo, 0) FROM Sabit_Bilgiler WHERE Sb_Ay = 13"))
+                .toInt(),
+            0);
+}
 
 // January is compared with the same person's December, whatever numbers the year-end gave: in
 // December 1 AYŞE, 2 MEHMET (who left, net 500,00), 3 FATMA; in January 1 AYŞE, 2 FATMA; nobody's

@@ -370,7 +370,7 @@ TEST(AySonu2006, TheFixedCorrectionsTouchOnlyAprilAndMayOf2006) {
   db::Database db = db::Database::open("Bellek2006", klasor.filePath("2006.db"), db::OpenMode::Create);
   db.execute("CREATE TABLE Sabit_Bilgiler (Sb_Ay INTEGER, Sb_SendikaYardimi REAL, Sb_Aile_Yardimi REAL, "
              "Sb_EkDersUcreti1 REAL, Sb_EkDersUcreti2 REAL, Sb_EkDersUcreti3 REAL)");
-  for (int ay : {4, 5}) db.execute("INSERT INTO Sabit_Bilgiler VALUES (?, 1, 1, 1, 1, 1)", {ay});
+  for (int ay : {4, 5}) mvx::test::Fikstur(db).execute("INSERT INTO Sabit_Bilgiler VALUES (?, 1, 1, 1, 1, 1)", {ay});
   Kapanis::SabitAktarOzel_04_2006(db, 2007, 4);
   EXPECT_EQ(db.lookup("SELECT Sb_Aile_Yardimi FROM Sabit_Bilgiler WHERE Sb_Ay = 4").toDouble(), 1);
   Kapanis::SabitAktarOzel_04_2006(db, 2006, 4);

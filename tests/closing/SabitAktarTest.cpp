@@ -5,6 +5,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "support/SablonluProgram.h"
 #include "closing/SabitAktar.h"
 #include "constants/SabitTablolari.h"
@@ -63,7 +64,7 @@ class SabitAktarTest : public mvx::test::SablonluProgram {
   // Month `ay`'s constants: the row of Sabit_Bilgiler with its approvals on, and two rows in each
   // per-month table (`isaret` tells months apart).
   static void ayYaz(const Database& db, int ay, const QString& isaret, double katsayi) {
-    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Ay_Onay, Sb_EkDers_Onay, Sb_Fark_Onay, "
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Ay_Onay, Sb_EkDers_Onay, Sb_Fark_Onay, "
                               "Sb_Terfii_Onay, Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi, Sb_Emekli_Kesenek_Devlet, "
                               "Sb_Emekli_Kesenek_Personel, Sb_Ita_Unvani, Sb_Aile_Yardimi, Sb_SSKAylikHesapla) "
                               "VALUES (?, -1, -1, -1, -1, ?, 0.5, 20, 16, ?, 2250.75, -1)"),

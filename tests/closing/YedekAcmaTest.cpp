@@ -228,10 +228,10 @@ TEST_F(YedekAcmaTest, TheConstantsRestoreKeepsTheCorrectionNotesInForce) {
                                     {QStringLiteral("Per_Ay"), ColumnType::Short}},
                                    {mvx::db::primaryKey({"KurumNo", "Yil", "Tablo", "Per_Ay"})}});
   }
-  sabit().execute("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (1, 2026, 'Personel_Aylik_Hesap', 3)");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (1, 2026, 'Personel_Aylik_Hesap', 3)");
   const QString arsiv = YedekAl(yedekIstegi(Tur::Sabit)).arsiv;
-  sabit().execute("DELETE FROM MVX_DUZELTME_KURUMLARI");
-  sabit().execute("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (1, 2026, 'Personel_Aylik_Hesap', 11)");
+  mvx::test::Fikstur(sabit()).execute("DELETE FROM MVX_DUZELTME_KURUMLARI");
+  mvx::test::Fikstur(sabit()).execute("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (1, 2026, 'Personel_Aylik_Hesap', 11)");
   ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Sabit, arsiv)), AcmaSonucu::Tamamlandi);
   EXPECT_EQ(notlar(), QStringList{QStringLiteral("1/2026/Personel_Aylik_Hesap/11")});
 }

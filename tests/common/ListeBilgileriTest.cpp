@@ -1,5 +1,6 @@
 // The print settings of a list in ListeBilgileri: copies and approval blocks, and the approval
 // texts of the month packed into slots.
+#include "support/Fikstur.h"
 #include "common/ListeBilgileri.h"
 
 #include "support/ProgramFixture.h"
@@ -83,10 +84,10 @@ TEST_F(ListeBilgileri, SavingCopiesChangesOnlyTheListsOwnRow) {
 
 TEST_F(ListeBilgileri, TickedBlocksFillTheSlotsFromTheLeft) {
   listeEkle("frmAskerlikKesintiListesi", 0, 1, {false, true, false, true, false});
-  durum().BordroDb.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, ?, ?, ?, ?, ?)"),
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, ?, ?, ?, ?, ?)"),
                            {blok("DÜZENLEYEN", "AYŞE KAYA", "Memur"), blok("TAHAKKUK MEMURU", "ALİ VELİ", "Şef"),
                             blok("İTA AMİRİ", "", ""), blok("ONAY", "CAN CAN", "Müdür"), blok("BEŞ", "", "")});
-  durum().BordroDb.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (2, 'X', 'Y', 'Z', 'Q', 'W')"));
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (2, 'X', 'Y', 'Z', 'Q', 'W')"));
 
   const OnayMetinleri o =
       ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, "frmAskerlikKesintiListesi", 1);
@@ -104,11 +105,11 @@ TEST_F(ListeBilgileri, TickedBlocksFillTheSlotsFromTheLeft) {
 
 TEST_F(ListeBilgileri, WithoutTheListsRowOrTheMonthsRowNothingPrints) {
   listeEkle("frmListe", 0, 1, {true, true, true, true, true});
-  durum().BordroDb.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, 'A', 'B', 'C', 'D', 'E')"));
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, 'A', 'B', 'C', 'D', 'E')"));
   EXPECT_EQ(ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, "frmBaska", 1).satir(1, 1), "");
   EXPECT_EQ(ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, "frmListe", 5).satir(1, 1), "");
   EXPECT_EQ(ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, "frmListe", 1).satir(5, 1), "E");
-  durum().BordroDb.execute(QStringLiteral("DROP TABLE Sabit_Bilgiler"));
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("DROP TABLE Sabit_Bilgiler"));
   EXPECT_EQ(ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, "frmListe", 1).satir(1, 1), "");
 }
 

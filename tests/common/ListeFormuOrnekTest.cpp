@@ -170,7 +170,7 @@ class OrnekListe : public mvx::test::ProgramFixture {
                                {no, ad(no), soyad(no), QStringLiteral("10000000%1").arg(no, 2, 10, QLatin1Char('0')),
                                 QVariant::fromValue(kefalet(no))});
     mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (99, 2, 'BAŞKA', 'AY', '', '', 5)"));
-    durum().BordroDb.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, ?, ?, '', '', '')"),
+    mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, ?, ?, '', '', '')"),
                              {QStringLiteral("DÜZENLEYEN").leftJustified(30) + QStringLiteral("AYŞE KAYA"),
                               QStringLiteral("TAHAKKUK MEMURU").leftJustified(30) + QStringLiteral("ALİ VELİ")});
     yukleme.commit();

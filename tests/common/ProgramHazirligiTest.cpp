@@ -38,7 +38,7 @@ TEST(ProgramHazirligi, TheStartMakesTheLayerRefuseABareWriteToAPersonOrTheInstit
     if (!mvx::common::programiHazirla(QStringLiteral("Mavrolix"))) mvx::test::cocukDurdu(QStringLiteral("hazırlanamadı"));
     sonuc << ciplakYazma(klasor, QStringLiteral("BORDRO.MDX"), QStringLiteral("Personel_Genel"))
           << ciplakYazma(klasor, QStringLiteral("SABIT.MDX"), QStringLiteral("Okullar"))
-          << ciplakYazma(klasor, QStringLiteral("BORDRO.MDX"), QStringLiteral("Sabit_Bilgiler"));
+          << ciplakYazma(klasor, QStringLiteral("BORDRO.MDX"), QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"));
     mvx::test::cocukDurdu(sonuc.join(u' '));
   }
   // The program's start runs once a process and sets the program folder: in a child of its own.

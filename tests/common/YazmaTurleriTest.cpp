@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "common/NumaraKusagi.h"
 #include "platform/db/WriteGuard.h"
 #include "support/ProgramFixture.h"
@@ -62,7 +63,7 @@ TEST_F(YazmaTurleri, ABareWriteToAPersonOrTheInstitutionListIsRefused) {
     EXPECT_REFUSED(kisiYaz());
   }
   // Other tables are free.
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (3)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (3)"));
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel")).toString(), QStringLiteral("ALİ"));
 }
 

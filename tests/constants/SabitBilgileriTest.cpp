@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SabitFiksturu.h"
+#include "support/Fikstur.h"
 #include "SabitFixture.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/DbError.h"
@@ -60,7 +62,7 @@ TEST_F(SabitBilgileriTest, AMonthReadsBackAsWritten) {
     k.Sb_Damga_Vergisi_Orani = 7.59f;
     k.Sb_SGKAsgariUcret = Para::fromTenThousandths(221046700);
     k.SB_BASLIK = QString(60, u' ') + QStringLiteral("İKİNCİ SATIR");
-    EXPECT_TRUE(SabitBilgileriYaz(bordro(), k, TumSutunlar()));
+    EXPECT_TRUE(mvx::test::SabitSatiriYaz(bordro(), k, TumSutunlar()));
     const auto okunan = SabitBilgileriOku(bordro(), ay);
     ASSERT_TRUE(okunan);
     EXPECT_EQ(*okunan, k) << ay;
@@ -73,12 +75,12 @@ TEST_F(SabitBilgileriTest, AMonthReadsBackAsWritten) {
 }
 
 TEST_F(SabitBilgileriTest, AWriterChangesOnlyTheColumnsItIsGiven) {
-  ASSERT_TRUE(SabitBilgileriYaz(bordro(), doluKayit(4, 0), TumSutunlar()));
+  ASSERT_TRUE(mvx::test::SabitSatiriYaz(bordro(), doluKayit(4, 0), TumSutunlar()));
   const QStringList once = satirDokumu(bordro(), 4);
   const QStringList sutunlar = SgkFormuSutunlari();
 
   const SabitBilgileri yeni = doluKayit(4, 501);  // an odd offset: every flag flips
-  EXPECT_FALSE(SabitBilgileriYaz(bordro(), yeni, sutunlar));
+  EXPECT_FALSE(mvx::test::SabitSatiriYaz(bordro(), yeni, sutunlar));
   const QStringList sonra = satirDokumu(bordro(), 4);
   ASSERT_EQ(once.size(), sonra.size());
   const auto yeniDeger = [&](const QString& sutun) { return AlanDegeri(yeni, *SabitAlaniBul(sutun)); };
@@ -126,7 +128,7 @@ TEST_F(SabitBilgileriTest, LetterCasesOfAColumnNameReachTheSameColumn) {
 }
 
 TEST_F(SabitBilgileriTest, NullsReadAsZeroEmptyAndNo) {
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (5)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (5)"));
   const auto k = SabitBilgileriOku(bordro(), 5);
   ASSERT_TRUE(k);
   SabitBilgileri bos;
@@ -148,7 +150,7 @@ TEST_F(SabitBilgileriTest, TicksInWholeNumberColumnsReadOnInEveryStoredForm) {
     ASSERT_NE(alan, nullptr) << sutun.toStdString();
     for (const Durum& d : durumlar) {
       bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 4"));
-      bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, %1) VALUES (4, ?)").arg(sutun), {d.saklanan});
+      mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, %1) VALUES (4, ?)").arg(sutun), {d.saklanan});
       const auto k = SabitBilgileriOku(bordro(), 4);
       ASSERT_TRUE(k);
       EXPECT_EQ(AlanDegeri(*k, *alan), QVariant(d.acik)) << sutun.toStdString() << " " << d.saklanan.toString().toStdString();
@@ -168,7 +170,7 @@ TEST_F(SabitBilgileriTest, UnknownAndMissingColumnsAreRefusedOrPassedOver) {
   EXPECT_THROW(SabitBilgileriYaz(bordro(), k, {QStringLiteral("Sb_Maas_Katsayisi")}), std::invalid_argument);
   k.Sb_Ay = 3;
 
-  bordro().execute(QStringLiteral("ALTER TABLE Sabit_Bilgiler DROP COLUMN Sb_IlaveOdeme_Gostergesi"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("ALTER TABLE Sabit_Bilgiler DROP COLUMN Sb_IlaveOdeme_Gostergesi"));
   const QStringList sutunlar{QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_IlaveOdeme_Gostergesi")};
   EXPECT_THROW(SabitBilgileriYaz(bordro(), k, sutunlar), db::DbError);
   EXPECT_FALSE(SabitBilgileriVarMi(bordro(), 3));

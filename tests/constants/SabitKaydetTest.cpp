@@ -18,10 +18,11 @@ namespace db = mvx::db;
 class SabitKaydetTest : public SabitFixture {
  protected:
   // What the constants screen holds for the active month.
-  static AySabitleri ekran(int tohum) {
+  AySabitleri ekran(int tohum) const {
     AySabitleri d;
     d.kayit = doluKayit(1, tohum);
     d.sutunlar = SgkFormuSutunlari();
+    d.mutemet = MutemetYuklemesi(bordro(), qint32(d.kayit.Sb_MutemetPersonelNo.wholePart()), 1, {});
     d.vergiDilimleri = {{p(0), p(110000), p(15)}, {p(110000.01), p(0), p(20)}};
     d.lojmanTazminatlari = {{1, p(0), p(1100), p(50 + tohum)}};
     d.emekliTazminatOranlari = {{1, p(8400), p(999999), p(240)}, {7, p(0), p(2199), p(40)}};

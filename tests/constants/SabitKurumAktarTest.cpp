@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/SabitFiksturu.h"
+#include "support/Fikstur.h"
 #include "SabitFixture.h"
 #include "constants/SabitKurumAktar.h"
 #include "constants/SabitTablolari.h"
@@ -33,7 +35,7 @@ class SabitKurumAktarTest : public SabitFixture {
     k.Sb_Kurum_Ilce = s(" ÇANKAYA ");
     k.Sb_EmTazMatr_Yuk_Tam = true;
     kaynak_ = k;
-    SabitBilgileriYaz(bordro(), k, TumSutunlar());
+    mvx::test::SabitSatiriYaz(bordro(), k, TumSutunlar());
     GelirVergisiDilimleriYaz(bordro(), 1, {{p(0), p(110000), p(15)}, {p(110000.01), p(0), p(20)}});
     OzelKesintilerYaz(bordro(), 1, {{2, s("LOJMAN"), p(10)}});
   }
@@ -97,7 +99,7 @@ TEST_F(SabitKurumAktarTest, TheActiveMonthGoesIntoAnExistingAndAMissingInstituti
     k.SB_BASLIK = s("BAŞLIK 2");
     k.Sb_SGKAsgariUcret = p(1);
     k.Sb_IlaveOdeme_Gostergesi = 99;
-    SabitBilgileriYaz(h, k, TumSutunlar());
+    mvx::test::SabitSatiriYaz(h, k, TumSutunlar());
     GelirVergisiDilimleriYaz(h, 1, {{p(0), p(1), p(1)}});
     GelirVergisiDilimleriYaz(h, 2, {{p(0), p(2), p(2)}});
     LojmanTazminatlariYaz(h, 1, {{1, p(0), p(5), p(5)}});
@@ -149,14 +151,14 @@ TEST_F(SabitKurumAktarTest, TheActiveMonthGoesIntoAnExistingAndAMissingInstituti
 
 TEST_F(SabitKurumAktarTest, AllMonthsReplaceOnlyTheMonthsTheSourceHas) {
   SabitBilgileri fark = doluKayit(13, 40);
-  SabitBilgileriYaz(bordro(), fark, TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), fark, TumSutunlar());
   GelirVergisiDilimleriYaz(bordro(), 13, {{p(0), p(7), p(7)}});
   {
     const db::Database h = hedefOlustur(2);
     SabitBilgileri k;
     k.Sb_Ay = 5;
     k.Sb_Maas_Katsayisi = 0.9;
-    SabitBilgileriYaz(h, k, TumSutunlar());
+    mvx::test::SabitSatiriYaz(h, k, TumSutunlar());
     GelirVergisiDilimleriYaz(h, 5, {{p(0), p(5), p(5)}});
     GelirVergisiDilimleriYaz(h, 13, {{p(0), p(1), p(1)}, {p(2), p(3), p(4)}});
     db::Database::close(s("hedef"));
@@ -179,7 +181,7 @@ TEST_F(SabitKurumAktarTest, AFailingInstitutionIsLeftExactlyAsItWasAndTheOthersA
     SabitBilgileri k;
     k.Sb_Ay = 1;
     k.Sb_Maas_Katsayisi = 0.9;
-    SabitBilgileriYaz(h, k, TumSutunlar());
+    mvx::test::SabitSatiriYaz(h, k, TumSutunlar());
     GelirVergisiDilimleriYaz(h, 1, {{p(0), p(1), p(1)}});
     // The special deductions come late in the copy: everything before them must be undone.
     yazmayiEngelle(h, s("Sabit_Ozel_Kesintiler"));
@@ -201,7 +203,7 @@ TEST_F(SabitKurumAktarTest, AFailingInstitutionIsLeftExactlyAsItWasAndTheOthersA
 TEST_F(SabitKurumAktarTest, AColumnAnOlderTargetLacksIsPassedOverAndNamed) {
   {
     const db::Database h = hedefOlustur(2);
-    h.execute(s("ALTER TABLE Sabit_Bilgiler DROP COLUMN Sb_IlaveOdeme_Gostergesi"));
+    mvx::test::Fikstur(h).execute(s("ALTER TABLE Sabit_Bilgiler DROP COLUMN Sb_IlaveOdeme_Gostergesi"));
     db::Database::close(s("hedef"));
   }
   const AktarimRaporu r = KurumlaraAktar(istek({2}));

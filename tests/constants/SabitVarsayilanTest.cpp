@@ -2,6 +2,7 @@
 // change, the tabbed window's variant leaves the social-security minimum wage, and a template
 // without the month's rows changes nothing.
 
+#include "support/SabitFiksturu.h"
 #include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ class SabitVarsayilanTest : public SabitFixture {
     SabitBilgileri k = doluKayit(ay, 900);
     k.Sb_Maas_Katsayisi = 0.123456789;
     k.Sb_Ilksan = 2.123456f;
-    SabitBilgileriYaz(bordroSablonu_, k, TumSutunlar());
+    mvx::test::SabitSatiriYaz(bordroSablonu_, k, TumSutunlar());
     bordroSablonu_.execute(
         s("UPDATE Sabit_Bilgiler SET Sb_Ekders_Tipleri = NULL, Sb_Aile_Yardimi = NULL WHERE Sb_Ay = ?"), {ay});
     bordroSablonu_.execute(
@@ -82,7 +83,7 @@ TEST(VarsayilanSutunListesi, NamesNinetyTwoColumnsOrNinetyOneWithoutTheMinimumWa
 }
 
 TEST_F(SabitVarsayilanTest, ATemplateWithoutTheMonthsRowsRefusesAndChangesNothing) {
-  SabitBilgileriYaz(bordro(), doluKayit(3, 1), TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), doluKayit(3, 1), TumSutunlar());
   GelirVergisiDilimleriYaz(bordro(), 3, {{p(0), p(1), p(1)}});
   SozlesmeYilOranlariYaz(sabit(), {{1, 0, 5, 1}});
   const QString bordroOnce = mvx::test::veritabaniDokumu(bordro());
@@ -107,7 +108,7 @@ TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
   SozlesmeYilOranlariYaz(sabitSablonu_, {{1, 0, 4, 1.25}, {2, 4, 10, 2.5}});
   SozlesmeYilOranlariYaz(sabit(), {{1, 0, 99, 9}});
 
-  SabitBilgileriYaz(bordro(), doluKayit(3, 11), TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), doluKayit(3, 11), TumSutunlar());
   GelirVergisiDilimleriYaz(bordro(), 3, {{p(0), p(1), p(1)}, {p(2), p(3), p(3)}, {p(4), p(0), p(4)}});
   GelirVergisiDilimleriYaz(bordro(), 4, {{p(0), p(1), p(1)}});
   LojmanTazminatlariYaz(bordro(), 3, {{1, p(0), p(9), p(9)}});

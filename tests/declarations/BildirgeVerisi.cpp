@@ -1,3 +1,4 @@
+#include "support/Fikstur.h"
 #include "BildirgeVerisi.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ void BildirgeVerisi::sonucEkle(const db::Database& db, const QString& tablo, int
 
 void BildirgeVerisi::aylikHesapla(const db::Database& db, int ay, bool aylik) {
   if (db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SSKAylikHesapla = ? WHERE Sb_Ay = ?"), {aylik, ay}) == 0)
-    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla) VALUES (?, ?)"), {ay, aylik});
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla) VALUES (?, ?)"), {ay, aylik});
 }
 
 void BildirgeVerisi::ekDersIkiParca(const db::Database& db, int ay) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "common/Dosyalar.h"
 #include "engine/AyarOkuyuculari.h"
 #include "platform/db/UnitOfWork.h"
@@ -109,7 +110,7 @@ TEST_F(AyarOkuyuculariTest, MonthSwitchesAreReadFromTheMonthsRow) {
   genelmodule::TerfiPersonelGosterKaydet(durum().donem, false);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT count(*) FROM Sabit_Bilgiler")), 0);
 
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Terfi_Per_Goster) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Terfi_Per_Goster) "
                                   "VALUES (4, 0, -1)"));
   EXPECT_TRUE(genelmodule::SSK15_14Donemi(durum().donem));
   EXPECT_TRUE(genelmodule::TerfiPersonelGosterAl(durum().donem));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "common/DonemKancalari.h"
 #include "common/Hata.h"
 #include "common/ListeKurumDongusu.h"
@@ -24,7 +25,7 @@ class DonemNesneleriTest : public mvx::test::SablonluProgram {
     SablonluProgram::SetUp();
     sablonAylariniBosalt();  // the months are the test's own
     Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
-    bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Ita_Unvani) VALUES (2, 'Şubat')"));
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Ita_Unvani) VALUES (2, 'Şubat')"));
     bordro().execute(QStringLiteral("INSERT INTO Sabit_Diger_Kesinti_Isimleri (Sb_Ay, Sb_Key, Sb_Diger_Kesinti_Adi) "
                                     "VALUES (2, 1, 'Kira')"));
     mvx::test::testDonemi().Ay = 2;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "support/SablonluProgram.h"
 #include "common/Hata.h"
 #include "engine/ClsGenelParametreler.h"
@@ -39,7 +40,7 @@ class GenelParametrelerTest : public mvx::test::SablonluProgram {
   }
   void satirYaz(int ay, const std::vector<Sutun>& sutunlar) {
     bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
-    bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (?)"), {ay});
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (?)"), {ay});
     for (const Sutun& s : sutunlar)
       bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 = ? WHERE Sb_Ay = ?").arg(QLatin1String(s.ad)),
                        {s.deger, ay});
@@ -193,7 +194,10 @@ TEST_F(GenelParametrelerTest, ObjectIsASnapshotOfTheActiveMonthIncludingDifferen
 
 TEST_F(GenelParametrelerTest, AColumnMissingFromAnOlderDatabaseReadsAsEmpty) {
   satirYaz(1, {{"Sb_Telefon", "111"}, {"Sb_Fax", "222"}, {"Sb_SSK_Isyeri_Sicil_No", "333"}});
-  mvx::db::dropColumn(bordro(), QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_Fax"));
+  {
+    mvx::test::FiksturKapsami f(bordro());
+    mvx::db::dropColumn(bordro(), QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_Fax"));
+  }
   const P p(bordro(), 1);
   EXPECT_EQ(p.txtTelefon, "111");
   EXPECT_EQ(p.txtFax, QString());

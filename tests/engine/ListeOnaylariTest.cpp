@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "engine/ListeOnaylari.h"
 #include "platform/grid/Sheet.h"
 #include "support/SablonluProgram.h"
@@ -24,7 +25,7 @@ class ListeOnaylariTest : public mvx::test::SablonluProgram {
                     {ad, onaylar[0], onaylar[1], onaylar[2], onaylar[3], onaylar[4]});
   }
   void onayMetinleriYaz(int ay, const QStringList& metinler) {
-    bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_ONAY1, SB_ONAY2, SB_ONAY3, SB_ONAY4, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_ONAY1, SB_ONAY2, SB_ONAY3, SB_ONAY4, "
                                     "SB_ONAY5) VALUES (?, ?, ?, ?, ?, ?)"),
                      {ay, metinler[0], metinler[1], metinler[2], metinler[3], metinler[4]});
   }

@@ -255,7 +255,7 @@ TEST_F(SurucuTest, PartialMonthRatiosAndDays) {
 }
 
 TEST_F(SurucuTest, ADifferencePeriodTakesTheWindowOfItsBaseMonth) {
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_SozlesmeliGeciciGosterge1) "
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_SozlesmeliGeciciGosterge1) "
                                   "VALUES (13, -1, 1000)"));
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Key, Sb_Baslangic, Sb_Bitis, "
                                   "Sb_Yuzde) VALUES (13, 1, 0, 0, 15)"));

@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
 #include "support/SablonluProgram.h"
 #include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
@@ -24,7 +25,7 @@ class EkDersTanimlariTest : public mvx::test::SablonluProgram {
   Module_EkDers::EkDersDonemBilgisi EkDersKaydi;
   // The month's constants; `aylik` is Sb_SSKAylikHesapla (insurance month from the 1st).
   void sabitYaz(int ay, const QVariant& aylik, double katsayi = 0.09, double brut = 26005.5, double matrah = 22104.67) {
-    bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Maas_Katsayisi, "
+    mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Maas_Katsayisi, "
                                     "Sb_AsgariUcretBrutTutar, Sb_SGKAsgariUcret) VALUES (?, ?, ?, ?, ?)"),
                      {ay, aylik, katsayi, brut, matrah});
   }

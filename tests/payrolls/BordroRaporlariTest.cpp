@@ -1,6 +1,7 @@
 // The A3 and A4 payroll layouts on the page model: pages of 27 and 19 lines with running totals,
 // titles, the "EKSİ TERFİ TOPLAMI" row, the year-dependent columns of A4, the closing sentence,
 // and whole documents of a small month against reviewed golden dumps.
+#include "support/Fikstur.h"
 #include "BordroVerisi.h"
 
 #include "common/Hata.h"
@@ -327,7 +328,7 @@ TEST_F(BordroRaporlari, TheHeaderComesFromTheMonthsConstantsAndCompensationNames
 }
 
 TEST_F(BordroRaporlari, AHeaderThatCannotBeReadNamesTheLayoutsStep) {
-  durum().BordroDb.execute(QStringLiteral("ALTER TABLE Sabit_Bilgiler RENAME TO Sabit_Bilgiler_Eski"));
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("ALTER TABLE Sabit_Bilgiler RENAME TO Sabit_Bilgiler_Eski"));
   try {
     UstBilgileriOku(durum().donem, {}, QStringLiteral("ArGenelMaasBordrosu:General(ReadStables)"));
     FAIL() << "no error";

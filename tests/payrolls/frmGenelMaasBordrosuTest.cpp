@@ -1,6 +1,7 @@
 // The payroll form: presets by the screen that opens it, the boxes the list reads, the order of
 // persons, the preview of the chosen paper, nothing shown for nothing to print, and a failure
 // reported under the layout's step.
+#include "support/Fikstur.h"
 #include "BordroVerisi.h"
 
 #include "payrolls/ekran/BordroEkranlari.h"
@@ -146,7 +147,7 @@ TEST_F(BordroFormu, AHeaderThatCannotBeReadIsReportedUnderTheLayoutsStepAndNothi
   frmGenelMaasBordrosu form(QString{});
   int onizlenen = 0;
   form.setOnizleyici([&](rpt::Report&, QWidget*) { ++onizlenen; });
-  durum().BordroDb.execute(QStringLiteral("ALTER TABLE Sabit_Bilgiler RENAME TO Sabit_Bilgiler_Eski"));
+  mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("ALTER TABLE Sabit_Bilgiler RENAME TO Sabit_Bilgiler_Eski"));
   answers().answer(mvx::ui::Answer::Ok);
   mvx::ui::test::FormDriver surucu(&form);
   surucu.click("Yazdir");

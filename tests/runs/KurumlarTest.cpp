@@ -3,6 +3,7 @@
 // untouched, the messages collected, and the difference period set up and run in each.
 
 #include "support/Fikstur.h"
+#include "support/YazmaDenetimi.h"
 #include <gtest/gtest.h>
 
 #include "HesapVerisi.h"
@@ -209,6 +210,38 @@ TEST_F(KurumlarTesti, CorrectedRowsAreCountedBeforeTheRunAndNamedAfterIt) {
   EXPECT_EQ(sayi(sabit(), notlar), 1) << "person 2's correction is still there";
   mvx::test::Fikstur(a_).execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Ay = ?"), {kAy});
   EXPECT_TRUE(MaasHesabi::DuzeltilmisSonuclar(durum().donem, kurumlar(), Hesaplama::HesapTuru::Normal, kAy).isEmpty());
+  EXPECT_EQ(sayi(sabit(), notlar), 0);
+}
+
+// The notes of corrected results are kept by an institution's number: only a checked institution
+// unit writes them, and the run over institutions forgets a note only while its institution is
+// still the one whose folder it read.
+TEST_F(KurumlarTesti, TheNotesOfCorrectionsAreWrittenOnlyForTheInstitutionAsItStands) {
+  HesapSonuclari::Duzeltme duzeltme;
+  duzeltme.kutular.kazanc[0] = tl("123");
+  Donem a = durum().donem;
+  a.KurumNo = 2;
+  a.BordroDb = a_;
+  HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(a.BordroDb), 1, kAy,
+                                     duzeltme);
+  const QString notlar = QStringLiteral("SELECT count(*) FROM MVX_DUZELTME_KURUMLARI WHERE KurumNo = 2");
+  ASSERT_EQ(sayi(sabit(), notlar), 1);
+  {
+    mvx::test::BeklenenRet ret;
+    EXPECT_THROW(sabit().execute(QStringLiteral("DELETE FROM MVX_DUZELTME_KURUMLARI")), mvx::db::UnguardedWrite);
+  }
+  // Read as "B OKULU" under 2 before the numbers moved (the generation raised): its note stays.
+  const Numaralama::KurumYuklemesi eski{Numaralama::Kusak(sabit()), {{2, QStringLiteral("B OKULU")}}};
+  {
+    Numaralama::KurumBirimi is(sabit());
+    Numaralama::Yukselt(sabit());
+    is.commit();
+  }
+  HesapSonuclari::DuzeltmeNotunuSil(sabit(), eski, 2, a.yil(), QStringLiteral("Personel_Aylik_Hesap"), kAy);
+  EXPECT_EQ(sayi(sabit(), notlar), 1);
+  // As it stands ("A OKULU" under 2): forgotten.
+  HesapSonuclari::DuzeltmeNotunuSil(sabit(), Numaralama::KurumlariYukle(sabit()), 2, a.yil(),
+                                    QStringLiteral("Personel_Aylik_Hesap"), kAy);
   EXPECT_EQ(sayi(sabit(), notlar), 0);
 }
 

@@ -1,5 +1,6 @@
 // Upgrade stages on the monthly constants and the cash-voucher tables, from an older layout.
 
+#include "support/Fikstur.h"
 #include "common/VeritabaniAc.h"
 #include "schema/BordroAdimlari.h"
 
@@ -48,7 +49,7 @@ class BordroAdimTest : public mvx::test::ProgramFixture {
                                Sut("Sb_VergiIadesi_Bolen", T::Currency), Sut("Sb_VergiIadesi_Indirim_Orani", T::Single)},
                               {}});
     for (int ay = 1; ay <= 22; ++ay)
-      db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Aile_Yardimi, Sb_EkDers_Ucreti_Gunduz, "
+      mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Aile_Yardimi, Sb_EkDers_Ucreti_Gunduz, "
                                 "MasterYuzdesi, DoktoraYuzdesi, Sb_Tazminat_Emekli_Kesenek, Sb_Tasarruf_Devlet, "
                                 "Sb_VergiIadesi_Bolen) VALUES (?, 1000, 120, 5, 15, 300, 2.5, 1000)"),
                  {ay});
@@ -307,6 +308,7 @@ TEST_F(BordroAdimTest, GridFilesOfTheDatabaseFolderGoOnceWhenTheFieldArrives) {
 
 TEST_F(BordroAdimTest, PartTimeHourLimitIsRetypedOnlyWhenNotCurrency) {
   using T = ColumnType;
+  mvx::test::FiksturKapsami f(db);  // the older layout, made by hand
   mvx::db::addColumn(db, QStringLiteral("Sabit_Bilgiler"), Sut("Sb_SozlesmeliGeciciGosterge3", T::Long));
   mvx::db::addColumn(db, QStringLiteral("Sabit_Bilgiler"), Sut("Sb_KismiZamanliTutari", T::Currency));
   mvx::db::addColumn(db, QStringLiteral("Sabit_Bilgiler"), Sut("Sb_KismiZamanliSaatSiniri", T::Short));

@@ -251,7 +251,7 @@ TEST_F(BordroDbAdimTest, NakitFisiImzaDosyasi2006danItibarenBirKezOlusur) {
 
 TEST_F(BordroDbAdimTest, NakitFisiImzaDosyasiAktifAyinSabitlerindenAlinir) {
   Sema::BordroTemelTablolar(k_.db);
-  k_.db.execute("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Tahakkuk_Adi, Sb_Tahakkuk_Soyadi, Sb_Tahakkuk_Unvani, "
+  mvx::test::Fikstur(k_.db).execute("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Tahakkuk_Adi, Sb_Tahakkuk_Soyadi, Sb_Tahakkuk_Unvani, "
                 "Sb_Ita_Adi_Soyadi, Sb_Ita_Unvani, Sb_Saymanlik_Adi, Sb_Saymanlik_Unvani) "
                 "VALUES (3, ' Ali ', 'Kaya', 'Memur', 'Can Er', 'Müdür', 'Ece Ak', 'Sayman')");
   mvx::test::testDonemi().Ay = 3;

@@ -64,12 +64,12 @@ class EkdersTest : public mvx::test::TurluOrtam<mvx::test::ProgramFixture, Numar
          << Sut(QStringLiteral("Sb_DoktoraOrani%1").arg(n), T::Single);
     mvx::db::createTable(db, {QStringLiteral("Sabit_Bilgiler"), sb, {}});
     // January: 15th-to-14th period; slots 1 and 3 the same kind; April: calendar month, no slots.
-    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Ekders_Tipleri, "
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Ekders_Tipleri, "
                               "Sb_EkDersAdi1, Sb_EkDersUcreti1, Sb_MasterOrani1, Sb_EkDersAdi2, Sb_EkDersUcreti2, "
                               "Sb_EkDersAdi3, Sb_EkDersUcreti3) VALUES (1, 0, 'PTP', 'Gündüz', 140, 5, "
                               "'Gece', 150.5, 'Gündüz', 140)"));
-    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla) VALUES (4, -1)"));
-    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_EkDersAdi1, "
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla) VALUES (4, -1)"));
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_EkDersAdi1, "
                               "Sb_EkDersUcreti1) VALUES (6, -1, 'Gündüz', 140)"));
 
     QList<ColumnDef> pe;

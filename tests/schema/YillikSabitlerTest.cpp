@@ -49,7 +49,7 @@ class YillikSabitTest : public mvx::test::TurluOrtam<mvx::test::ProgramFixture, 
       sabit << Sut(QString::fromLatin1(a), T::Currency);
     mvx::db::createTable(db, {QStringLiteral("Sabit_Bilgiler"), sabit, {}});
     for (int ay = 1; ay <= 22; ++ay)
-      db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_CSGB_IsKolu, Sb_Damga_Vergisi_Orani, "
+      mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_CSGB_IsKolu, Sb_Damga_Vergisi_Orani, "
                                 "SB_maas_katsayisi) VALUES (?, 17, 7.59, 0.5)"),
                  {ay});
     Tablo("Sabit_Gelir_Vergisi_Dilimleri", {Sut("Sb_Ay", T::Byte), Sut("Sb_Baslangic", T::Currency),
@@ -218,7 +218,7 @@ TEST_F(YillikSabitTest, RowsThatAppearLaterReceiveTheirYearsValues) {
   EXPECT_FALSE(mvx::db::tableExists(db, QStringLiteral("MVX_YILLIK_SABIT"))) << "nothing to write, nothing recorded";
 
   for (int ay : {1, 8})
-    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi) VALUES (?, 0.5)"), {ay});
+    mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi) VALUES (?, 0.5)"), {ay});
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.760871);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 8).toDouble(), 0.907796);
@@ -232,7 +232,7 @@ TEST_F(YillikSabitTest, RowsThatAppearLaterReceiveTheirYearsValues) {
   // January copied into August the way the month copy does it (the target row deleted and made
   // anew): August has January's coefficient until the next check gives it its own again.
   db.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 8"));
-  db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi, SB_CSGB_IsKolu) "
+  mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi, SB_CSGB_IsKolu) "
                             "SELECT 8, SB_maas_katsayisi, SB_CSGB_IsKolu FROM Sabit_Bilgiler WHERE Sb_Ay = 1"));
   db.execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 8"));
   EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024), (QList<int>{1}));
@@ -252,7 +252,7 @@ TEST_F(YillikSabitTest, MarksOutliveARebuildOfTheConstantsTable) {
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 2).toDouble(), 0.9);
   db.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 2"));
-  db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi) VALUES (2, 0.5)"));
+  mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi) VALUES (2, 0.5)"));
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 2).toDouble(), 0.760871);
 }

@@ -1111,6 +1111,8 @@ Sabitler::AySabitleri Form_Sabit::ekranVerisi() const {
   Sp_Diger_Kesintiler->kayitVerisi(d);
   vspSozlesmeliYil->kayitVerisi(d);
   d.mebsisNo = metin(QStringLiteral("txtMebsisNo")).trimmed();
+  d.mutemet = Sabitler::MutemetYuklemesi(durum().BordroDb, qint32(d.kayit.Sb_MutemetPersonelNo.wholePart()), ay_,
+                                         yuklenen_ ? yuklenen_->mutemet : Numaralama::Yukleme{});
   return d;
 }
 
@@ -1225,9 +1227,13 @@ bool Form_Sabit::KAYITET() {
     } catch (const std::exception& e) {
       ProgramDonemi::KurumAdiAyarla(eskiAd);
       kurumAdiDegisti_ = false;
-      mvx::ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.\n%1")
-                         .arg(QString::fromUtf8(e.what())),
-                     QStringLiteral("Uyarı"), this);
+      // A foreseen refusal (the paymaster's number moved under the screen) is a warning.
+      const QString metin = QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.\n%1")
+                                .arg(QString::fromUtf8(e.what()));
+      if (OngorulenRet(e))
+        mvx::ui::warning(metin, QStringLiteral("Uyarı"), this);
+      else
+        mvx::ui::error(metin, QStringLiteral("Uyarı"), this);
       return false;
     }
     for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->degisiklikSifirla();

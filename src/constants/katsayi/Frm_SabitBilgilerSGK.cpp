@@ -2,6 +2,8 @@
 
 #include "constants/katsayi/Frm_SabitBilgilerSGK.h"
 
+#include "common/Hata.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -516,8 +518,11 @@ void Frm_SabitBilgilerSGK::BilgileriOku() {
   try {
     txtKurumAdi_->setText(d.AktifKurumAdi.trimmed());
     txtMebOkulKodu_->setText(Katsayi::MebsisNoOku(d.SabitDb, d.AktifKurumNo));
+    mutemet_ = {Numaralama::Kusak(d.BordroDb), {}};  // before the row: a move between the two is seen
     if (const auto kayit = Sabitler::SabitBilgileriOku(d.BordroDb, d.AktifAy)) {
       alanlar_.doldur(*kayit);
+      if (const qint32 no = qint32(kayit->Sb_MutemetPersonelNo.wholePart()); no != 0)
+        mutemet_.kisiler = Numaralama::KisiYukle(d.BordroDb, no, d.AktifAy).kisiler;
       QStringList liste;
       for (int i = 0; i < cmbIsKolu_->count(); ++i) liste << cmbIsKolu_->itemText(i);
       cmbIsKolu_->setCurrentIndex(Katsayi::IsKoluIndeksi(liste, kayit->SB_CSGB_IsKolu));
@@ -587,6 +592,8 @@ std::optional<Katsayi::KatsayiKaydi> Frm_SabitBilgilerSGK::ekraniOku(int ay) {
   }
   k.sutunlar = alanlar_.sutunlar();
   k.vergiDilimleri = sprGelirVergisi_->satirlar();
+  k.mutemet = Sabitler::MutemetYuklemesi(durum().BordroDb, qint32(k.kayit.Sb_MutemetPersonelNo.wholePart()), ay,
+                                         mutemet_);
   return k;
 }
 
@@ -601,7 +608,11 @@ bool Frm_SabitBilgilerSGK::BilgileriKaydet(int ay) {
     Katsayi::KurumBilgileriYaz(d.donem, txtKurumAdi_->text(), txtMebOkulKodu_->text());
     ProgramDonemi::KurumAdiAyarla(txtKurumAdi_->text().trimmed());
   } catch (const std::exception& e) {
-    ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi.\r\n") + hata(e), QStringLiteral("UYARI"), this);
+    // A foreseen refusal (the paymaster's number moved under the screen) is a warning.
+    if (OngorulenRet(e))
+      ui::warning(QStringLiteral("Sabit bilgiler kaydedilemedi.\r\n") + hata(e), QStringLiteral("UYARI"), this);
+    else
+      ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi.\r\n") + hata(e), QStringLiteral("UYARI"), this);
     return false;
   }
   // The general parameters of the active month are made again from the saved values.

@@ -93,6 +93,7 @@ class Frm_SabitBilgilerSGK : public QDialog {
   QLabel* lblAsgariNet_ = nullptr;
   SabitIzgara::GelirVergisiIzgarasi* sprGelirVergisi_ = nullptr;
   QLineEdit* txtMutemetNo_ = nullptr;
+  Numaralama::Yukleme mutemet_;  // the paymaster at the number loaded with the month
   QLineEdit* txtMutemetAdi_ = nullptr;
   QLineEdit* txtMutemetSoyadi_ = nullptr;
   QLineEdit* txtMutemetUnvani_ = nullptr;

@@ -23,7 +23,7 @@ bool AyaYaz(const db::Database& bordroDb, int ay, const KatsayiKaydi& k) {
   db::UnitOfWork is(bordroDb);
   Sabitler::SabitBilgileri kayit = k.kayit;
   kayit.Sb_Ay = ay;
-  const bool yeni = Sabitler::AySatiriYaz(bordroDb, kayit, k.sutunlar);
+  const bool yeni = Sabitler::AySatiriYaz(bordroDb, kayit, k.sutunlar, &k.mutemet);
   if (k.vergiDilimleri) Sabitler::GelirVergisiDilimleriYaz(bordroDb, ay, *k.vergiDilimleri);
   if (k.lojmanTazminatlari) Sabitler::LojmanTazminatlariYaz(bordroDb, ay, *k.lojmanTazminatlari);
   if (k.emekliTazminatOranlari) Sabitler::EmekliTazminatOranlariYaz(bordroDb, ay, *k.emekliTazminatOranlari);

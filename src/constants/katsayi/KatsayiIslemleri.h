@@ -29,6 +29,8 @@ struct KatsayiKaydi {
   std::optional<std::vector<Sabitler::GelirVergisiDilimi>> vergiDilimleri;  // grid rows
   std::optional<std::vector<Sabitler::LojmanTazminati>> lojmanTazminatlari;
   std::optional<std::vector<Sabitler::EmekliTazminatOrani>> emekliTazminatOranlari;
+  // The paymaster as the screen holds him (Sabitler::MutemetYuklemesi).
+  Numaralama::Yukleme mutemet;
 };
 
 // Writes `k` into month `ay` in one unit of work: the row (added when missing, with its four

@@ -3,6 +3,7 @@
 // "." rule of amounts, the exit question, the month menu and the approvals through a month change
 // made in the main window.
 
+#include "support/SabitFiksturu.h"
 #include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ class FormSabitTest : public mvx::test::SablonluProgram {
     k.Sb_Ay_Onay = true;
     k.Sb_EkDersUcreti1 = Para::fromDoubleBankers(12.5);
     k.Sb_Otomatik_Kidem_Terfisi = true;
-    Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
+    mvx::test::SabitSatiriYaz(bordro(), k, Sabitler::TumSutunlar());
   }
 
   Sabitler::SabitBilgileri satir(int ay) const { return Sabitler::SabitBilgileriOku(bordro(), ay).value(); }
@@ -96,7 +97,7 @@ TEST_F(FormSabitTest, ACoefficientTypedAfterAClickReplacesTheOldOne) {
   Sabitler::SabitBilgileri k = satir(1);
   k.Sb_Maas_Katsayisi = 1.012556;
   k.Sb_Taban_Aylik_Katsayi = 15.848415;
-  Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), k, Sabitler::TumSutunlar());
   Form_Sabit form(haklar(true));
   FormDriver f(&form);
   form.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);

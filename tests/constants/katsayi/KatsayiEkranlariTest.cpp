@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "support/SabitFiksturu.h"
 #include "KatsayiFixture.h"
 #include "support/Fikstur.h"
 #include "constants/SabitKodlamalari.h"
@@ -81,11 +82,11 @@ class KatsayiEkranlariTest : public KatsayiFixture {
 // ---- each screen writes exactly its columns ---------------------------------------------------
 
 TEST_F(KatsayiEkranlariTest, SalaryCoefficientsScreenWritesExactlyItsColumns) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   frmMaasKatsayilari form(haklar(true));
   // Another writer changes every column behind the screen's back: the save puts back what the
   // screen shows in its own columns and leaves every other column as the other writer left it.
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 4), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 4), Sabitler::TumSutunlar());
   const auto once = satir(1);
 
   ASSERT_TRUE(form.KatsayilariKaydet());
@@ -95,9 +96,9 @@ TEST_F(KatsayiEkranlariTest, SalaryCoefficientsScreenWritesExactlyItsColumns) {
 }
 
 TEST_F(KatsayiEkranlariTest, TabbedWindowScreenWritesExactlyItsColumns) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   Frm_SabitBilgilerSGK form(haklar(true));
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 4), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 4), Sabitler::TumSutunlar());
   const auto once = satir(1);
 
   ASSERT_TRUE(form.BilgileriKaydet(1));
@@ -111,7 +112,7 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInsti
   Sabitler::SabitBilgileri k = tohumluKayit(1, 3);
   k.SB_ONAY1 = s("Düzenleyen");
   k.SB_BASLIK = Sabitler::BaslikYaz({s("T.C."), s("ANKARA VALİLİĞİ")});
-  Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), k, Sabitler::TumSutunlar());
   mvx::test::testDonemi().KurumAdi = s(" ESKİ AD ");
   Frm_SabitBilgilerSGK form(haklar(true));
 
@@ -189,7 +190,7 @@ TEST_F(KatsayiEkranlariTest, TheRunsCoefficientScreenNamesCarriedCoefficientsAnd
 // ---- write-right refusals -------------------------------------------------------------------------
 
 TEST_F(KatsayiEkranlariTest, SalaryCoefficientsScreenRefusesToSaveWithoutTheWriteRight) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   frmMaasKatsayilari form(haklar(false));
   bul<QLineEdit>(&form, "w_maas_katsayisi")->setText(s("9"));
   const QString once = dokum();
@@ -212,7 +213,7 @@ struct RefusalCase {
 class SgkHakTest : public KatsayiEkranlariTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(SgkHakTest, EveryChangeIsRefusedWithoutTheWriteRight) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   Frm_SabitBilgilerSGK form(haklar(false));
   if (auto* c = form.findChild<QCheckBox*>(s("Check1_1"))) c->setChecked(false);
   const QString once = dokum();
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the band grids -------------------------------------------------------------------------------
 
 TEST_F(KatsayiEkranlariTest, BandGridsRoundTripWithTheBracketRuleAndRowKeys) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   const std::vector<GelirVergisiDilimi> dilimler{{Para(0), Para(110000), Para(15)},
                                                  {Para(110000), Para(230000), Para(20)},
                                                  {Para(230000), Para(0), Para(27)}};
@@ -291,7 +292,7 @@ TEST_F(KatsayiEkranlariTest, AMonthWithoutPensionBandsGetsTheDefaultsOnlyWithThe
 }
 
 TEST_F(KatsayiEkranlariTest, ANumberTypedWithAPointThatIsNoThousandsMarkIsRefused) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   frmMaasKatsayilari form(haklar(true));
   bul<QLineEdit>(&form, "W_Rapor_Orani")->setText(s("12.5"));
   const QString once = dokum();
@@ -307,7 +308,7 @@ TEST_F(KatsayiEkranlariTest, ANumberTypedWithAPointThatIsNoThousandsMarkIsRefuse
 // The tabbed window's one box of the workplace number says it takes 23 digits; a number of another
 // length is refused when saving and nothing is stored; an empty box or 23 digits are stored.
 TEST_F(KatsayiEkranlariTest, AWorkplaceNumberOfTheWrongLengthIsRefused) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   Frm_SabitBilgilerSGK form(haklar(true));
   QLineEdit* kutu = bul<QLineEdit>(&form, "TXT_SGK_ISYERI_SICIL_NO");
   EXPECT_TRUE(kutu->toolTip().startsWith(s("23 hane"))) << kutu->toolTip().toStdString();
@@ -360,7 +361,7 @@ TEST_F(KatsayiEkranlariTest, ARefusedGridCellGetsItsStoredTextBack) {
 // ---- leaving the salary coefficients screen -------------------------------------------------------
 
 TEST_F(KatsayiEkranlariTest, ExitAsksAboutChangesAndEscLeavesWithoutAsking) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
   {
     frmMaasKatsayilari form(haklar(true));
     mvx::ui::test::FormDriver surucu(&form);
@@ -450,8 +451,8 @@ TEST_F(KatsayiEkranlariTest, MinimumWageCaptionsFollowTheWorkingYear) {
 // ---- copies of the tabbed window's screen -------------------------------------------------------
 
 TEST_F(KatsayiEkranlariTest, CopyToMonthsWritesTheScreenIntoEachTickedMonthAndReports) {
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
-  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(4, 4), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(4, 4), Sabitler::TumSutunlar());
   const auto nisan = satir(4);
   Frm_SabitBilgilerSGK form(haklar(true));
   bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->setText(s("0,5"));  // not saved: the copy takes the screen
@@ -487,7 +488,7 @@ TEST_F(KatsayiEkranlariTest, CopyToAnotherInstitutionWritesItsDatabaseAndReports
   mvx::test::Fikstur(sabit()).execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'BİRİNCİ'), (2, 'İKİNCİ OKUL')"));
   Sabitler::SabitBilgileri k = tohumluKayit(1, 3);
   k.Sb_Maas_Katsayisi = 0.75;
-  Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), k, Sabitler::TumSutunlar());
   Frm_SabitBilgilerSGK form(haklar(true));
   tikla(&form, "CMD_SABIT_AKTAR_KURUM");
   auto& tablo = bul<mvx::grid::GridView>(&form, "vaSpread1")->sheet();
@@ -521,13 +522,13 @@ TEST_F(KatsayiEkranlariTest, DefaultsOfTheTabbedWindowLeaveTheSgkMinimumWageAlon
     db::Database sablon = db::Database::open(s("bordroSablonu"), yol(s("BORDRO.MDX")));
     Sabitler::SabitBilgileri t = tohumluKayit(1, 5);
     t.Sb_Maas_Katsayisi = 0.25;
-    Sabitler::SabitBilgileriYaz(sablon, t, Sabitler::TumSutunlar());
+    mvx::test::SabitSatiriYaz(sablon, t, Sabitler::TumSutunlar());
     Sabitler::GelirVergisiDilimleriYaz(sablon, 1, {{Para(0), Para(158000), Para(15)}});
   }
   db::Database::close(s("bordroSablonu"));
   Sabitler::SabitBilgileri k = tohumluKayit(1, 3);
   k.Sb_SGKAsgariUcret = Para(777);
-  Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
+  mvx::test::SabitSatiriYaz(bordro(), k, Sabitler::TumSutunlar());
   Frm_SabitBilgilerSGK form(haklar(true));
   answers().answer(Answer::Yes).answer(Answer::Ok);
 

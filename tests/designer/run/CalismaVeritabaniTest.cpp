@@ -113,7 +113,7 @@ TEST_F(CalismaVeritabaniTesti, TheOneValueTableHoldsTheReportDateAndTheWeekdaysO
                              .value(0);
   EXPECT_EQ(d, (QVariantList{"0", "0", "20260305", "05", "03", "2026", "Mart", "20260215", "15", "02", "2026", "Şubat",
                              "Pazar", "Cumartesi", "", "", "", "Pazar", "Salı"}));
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (14)"));
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (14)"));
   i = istek(1, {});
   i.donem.ay = 14;
   calistir(i);

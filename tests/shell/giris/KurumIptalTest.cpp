@@ -416,7 +416,7 @@ TEST_F(KurumIptaliBaskaKopya, ACopyThatChoseItsInstitutionBeforeTheCancellationD
   sabit().execute(QStringLiteral("CREATE TABLE MVX_DUZELTME_KURUMLARI (KurumNo INTEGER, Yil INTEGER, Tablo TEXT, "
                                  "Per_Ay INTEGER, PRIMARY KEY (KurumNo, Yil, Tablo, Per_Ay))"));
   for (int no : {1, 2, 3, 4})
-    sabit().execute(QStringLiteral("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (?, 2026, 'Personel_Aylik_Hesap', ?)"),
+    mvx::test::Fikstur(sabit()).execute(QStringLiteral("INSERT INTO MVX_DUZELTME_KURUMLARI VALUES (?, 2026, 'Personel_Aylik_Hesap', ?)"),
                     {no, no});
   const qint64 once = Numaralama::Kusak(sabit());
   ASSERT_EQ(iptal(2).durum, IptalDurumu::Yapildi);
