@@ -1040,6 +1040,7 @@ void Form_Sabit::bosYillikDegerleriGoster() {
                                    *yuklenen_->satir, ay_, dilimVar);
   }
   devredilenKatsayilar_ = u.onaylanacaklar;
+  engelNotu_ = u.engel ? u.metin() : QString();
   cmdKatsayiOnayla_->setVisible(!devredilenKatsayilar_.isEmpty() && haklar_.yazma);
   Katsayi::AyUyarilariniGoster(
       u, [this](const QString& sutun) { return sutunAlani(sutun.toLatin1().constData()); }, lblBosYillik_);
@@ -1245,10 +1246,13 @@ bool Form_Sabit::KAYITET() {
   donemNesneleriniYenile();
   // What the save did, then what follows from it.
   const QString ayAdi = Module_Ortak::AyAdiGetir(ay_).trimmed();
-  mvx::ui::showMessage({QStringLiteral("%1 ayının sabit bilgileri kaydedildi.\n\n%1 ayı için yapılan hesaplamaları ve "
-                                       "alınan listeleri tekrar almanız önerilir.")
-                            .arg(ayAdi),
-                        windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
+  // What the runs will refuse of the month as saved is said with the save, not only under the tabs.
+  QString metin = QStringLiteral("%1 ayının sabit bilgileri kaydedildi.\n\n%1 ayı için yapılan hesaplamaları ve "
+                                 "alınan listeleri tekrar almanız önerilir.")
+                      .arg(ayAdi);
+  if (!engelNotu_.isEmpty()) metin += QStringLiteral("\n\n") + engelNotu_;
+  mvx::ui::showMessage({metin, windowTitle(), engelNotu_.isEmpty() ? Icon::Information : Icon::Warning, Buttons::Ok,
+                        Answer::Ok},
                        this);
   return true;
 }

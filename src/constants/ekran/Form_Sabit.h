@@ -171,6 +171,7 @@ class Form_Sabit : public QDialog {
   QLabel* lblBosYillik_ = nullptr;  // "lblBosYillikDegerler": the month's empty yearly values
   QPushButton* cmdKatsayiOnayla_ = nullptr;  // "cmdKatsayilariOnayla": carried coefficients confirmed
   QList<Sabitler::DevredilenKatsayi> devredilenKatsayilar_;  // what the note names
+  QString engelNotu_;  // the note's sentences when the runs refuse the month (shown red), else empty
 
   QPushButton* cmdVarsayilanlariAktar = nullptr;
   QPushButton* cmdIptal = nullptr;

@@ -553,6 +553,13 @@ TEST_F(FormSabitTest, AStatutoryRateOfZeroIsNamedAsStoppingTheRun) {
   answers().answer(Answer::Ok);  // the recalculation note of the save
   f.key(Qt::Key_F2);
   ASSERT_EQ(satir(1).Sb_Damga_Vergisi_Orani, 0.0f);
+  // The save's own note says it too.
+  ASSERT_FALSE(answers().messages().empty());
+  const mvx::ui::MessageRequest& kayit = answers().messages().back().request;
+  EXPECT_EQ(kayit.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(kayit.text.contains(QStringLiteral("Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da "
+                                                 "sıfır: Damga Vergisi Oranı (Binde)")))
+      << kayit.text.toStdString();
   EXPECT_TRUE(digerNotlar(not_).startsWith(
       QStringLiteral("Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: Damga Vergisi "
                      "Oranı (Binde), SGK Genel Sağlık Primi Oranı (Devlet).")))

@@ -73,6 +73,15 @@ class EkDersExcelEkraniTest : public mvx::test::EkDersOrtami {
   static void karsilik(Frm_Excel_Ekders_Aktarimi& f, int satir, const QString& tur) {
     f.karsilikIzgarasi()->sheet().setText(satir, 5, tur);
   }
+  // The workbook's first column taken as "01-Gündüz" hours, the other two as none, and its totals read.
+  void toplamlariGetir(Frm_Excel_Ekders_Aktarimi& f, FormDriver& d) const {
+    karsilik(f, 1, s("01-Gündüz"));
+    f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
+    f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
+    d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+    d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
+    d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  }
   qint64 saat(int kodu) const {
     return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 1 AND "
                                          "Per_Sira_No = 1 AND Kodu = ?"),
@@ -220,12 +229,7 @@ TEST_F(EkDersExcelEkraniTest, HoursBeyondTheWeeklyBoundAreStoredOnlyWhenTheOffic
   });
   Frm_Excel_Ekders_Aktarimi f(excelIstegi());
   FormDriver d(&f);
-  karsilik(f, 1, s("01-Gündüz"));
-  f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
-  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
-  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
-  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
-  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  toplamlariGetir(f, d);
   ASSERT_EQ(f.detayIzgarasi()->sheet().maxRows(), 1);
   answers().answer(Answer::No).answer(Answer::Ok);
   d.click(QStringLiteral("CMD_KAYIT"));
@@ -284,12 +288,7 @@ TEST_F(EkDersExcelEkraniTest, EveryRowNotStoredIsNamedWithItsReason) {
   });
   Frm_Excel_Ekders_Aktarimi f(excelIstegi());
   FormDriver d(&f);
-  karsilik(f, 1, s("01-Gündüz"));
-  f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
-  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
-  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
-  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
-  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  toplamlariGetir(f, d);
   mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
   ASSERT_EQ(g.maxRows(), 2);
   EXPECT_FALSE(g.isTicked(1, 1)) << "the reader unticks the row it cannot store";
@@ -312,12 +311,7 @@ TEST_F(EkDersExcelEkraniTest, APersonsRowTheReaderRefusedRefusesHisOtherRows) {
   });
   Frm_Excel_Ekders_Aktarimi f(excelIstegi());
   FormDriver d(&f);
-  karsilik(f, 1, s("01-Gündüz"));
-  f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
-  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
-  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
-  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
-  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  toplamlariGetir(f, d);
   mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
   ASSERT_EQ(g.maxRows(), 2);
   EXPECT_TRUE(g.isTicked(1, 1));
@@ -340,12 +334,7 @@ TEST_F(EkDersExcelEkraniTest, ASaveTheDatabaseFailsAtOnePersonKeepsNothingAndSay
                      "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
   Frm_Excel_Ekders_Aktarimi f(excelIstegi());
   FormDriver d(&f);
-  karsilik(f, 1, s("01-Gündüz"));
-  f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
-  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
-  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
-  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
-  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  toplamlariGetir(f, d);
   const mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
   ASSERT_EQ(g.maxRows(), 2);
   ASSERT_EQ(g.text(2, 4), "2") << "VELİ KAYA is found";
