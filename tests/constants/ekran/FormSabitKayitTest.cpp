@@ -66,10 +66,12 @@ TEST_F(FormSabitKayitTest, ASuccessfulSaveWritesBothDatabases) {
   // What the save did, then the advice that follows from it.
   ASSERT_EQ(answers().messages().size(), 1u);
   const QString ay = Module_Ortak::AyAdiGetir(durum().AktifAy).trimmed();
-  EXPECT_EQ(answers().messages()[0].request.text,
-            QStringLiteral("%1 ayının sabit bilgileri kaydedildi.\n\n%1 ayı için yapılan hesaplamaları ve alınan "
-                           "listeleri tekrar almanız önerilir.")
-                .arg(ay));
+  // (then what the screen's note says of the month: here its carried coefficients and an empty value)
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
+      QStringLiteral("%1 ayının sabit bilgileri kaydedildi.\n\n%1 ayı için yapılan hesaplamaları ve alınan "
+                     "listeleri tekrar almanız önerilir.")
+          .arg(ay)))
+      << answers().messages()[0].request.text.toStdString();
   EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("YENİ AD"));
   EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("222"));
   EXPECT_EQ(durum().AktifKurumAdi, QStringLiteral("YENİ AD"));
