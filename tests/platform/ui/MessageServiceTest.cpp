@@ -245,6 +245,27 @@ TEST(MessageBox, AQuestionMarkAfterABlankNeverStandsAloneOnALine) {
     for (const QString& satir : satirlar) EXPECT_NE(satir, QStringLiteral("?")) << satirlar.join(u'|').toStdString();
     EXPECT_TRUE(satirlar.last().endsWith(u'?')) << k;
   }
+  // Whatever width the window system gives the box: the text it shows, wrapped at every width from
+  // a word's to a long line's, never puts the mark alone on a line ("!" as "?").
+  for (const QString& metin : {QStringLiteral("Silmek istediğinizden emin misiniz ?"),
+                               QStringLiteral("Kayıt tamamlandı !")}) {
+    std::unique_ptr<QMessageBox> box(makeMessageBox({metin, QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo, Answer::No}));
+    const QLabel* etiket = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(etiket, nullptr);
+    for (int genislik = 10; genislik <= 400; ++genislik) {
+      QTextLayout duzen(etiket->text(), etiket->font());
+      QTextOption secenek;
+      secenek.setWrapMode(QTextOption::WordWrap);
+      duzen.setTextOption(secenek);
+      duzen.beginLayout();
+      for (QTextLine satir = duzen.createLine(); satir.isValid(); satir = duzen.createLine()) {
+        satir.setLineWidth(genislik);
+        const QString yazi = etiket->text().mid(satir.textStart(), satir.textLength()).trimmed();
+        EXPECT_TRUE(yazi != QStringLiteral("?") && yazi != QStringLiteral("!")) << genislik << " px: " << metin.toStdString();
+      }
+      duzen.endLayout();
+    }
+  }
 }
 
 TEST_F(DialogBackend, InputBoxReturnsTheTextOrNothingOnCancel) {
