@@ -79,6 +79,20 @@ TEST_F(BesEkranTesti, AStoredCompanyKeepsItsCodeAndAChangedOneAsksBeforeAnotherI
   EXPECT_FALSE(f.davranis().isChanged());
 }
 
+// The company's IBAN box takes an IBAN typed or pasted as it is printed, in groups of four (32
+// characters), whole; the company is saved with it in its one form.
+TEST_F(BesEkranTesti, AnIbanTypedInItsPrintedGroupsIsTakenWholeAndStoredInItsOneForm) {
+  Frm_BES_Sirketleri f(kYazma);
+  FormDriver d(&f);
+  const QString gruplu = QStringLiteral("TR05 0001 0001 2300 0000 1111 11");
+  d.typeInto(QStringLiteral("TXT_IBAN_NO"), gruplu);
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_IBAN_NO")).text(), gruplu);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_TRUE(answers().messages().empty()) << answers().messages().back().request.text.toStdString();
+  ASSERT_TRUE(BesSirketleri::Oku(durum().SabitDb, 1));
+  EXPECT_EQ(BesSirketleri::Oku(durum().SabitDb, 1)->bankaIbanNo, QStringLiteral("TR050001000123000000111111"));
+}
+
 TEST_F(BesEkranTesti, ANewCompanyNeedsAFreeCodeAndIsAppended) {
   Frm_BES_Sirketleri f(kYazma);
   FormDriver d(&f);

@@ -204,6 +204,7 @@ TEST_F(KayitEkranlariTest, TheFormEmptiedForTheNextPersonHoldsNothingOfTheLast) 
   f.typeInto(QStringLiteral("txtPersonelSoyadi"), QStringLiteral("KAYA"));
   answers().answer(Answer::Ok);
   EXPECT_EQ(form.Kaydet(), 0);
+  ASSERT_FALSE(answers().messages().empty()) << "saved without the sex being chosen";
   EXPECT_EQ(answers().messages().back().request.text, kCinsiyetZorunlu);
   EXPECT_FALSE(PersonelOku(bordro(), 4, durum().AktifAy));
 }
