@@ -15,6 +15,7 @@
 #include "platform/db/Schema.h"
 #include "support/DbDump.h"
 #include "support/TestDonemi.h"
+#include "support/BaskaKullanici.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ TEST_F(SabitAktarTest, ProgressNamesEachTableWithItsRows) {
 struct Ariza {
   const char* ad;
   const char* sql;
+  bool ortakta = false;  // made in the shared database (the promotion coefficients' file)
 };
 void PrintTo(const Ariza& a, std::ostream* os) { *os << a.ad; }
 class SabitAktarArizaTest : public SabitAktarTest, public ::testing::WithParamInterface<Ariza> {};
@@ -167,7 +169,7 @@ TEST_P(SabitAktarArizaTest, FailureLeavesTheTargetMonthAsItWasAndIsReported) {
   ayYaz(bordro(), 3, QStringLiteral("mart"), 0.09);
   Kapanis::SabitAktar(durum().donem, 1, 4);  // a coefficients row that must not change either
   const QString terfiOnce = terfiSatirlari().join(u'\n');
-  bordro().execute(QString::fromLatin1(GetParam().sql));
+  (GetParam().ortakta ? sabit() : bordro()).execute(QString::fromLatin1(GetParam().sql));
   const QString once = ayDokumu(bordro(), 3);
 
   EXPECT_THROW(Kapanis::SabitAktar(durum().donem, 1, 3), DbError);
@@ -186,8 +188,32 @@ INSTANTIATE_TEST_SUITE_P(
         Ariza{"LastTableDropped", "DROP TABLE Sabit_Gosterge_EkGosterge"},
         Ariza{"ConstantsRowRefused",
               "CREATE TRIGGER ariza BEFORE INSERT ON Sabit_Bilgiler WHEN NEW.Sb_Ay = 3 "
-              "BEGIN SELECT RAISE(ABORT, 'sabit reddedildi'); END"}),
+              "BEGIN SELECT RAISE(ABORT, 'sabit reddedildi'); END"},
+        Ariza{"CoefficientsRefused",
+              "CREATE TRIGGER ariza BEFORE INSERT ON TerfiKatsayilari "
+              "BEGIN SELECT RAISE(ABORT, 'katsayi reddedildi'); END",
+              true}),
     [](const ::testing::TestParamInfo<Ariza>& i) { return std::string(i.param.ad); });
+
+// Another copy of the program reading the shared database: the copy, which writes the promotion
+// coefficients there, fails before anything is written, the target month as it was.
+TEST_F(SabitAktarTest, AReaderOfTheSharedDatabaseLeavesTheTargetMonthAsItWas) {
+  ayYaz(bordro(), 1, QStringLiteral("ocak"), 0.08);
+  ayYaz(bordro(), 3, QStringLiteral("mart"), 0.09);
+  const QString once = ayDokumu(bordro(), 3);
+  {
+    mvx::test::BaskaKullanici okuyan(sabit());
+    okuyan.db().execute(QStringLiteral("BEGIN"));
+    okuyan.db().lookup(QStringLiteral("SELECT COUNT(*) FROM Okullar"));
+    sabit().execute(QStringLiteral("PRAGMA busy_timeout = 20"));
+    EXPECT_THROW(Kapanis::SabitAktar(durum().donem, 1, 3), DbError);
+    okuyan.db().execute(QStringLiteral("ROLLBACK"));
+  }
+  EXPECT_EQ(ayDokumu(bordro(), 3), once);
+  EXPECT_TRUE(terfiSatirlari().isEmpty());
+  EXPECT_FALSE(bordro().inTransaction());
+  EXPECT_FALSE(sabit().inTransaction());
+}
 
 TEST_F(SabitAktarTest, SameOrInvalidMonthsAreRefusedWithoutAChange) {
   ayYaz(bordro(), 1, QStringLiteral("ocak"), 0.08);
