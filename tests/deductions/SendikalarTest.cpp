@@ -109,12 +109,16 @@ TEST_F(SendikaTest, ARenameCarriesTheMembersOfEveryMonthAlongAndIsUndoneWhenThey
   EXPECT_EQ(uyeAdlari(), "1:1:EĞİTİM VE BİLİM EMEKÇİLERİ SENDİKASI,1:2:EĞİTİM VE BİLİM EMEKÇİLERİ SENDİKASI,"
                          "2:1:TÜRK EĞİTİM-SEN");
 
-  // The members cannot be renamed: the union keeps its name too.
+  // The members cannot be renamed: the union keeps its name too, and the rest saved with it.
   bordro().execute(QStringLiteral(
       "CREATE TRIGGER kilit BEFORE UPDATE ON Personel_Genel BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
   t.adi = QStringLiteral("EĞİTİM-SEN 2");
+  t.orani = 9;
+  t.adres1 = QStringLiteral("Yeni Mah.");
   EXPECT_THROW(Kaydet(sabit(), bordro(), t), IsHatasi);
   EXPECT_EQ(KodOku(sabit(), 3)->adi, "EĞİTİM VE BİLİM EMEKÇİLERİ SENDİKASI");
+  EXPECT_EQ(KodOku(sabit(), 3)->orani, 7.5);
+  EXPECT_EQ(KodOku(sabit(), 3)->adres1, "Kızılay Mah.");
   EXPECT_EQ(uyeAdlari(), "1:1:EĞİTİM VE BİLİM EMEKÇİLERİ SENDİKASI,1:2:EĞİTİM VE BİLİM EMEKÇİLERİ SENDİKASI,"
                          "2:1:TÜRK EĞİTİM-SEN");
 }
