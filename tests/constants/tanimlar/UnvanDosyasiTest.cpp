@@ -16,6 +16,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/ui/FormBehavior.h"
 #include "support/TestDonemi.h"
+#include "support/BaskaKullanici.h"
 
 namespace {
 
@@ -197,6 +198,26 @@ TEST_F(GorevVarsayilanTest, AFailureHalfwayLeavesBothDatabasesAsTheyWere) {
       bordroDb(), sabitDb(), kAy, 1, oku({satir(QStringLiteral("1"), QStringLiteral("Yeni"), {{1, 1, "5"}})}, {1}), true));
   EXPECT_EQ(grup(1), QStringList{"Eski:1:M"});
   EXPECT_EQ(sayi(bordroDb(), QStringLiteral("SELECT COUNT(*) FROM Sabit_Tazminat_Isimleri")), 0);
+}
+
+// Another copy of the program reading the payroll database: the titles (shared database) and their
+// amounts (payroll database) are one save, so neither is written.
+TEST_F(GorevVarsayilanTest, AReaderOfThePayrollDatabaseLeavesBothDatabasesAsTheyWere) {
+  gorevEkle(1, 1, QStringLiteral("Eski"));
+  {
+    mvx::test::BaskaKullanici okuyan(bordroDb());
+    okuyan.db().execute(QStringLiteral("BEGIN"));
+    okuyan.db().lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Tazminat_Isimleri"));
+    bordroDb().execute(QStringLiteral("PRAGMA busy_timeout = 20"));
+    EXPECT_ANY_THROW(st::UnvanTanimlamalariniYaz(
+        bordroDb(), sabitDb(), kAy, 1, oku({satir(QStringLiteral("1"), QStringLiteral("Yeni"), {{1, 1, "5"}})}, {1}),
+        true));
+    okuyan.db().execute(QStringLiteral("ROLLBACK"));
+  }
+  EXPECT_EQ(grup(1), QStringList{"Eski:1:M"});
+  EXPECT_EQ(deger(QStringLiteral("Yeni"), 1, 1), QStringLiteral("-"));
+  EXPECT_FALSE(bordroDb().inTransaction());
+  EXPECT_FALSE(sabitDb().inTransaction());
 }
 
 // ---- the screen ---------------------------------------------------------------------------------
