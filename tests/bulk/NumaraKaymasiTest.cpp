@@ -1015,6 +1015,30 @@ TEST_F(OcakKarsilastirmasi, TheScanAndOnePersonsComparisonReadTheSamePersonsDece
   EXPECT_EQ(MaasKarsilastirma::KurumPersonelleri(durum().donem, 1).size(), 1);
 }
 
+// What else January takes from December is the same person's too: the promotion codes of her
+// December (FATMA's T, not MEHMET's K) and her cumulative income-tax base to the end of December
+// (her 20.000,00, not MEHMET's 5.000,00).
+TEST_F(OcakKarsilastirmasi, ThePromotionCodesAndTheCumulativeBaseOfDecemberAreTheSamePersons) {
+  {
+    db::ScopedDatabase a(QStringLiteral("oncekiYil"), QStringLiteral("%1/1/%2/BORDRO.MDB").arg(klasor()).arg(kYil - 1),
+                         db::OpenMode::ReadWrite);
+    FiksturKapsami f(a.db());
+    for (const char* s : {"Per_TerfiiKodu TEXT(1)", "Per_Yil SHORT"})
+      if (!db::columnExists(a.db(), QStringLiteral("Personel_Terfii"), QString::fromLatin1(s).section(u' ', 0, 0)))
+        a.db().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1").arg(QLatin1String(s)));
+    for (const auto& [no, kod] : {std::pair{2, "K"}, std::pair{3, "T"}})
+      tabloyaSatirEkle(a.db(), "Personel_Terfii",
+                       {{"Per_Sira_No", no}, {"Per_Ay", 12}, {"Per_Yil", kYil - 1}, {"Per_TerfiiKodu", kod}});
+    a.db().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AylikGVmatrahi = Per_Net * 10"));
+  }
+  const MaasKarsilastirma::OncekiAy aralik = MaasKarsilastirma::OncekiAy::bul(durum().donem, 1);
+  ASSERT_TRUE(aralik.var());
+  const MaasKarsilastirma::KisiKayitlari k = MaasKarsilastirma::KisiKayitlariniOku(durum().donem, 2, 1, aralik);
+  EXPECT_EQ(k.terfiKodlari, QStringList{QStringLiteral("T")});
+  EXPECT_TRUE(k.hatalar.isEmpty()) << k.hatalar.join(u'\n').toStdString();
+  EXPECT_EQ(MaasKarsilastirma::DonemAramalari(durum().donem, 2, aralik).kumulatifMatrah(0), Para(20000));
+}
+
 // The yearly sums read each month's rows as their persons', never by the number alone: AD1 and
 // AD2 (bases and pension figures of 101, 102, 103 and 201, 202, 203 in January to March) swapped
 // numbers in February alone. Neither's February is added to the other: AD1's income-tax base is

@@ -2,7 +2,10 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "common/Hata.h"
+#include "common/NumaraKusagi.h"
 #include "common/ekran/HataKutusu.h"
+#include "common/ekran/Komut.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/message/ScriptedAnswerer.h"
@@ -77,6 +80,25 @@ TEST(GenelHata, DatabaseErrorsGiveTheirCodeAndTurkishText) {
   const QString metin = answers.messages().at(0).request.text;
   EXPECT_TRUE(metin.contains(QStringLiteral(" Hata Kodu      : 1\r\n")));
   EXPECT_TRUE(metin.contains(hata.userMessage()));
+}
+
+// A refusal of the numbering check that a routine passes on under its own name (IsHatasinaCevir)
+// is still the foreseen refusal: the screen's command shows it as a warning, with nothing that
+// offers to end the program.
+TEST(GenelHata, ARefusalOfTheNumberingCheckPassedOnUnderAnotherRoutineIsStillAWarning) {
+  const QString rutin = QStringLiteral("Form_Ozel_Kesintiler:Kaydet");
+  const IsHatasi cevrilen = IsHatasinaCevir(Numaralama::NumaraKaydi({}), rutin);
+  EXPECT_TRUE(OngorulenRet(cevrilen));
+  EXPECT_EQ(cevrilen.rutin(), rutin);
+  ScriptedAnswerer answers;
+  answers.answer(Answer::Ok);
+  EXPECT_FALSE(Komut::Calistir(
+      QStringLiteral("frmDeneme:Kaydet"), [&] { throw IsHatasinaCevir(Numaralama::NumaraKaydi({}), rutin); },
+      Komut::HataDavranisi::DevamEdilebilir));
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_EQ(answers.messages()[0].request.title, QStringLiteral("Uyarı"));
+  EXPECT_FALSE(answers.messages()[0].request.text.contains(QStringLiteral("Beklenmeyen Hata")));
+  EXPECT_TRUE(answers.programEnds().empty());
 }
 
 }  // namespace
