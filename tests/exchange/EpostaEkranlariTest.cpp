@@ -36,6 +36,15 @@ EkranHaklari haklar(bool yazma = true) { return {true, yazma, QString()}; }
 class EpostaEkranlari : public mvx::test::ProgramFixture {
  protected:
   QString ayarDosyasi() const { return Eposta::ayarDosyasi(klasor()); }
+  // Another user's edit of the shared account file: the server becomes the local one at `port`,
+  // without SSL, and a clear connection allowed.
+  void acikHesapEkle(int port) const {
+    QByteArray dosya = mvx::test::readBytes(ayarDosyasi());
+    dosya.replace("SMTP=smtp.kurum.gov.tr", "SMTP=127.0.0.1");
+    dosya.replace("SMTPPort=587 ", "SMTPPort=" + QByteArray::number(port) + " ");
+    dosya.replace("SSLkullan=1 ", "SSLkullan=0 ");
+    mvx::test::writeBytes(ayarDosyasi(), dosya + "AcikSifre=1 \r\n");
+  }
   // The mail account of the bulk mail tests: the local server, the office's name and address.
   static Eposta::Ayarlar yerelHesap() {
     Eposta::Ayarlar a;
@@ -349,11 +358,7 @@ TEST_F(EpostaEkranlari, PlantedSettingsNeverGetTheSavedPassword) {
   a.UserName = o.user;
   a.UserPass = o.password;
   ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
-  QByteArray dosya = mvx::test::readBytes(ayarDosyasi());
-  dosya.replace("SMTP=smtp.kurum.gov.tr", "SMTP=127.0.0.1");
-  dosya.replace("SMTPPort=587 ", "SMTPPort=" + QByteArray::number(sink.port()) + " ");
-  dosya.replace("SSLkullan=1 ", "SSLkullan=0 ");
-  mvx::test::writeBytes(ayarDosyasi(), dosya + "AcikSifre=1 \r\n");
+  acikHesapEkle(sink.port());
 
   answers().answer(Answer::Ok);
   answers().answer(Answer::No);
@@ -396,11 +401,7 @@ TEST_F(EpostaEkranlari, APlantedAccountIsShownAndConfirmedBeforeAnythingIsSent) 
   a.SSLkullan = QStringLiteral("1");
   a.AcikSifre = QStringLiteral("0");
   ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
-  QByteArray dosya = mvx::test::readBytes(ayarDosyasi());
-  dosya.replace("SMTP=smtp.kurum.gov.tr", "SMTP=127.0.0.1");
-  dosya.replace("SMTPPort=587 ", "SMTPPort=" + QByteArray::number(sink.port()) + " ");
-  dosya.replace("SSLkullan=1 ", "SSLkullan=0 ");
-  mvx::test::writeBytes(ayarDosyasi(), dosya + "AcikSifre=1 \r\n");
+  acikHesapEkle(sink.port());
   QTemporaryDir d;
   const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
   mvx::test::writeBytes(bir, "%PDF-1");

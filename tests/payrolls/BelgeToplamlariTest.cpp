@@ -93,6 +93,16 @@ Para basilan(const rpt::Page& p, const QString& ad, int i = 0) {
   const auto t = p.texts(ad);
   return size_t(i) < t.size() ? MGenel::NullToCurrency(t[size_t(i)]->text) : Para();
 }
+// The ledger's cells of month `ay` of one side, the lines above its total (`toplam`).
+QStringList ayinSatirlari(const QList<MaasDefteri::Sutun>& sutunlar, const char* toplam, const QString& ay) {
+  QStringList l;
+  for (const MaasDefteri::Sutun& s : sutunlar) {
+    if (s.alan == QLatin1String(toplam)) break;
+    l << s.alan + ay;
+  }
+  return l;
+}
+
 Para topla(const rpt::Page& p, const QStringList& adlar) {
   Para t;
   for (const QString& ad : adlar) t += basilan(p, ad);
@@ -238,15 +248,8 @@ TEST_F(BelgeToplamlari, TheSalaryLedgersMonthAddsUpToItsTotals) {
   // The month's cells left of each total (the year-to-date base right of the accrual total and
   // the amount paid right of the deductions total are none).
   const QString ay = QString::number(kAy);
-  QStringList kazanc, kesinti;
-  for (const MaasDefteri::Sutun& s : MaasDefteri::GelirSutunlari()) {
-    if (s.alan == QLatin1String("fldGelirTahakkukToplami")) break;
-    kazanc << s.alan + ay;
-  }
-  for (const MaasDefteri::Sutun& s : MaasDefteri::KesintiSutunlari()) {
-    if (s.alan == QLatin1String("fldKesintiToplami")) break;
-    kesinti << s.alan + ay;
-  }
+  const QStringList kazanc = ayinSatirlari(MaasDefteri::GelirSutunlari(), "fldGelirTahakkukToplami", ay);
+  const QStringList kesinti = ayinSatirlari(MaasDefteri::KesintiSutunlari(), "fldKesintiToplami", ay);
   const Para gelir = basilan(p, QStringLiteral("fldGelirTahakkukToplami") + ay);
   const Para gider = basilan(p, QStringLiteral("fldKesintiToplami") + ay);
   EXPECT_EQ(gelir, toplam(kKazanclar));
@@ -290,15 +293,8 @@ TEST_F(BelgeToplamlari, TheContractClerksLedgerLinesHoldWhatTheirCaptionsSay) {
       {"YPK", "2.700,00"},                          {"fldKesintiBaskaKesintiler", ""},
       {"fldKesintiToplami", "13.577,70"},           {"fldKesintiOdenmesiGereken", "24.572,30"}};
   for (const auto& [alan, metin] : satirlar) EXPECT_EQ(p.text(QString::fromLatin1(alan) + ay), metin) << alan;
-  QStringList kazanc, kesinti;
-  for (const MaasDefteri::Sutun& s : MaasDefteri::GelirSutunlari()) {
-    if (s.alan == QLatin1String("fldGelirTahakkukToplami")) break;
-    kazanc << s.alan + ay;
-  }
-  for (const MaasDefteri::Sutun& s : MaasDefteri::KesintiSutunlari()) {
-    if (s.alan == QLatin1String("fldKesintiToplami")) break;
-    kesinti << s.alan + ay;
-  }
+  const QStringList kazanc = ayinSatirlari(MaasDefteri::GelirSutunlari(), "fldGelirTahakkukToplami", ay);
+  const QStringList kesinti = ayinSatirlari(MaasDefteri::KesintiSutunlari(), "fldKesintiToplami", ay);
   EXPECT_EQ(topla(p, kazanc), tl("38150.00")) << "the earnings printed add up to \"TAHAKKUK TOPLAMI\"";
   EXPECT_EQ(topla(p, kesinti), tl("13577.70")) << "the deductions printed add up to \"KESİNTİ TOPLAMI\"";
   // The captions of the state's premiums are printed whole.
