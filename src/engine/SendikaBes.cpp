@@ -101,8 +101,8 @@ QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
              QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ") +
                  (agiOncesi ? QStringLiteral("NULL, NULL")
                             : QStringLiteral("s.Per_AsgariGecimIndirimi, s.Per_AsgariVergiIstisnasi_GV")),
-             QStringLiteral("(s.Per_Ay = ?2 OR s.Per_Ay IN (SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri "
-                            "WHERE Sb_Ay = ?2))"),
+             QStringLiteral("s.Per_Ay IN (SELECT ?2 UNION SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri "
+                            "WHERE Sb_Ay = ?2)"),
              false),
       kaynak("Per_Sira_No", "Personel_Aylik_Hesap",
              QStringLiteral("SUM(s.Per_Icra1), SUM(s.Per_Icra2), SUM(s.Per_Icra3), SUM(s.Per_Icra4), SUM(s.Per_Icra5), "
