@@ -144,7 +144,7 @@ function(mvx_check_headless)
 endfunction()
 
 function(mvx_test name)
-  cmake_parse_arguments(ARG "FILE_BY_FILE" "" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "FILE_BY_FILE" "SHARDS" "LABELS;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   set(target test_${name})
@@ -170,10 +170,23 @@ function(mvx_test name)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
   endif()
-  add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;MVX_TEST=1"
-      TIMEOUT 600)
+  # A long folder runs as SHARDS processes, each taking its share of the tests (GoogleTest's own
+  # sharding): ctest runs them side by side and none comes near the time limit on a loaded machine.
+  if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(k RANGE 0 ${last})
+      math(EXPR n "${k} + 1")
+      add_test(NAME ${name}_${n} COMMAND ${target} --gtest_brief=1)
+      set_tests_properties(${name}_${n} PROPERTIES LABELS "${ARG_LABELS}"
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;MVX_TEST=1;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${k}"
+          TIMEOUT 600)
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;MVX_TEST=1"
+        TIMEOUT 600)
+  endif()
 endfunction()
 
 # A test that runs the real browser engine: sandbox and GPU off (tests run as root, without a
