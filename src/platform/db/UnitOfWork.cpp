@@ -65,7 +65,18 @@ void UnitOfWork::join(const std::vector<Database>& others) {
         if (QFileInfo(j.db.filePath()).canonicalFilePath() == file)
           refuse(o, QStringLiteral("the same file twice in a unit over several files"));
       const QString schema = QStringLiteral("mvx_file%1").arg(++host->joinSerial);
-      hostDb.attach(schema, oc->file(), AttachMode::ReadWrite);
+      try {
+        hostDb.attach(schema, oc->file(), AttachMode::ReadWrite);
+      } catch (DbError& e) {
+        // Refused a lock as it was attached (another program holds it): the unit's files are
+        // named as for a lock refused later on, this one among them.
+        if (e.kind() == DbError::Kind::Busy) {
+          QStringList files{host->file()};
+          files << host->joinedPaths << oc->file();
+          e.setFiles(files);
+        }
+        throw;
+      }
       host->joinedFiles.push_back(schema.toStdString());
       host->joinedPaths << oc->file();
       oc->joinedTo = host;
