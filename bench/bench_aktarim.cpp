@@ -736,6 +736,11 @@ struct BordroPostasi {
     ayar.bordroBaglantisi = QStringLiteral("PostaBordro");
     donem = klasor().donemAc(3, ayar);
     const mvx::db::Database& s = donem.SabitDb;
+    // The institutions' files first (each copy is checked and written as it is opened): one
+    // thread writes through one unit of work at a time.
+    QStringList yollar;
+    for (int k = 1; k <= kPostaKurumlari; ++k)
+      yollar << (k == 1 ? klasor().bordroYolu(1, kok) : klasor().bordroKopyasi(k, kok));
     mvx::db::UnitOfWork is(s);
     s.execute(QStringLiteral("DELETE FROM Okullar"));
     s.execute(QStringLiteral("DELETE FROM Sendika_Bilgileri"));
@@ -744,8 +749,7 @@ struct BordroPostasi {
       s.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu, OkulEmailAdresi) VALUES (?, ?, 1, ?)"),
                 {k, QStringLiteral("KURUM %1").arg(k), QStringLiteral("okul%1@meb.k12.tr").arg(k)});
       kurumlar << Eposta::KurumPostasi{k, QStringLiteral("KURUM %1").arg(k), QStringLiteral("okul%1@meb.k12.tr").arg(k)};
-      const QString yol = k == 1 ? klasor().bordroYolu(1, kok) : klasor().bordroKopyasi(k, kok);
-      sqlite3* db = hamAc(yol);
+      sqlite3* db = hamAc(yollar[k - 1]);
       sqlite3_exec(db, "BEGIN; DELETE FROM Personel_Genel WHERE Per_Ay = 3; DELETE FROM Personel_Aylik_Hesap WHERE Per_Ay = 3;",
                    nullptr, nullptr, nullptr);
       sqlite3_stmt* g = nullptr;

@@ -294,14 +294,15 @@ struct Kullanim {
     ayar.sabitBaglantisi = QStringLiteral("KullanimSabit");
     ayar.bordroBaglantisi = QStringLiteral("KullanimBordro");
     donem = h.donemAc(kAy, ayar);
+    // The institutions' files first (each copy is checked and written as it is opened): one
+    // thread writes through one unit of work at a time.
+    for (int kurum = 1; kurum <= kKurumlar; ++kurum)
+      yollar << (kurum == 1 ? h.bordroYolu(1, ayar.kok) : h.bordroKopyasi(kurum, ayar.kok));
     mvx::db::UnitOfWork is(donem.SabitDb);
     donem.SabitDb.execute(QStringLiteral("DELETE FROM Okullar"));
-    for (int kurum = 1; kurum <= kKurumlar; ++kurum) {
+    for (int kurum = 1; kurum <= kKurumlar; ++kurum)
       donem.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                             {kurum, QStringLiteral("OKUL %1").arg(kurum)});
-      const QString yol = kurum == 1 ? h.bordroYolu(1, ayar.kok) : h.bordroKopyasi(kurum, ayar.kok);
-      yollar << yol;
-    }
     is.commit();
   }
 };

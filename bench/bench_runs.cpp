@@ -106,13 +106,15 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     Motor::DonemNesneleriniYukle(mvx::test::testDonemi(), DonemOlayi::AnaPencere);
     kisileriYaz(d.BordroDb, kKisiler);
     const Numaralama::YazmaTuru fikstur(d.SabitDb, Numaralama::Birim::TestFiksturu);  // the bench's institutions
-    mvx::db::UnitOfWork is(d.SabitDb);
+    // The institutions' persons first: one thread writes through one unit of work at a time.
     for (int kurum = 2; kurum <= kIlKurumlari + 1; ++kurum) {
-      d.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
-                        {kurum, QStringLiteral("OKUL %1").arg(kurum, 4, 10, QLatin1Char('0'))});
       mvx::db::ScopedDatabase db(QStringLiteral("Kurum"), bordroYolu(kurum), mvx::db::OpenMode::ReadWrite);
       kisileriYaz(db.db(), kKurumKisileri);
     }
+    mvx::db::UnitOfWork is(d.SabitDb);
+    for (int kurum = 2; kurum <= kIlKurumlari + 1; ++kurum)
+      d.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
+                        {kurum, QStringLiteral("OKUL %1").arg(kurum, 4, 10, QLatin1Char('0'))});
     is.commit();
     // A payroll database is checked when it is opened, as the program registers the check.
     genelmodule::VeritabaniKancalari& k = genelmodule::Kancalar();

@@ -167,6 +167,16 @@ QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler) {
   return satirlar.join(u'\n');
 }
 
+QString bosListeMesaji(const BankaListesiSecenekleri& s) {
+  const bool odemeVar =
+      s.normalMaas || s.kistel || s.terfi || s.fark || s.ekDers || s.fazlaMesai || s.agi || s.ozelKesinti;
+  if (!odemeVar)
+    return QStringLiteral("Listeye alınacak ödeme seçilmedi: \"Normal Maaş\", \"Ek Ders Dahil\" gibi seçeneklerden "
+                          "en az birini işaretleyiniz.\nHiçbir liste ya da dosya hazırlanmadı.");
+  return QStringLiteral("İşaretli seçeneklere göre bankaya ödenecek tutarı olan işaretli personel bulunamadı.\n"
+                        "Hiçbir liste ya da dosya hazırlanmadı.");
+}
+
 QString hesapsizMesaji(const QList<ListeDisiKisi>& kisiler, bool soru) {
   if (kisiler.isEmpty()) return {};
   const bool hepsiBos = std::all_of(kisiler.cbegin(), kisiler.cend(),

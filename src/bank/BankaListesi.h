@@ -237,6 +237,9 @@ QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler);
 // The persons a list or a bank file would carry without an account, named (with the reason when
 // the account was not empty); empty when there are none. `soru`: the text ends with the question whether to go on all the same.
 QString hesapsizMesaji(const QList<ListeDisiKisi>& kisiler, bool soru);
+// Why a start made no list and no file: no payment ticked among the options, or no ticked person
+// with an amount to pay under them.
+QString bosListeMesaji(const BankaListesiSecenekleri& secenekler);
 
 // The refusal when the deductions collected for the paymaster would reach nobody.
 inline const QString kMutemetIsaretsizMesaji =

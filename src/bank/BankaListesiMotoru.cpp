@@ -5,6 +5,7 @@
 #include "bank/DisketFormati.h"
 #include "bank/DisketYazici.h"
 #include "common/Dosyalar.h"
+#include "common/Durum.h"
 #include "common/Hata.h"
 #include "engine/SecimListeleri.h"
 
@@ -33,7 +34,7 @@ BankaListesiMotoru::BankaListesiMotoru(const Donem& donem, const QDate& bugun)
   // The first of the institution's banks, as the form's bank box opens.
   const QStringList bankalar = genelmodule::Bankalar(donem);
   s.bankaSiraNo = bankalar.isEmpty() ? 0 : genelmodule::BankaSiraNoAl(bankalar.first());
-  if (genelmodule::SadeMenuOku()) {
+  if (durum().SadeMenuKullan) {
     s.normalMaas = false;
     s.ekDers = true;
   }

@@ -184,7 +184,7 @@ std::optional<QString> CopyFromDiskettes(const QString& ortam, const QString& ye
         break;
       }
       if (!etkilesim.sor(Soru::OkurkenHata, QStringLiteral("%1 Nolu Yedek Disketinden Okurken Hata Oluştu !\n\n"
-                                                           "Tekrar denemek istermisiniz?")
+                                                           "Tekrar denemek ister misiniz?")
                                                 .arg(no)))
         return birak();
     }

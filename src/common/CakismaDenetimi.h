@@ -123,8 +123,8 @@ Sonuc Kaydet(std::initializer_list<const mvx::db::Database*> dbler, const Gorunu
 
 // Saves through `yaz` when the stored view (read by `oku`) is the one loaded (`farkli` false), or
 // the user says Yes to `soru`. `yaz` runs inside one unit of work over the databases of `dbler`
-// (mvx::db::UnitOfWork over several: nothing written when one of them is held by another user, and
-// a failure between the commits names what was written) and is given the view as stored then; it
+// (mvx::db::UnitOfWork over several: one transaction, every file written or none) and is given
+// the view as stored then; it
 // returns false when it wrote nothing (everything is then rolled back).
 // Exceptions of `oku` and `yaz` reach the caller with the units rolled back. A view changed by
 // others three times in a row throws IsHatasi (kDegismeyeDevamEdiyor, `rutin`).

@@ -37,9 +37,13 @@ void ForceDeleteFile(const QString& yol) { mvx::io::forceDeleteFile(yol); }
 
 namespace genelmodule {
 
+QString KlasorMenuSecimDosyasi() { return durum().ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI"); }
+
 bool SadeMenuOku() {
-  const QString& dosya = durum().MenuSecimDosyasi;
-  if (dosya.isEmpty() || !mvx::io::fileExists(dosya)) return false;
+  QString dosya = durum().MenuSecimDosyasi;
+  if (dosya.isEmpty() || !mvx::io::fileExists(dosya)) dosya = KlasorMenuSecimDosyasi();
+  if (durum().ProgramYolu.isEmpty() && dosya == KlasorMenuSecimDosyasi()) return false;
+  if (!mvx::io::fileExists(dosya)) return false;
   const auto satirlar = mvx::io::readLines(dosya);
   if (!satirlar || satirlar->isEmpty()) return false;
   return MGenel::NullToCurrency(satirlar->first()) == Para(1);

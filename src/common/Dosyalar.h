@@ -21,7 +21,13 @@ void ForceDeleteFile(const QString& yol);
 namespace genelmodule {
 // The text of that number in the program's string table; "***" when there is none.
 QString KaynakMetniAl(int no);
-// True when the menu-style file exists and its first line reads as the number 1.
+// The user's choice of menu style: true when his menu-style file (Durum::MenuSecimDosyasi) exists
+// and its first line reads as the number 1; a user without a file of his own takes the program
+// folder's SGK_MENU_SECIMI.INI of earlier versions (one choice for every user), when there is one.
+// Read by the start form and the choice form only: the screens follow the window in use
+// (Durum::SadeMenuKullan).
 bool SadeMenuOku();
+// That program folder's file (read, never written).
+QString KlasorMenuSecimDosyasi();
 }  // namespace genelmodule
 

@@ -60,7 +60,12 @@ struct Durum {
 
   int HesapTuru = 0;             // kind of the calculation run in progress
 
-  QString MenuSecimDosyasi;      // full path of SGK_MENU_SECIMI.INI
+  QString MenuSecimDosyasi;      // full path of the user's own SGK_MENU_SECIMI.INI (Kabuk::MenuSecimDosyasi)
+  // The simplified tabbed window is the main window in use: set once by the start form from the
+  // user's choice, never changed while the program runs. The screens that open differently under
+  // it (the bank list's "Normal Maaş" unticked ...) read this, never the choice file, which the
+  // user may change meanwhile for his next start.
+  bool SadeMenuKullan = false;
   QString KurumSecimKomutu;      // "ILK GIRIS", "OKUL DEGISTIR KOMUTU" or empty
   bool ProgramKapaniyor = false;
   long SifirlamaKatsayisi = 1;   // rounding coefficient of the common rounding

@@ -29,8 +29,11 @@ class CevrilenHata : public IsHatasi {
 }  // namespace
 
 bool OngorulenRet(const std::exception& hata) {
-  const auto* is = dynamic_cast<const IsHatasi*>(&hata);
-  return is && is->ongorulenRet();
+  if (const auto* is = dynamic_cast<const IsHatasi*>(&hata)) return is->ongorulenRet();
+  // Another user (or program) at work on a file past the busy wait: the unit of work that met it
+  // wrote nothing, and the officer can only try again a little later.
+  if (const auto* db = dynamic_cast<const mvx::db::DbError*>(&hata)) return db->kind() == mvx::db::DbError::Kind::Busy;
+  return false;
 }
 
 IsHatasi IsHatasinaCevir(const std::exception& neden, const QString& rutin) {

@@ -18,9 +18,9 @@ class IsHatasi : public std::runtime_error {
   const QString& mesaj() const { return mesaj_; }
   const QString& rutin() const { return rutin_; }
   long kod() const { return kod_; }
-  // A refusal the work foresees (the numbers another user moved meanwhile: nothing was written):
-  // the officer is warned how to go on, never shown an unexpected error. Kept through
-  // IsHatasinaCevir.
+  // A refusal the work foresees (the numbers another user moved meanwhile, or another user at work
+  // on a file: nothing was written): the officer is warned how to go on, never shown an unexpected
+  // error. Kept through IsHatasinaCevir.
   bool ongorulenRet() const { return ongorulenRet_; }
 
  protected:
@@ -33,7 +33,8 @@ class IsHatasi : public std::runtime_error {
   bool ongorulenRet_ = false;
 };
 
-// Whether `hata` is a foreseen refusal (IsHatasi::ongorulenRet).
+// Whether `hata` is a foreseen refusal (IsHatasi::ongorulenRet; a database error of a file another
+// user holds past the busy wait, mvx::db::DbError::Kind::Busy, is one).
 bool OngorulenRet(const std::exception& hata);
 
 // The Turkish text of any error: an IsHatasi's message, the database layer's text for the user,

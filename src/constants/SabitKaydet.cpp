@@ -36,16 +36,14 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
                                 const AySabitleri& degerler) {
   if (!GecerliAy(ay)) throw std::invalid_argument("month index outside 1..22");
   KayitSonucu sonuc;
-  {
-    db::UnitOfWork is(bordroDb);
-    sonuc.yeniSatir = satirYaz(bordroDb, degerler, ay);
-    aylikBantlariYaz(bordroDb, degerler, ay);
-    if (degerler.ozelKesintiler) OzelKesintilerYaz(bordroDb, ay, *degerler.ozelKesintiler);
-    if (degerler.digerKesintiAdlari) DigerKesintiAdlariYaz(bordroDb, ay, *degerler.digerKesintiAdlari);
-    is.commit();
-  }
-  if (degerler.mebsisNo || degerler.sozlesmeYilOranlari) {
-    db::UnitOfWork is(sabitDb);
+  // The month's part and the shared database's part are one transaction over both files.
+  const bool ortak = degerler.mebsisNo || degerler.sozlesmeYilOranlari;
+  db::UnitOfWork is(ortak ? std::vector<db::Database>{bordroDb, sabitDb} : std::vector<db::Database>{bordroDb});
+  sonuc.yeniSatir = satirYaz(bordroDb, degerler, ay);
+  aylikBantlariYaz(bordroDb, degerler, ay);
+  if (degerler.ozelKesintiler) OzelKesintilerYaz(bordroDb, ay, *degerler.ozelKesintiler);
+  if (degerler.digerKesintiAdlari) DigerKesintiAdlariYaz(bordroDb, ay, *degerler.digerKesintiAdlari);
+  if (ortak) {
     if (degerler.mebsisNo) {
       // The institution as loaded, still under its number (else nothing of it is written).
       const Numaralama::KurumTuru kurum(sabitDb, degerler.kurum, kurumNo);
@@ -53,8 +51,8 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
                       {degerler.mebsisNo->trimmed(), kurumNo});
     }
     if (degerler.sozlesmeYilOranlari) SozlesmeYilOranlariYaz(sabitDb, *degerler.sozlesmeYilOranlari);
-    is.commit();
   }
+  is.commit();
   return sonuc;
 }
 

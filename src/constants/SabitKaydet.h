@@ -54,10 +54,10 @@ struct KayitSonucu {
 
 // Saves `degerler` as the constants of month `ay` of `bordroDb` (institution `kurumNo` for the
 // ministry code in `sabitDb`). A new row gets the four approval flags False; an existing row keeps
-// them. The payroll database's part runs as one unit of work, the shared database's part (ministry
-// code, contract-pay bands) as another after it; a caller that holds a unit of work open on each
-// database (the constants editor) makes them one. Throws DbError / std::invalid_argument; nothing
-// of the failing database's part is then kept.
+// them. The payroll database's part and the shared database's part (ministry code, contract-pay
+// bands) are one unit of work over both files (inside the caller's unit over the same files, as the
+// constants editor's, a part of it). Throws DbError / std::invalid_argument; nothing is then kept
+// in either file.
 KayitSonucu AySabitleriniKaydet(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int kurumNo,
                                 int ay, const AySabitleri& degerler);
 

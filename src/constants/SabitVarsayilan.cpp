@@ -230,8 +230,35 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
     return sonuc;
   }
 
+  // The contract-pay bands of every institution, from the shared template, read before anything
+  // is written too. A missing template or table leaves them (a failure said in `aciklama`), a
+  // template without bands (no value is known) leaves them as a note: the bands in use are never
+  // wiped out.
+  std::optional<HamTablo> bantlar;
+  QString bantNotu;
+  if (const auto sabitSablonu = genelmodule::SablonBul(QStringLiteral("SABIT.MDX")); !sabitSablonu) {
+    sonuc.aciklama = QStringLiteral("Şablon dosyası bulunamadı: SABIT.MDX; sözleşme yıl oranları değiştirilmedi.");
+  } else {
+    try {
+      const db::ScopedDatabase sablon(kSablonBaglantisi, *sabitSablonu);
+      if (!db::tableExists(sablon.db(), QStringLiteral("SozlesmeYilOranlari")))
+        sonuc.aciklama = QStringLiteral(
+            "SABIT.MDX şablonunda SozlesmeYilOranlari tablosu yok; sözleşme yıl oranları değiştirilmedi.");
+      else
+        bantlar = hamOku(sablon.db(), QStringLiteral("SozlesmeYilOranlari"), std::nullopt);
+    } catch (const db::DbError& e) {
+      sonuc.aciklama = QStringLiteral("Sözleşme yıl oranları okunamadı: %1; sözleşme yıl oranları değiştirilmedi.")
+                           .arg(e.userMessage());
+    }
+    if (bantlar && bantlar->satirlar.empty()) {
+      bantlar.reset();
+      bantNotu = QStringLiteral("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi.");
+    }
+  }
+
   try {
-    db::UnitOfWork is(bordroDb);
+    // The month and the shared bands are one save: one transaction over both files.
+    db::UnitOfWork is(bantlar ? std::vector<db::Database>{bordroDb, sabitDb} : std::vector<db::Database>{bordroDb});
     const Numaralama::KisiReferansTuru adsiz(bordroDb);  // the template's values name no paymaster
     // Sb_Ay leads the list, so that the statements are well formed whatever the template holds.
     QStringList adlar{QStringLiteral("Sb_Ay")}, atamalar{QStringLiteral("Sb_Ay = ?")};
@@ -258,55 +285,28 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
     // The tabbed window's load leaves the SGK minimum wage alone, its year's figure too.
     Sema::YillikSabitleriAyaYaz(bordroDb, yil, ay,
                                 asgariUcretDahil ? QStringList() : QStringList{QStringLiteral("Sb_SGKAsgariUcret")});
+    if (bantlar) hamYaz(sabitDb, QStringLiteral("SozlesmeYilOranlari"), *bantlar, std::nullopt);
     is.commit();
-    sonuc.yuklendi = true;
-    sonuc.bilgi = bosYillikDegerNotu(bordroDb, yil, ay);
-    if (yil > Sema::SonSabitYili()) {
-      if (!sonuc.bilgi.isEmpty()) sonuc.bilgi.prepend(u'\n');
-      sonuc.bilgi.prepend(QStringLiteral("%1 yılının resmi değerleri programda yok; boş yıllık değerler %2 yılının "
-                                         "son değerleriyle dolduruldu. Bunları resmi kaynaklardan kontrol ediniz.")
-                              .arg(yil)
-                              .arg(Sema::SonSabitYili()));
-    }
   } catch (const db::DbError& e) {
-    sonuc.aciklama = e.userMessage();
+    sonuc.aciklama = QStringLiteral("%1; hiçbir şey değiştirilmedi.").arg(e.userMessage());
     return sonuc;
   } catch (const std::exception& e) {  // the yearly data files
-    sonuc.aciklama = QString::fromUtf8(e.what());
+    sonuc.aciklama = QStringLiteral("%1; hiçbir şey değiştirilmedi.").arg(QString::fromUtf8(e.what()));
     return sonuc;
   }
-
-  // The contract-pay bands of every institution, from the shared template.
-  const auto sabitSablonu = genelmodule::SablonBul(QStringLiteral("SABIT.MDX"));
-  if (!sabitSablonu) {
-    sonuc.aciklama = QStringLiteral("Şablon dosyası bulunamadı: SABIT.MDX; sözleşme yıl oranları değiştirilmedi.");
-    return sonuc;
+  sonuc.yuklendi = true;
+  sonuc.sozlesmeBantlariYuklendi = bantlar.has_value();
+  sonuc.bilgi = bosYillikDegerNotu(bordroDb, yil, ay);
+  if (yil > Sema::SonSabitYili()) {
+    if (!sonuc.bilgi.isEmpty()) sonuc.bilgi.prepend(u'\n');
+    sonuc.bilgi.prepend(QStringLiteral("%1 yılının resmi değerleri programda yok; boş yıllık değerler %2 yılının "
+                                       "son değerleriyle dolduruldu. Bunları resmi kaynaklardan kontrol ediniz.")
+                            .arg(yil)
+                            .arg(Sema::SonSabitYili()));
   }
-  try {
-    HamTablo bantlar;
-    {
-      const db::ScopedDatabase sablon(kSablonBaglantisi, *sabitSablonu);
-      if (!db::tableExists(sablon.db(), QStringLiteral("SozlesmeYilOranlari"))) {
-        sonuc.aciklama = QStringLiteral(
-            "SABIT.MDX şablonunda SozlesmeYilOranlari tablosu yok; sözleşme yıl oranları değiştirilmedi.");
-        return sonuc;
-      }
-      bantlar = hamOku(sablon.db(), QStringLiteral("SozlesmeYilOranlari"), std::nullopt);
-    }
-    // A template without bands (no value is known) brings no defaults: the bands in use are not
-    // wiped out, and the user is told so as a note.
-    if (bantlar.satirlar.empty()) {
-      if (!sonuc.bilgi.isEmpty()) sonuc.bilgi += u'\n';
-      sonuc.bilgi += QStringLiteral(
-          "SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi.");
-      return sonuc;
-    }
-    db::UnitOfWork is(sabitDb);
-    hamYaz(sabitDb, QStringLiteral("SozlesmeYilOranlari"), bantlar, std::nullopt);
-    is.commit();
-    sonuc.sozlesmeBantlariYuklendi = true;
-  } catch (const db::DbError& e) {
-    sonuc.aciklama = QStringLiteral("Sözleşme yıl oranları yüklenemedi: %1").arg(e.userMessage());
+  if (!bantNotu.isEmpty()) {
+    if (!sonuc.bilgi.isEmpty()) sonuc.bilgi += u'\n';
+    sonuc.bilgi += bantNotu;
   }
   return sonuc;
 }

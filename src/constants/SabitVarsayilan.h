@@ -27,17 +27,19 @@ struct VarsayilanSonucu {
 
 // Loads the defaults of month `ay` of the payroll database `bordroDb` of year `yil`. Refuses,
 // changing nothing, when BORDRO.MDX cannot be found or opened or has no Sabit_Bilgiler row for the
-// month. Otherwise, in one unit of work on `bordroDb`: the row of the month is added when missing
+// month. Otherwise, in one unit of work (over `bordroDb`, and `sabitDb` when the contract-pay bands
+// are replaced too: both files written or neither): the row of the month is added when missing
 // and the default columns set, the standing ones from the template, the yearly ones
 // (YillikDegerler.h) emptied; the month's tax brackets are removed; its housing and
 // retirement-allowance bands are replaced when the template has rows for the month (band values
 // are copied as they are, Null staying Null); then the official constants of `yil` (its yearly
 // values and, where the year has them, its brackets; Sema::YillikSabitleriAyaYaz) are written, so
 // that the month holds its own year's figures and none of another year. The yearly values (and
-// brackets) the year does not give stay empty, which `bilgi` names. Then, in one unit of work on
-// `sabitDb`, the contract-pay bands are replaced by the template's when SABIT.MDX has rows for
-// them; a template whose table is empty (no value is known) leaves them, which `bilgi` says; a
-// missing template or table is a failure (`aciklama`).
+// brackets) the year does not give stay empty, which `bilgi` names. In the same unit the
+// contract-pay bands of `sabitDb` are replaced by the template's when SABIT.MDX has rows for them
+// (read, with the payroll template, before anything is written); a template whose table is empty
+// (no value is known) leaves them, which `bilgi` says; a missing template or table leaves them and
+// is said in `aciklama`, the month still loaded. A failed write changes nothing (`aciklama`).
 VarsayilanSonucu VarsayilanlariYukle(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int yil,
                                      int ay, bool asgariUcretDahil);
 

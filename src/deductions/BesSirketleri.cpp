@@ -178,7 +178,7 @@ QString VarsayilanSorusu(int standartDisiKisi) {
     s += QStringLiteral("BU KURUMDA %1 PERSONELİN ŞİRKET KODU VARSAYILAN LİSTEDE YOKTUR; "
                         "BU PERSONELLERİN ŞİRKETİ BULUNAMAYACAKTIR.\n\n")
              .arg(standartDisiKisi);
-  return s + QStringLiteral("DEVAM EDİLSİN Mİ ?\n\n");
+  return s + QStringLiteral("DEVAM EDİLSİN Mİ?\n\n");
 }
 
 void VarsayilanlariYukle(const mvx::db::Database& sabitDb) {

@@ -83,7 +83,7 @@ int AdDegistir(const mvx::db::Database& sabitDb, const mvx::db::Database& bordro
   const QString guncelle = QStringLiteral("UPDATE Icra_Daireleri SET Daire_Adi = ? WHERE Daire_Adi = ?");
   try {
     // The list and the files that name the office are one save over both databases.
-    mvx::db::UnitOfWork is({sabitDb, bordroDb});
+    mvx::db::UnitOfWork is({bordroDb, sabitDb});
     sabitDb.execute(guncelle, {yeni, eski});
     const Numaralama::YazmaTuru tanim(bordroDb, Numaralama::Birim::Tanim);
     const qint64 n = bordroDb.execute(

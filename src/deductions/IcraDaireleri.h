@@ -35,10 +35,9 @@ void Kaydet(const mvx::db::Database& sabitDb, const QString& eskiAdi, const Dair
 // Deletes the office of that name; the number of rows deleted. Database errors throw IsHatasi.
 int Sil(const mvx::db::Database& sabitDb, const QString& adi);
 
-// Renames an office: in the shared table (one unit of work), then in every garnishment and alimony
-// file of the payroll database (another unit of work); when the second fails the first is undone.
-// An empty new name, or one another office has, throws IsHatasi and changes nothing. Returns the
-// number of files renamed.
+// Renames an office: in the shared table and in every garnishment and alimony file of the payroll
+// database, one transaction over both files (both renamed or neither). An empty new name, or one
+// another office has, throws IsHatasi and changes nothing. Returns the number of files renamed.
 int AdDegistir(const mvx::db::Database& sabitDb, const mvx::db::Database& bordroDb, const QString& eskiAdi,
                const QString& yeniAdi);
 

@@ -118,4 +118,36 @@ void SecimleriKaydet(const Database& sabitDb, const QString& listeAdi, const Sec
   }
 }
 
+KayitSonucu Kaydet(const Donem& donem, const QString& listeAdi, const Onaylar& onaylar, bool metinler, bool secim) {
+  KayitSonucu kayit;
+  try {
+    // The month's texts and the list's choice: one transaction over both files.
+    mvx::db::UnitOfWork is({donem.BordroDb, donem.SabitDb});
+    if (metinler && onaylar.sabitSatiriVar) kayit.metinler = MetinleriKaydet(donem, onaylar.metinler);
+    if (secim) {
+      SecimleriKaydet(donem.SabitDb, listeAdi, onaylar.secili, onaylar.ortala);
+      kayit.secim = true;
+    }
+    is.commit();
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, kKaydetRutini);
+  }
+  return kayit;
+}
+
+QString KayitNotu(const KayitSonucu& kayit, const QString& ayAdi, const Onaylar& onaylar) {
+  const QString secim = QStringLiteral("bu listenin onay seçimi (%1 onay%2)")
+                            .arg(onaylar.seciliSayisi())
+                            .arg(onaylar.ortala ? QStringLiteral(", ortalanarak") : QString());
+  if (kayit.metinler && kayit.secim)
+    return QStringLiteral("%1 ayının onay metinleri ve %2 kaydedildi.").arg(ayAdi.trimmed(), secim);
+  if (kayit.metinler) return QStringLiteral("%1 ayının onay metinleri kaydedildi.").arg(ayAdi.trimmed());
+  if (kayit.secim) {
+    QString s = secim;
+    s[0] = s[0].toUpper();
+    return s + QStringLiteral(" kaydedildi.");
+  }
+  return {};
+}
+
 }  // namespace OnaySecimi

@@ -70,4 +70,17 @@ bool MetinleriKaydet(const Donem& donem, const Metinler& metinler);
 void SecimleriKaydet(const mvx::db::Database& sabitDb, const QString& listeAdi, const Secimler& secili,
                      bool ortala);
 
+// The dialog's save: the texts (when `metinler` changed and the month has its row) and the list's
+// choice (when `secim` changed), in one unit of work over the payroll and the shared database:
+// both are written or neither (another user holding either file: nothing changed, IsHatasi
+// "Form_Onay:OnaylariKaydet" thrown). What it wrote, for the note the dialog ends with.
+struct KayitSonucu {
+  bool metinler = false;  // the month's approval texts were written
+  bool secim = false;     // the list's choice was written
+};
+KayitSonucu Kaydet(const Donem& donem, const QString& listeAdi, const Onaylar& onaylar, bool metinler, bool secim);
+// "OCAK ayının onay metinleri ve bu listenin onay seçimi (2 onay) kaydedildi."; empty when
+// nothing was written.
+QString KayitNotu(const KayitSonucu& kayit, const QString& ayAdi, const Onaylar& onaylar);
+
 }  // namespace OnaySecimi

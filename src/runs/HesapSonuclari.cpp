@@ -320,8 +320,8 @@ const QString kNotTablosu = QStringLiteral("MVX_DUZELTME_KURUMLARI");
 
 // The note in the shared database that the institution's payroll database of the year holds
 // corrections of the table's month (see DuzeltmesiOlabilecekKurumlar).
-void duzeltmeNotuYaz(const mvx::db::Database& db, int kurumNo, int yil, const QString& tablo, int ay) {
-  if (!db.isOpen()) return;
+// The shared database's table of notes, made when missing (a table, no row).
+void notTablosunuHazirla(const mvx::db::Database& db) {
   if (!mvx::db::tableExists(db, kNotTablosu)) {
     using mvx::db::ColumnType;
     const mvx::db::IndexDef anahtar = mvx::db::primaryKey({"KurumNo", "Yil", "Tablo", "Per_Ay"});
@@ -332,6 +332,11 @@ void duzeltmeNotuYaz(const mvx::db::Database& db, int kurumNo, int yil, const QS
                                {QStringLiteral("Per_Ay"), ColumnType::Short}},
                               {anahtar}});
   }
+}
+
+void duzeltmeNotuYaz(const mvx::db::Database& db, int kurumNo, int yil, const QString& tablo, int ay) {
+  if (!db.isOpen()) return;
+  notTablosunuHazirla(db);
   db.execute(QStringLiteral("INSERT INTO MVX_DUZELTME_KURUMLARI (KurumNo, Yil, Tablo, Per_Ay) VALUES (?, ?, ?, ?) "
                             "ON CONFLICT DO NOTHING"),
              {kurumNo, yil, tablo, ay});
@@ -398,9 +403,14 @@ Toplamlar DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Num
       }
     }
     const QString t = mvx::db::checkedTable(db, tablo);
-    // The shared database's note first: a correction is never stored without it. The institution
-    // is checked still under its number (another copy's cancellation moves the numbers).
-    if (donem.SabitDb.isOpen()) {
+    // The shared database's note and the correction are one save: one transaction over both
+    // files (its table of notes made beforehand, when missing). The institution is checked still
+    // under its number (another copy's cancellation moves the numbers).
+    const bool notlu = donem.SabitDb.isOpen();
+    if (notlu) notTablosunuHazirla(donem.SabitDb);
+    mvx::db::UnitOfWork ikiDosya(notlu ? std::vector<mvx::db::Database>{db, donem.SabitDb}
+                                       : std::vector<mvx::db::Database>{db});
+    if (notlu) {
       Numaralama::KurumBirimi kurum(donem);
       duzeltmeNotuYaz(donem.SabitDb, donem.KurumNo, donem.yil(), tablo, ay);
       kurum.commit();
@@ -431,6 +441,7 @@ Toplamlar DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Num
                               "ON CONFLICT DO UPDATE SET Tarih = excluded.Tarih"),
                {tablo, perNo, ay, QDateTime::currentDateTime()});
     is.commit();
+    ikiDosya.commit();
     return toplam;
   } catch (const IsHatasi&) {
     throw;

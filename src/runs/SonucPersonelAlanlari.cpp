@@ -252,8 +252,13 @@ AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
   Personel::PersonelGenel kimlik = yuklenen;
   kimlik.Per_Sira_No = perNo;
   kimlik.Per_Ay = ay;
-  const Cakisma::Sonuc sonuc = Cakisma::KisiKaydet(
-      db, Personel::KisiOlarak(kimlik), {&db}, Satir(yuklenen), [&] { return Personel::PersonelOku(db, perNo, ay); },
+  // What goes with the fields (the corrections) writes the shared database's note too: then the
+  // unit of work is one over both files.
+  const mvx::db::Database& sabit = donem.SabitDb;
+  const bool ortak = ayniIsteYaz && sabit.isOpen() && !(sabit == db);
+  const auto kaydet = [&](std::initializer_list<const mvx::db::Database*> dbler) {
+    return Cakisma::KisiKaydet(
+      db, Personel::KisiOlarak(kimlik), dbler, Satir(yuklenen), [&] { return Personel::PersonelOku(db, perNo, ay); },
       // A row gone meanwhile is no change to ask about: the writer finds it gone.
       [&](const Satir& a, const Satir& b) {
         return a && (b ? !baglanti.differences(*a, *b, degisen).isEmpty() : true);
@@ -277,6 +282,8 @@ AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
         return true;
       },
       QStringLiteral("Form_Per_Maas_Ayrinti:Cmd_Save_Gelir_Click"));
+  };
+  const Cakisma::Sonuc sonuc = ortak ? kaydet({&db, &sabit}) : kaydet({&db});
   switch (sonuc) {
     case Cakisma::Sonuc::Kaydedildi: return AlanKaydi::Kaydedildi;
     case Cakisma::Sonuc::Vazgecildi: return AlanKaydi::Vazgecildi;

@@ -155,6 +155,9 @@ void BordroDbKontrol(KontrolBaglami& k) {
 #undef MVX_DIS_ADIM
   // A failure of the commit itself (a full disk) undoes every step: the file stays as it was.
   Adim(k, QStringLiteral("BordroDbKontrol"), [&] { butun.commit(); });
+  // Then the steps that write the shared database, each a unit of its own there.
+  butun.rollback();
+  OrtakAdimlariCalistir(k);
   k.bildir(100, QString());
 }
 

@@ -349,11 +349,8 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k) {
   QList<int> donusen;
   QStringList korunan;
   {
-    // The shared definitions and this database change together: the shared unit commits first,
-    // so a code the payroll rows refer to is never missing (an unused definition left by a
-    // failure here is found and reused by the next run).
-    UnitOfWork ortak(k.sabitDb);
-    UnitOfWork is(db);
+    // The shared definitions and this database change together: one transaction over both files.
+    UnitOfWork is({db, k.sabitDb});
     Donusturucu d{db, k.sabitDb, yil};
     for (const QVariantList& sb : sabit.satirlar) {
       const int ay = sabit.deger(sb, QStringLiteral("Sb_Ay")).toInt();
@@ -369,7 +366,6 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k) {
       donusen << ay;
     }
     SemaDegeriYaz(db, QString::fromLatin1(ekders::kDonusumAnahtari), QString::fromLatin1(ekders::kYapildi));
-    ortak.commit();
     is.commit();
   }
   if (!korunan.isEmpty())

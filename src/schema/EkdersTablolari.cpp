@@ -142,8 +142,10 @@ void YENI_EKDERS_ALANLARI_BORDRO(KontrolBaglami& k) {
     }
     is.commit();
   });
+  // The conversion writes the shared database too, in one unit over both files: after the check's
+  // unit of this database (pending until it went through).
   if (SemaDegeri(db, QString::fromLatin1(ekders::kDonusumAnahtari)) == QLatin1String(ekders::kBekliyor))
-    Adim(k, QStringLiteral("EKDERS_TANIMLARI_ESKI_TASI"), [&] { EKDERS_TANIMLARI_ESKI_TASI(k); });
+    OrtakAdim(k, QStringLiteral("EKDERS_TANIMLARI_ESKI_TASI"), [&k] { EKDERS_TANIMLARI_ESKI_TASI(k); });
   Adim(k, yer, [&] {
     UnitOfWork is(db);
     SonrakiSutun(db, "Ekders_Donemleri", "HesaplamaAyriAyri", B);

@@ -134,6 +134,19 @@ bool Adim(KontrolBaglami& k, const QString& yer, const std::function<void()>& ad
   return false;
 }
 
+void OrtakAdim(KontrolBaglami& k, const QString& yer, std::function<void()> adim) {
+  if (k.db.isOpen() && k.db.inTransaction()) {
+    k.ortakAdimlar.emplace_back(yer, std::move(adim));
+    return;
+  }
+  Adim(k, yer, adim);
+}
+
+void OrtakAdimlariCalistir(KontrolBaglami& k) {
+  const auto adimlar = std::exchange(k.ortakAdimlar, {});
+  for (const auto& [yer, adim] : adimlar) Adim(k, yer, adim);
+}
+
 bool VeriKontroluSonucu::basarili() const {
   return std::all_of(veritabanlari.begin(), veritabanlari.end(),
                      [](const VeritabaniRaporu& r) { return r.basarili(); });

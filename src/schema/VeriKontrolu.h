@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Sema {
 
@@ -56,6 +58,10 @@ struct KontrolBaglami {
   // index: the payroll databases of the same check then receive the offices. Shared by every
   // database of one check (the driver and the template builder hand the same flag on).
   std::shared_ptr<bool> icraDaireleriYeni = std::make_shared<bool>(false);
+  // The steps of a payroll database's check that write the shared database (the offices seeded
+  // from it, the year's extra-lesson kinds): one thread writes through one unit of work at a time,
+  // so they wait for the payroll database's unit to end (OrtakAdim, OrtakAdimlariCalistir).
+  std::vector<std::pair<QString, std::function<void()>>> ortakAdimlar;
 
   // The context of a payroll database of institution `kurumNo` and year `yil`.
   static KontrolBaglami bordro(const mvx::db::Database& bordroDb, int yil, int kurumNo, const QString& programYolu,
@@ -81,6 +87,12 @@ struct KontrolBaglami {
 // Runs one step; an exception it throws is caught and reported in k.rapor as
 // "<yer>: <reason>". Returns true when the step ran through.
 bool Adim(KontrolBaglami& k, const QString& yer, const std::function<void()>& adim);
+// A step that writes the shared database (each such step one unit of work of its own there): run
+// now (through Adim) when the checked database has no unit of work open, else queued until the
+// check's unit has ended.
+void OrtakAdim(KontrolBaglami& k, const QString& yer, std::function<void()> adim);
+// Runs the queued shared-database steps, each through Adim, and empties the queue.
+void OrtakAdimlariCalistir(KontrolBaglami& k);
 
 // ---- the steps of each database (implemented with the tables they own) ----------------------
 

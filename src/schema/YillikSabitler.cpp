@@ -180,10 +180,11 @@ void KATSAYILARI_YUKLE(KontrolBaglami& k) {
   if (!YillikSabitleriUygula(k.db, k.yil).isEmpty())
     k.bildir(100, QStringLiteral("%1 yılının katsayıları, asgari ücret ve sınır değerleri yazıldı.").arg(k.yil));
   // The year's extra-lesson kinds of the shared database, with the year's increases.
-  if (k.sabitDb.isOpen() && !(k.sabitDb == k.db)) {
-    EkDersLisansustuOranlariniDuzelt(k.sabitDb, k.yil);
-    EkDersArtisTabaniniDuzelt(k.sabitDb, k.yil);
-  }
+  if (k.sabitDb.isOpen() && !(k.sabitDb == k.db))
+    OrtakAdim(k, QStringLiteral("KATSAYILARI_YUKLE / EkDersOranlari"), [sabitDb = k.sabitDb, yil = k.yil] {
+      EkDersLisansustuOranlariniDuzelt(sabitDb, yil);
+      EkDersArtisTabaniniDuzelt(sabitDb, yil);
+    });
 }
 
 // ---- the yearly constants, month by month -----------------------------------------------------
@@ -736,7 +737,8 @@ void YENI_ALANLARI_BORDRO(KontrolBaglami& k) {
   if (!tamam) return;
   Adim(k, yer + QStringLiteral(" / KATSAYILARI_YUKLE"), [&] { KATSAYILARI_YUKLE(k); });
   if (*k.icraDaireleriYeni && k.sabitDb.isOpen() && !(k.sabitDb == k.db))
-    Adim(k, yer + QStringLiteral(" / IcraDaireleriniAktar"), [&] { IcraDaireleriniAktar(k.db, k.sabitDb); });
+    OrtakAdim(k, yer + QStringLiteral(" / IcraDaireleriniAktar"),
+              [bordroDb = k.db, sabitDb = k.sabitDb] { IcraDaireleriniAktar(bordroDb, sabitDb); });
 }
 
 }  // namespace Sema

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "common/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
@@ -86,6 +87,15 @@ struct DonemAnahtari {
 };
 
 bool ayDegistiSlotuVar(const QWidget* ekran) { return ekran->metaObject()->indexOfMethod("AyDegisti()") >= 0; }
+
+// A caption that names the month shown ("PERSONEL BİLGİ GİRİŞİ - OCAK/2026", genelmodule::
+// FormCaption) names the month in force after a month change; any other caption stays.
+QString AyliBaslik(const QString& baslik, const DonemAnahtari& once, const DonemAnahtari& sonra) {
+  const QString eski = QStringLiteral(" - ") + Module_Ortak::AyAdiGetir(once.ay) + u'/' + once.yil.left(4);
+  if (!baslik.endsWith(eski)) return baslik;
+  return baslik.left(baslik.size() - eski.size()) + QStringLiteral(" - ") + Module_Ortak::AyAdiGetir(sonra.ay) + u'/' +
+         sonra.yil.left(4);
+}
 
 // Whether a window said to be maximised fills its screen's free area: without a window manager
 // the request to maximise is never carried out, and a window the officer moved and sized there
@@ -262,9 +272,11 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
       continue;
     }
     if (!e.donemeBagli()) continue;
-    // Left open for its own slot: it shows the new month itself.
+    // Left open for its own slot: it shows the new month itself, and its caption names it.
     if (!veriDegisti && ayDegistiSlotuVar(e.ekran)) {
+      const QString baslik = e.ekran->windowTitle();
       QMetaObject::invokeMethod(e.ekran, "AyDegisti", Qt::DirectConnection);
+      if (e.ekran && e.ekran->windowTitle() == baslik) e.ekran->setWindowTitle(AyliBaslik(baslik, once, sonra));
       continue;
     }
     const KapatilanEkran k = KapatilanEkran::of(e);

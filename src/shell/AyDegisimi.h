@@ -17,8 +17,9 @@
 //     No drops the edits, Cancel keeps the period as it is (the selection or login is not shown);
 //   * then the change runs, and each such screen shows the period now in force:
 //       - only the month changed: through its own slot "AyDegisti()" when it has one (it keeps,
-//         for instance, the person it shows), else it is closed and opened anew, through the
-//         screen registry, with the request it was opened with;
+//         for instance, the person it shows; a caption that names the month, as
+//         genelmodule::FormCaption makes it, names the new one afterwards), else it is closed and
+//         opened anew, through the screen registry, with the request it was opened with;
 //       - the institution or the year changed: it is closed and opened anew (what it showed, a
 //         person of another institution's or year's database, is not the same thing there);
 //       - a screen that does not serve the new month's kind is closed;

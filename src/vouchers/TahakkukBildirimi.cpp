@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "common/Dosyalar.h"
+#include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -447,7 +448,7 @@ void Act_Per_Tahakkuk::toolbarClick(rpt::Tool& tool) {
 TahakkukListesi::TahakkukListesi(const Donem& donem) : ListeMotoru(kListeAdi, 1), donem_(donem) {
   // As the form opens: the insured staff, the month's first extra-lesson part; with the plain menu
   // extra lessons instead of the normal month.
-  if (genelmodule::SadeMenuOku()) {
+  if (durum().SadeMenuKullan) {
     secenekler_.maas = false;
     secenekler_.ekDers = true;
   }

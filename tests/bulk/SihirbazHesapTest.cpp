@@ -41,12 +41,9 @@ class SihirbazHesapTest : public EkDersOrtami {
                                       "VALUES (1, ?, 1, 30)"),
                        {no});
     }
-    // The simplified menu of the extra-lesson schools: the declarations take the extra-lesson pay.
-    QFile menu(yol(QStringLiteral("SGK_MENU_SECIMI.INI")));
-    ASSERT_TRUE(menu.open(QIODevice::WriteOnly));
-    menu.write("1\r\n");
-    menu.close();
-    durum().MenuSecimDosyasi = menu.fileName();
+    // The simplified menu of the extra-lesson schools in use: the declarations take the
+    // extra-lesson pay.
+    durum().SadeMenuKullan = true;
     // The declarations visit the institution through its database of the working year.
     ASSERT_TRUE(QFile::link(QFileInfo(bordro().filePath()).absolutePath(), QStringLiteral("%1/%2/2025").arg(klasor()).arg(kKurumNo)));
     durum().AcilanFormAdi = S::kAd;

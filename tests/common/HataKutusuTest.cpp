@@ -1,5 +1,6 @@
 // The common error box: what it shows and when it ends the program.
 #include <QGuiApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
@@ -99,6 +100,49 @@ TEST(GenelHata, ARefusalOfTheNumberingCheckPassedOnUnderAnotherRoutineIsStillAWa
   EXPECT_EQ(answers.messages()[0].request.title, QStringLiteral("Uyarı"));
   EXPECT_FALSE(answers.messages()[0].request.text.contains(QStringLiteral("Beklenmeyen Hata")));
   EXPECT_TRUE(answers.programEnds().empty());
+}
+
+// Another user at work on a file past the busy wait: whichever way the error reaches the officer,
+// it is a warning in plain Turkish naming the file, with no error code, no full path and nothing
+// of an unexpected error.
+TEST(GenelHata, ABusyFileIsAPlainWarningWhicheverWayItIsShown) {
+  const mvx::db::DbError mesgul(mvx::db::DbError::Kind::Busy, QStringLiteral("/paylasim/MAAS/SABIT.MDB"),
+                                QStringLiteral("BEGIN"), QStringLiteral("database is locked"), 5);
+  struct Yol {
+    const char* ad;
+    std::function<void()> goster;
+    bool biter;  // the caller cannot go on: the program ends after the warning
+  };
+  const Yol yollar[] = {
+      {"Komut ProgramiBitir",
+       [&] { Komut::Calistir(QStringLiteral("r"), [&] { throw mesgul; }, Komut::HataDavranisi::ProgramiBitir); },
+       false},
+      {"Komut DevamEdilebilir",
+       [&] { Komut::Calistir(QStringLiteral("r"), [&] { throw mesgul; }, Komut::HataDavranisi::DevamEdilebilir); },
+       false},
+      {"Komut Uyari", [&] { Komut::Calistir(QStringLiteral("r"), [&] { throw mesgul; }, Komut::HataDavranisi::Uyari); },
+       false},
+      {"GenelHata devam", [&] { Module_Ortak::GenelHata(mesgul, QStringLiteral("r"), true); }, false},
+      {"GenelHata cevrilmis", [&] { Module_Ortak::GenelHata(IsHatasinaCevir(mesgul, QStringLiteral("r")),
+                                                            QStringLiteral("r"), true); },
+       false},
+      {"GenelHata", [&] { Module_Ortak::GenelHata(mesgul, QStringLiteral("r")); }, true},
+  };
+  for (const Yol& y : yollar) {
+    SCOPED_TRACE(y.ad);
+    ScriptedAnswerer answers;
+    answers.answer(Answer::Ok);
+    if (y.biter)
+      EXPECT_THROW(y.goster(), ProgramEndRequested);
+    else
+      y.goster();
+    ASSERT_EQ(answers.messages().size(), 1u);
+    const auto& istek = answers.messages()[0].request;
+    EXPECT_EQ(istek.icon, mvx::ui::Icon::Warning);
+    EXPECT_EQ(istek.text, QStringLiteral("SABIT.MDB dosyası üzerinde şu anda başka bir kullanıcı (ya da başka bir "
+                                         "program) çalışıyor. Lütfen biraz sonra yeniden deneyiniz."));
+    EXPECT_EQ(answers.programEnds().size(), y.biter ? 1u : 0u);
+  }
 }
 
 }  // namespace

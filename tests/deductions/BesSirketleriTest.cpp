@@ -161,9 +161,9 @@ TEST_F(BesSirketleriTesti, TheDefaultsQuestionCountsThePersonsWhoseCompanyWouldD
   EXPECT_EQ(VarsayilanSorusu(sayi),
             "VARSAYILANLAR YÜKLENECEKTİR.\n\nGİRDİĞİNİZ FARKLI BİLGİLER VARSA KAYBOLACAKTIR.\n\n"
             "BU KURUMDA 2 PERSONELİN ŞİRKET KODU VARSAYILAN LİSTEDE YOKTUR; BU PERSONELLERİN ŞİRKETİ "
-            "BULUNAMAYACAKTIR.\n\nDEVAM EDİLSİN Mİ ?\n\n");
+            "BULUNAMAYACAKTIR.\n\nDEVAM EDİLSİN Mİ?\n\n");
   EXPECT_EQ(VarsayilanSorusu(0),
-            "VARSAYILANLAR YÜKLENECEKTİR.\n\nGİRDİĞİNİZ FARKLI BİLGİLER VARSA KAYBOLACAKTIR.\n\nDEVAM EDİLSİN Mİ ?\n\n");
+            "VARSAYILANLAR YÜKLENECEKTİR.\n\nGİRDİĞİNİZ FARKLI BİLGİLER VARSA KAYBOLACAKTIR.\n\nDEVAM EDİLSİN Mİ?\n\n");
 }
 
 }  // namespace bessirketleri_testleri

@@ -117,7 +117,7 @@ TEST_F(ImportEkrani, ArsivOkunurKurumlarListelenirUygulanir) {
   f->bekle();
   ASSERT_GE(answers().messages().size(), 3u);
   EXPECT_EQ(answers().messages()[0].request.text,
-            u"Aktarım İşlemi Başlatılsın mı?\nDevam etmek istediğinizden eminmisiniz ?");
+            u"Aktarım İşlemi Başlatılsın mı?\nDevam etmek istediğinizden emin misiniz?");
   EXPECT_EQ(answers().messages()[0].request.buttons, mvx::ui::Buttons::OkCancel);
   EXPECT_TRUE(answers().messages()[1].request.text.startsWith(QStringLiteral("Aktarılamayan kayıtlar (2):")));
   EXPECT_EQ(answers().messages()[2].request.text, kMebNotu);

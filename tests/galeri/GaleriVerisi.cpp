@@ -181,9 +181,9 @@ void KurumVerisiniDoldur() {
   Durum& d = durum();
   const mvx::db::Database& sabit = d.SabitDb;
   const mvx::db::Database& bordro = d.BordroDb;
-  // One unit of work per database: the rows are written at once, not one synchronised write each.
-  mvx::db::UnitOfWork sabitIsi(sabit);
-  mvx::db::UnitOfWork bordroIsi(bordro);
+  // One unit of work over both databases: the rows are written at once, not one synchronised
+  // write each.
+  mvx::db::UnitOfWork isler({bordro, sabit});
 
   const QString okullar[] = {QStringLiteral("ATATÜRK ANADOLU LİSESİ"), QStringLiteral("CUMHURİYET İLKOKULU"),
                              QStringLiteral("AFYONKARAHİSAR GAZİ MESLEKİ VE TEKNİK ANADOLU LİSESİ"),
@@ -461,8 +461,7 @@ void KurumVerisiniDoldur() {
         QStringLiteral("05.01.2025"), 0, 0, 0, 0, 11});
   mvx::test::Fikstur(bordro).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No IN (1, 40000) AND Per_Ay = ?"),
                  {ay});
-  sabitIsi.commit();
-  bordroIsi.commit();
+  isler.commit();
 
   // The other-expenses voucher kept before: its lines, payee and attachments.
   DigerMasraflar::Fis fis;

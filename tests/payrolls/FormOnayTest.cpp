@@ -61,8 +61,12 @@ TEST_F(FormOnayTest, ExitSavesTheTicksAndTheTexts) {
   for (int blok : {1, 3, 5, 3, 3}) tikla(f, blok);
   EXPECT_EQ(d.get<QLabel>(QStringLiteral("wwonaysayisi")).text(), "3");
   d.typeInto(QStringLiteral("wonay2_2"), QStringLiteral("  Ali O'Kan "));
+  answers().answer(Answer::Ok);  // what was stored
   d.click(QStringLiteral("Cmd_Exit"));
   EXPECT_FALSE(f.isVisible());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            "ŞUBAT ayının onay metinleri ve bu listenin onay seçimi (3 onay) kaydedildi.");
   EXPECT_EQ(onay(2), QStringLiteral("TAHAKKUK MEMURU").leftJustified(30) + QStringLiteral("Ali O'Kan").leftJustified(60));
   EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT ListeOnaySayisi * 1000 + ListeNushaSayisi * 100 + ListeIsaretli * 10 + "
                                          "ListeOnayOrtala FROM ListeBilgileri WHERE ListeAdi = 'frmKisiselBordro'")),
@@ -77,8 +81,10 @@ TEST_F(FormOnayTest, EscSavesAndTheWindowsCloseAsks) {
     Form_Onay f(QStringLiteral("frmKisiselBordro"), true);
     FormDriver d(&f);
     tikla(f, 4);
+    answers().answer(Answer::Ok);  // what was stored
     d.key(Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(answers().messages().back().request.text, "Bu listenin onay seçimi (1 onay) kaydedildi.");
   }
   EXPECT_EQ(listeSatiri(), 1);
   {
@@ -96,7 +102,9 @@ TEST_F(FormOnayTest, EscSavesAndTheWindowsCloseAsks) {
     FormDriver d(&f);
     d.typeInto(QStringLiteral("wonay5_1"), QStringLiteral("SAYMAN"));
     answers().answer(Answer::Yes);
+    answers().answer(Answer::Ok);  // what was stored
     f.close();
+    EXPECT_EQ(answers().messages().back().request.text, "ŞUBAT ayının onay metinleri kaydedildi.");
   }
   EXPECT_EQ(onay(5).trimmed(), "SAYMAN");
 }
@@ -126,6 +134,7 @@ TEST_F(FormOnayTest, AMonthWithoutConstantsSaysSoAndSavesOnlyTheTicks) {
   EXPECT_EQ(d.get<QLabel>(QStringLiteral("lblSabitYok")).text(), "Bu ay için sabit bilgi girilmemiş.");
   EXPECT_TRUE(f.satirKutusu(1, 1)->isReadOnly());
   tikla(f, 1);
+  answers().answer(Answer::Ok);  // what was stored
   d.click(QStringLiteral("Cmd_Exit"));
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT count(*) FROM Sabit_Bilgiler WHERE Sb_Ay = 2")), 0);
   EXPECT_TRUE(sabit().lookup(QStringLiteral("SELECT ListeOnay1 FROM ListeBilgileri WHERE ListeAdi = 'frmKisiselBordro'")).toBool());
@@ -142,7 +151,37 @@ TEST_F(FormOnayTest, AFailedSaveIsReportedAndKeepsTheDialogOpen) {
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(f.satirKutusu(1, 3)->text(), "MÜDÜR");
   EXPECT_TRUE(f.secili(1));
-  // The texts went through before the list settings failed; the ticks are still to be saved.
+  // The texts and the ticks are one save: neither went through.
+  EXPECT_EQ(onay(1).trimmed(), QStringLiteral("DÜZENLEYEN").leftJustified(30) + QStringLiteral("AYŞE YILMAZ"));
+  answers().answer(Answer::No);
+  f.close();
+}
+
+// The shared database held by another program: neither the texts nor the choice are stored, the
+// officer is warned by the file's name, and the dialog stays with what was typed.
+TEST_F(FormOnayTest, AHeldSharedDatabaseStoresNeitherPartAndSaysSo) {
+  Form_Onay f(QStringLiteral("frmKisiselBordro"), true);
+  FormDriver d(&f);
+  tikla(f, 2);
+  d.typeInto(QStringLiteral("wonay1_3"), QStringLiteral("MÜDÜR"));
+  const QString once = onay(1);
+  for (const mvx::db::Database& db : {sabit(), bordro()}) db.execute(QStringLiteral("PRAGMA busy_timeout = 30"));
+  {
+    mvx::db::ScopedDatabase okuyan(QStringLiteral("okuyan"), sabit().filePath(), mvx::db::OpenMode::ReadWrite);
+    okuyan.db().execute(QStringLiteral("BEGIN"));
+    okuyan.db().lookup(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    answers().answer(Answer::Ok);  // the warning
+    d.click(QStringLiteral("Cmd_Exit"));
+    okuyan.db().execute(QStringLiteral("ROLLBACK"));
+  }
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(onay(1), once);
+  EXPECT_EQ(listeSatiri(), 0);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(
+      QStringLiteral("SABIT.MDB dosyası üzerinde şu anda başka bir kullanıcı")))
+      << answers().messages()[0].request.text.toStdString();
   answers().answer(Answer::No);
   f.close();
 }

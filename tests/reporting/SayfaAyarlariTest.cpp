@@ -235,7 +235,7 @@ TEST_F(SayfaAyarlariFormu, LeavingWithChangesAsksAndNoDiscardsThem) {
   dugme("cmdCikis").click();
   ASSERT_EQ(answers().messages().size(), 1u);
   const auto& istek = answers().messages()[0].request;
-  EXPECT_EQ(istek.text, QStringLiteral("Yapılan değişiklikleri kaydetmek ister misiniz ?"));
+  EXPECT_EQ(istek.text, QStringLiteral("Yapılan değişiklikleri kaydetmek ister misiniz?"));
   EXPECT_EQ(istek.buttons, mvx::ui::Buttons::YesNo);
   EXPECT_EQ(istek.icon, mvx::ui::Icon::Critical);
   EXPECT_FALSE(form.isVisible());

@@ -132,7 +132,7 @@ TEST_P(HesapKesilir, AKilledRunLeavesTheWholeOldMonthAndAFinishedOneTheWholeNewO
     ADD_FAILURE() << "a save went through while the run held the database";
   } catch (const mvx::db::DbError& e) {
     EXPECT_EQ(e.kind(), mvx::db::DbError::Kind::Busy);
-    EXPECT_TRUE(e.userMessage().contains(QStringLiteral("veritabanını başka bir kullanıcı ya da program kullanıyor")))
+    EXPECT_TRUE(e.userMessage().contains(QStringLiteral("dosyası üzerinde şu anda başka bir kullanıcı (ya da başka bir program) çalışıyor")))
         << e.userMessage().toStdString();
   }
 
@@ -188,7 +188,7 @@ TEST_F(HesapBirligi, ACommitRefusedByAReaderLeavesTheWholeOldMonthAndSaysSo) {
     EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral(
         "Hesap sonuçları kaydedilemedi: bu hesabın hiçbir sonucu yazılmadı, eski hesaplar olduğu gibi duruyor.\n\n")))
         << e.mesaj().toStdString();
-    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("veritabanını başka bir kullanıcı ya da program kullanıyor")))
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("dosyası üzerinde şu anda başka bir kullanıcı (ya da başka bir program) çalışıyor")))
         << e.mesaj().toStdString();
   }
   EXPECT_EQ(ilerleme.kisiMetni, QStringLiteral("%1 / %1 (AD%1 SOYAD%1)").arg(kKisiSayisi)) << "every person was done";

@@ -191,7 +191,7 @@ bool Form_BankaTanimlamalari::Kaydet() {
 
 void Form_BankaTanimlamalari::BankaIptal() {
   if (!yazmaHakki()) return;
-  const ui::MessageRequest soru{QStringLiteral("İlgili bankaya ait kaydı silmek istediğinize emin misiniz ?"),
+  const ui::MessageRequest soru{QStringLiteral("İlgili bankaya ait kaydı silmek istediğinize emin misiniz?"),
                                 QStringLiteral("UYARI"), ui::Icon::Critical, ui::Buttons::YesNo, ui::Answer::No};
   if (ui::showMessage(soru, this) != ui::Answer::Yes) return;
   Sheet& s = grid_->sheet();

@@ -433,7 +433,7 @@ void frmBankaListesi::yukle() {
     fraIslemAyi_->show();
   }
   txtTarih_->setDate(QDate::currentDate());
-  const bool sade = genelmodule::SadeMenuOku();
+  const bool sade = durum().SadeMenuKullan;
   cmbPersonelTuru_->setCurrentIndex(0);
   cmbPersonelTuru_->setEnabled(!sade);
 
@@ -607,7 +607,11 @@ void frmBankaListesi::baslat() {
     if (!BilgiHazirla()) return;
   }
   hazirSatirlar_ = false;
-  if (liste_.bilgi().maxRows() == 0) return;
+  if (liste_.bilgi().maxRows() == 0) {
+    // Nothing to list is said, never a start that does nothing.
+    mvx::ui::warning(Banka::bosListeMesaji(liste_.secenekler()), QString(), this);
+    return;
+  }
 
   if (optDisket_->isChecked()) {
     dosyaYaz();

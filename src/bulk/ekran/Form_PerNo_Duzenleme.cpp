@@ -201,7 +201,7 @@ void Form_PerNo_Duzenleme::Cmd_Kaydet_Click() {
     TopluEkran::YetkiYok(this);
     return;
   }
-  if (mvx::ui::showMessage({QStringLiteral("Personel kayıt numaralarının sıraları değişecek. Devam Etmek istiyor musunuz ?"),
+  if (mvx::ui::showMessage({QStringLiteral("Personel kayıt numaralarının sıraları değişecek. Devam Etmek istiyor musunuz?"),
                             QStringLiteral("UYARI"), mvx::ui::Icon::Critical, mvx::ui::Buttons::YesNo,
                             mvx::ui::Answer::No},
                            this) != mvx::ui::Answer::Yes) {

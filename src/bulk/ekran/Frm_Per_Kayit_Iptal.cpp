@@ -203,7 +203,7 @@ void Frm_Per_Kayit_Iptal::Cmd_Sil_Click() {
     TopluEkran::YetkiYok(this);
     return;
   }
-  if (mvx::ui::showMessage({QStringLiteral(" Ekranda listelenen kayıtları silmek istediğinizden emin misiniz ? "),
+  if (mvx::ui::showMessage({QStringLiteral(" Ekranda listelenen kayıtları silmek istediğinizden emin misiniz?"),
                             QStringLiteral("Silme İşlemi"), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo,
                             mvx::ui::Answer::No},
                            this) != mvx::ui::Answer::Yes)

@@ -58,7 +58,7 @@ Sonuc ekDersHesapla(const Istek& i) {
   s.notlar << QStringLiteral("EK DERS HESAPLA: %1 personel hesaplandı.").arg(h.Sonuc.Hesaplanan);
   if (!h.Sonuc.Hatalar.isEmpty())
     s.notlar << QStringLiteral("Hesaplanamayan personel:") << h.Sonuc.Hatalar;
-  const Bildirge::AylikBildirge b = Bildirge::AcilistakiBildirge(i.donem, durum().ProgramYolu, genelmodule::SadeMenuOku());
+  const Bildirge::AylikBildirge b = Bildirge::AcilistakiBildirge(i.donem, durum().ProgramYolu, durum().SadeMenuKullan);
   for (int tur : {1, 2}) {
     const Bildirge::TurDuzeltmesi d = Bildirge::SgkFarkiniDuzelt(i.donem, b, tur, i.yazmaHakki, *i.ilerleme);
     if (d.kisiSayisi == 0) continue;
@@ -79,7 +79,7 @@ Sonuc ekDersHesapla(const Istek& i) {
 Sonuc xmlHazirla(const Istek& i) {
   yazmaHakkiIste(i);
   Sonuc s;
-  const Bildirge::AylikBildirge b = Bildirge::AcilistakiBildirge(i.donem, durum().ProgramYolu, genelmodule::SadeMenuOku());
+  const Bildirge::AylikBildirge b = Bildirge::AcilistakiBildirge(i.donem, durum().ProgramYolu, durum().SadeMenuKullan);
   s.xmlNormal = QDir::toNativeSeparators(Bildirge::EskiXmlYaz(i.donem, b, 1, i.oncekiDonem, i.yazmaHakki, *i.ilerleme));
   s.xmlEmekli = QDir::toNativeSeparators(Bildirge::EskiXmlYaz(i.donem, b, 2, i.oncekiDonem, i.yazmaHakki, *i.ilerleme));
   return s;
@@ -88,7 +88,7 @@ Sonuc xmlHazirla(const Istek& i) {
 // Row 3: the SSK premium list of the persons its screen lists when it opens.
 Sonuc sskPrimListesi(const Istek& i) {
   SskPrim::Secim secim;
-  if (genelmodule::SadeMenuOku()) {
+  if (durum().SadeMenuKullan) {
     secim.maas = false;
     secim.ekDers = true;
   }
@@ -134,7 +134,7 @@ Sonuc ekDersCizelgesi(const Istek& i) {
 Sonuc odemeEmri(const Istek& i) {
   GenelNakitFisi fis(1);
   fis.Yukle(i.donem);
-  fis.Aktiflestir(i.donem, QStringLiteral("EkDersSSK"), genelmodule::SadeMenuOku());
+  fis.Aktiflestir(i.donem, QStringLiteral("EkDersSSK"), durum().SadeMenuKullan);
   Sonuc s;
   try {
     fis.cmdHesapla_Click(i.donem);

@@ -95,7 +95,7 @@ void frmCocukSayilariGuncelle::Cmd_Hesap_Click() {
     mvx::ui::warning(Toplu::kFarkDonemiCocukSayisi, QStringLiteral("UYARI !"), this);
     return;
   }
-  if (mvx::ui::showMessage({QStringLiteral("Personel Bilgilerine Çocuk Sayılarını Aktaracağınıza Eminmisiniz ?"),
+  if (mvx::ui::showMessage({QStringLiteral("Personel Bilgilerine Çocuk Sayılarını Aktaracağınıza Emin misiniz?"),
                             QStringLiteral("UYARI !"), mvx::ui::Icon::Warning, mvx::ui::Buttons::YesNo,
                             mvx::ui::Answer::No},
                            this) != mvx::ui::Answer::Yes)

@@ -239,7 +239,7 @@ void frmDevamsizlikGirisi::IzgaradanCikis() {
   if (!degisti_ || soruyor_) return;
   soruyor_ = true;
   const auto cevap = mvx::ui::showMessage(
-      {QStringLiteral("DEĞİŞİKLİKLER YAPILMIŞ.\n\nYAPILAN DEĞİŞİKLİKLERİ \n\nKAYDETMEK İSTİYORMUSUNUZ?\n\n"), QStringLiteral("UYARI"),
+      {QStringLiteral("DEĞİŞİKLİKLER YAPILMIŞ.\n\nYAPILAN DEĞİŞİKLİKLERİ \n\nKAYDETMEK İSTİYOR MUSUNUZ?\n\n"), QStringLiteral("UYARI"),
        mvx::ui::Icon::Critical, mvx::ui::Buttons::YesNo, mvx::ui::Answer::Yes},
       this);
   if (cevap == mvx::ui::Answer::Yes) DevamsizlikKaydet();

@@ -53,6 +53,13 @@ void GenelHata(long hataNo, const QString& aciklama, const QString& rutinAdi, co
 }
 
 void GenelHata(const std::exception& hata, const QString& rutinAdi) {
+  // A foreseen refusal (another user at work on a file, the numbers moved under the screen) is
+  // said as what it is, without a code or a routine; the caller still cannot go on.
+  if (OngorulenRet(hata)) {
+    genelmodule::CursorDefault();
+    mvx::ui::warning(HataMetni(hata), QStringLiteral("Uyarı"));
+    mvx::ui::endProgramNow(1);
+  }
   GenelHata(HataKodu(hata), HataMetni(hata), hataninRutini(hata, rutinAdi));
 }
 

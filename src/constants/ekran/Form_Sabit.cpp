@@ -1194,12 +1194,11 @@ bool Form_Sabit::KAYITET() {
       const bool adDegisti = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != eskiAd.trimmed();
       const Sabitler::AyGorunumu yuklenen = yuklenen_.value_or(Sabitler::AyGorunumu{});
       // What another user saved since the month was loaded is not overwritten silently: the parts
-      // this save writes are compared with what is stored now. One unit of work over both
-      // databases: another user holding either makes the save fail with nothing written; a
-      // failure between the two commits (the payroll part first, then the shared database's part:
-      // the institution's name and codes, the contract bands) is said with what was written.
+      // this save writes are compared with what is stored now. One transaction over both
+      // databases (the month's part, and the shared database's: the institution's name and codes,
+      // the contract bands): another user holding either file, a full disk, leave both as they were.
       const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
-          {&sabit, &bordro}, yuklenen,
+          {&bordro, &sabit}, yuklenen,
           [&] { return Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_); },
           [&](const Sabitler::AyGorunumu& simdi, const Sabitler::AyGorunumu& once) {
             return !Sabitler::YazilanFarklari(simdi, once, d).isEmpty() || (adDegisti && simdi.kurumAdi != once.kurumAdi);
@@ -1218,10 +1217,6 @@ bool Form_Sabit::KAYITET() {
     } catch (const mvx::db::DbError& e) {
       ProgramDonemi::KurumAdiAyarla(eskiAd);
       kurumAdiDegisti_ = false;
-      if (!e.committed().isEmpty()) {
-        yarimKalanKayit(e);
-        return false;
-      }
       mvx::ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.\n%1").arg(e.userMessage()),
                      QStringLiteral("Uyarı"), this);
       return false;
@@ -1255,28 +1250,6 @@ bool Form_Sabit::KAYITET() {
                         Answer::Ok},
                        this);
   return true;
-}
-
-void Form_Sabit::yarimKalanKayit(const mvx::db::DbError& e) {
-  const auto& bordro = durum().BordroDb;
-  const auto& sabit = durum().SabitDb;
-  const bool ayYazildi = e.committed().contains(bordro.filePath());
-  const bool ortakYazildi = e.committed().contains(sabit.filePath());
-  QStringList yazilan, yazilmayan;
-  (ayYazildi ? yazilan : yazilmayan) << QStringLiteral("ayın sabit bilgileri ve tabloları (bordro veritabanı)");
-  (ortakYazildi ? yazilan : yazilmayan)
-      << QStringLiteral("kurumun adı, MEBSIS kodu ve sözleşme yıl oranları (ortak veritabanı)");
-  // What is stored now is what the next save compares with: saving again writes the rest.
-  try {
-    yuklenen_ = Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_);
-  } catch (const std::exception&) {
-    // The next save then asks about the difference as another user's change.
-  }
-  mvx::ui::error(QStringLiteral("Sabit bilgiler yalnızca kısmen kaydedildi.\n\nKaydedilen: %1\nKaydedilemeyen: %2\n\n"
-                                "Kaydedilemeyenler için Kaydet'e yeniden basınız.\n\n%3")
-                     .arg(yazilan.join(QStringLiteral("; ")), yazilmayan.join(QStringLiteral("; ")), e.userMessage()),
-                 QStringLiteral("Uyarı"), this);
-  if (ayYazildi) donemNesneleriniYenile();
 }
 
 void Form_Sabit::donemNesneleriniYenile() {
@@ -1325,7 +1298,7 @@ bool Form_Sabit::SabitBilgileriIptalEt() {
   if (!cmdIptal->isEnabled()) return false;
   if (!yazmaHakkiVar()) return false;
   const Answer cevap = mvx::ui::showMessage(
-      {Module_Ortak::AyAdiGetir(ay_) + QStringLiteral(" ayına ait bütün sabit bilgileri silmek istediğinize emin misiniz ?"),
+      {Module_Ortak::AyAdiGetir(ay_) + QStringLiteral(" ayına ait bütün sabit bilgileri silmek istediğinize emin misiniz?"),
        QStringLiteral("UYARI"), Icon::Critical, Buttons::YesNo, Answer::No},
       this);
   if (cevap != Answer::Yes) return false;
@@ -1442,7 +1415,7 @@ void Form_Sabit::DigerKurumlaraAc() {
 
 bool Form_Sabit::KurumlaraAktar() {
   if (!yazmaHakkiVar()) return false;
-  if (mvx::ui::showMessage({QStringLiteral("Sabit Bilgiler Seçilen Kurumlara Aktarılacak\nDevam Etmek İstiyormusunuz?"),
+  if (mvx::ui::showMessage({QStringLiteral("Sabit Bilgiler Seçilen Kurumlara Aktarılacak\nDevam Etmek İstiyor musunuz?"),
                             QStringLiteral("Uyarı"), Icon::Warning, Buttons::OkCancel, Answer::Ok},
                            this) != Answer::Ok)
     return false;

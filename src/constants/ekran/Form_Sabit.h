@@ -144,8 +144,6 @@ class Form_Sabit : public QDialog {
   // how many of which kinds in the month and asks; false: nothing is to be saved.
   bool ozelKesintiSilmeOnayi();
   void KurumAdiGuncelle();
-  // Says what a save over both databases wrote before it failed.
-  void yarimKalanKayit(const mvx::db::DbError& e);
   void baslikYaz();
   void ayMenusunuIsaretle(int ay);
   void kismiZamanliUcretHesapla();

@@ -297,7 +297,7 @@ QString AylaraAktarimSorusu(const QList<int>& aylar) {
   QString s;
   for (int ay : aylar) s += AyBasligi(ay) + QStringLiteral(", ");
   return s + QStringLiteral(" Ayına Aktarım Yapılacaktır.") + QStringLiteral("\n") +
-         QStringLiteral("Devam Etmek İstiyormusunuz?");
+         QStringLiteral("Devam Etmek İstiyor musunuz?");
 }
 
 QString AktarimRaporuMetni(const Sabitler::AktarimRaporu& rapor, bool kurumlar, const QHash<int, QString>& kurumAdlari) {

@@ -68,7 +68,7 @@ bool YanlisOkunur(const Alan& alan, const QString& metin);
 QString AyBasligi(int ay);
 
 // The question of the copy to other months: each caption followed by ", ", then
-// " Ayına Aktarım Yapılacaktır.", a line break and "Devam Etmek İstiyormusunuz?".
+// " Ayına Aktarım Yapılacaktır.", a line break and "Devam Etmek İstiyor musunuz?".
 QString AylaraAktarimSorusu(const QList<int>& aylar);
 // The per-target report shown after a copy: one line per month (or institution) with what was done
 // or why it failed.

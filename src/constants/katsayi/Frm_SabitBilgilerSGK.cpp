@@ -49,7 +49,7 @@ namespace {
 
 constexpr int kAySayisi = 22;
 const QString kUyari = QStringLiteral("Uyarı");
-const QString kDevam = QStringLiteral("Devam Etmek İstiyormusunuz?");
+const QString kDevam = QStringLiteral("Devam Etmek İstiyor musunuz?");
 
 QString hata(const std::exception& e) {
   if (const auto* d = dynamic_cast<const mvx::db::DbError*>(&e)) return d->userMessage();
@@ -78,6 +78,7 @@ Frm_SabitBilgilerSGK::Frm_SabitBilgilerSGK(const EkranHaklari& haklar, QWidget* 
   davranis_ = new ui::FormBehavior(this);
   Kabuk::AyaBagli(this);  // it shows and saves the working month
   davranis_->setWriteRight(haklar_.yazma);
+  davranis_->setSaveHandler([this] { return BilgileriKaydet(durum().AktifAy); });
   davranis_->setFocusColourEnabled(true);
   // The heading and approval lines only select their text on entry.
   for (QLineEdit* e : txtBaslik_) davranis_->setFocusColour(e, false);
@@ -122,7 +123,10 @@ void Frm_SabitBilgilerSGK::olustur() {
   dugme("CMD_SABIT_AKTAR_AY", QStringLiteral("Diğer Aylara Sabit Aktar"), [this] { ayPaneliAcKapa(); });
   dugmeler->addStretch();
   dugme("CMD_KAYIT", QStringLiteral("KAYIT"), [this] { BilgileriKaydet(durum().AktifAy); });
-  dugme("CMD_CIKIS", QStringLiteral("ÇIKIŞ"), [this] { reject(); });
+  // A screen whose save failed holds what was not stored: leaving it asks first.
+  dugme("CMD_CIKIS", QStringLiteral("ÇIKIŞ"), [this] {
+    if (davranis_->confirmLeave()) reject();
+  });
   ana->addLayout(dugmeler);
 
   aktarmaPaneliOlustur();
@@ -600,23 +604,37 @@ std::optional<Katsayi::KatsayiKaydi> Frm_SabitBilgilerSGK::ekraniOku(int ay) {
 bool Frm_SabitBilgilerSGK::BilgileriKaydet(int ay) {
   if (!yazmaHakkiVar(QStringLiteral("UYARI"))) return false;
   Durum& d = durum();
+  const QString ad = txtKurumAdi_->text(), mebsis = txtMebOkulKodu_->text();
+  Katsayi::EkranKaydi kayit;
   try {
     ui::BusyCursor kum;
     const std::optional<Katsayi::KatsayiKaydi> k = ekraniOku(ay);
     if (!k) return false;
-    Katsayi::AyaYaz(d.BordroDb, ay, *k);
-    Katsayi::KurumBilgileriYaz(d.donem, txtKurumAdi_->text(), txtMebOkulKodu_->text());
-    ProgramDonemi::KurumAdiAyarla(txtKurumAdi_->text().trimmed());
+    // The month's row and the institution's name and code: one transaction over both files.
+    kayit = Katsayi::EkraniKaydet(d.donem, ay, *k, ad, mebsis);
   } catch (const std::exception& e) {
-    // A foreseen refusal (the paymaster's number moved under the screen) is a warning.
+    // Nothing of the save was kept: the screen still holds what was not stored, and leaving it
+    // asks first.
+    davranis_->setChanged(true);
+    const QString metin = QStringLiteral("Sabit bilgiler kaydedilemedi; hiçbir bilgi değiştirilmedi (ayın sabit "
+                                         "bilgileri de kurumun adı ve kodu da kaydedilmeden önceki gibi duruyor).\r\n\r\n") +
+                          hata(e);
+    // A foreseen refusal (the paymaster's number moved under the screen, another user at work on
+    // the file) is a warning.
     if (OngorulenRet(e))
-      ui::warning(QStringLiteral("Sabit bilgiler kaydedilemedi.\r\n") + hata(e), QStringLiteral("UYARI"), this);
+      ui::warning(metin, QStringLiteral("UYARI"), this);
     else
-      ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi.\r\n") + hata(e), QStringLiteral("UYARI"), this);
+      ui::error(metin, QStringLiteral("UYARI"), this);
     return false;
   }
+  if (kayit.kurumYazildi) ProgramDonemi::KurumAdiAyarla(ad.trimmed());
+  davranis_->setChanged(false);
   // The general parameters of the active month are made again from the saved values.
   Katsayi::DonemNesneleriniYenile(this);
+  const QString donemAdi = Module_Ortak::AyAdiGetir(ay).trimmed() + u'/' + d.CalismaYili.trimmed();
+  ui::showMessage({Katsayi::KayitNotu(kayit, donemAdi, ad, mebsis), QStringLiteral("SABİT BİLGİLER"),
+                   ui::Icon::Information, ui::Buttons::Ok},
+                  this);
   return true;
 }
 

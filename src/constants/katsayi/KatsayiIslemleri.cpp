@@ -31,6 +31,33 @@ bool AyaYaz(const db::Database& bordroDb, int ay, const KatsayiKaydi& k) {
   return yeni;
 }
 
+EkranKaydi EkraniKaydet(const Donem& donem, int ay, const KatsayiKaydi& k, const QString& kurumAdi,
+                        const QString& mebsisNo) {
+  EkranKaydi kayit;
+  // One transaction over both files: the month's row is never kept without the institution's.
+  db::UnitOfWork is({donem.BordroDb, donem.SabitDb});
+  kayit.yeniSatir = AyaYaz(donem.BordroDb, ay, k);
+  kayit.kurumYazildi = KurumBilgileriYaz(donem, kurumAdi, mebsisNo);
+  is.commit();
+  return kayit;
+}
+
+QString KayitNotu(const EkranKaydi& kayit, const QString& ayAdi, const QString& kurumAdi, const QString& mebsisNo) {
+  QStringList satirlar;
+  satirlar << QStringLiteral("%1 ayının sabit bilgileri %2:").arg(ayAdi.trimmed(), kayit.yeniSatir
+                                                                                        ? QStringLiteral("ilk kez kaydedildi")
+                                                                                        : QStringLiteral("kaydedildi"))
+           << QStringLiteral("oranlar ve tutarlar, imza yetkilileri, kurum bilgileri, başlık ve onay satırları, "
+                             "gelir vergisi dilimleri.");
+  if (kayit.kurumYazildi)
+    satirlar << QStringLiteral("Kurumun adı \"%1\" ve MEBSİS kodu %2 olarak kaydedildi.")
+                    .arg(kurumAdi.trimmed(), mebsisNo.trimmed().isEmpty() ? QStringLiteral("boş")
+                                                                          : QStringLiteral("\"%1\"").arg(mebsisNo.trimmed()));
+  else
+    satirlar << QStringLiteral("Kurumun adı ve MEBSİS kodu kaydedilmedi: kurum, kurum listesinde bulunamadı.");
+  return satirlar.join(u'\n');
+}
+
 AktarimRaporu AylaraYaz(const db::Database& bordroDb, const QList<int>& hedefAylar, const KatsayiKaydi& k) {
   QList<int> aylar = hedefAylar;
   std::sort(aylar.begin(), aylar.end());
@@ -98,7 +125,7 @@ QString AyAktarimSorusu(const QStringList& ayAdlari) {
   QString metin;
   for (const QString& ad : ayAdlari) metin += ad + QStringLiteral(", ");
   return metin + QStringLiteral(" Ayına Aktarım Yapılacaktır.") + QStringLiteral("\r\n") +
-         QStringLiteral("Devam Etmek İstiyormusunuz?");
+         QStringLiteral("Devam Etmek İstiyor musunuz?");
 }
 
 QString AktarimRaporuMetni(const AktarimRaporu& rapor, const std::function<QString(int)>& hedefAdi) {

@@ -38,6 +38,20 @@ struct KatsayiKaydi {
 // mvx::db::DbError / std::invalid_argument; the month is then left as it was.
 bool AyaYaz(const mvx::db::Database& bordroDb, int ay, const KatsayiKaydi& k);
 
+// The save of the SGK constants screen: the month's row and tables (AyaYaz) and the program's
+// institution's name and ministry school code (KurumBilgileriYaz) in one unit of work over the
+// payroll and the shared database: both are written or neither (another user holding either file,
+// a full disk: nothing changed, the error thrown). What it wrote, for the note the screen shows.
+struct EkranKaydi {
+  bool yeniSatir = false;      // the month had no row: one was added
+  bool kurumYazildi = false;   // the institution's row was written (false: it is no longer listed)
+};
+EkranKaydi EkraniKaydet(const Donem& donem, int ay, const KatsayiKaydi& k, const QString& kurumAdi,
+                        const QString& mebsisNo);
+// The note of such a save: "ŞUBAT/2026 ayının sabit bilgileri ... kaydedildi." naming what was
+// stored.
+QString KayitNotu(const EkranKaydi& kayit, const QString& ayAdi, const QString& kurumAdi, const QString& mebsisNo);
+
 // Writes `k` into each month (ascending, each once), one unit of work per month; a failing month
 // is left as it was and reported, the others are still written.
 Sabitler::AktarimRaporu AylaraYaz(const mvx::db::Database& bordroDb, const QList<int>& aylar, const KatsayiKaydi& k);
@@ -77,7 +91,7 @@ std::optional<PersonelBilgisi> PersonelBul(const mvx::db::Database& bordroDb, lo
 // ---- messages -----------------------------------------------------------------------------------
 
 // The question before a copy to months: each caption followed by ", ", then
-// " Ayına Aktarım Yapılacaktır.", a line break and "Devam Etmek İstiyormusunuz?".
+// " Ayına Aktarım Yapılacaktır.", a line break and "Devam Etmek İstiyor musunuz?".
 QString AyAktarimSorusu(const QStringList& ayAdlari);
 // The report of a copy: one line per target, its name, what was done or why it failed.
 QString AktarimRaporuMetni(const Sabitler::AktarimRaporu& rapor, const std::function<QString(int)>& hedefAdi);

@@ -131,7 +131,7 @@ frmSGKAylikPrimXmlHazirlama::frmSGKAylikPrimXmlHazirlama(const EkranHaklari& hak
     CMB_TAHAKKUK_NEDENI_->addItems({QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")});
     CMB_TAHAKKUK_NEDENI_->setCurrentIndex(1);
     // The tabbed window serves the extra lessons: their run is the one ticked.
-    if (genelmodule::SadeMenuOku()) {
+    if (durum().SadeMenuKullan) {
       Chk_Maas_->setChecked(false);
       chk_EkDers_->setChecked(true);
     }

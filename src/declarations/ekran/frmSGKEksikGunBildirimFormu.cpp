@@ -147,7 +147,7 @@ frmSGKEksikGunBildirimFormu::frmSGKEksikGunBildirimFormu(const EkranHaklari& hak
 
   // Set-up.
   mvx::ui::BusyCursor kum;
-  if (genelmodule::SadeMenuOku()) {
+  if (durum().SadeMenuKullan) {
     Chk_Maas_->setChecked(false);
     chk_EkDers_->setChecked(true);
   }

@@ -80,7 +80,7 @@ frmSGKTanimlari::frmSGKTanimlari(const EkranHaklari& haklar, QWidget* parent) : 
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
   davranis_->setSaveQuestionNeedsWriteRight(true);
-  davranis_->setSaveQuestion({QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ ?"), Module_Ortak::ProgramAdi(),
+  davranis_->setSaveQuestion({QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ?"), Module_Ortak::ProgramAdi(),
                               Icon::Question, Buttons::YesNoCancel, Answer::Yes});
   davranis_->setSaveHandler([this] { return TanimlariKaydet(); });
   davranis_->bindKey(QKeyCombination(Qt::Key_Escape), Command2);

@@ -134,7 +134,7 @@ frmSskPrimListesi::frmSskPrimListesi(const EkranHaklari& haklar, QWidget* parent
   });
 
   cmb_PersonelTuru_->setCurrentIndex(0);
-  if (genelmodule::SadeMenuOku()) {
+  if (durum().SadeMenuKullan) {
     cmb_PersonelTuru_->setEnabled(false);
     Chk_Maas_->setChecked(false);
     chk_EkDers_->setChecked(true);

@@ -224,7 +224,7 @@ void frmNuvexInternetBilgiAl::arsiviAc(const QString& yol) {
 void frmNuvexInternetBilgiAl::cmdBilgileriAl_Click() {
   if (calistirici_->calisiyor() || !davranis_->requireWriteRight()) return;
   mvx::ui::MessageRequest soru;
-  soru.text = QStringLiteral("Aktarım İşlemi Başlatılsın mı?\nDevam etmek istediğinizden eminmisiniz ?");
+  soru.text = QStringLiteral("Aktarım İşlemi Başlatılsın mı?\nDevam etmek istediğinizden emin misiniz?");
   soru.title = QStringLiteral("Uyarı");
   soru.icon = mvx::ui::Icon::Warning;
   soru.buttons = mvx::ui::Buttons::OkCancel;

@@ -305,7 +305,7 @@ void frmwebBordroEkDersImport::kurumListesiniGoster() {
 void frmwebBordroEkDersImport::cmdBilgileriAl_Click() {
   if (calistirici_->calisiyor() || !davranis_->requireWriteRight()) return;
   mvx::ui::MessageRequest soru;
-  soru.text = QStringLiteral("Devam etmek istediğinizden eminmisiniz ?\nAktarım İşlemi Başlatılsın mı?");
+  soru.text = QStringLiteral("Devam etmek istediğinizden emin misiniz?\nAktarım İşlemi Başlatılsın mı?");
   soru.title = QStringLiteral("Uyarı");
   soru.icon = mvx::ui::Icon::Warning;
   soru.buttons = mvx::ui::Buttons::OkCancel;
@@ -339,7 +339,7 @@ void frmwebBordroEkDersImport::cmdBilgileriAl_Click() {
 void frmwebBordroEkDersImport::cmdAktar_Click() {
   if (calistirici_->calisiyor() || !davranis_->requireWriteRight()) return;
   mvx::ui::MessageRequest soru;
-  soru.text = QStringLiteral("Devam etmek istediğinizden eminmisiniz ?\nBordroya Kayıt İşlemi Başlatılsın mı?");
+  soru.text = QStringLiteral("Devam etmek istediğinizden emin misiniz?\nBordroya Kayıt İşlemi Başlatılsın mı?");
   soru.title = QStringLiteral("Uyarı");
   soru.icon = mvx::ui::Icon::Warning;
   soru.buttons = mvx::ui::Buttons::OkCancel;

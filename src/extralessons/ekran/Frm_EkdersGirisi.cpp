@@ -1136,7 +1136,7 @@ void Frm_EkdersGirisi::CMD_EKDERS_IPTAL_ET_Click() {
   mvx::ui::MessageRequest soru;
   soru.text = QStringLiteral("İŞARETLİ PERSONELLERİN") + QStringLiteral("EK DERS HESAPLARI") + ikiSatir +
               (saatler ? QStringLiteral("VE EK DERS SAATLERİ") + ikiSatir : QString()) +
-              QStringLiteral("İPTAL EDİLECEKTİR.") + ikiSatir + QStringLiteral("DEVAM EDİLSİN Mİ ?") + ikiSatir;
+              QStringLiteral("İPTAL EDİLECEKTİR.") + ikiSatir + QStringLiteral("DEVAM EDİLSİN Mİ?") + ikiSatir;
   soru.title = QStringLiteral("DİKKAT");
   soru.icon = mvx::ui::Icon::Question;
   soru.buttons = mvx::ui::Buttons::YesNoCancel;

@@ -259,7 +259,7 @@ void Frm_EkdersHaftalikProgram::CMD_AYLIK_PROGRAMA_AKTAR_Click() {
   soru.text = QStringLiteral("İŞARETLİ PERSONELLERİN") + bos + QStringLiteral("HAFTALIK EK DERS SAATLERİ") + bos +
               Module_Ortak::AyAdiGetir(durum().AktifAy) + QStringLiteral(" DÖNENEMİNDE Kİ GÜNLERE AKTARILACAKTIR.") +
               bos + QStringLiteral("BU DÖNENEMİNDE GİRİLEN SAATLER VARSA, DEĞİŞECEKTİR.") + QStringLiteral("\n\n\n\n") +
-              QStringLiteral("DEVAM EDİLSİN Mİ ?");
+              QStringLiteral("DEVAM EDİLSİN Mİ?");
   soru.title = QStringLiteral("DİKKAT");
   soru.icon = mvx::ui::Icon::Question;
   soru.buttons = mvx::ui::Buttons::YesNoCancel;
@@ -305,7 +305,7 @@ void Frm_EkdersHaftalikProgram::CMD_EKDERS_IPTAL_ET_Click() {
   const QString bos = QStringLiteral("\n\n");
   mvx::ui::MessageRequest soru;
   soru.text = QStringLiteral("İŞARETLİ PERSONELLERİN") + bos + QStringLiteral("HAFTALIK EK DERS SAATLERİ") + bos +
-              QStringLiteral("İPTAL EDİLECEKTİR.") + bos + QStringLiteral("DEVAM EDİLSİN Mİ ?");
+              QStringLiteral("İPTAL EDİLECEKTİR.") + bos + QStringLiteral("DEVAM EDİLSİN Mİ?");
   soru.title = QStringLiteral("DİKKAT");
   soru.icon = mvx::ui::Icon::Question;
   soru.buttons = mvx::ui::Buttons::YesNoCancel;

@@ -574,7 +574,7 @@ bool Frm_Ekders_Tanimlari::EkdersleriKaydet() {
   if (k.TumKurumlarDonem || k.TumKurumlarAktif) {
     int n = 0;
     komutlar_.calistir(QStringLiteral("EkdersleriKaydet"), [&] { n = int(Kurumlar(durum().donem, true).size()); });
-    const QString metin = QStringLiteral("Seçilen bilgiler %1 kurum için kaydedilecektir.\n\nDEVAM EDİLSİN Mİ ?").arg(n);
+    const QString metin = QStringLiteral("Seçilen bilgiler %1 kurum için kaydedilecektir.\n\nDEVAM EDİLSİN Mİ?").arg(n);
     if (mvx::ui::showMessage(soru(metin), this) != mvx::ui::Answer::Yes) return false;
   }
   mvx::ui::BusyCursor bekle;
@@ -605,7 +605,7 @@ void Frm_Ekders_Tanimlari::EkdersIptalEt() {
                          this);
     return;
   }
-  const QString metin = tanimi.trimmed() + QStringLiteral(" TANIMLI EK DERS\n\nİPTAL EDİLECEKTİR.\n\nDEVAM EDİLSİN Mİ ?");
+  const QString metin = tanimi.trimmed() + QStringLiteral(" TANIMLI EK DERS\n\nİPTAL EDİLECEKTİR.\n\nDEVAM EDİLSİN Mİ?");
   if (mvx::ui::showMessage(soru(metin), this) != mvx::ui::Answer::Yes) return;
   mvx::ui::BusyCursor bekle;
   std::vector<KurumSonucu> sonuclar;

@@ -162,7 +162,7 @@ void frmEkDersSaatleriTopluIptali::cmdIptal_Click() {
   if (!davranis_->requireWriteRight()) return;
   const mvx::ui::Answer cevap = mvx::ui::showMessage(
       {QStringLiteral("İşaretli Personellerin ") + Module_Ortak::AyAdiGetir(durum().AktifAy) +
-           QStringLiteral(" ayı Ek Ders saatlerini iptal etmek istediğinizden emin misiniz ? "),
+           QStringLiteral(" ayı Ek Ders saatlerini iptal etmek istediğinizden emin misiniz?"),
        QStringLiteral("Dikkat"), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo, mvx::ui::Answer::No});
   if (cevap != mvx::ui::Answer::Yes) return;
   // The pattern: desen[kind][day].

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "common/ekran/Komut.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgramLook.h"
@@ -170,16 +172,17 @@ bool Form_Onay::OnaylariKaydet() {
       QLineEdit* kutu = satirlar_[size_t(n)][size_t(i)];
       onaylar_.metinler[size_t(n)][size_t(i)] = kutu->text().trimmed();
     }
+  OnaySecimi::KayitSonucu kayit;
+  // The texts and the choice are one save: both stored or neither, and the officer told which.
   const bool tamam = Komut::Calistir(
       QStringLiteral("Form_Onay:OnaylariKaydet"),
-      [this] {
-        if (metinDegisti_ && onaylar_.sabitSatiriVar) OnaySecimi::MetinleriKaydet(durum().donem, onaylar_.metinler);
-        metinDegisti_ = false;
-        if (secimDegisti_) OnaySecimi::SecimleriKaydet(durum().SabitDb, listeAdi_, onaylar_.secili, onaylar_.ortala);
-        secimDegisti_ = false;
-      },
+      [this, &kayit] { kayit = OnaySecimi::Kaydet(durum().donem, listeAdi_, onaylar_, metinDegisti_, secimDegisti_); },
       Komut::HataDavranisi::Uyari, this);
   if (tamam) {
+    metinDegisti_ = secimDegisti_ = false;
+    if (const QString not_ = OnaySecimi::KayitNotu(kayit, Module_Ortak::AyAdiGetir(durum().AktifAy), onaylar_);
+        !not_.isEmpty())
+      mvx::ui::showMessage({not_, QStringLiteral("Onay Seçimi"), mvx::ui::Icon::Information, mvx::ui::Buttons::Ok}, this);
     // The boxes show what was stored: each line trimmed (the padding is the storage's).
     mvx::ui::FormBehavior::LoadingGuard g(*davranis_);
     for (int n = 0; n < OnaySecimi::kBlokSayisi; ++n)

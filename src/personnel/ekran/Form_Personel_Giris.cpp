@@ -403,7 +403,7 @@ void Form_Personel_Giris::olustur() {
   auto* kayit = dugme(QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"));
   auto* adSoyad = dugme(QStringLiteral("Cmd_Ad_Soy_Degistir"), QStringLiteral(" Ad Soyad Değiştir"));
   auto* cikis = dugme(QStringLiteral("Command3"), QStringLiteral("Çıkış (Esc)"));
-  // What the last save wrote, until another person is shown.
+  // What the last save wrote, until another person is shown or the next edit begins.
   lblKayitNotu_ = new QLabel(this);
   lblKayitNotu_->setObjectName(QStringLiteral("lblKayitNotu"));
   komutlar->addWidget(Command7_);
@@ -472,6 +472,7 @@ void Form_Personel_Giris::olustur() {
   davranis_->setSaveQuestionNeedsWriteRight(true);
   davranis_->setSaveHandler([this] { return PersonelKayit(); });
   davranis_->trackAllChanges();
+  davranis_->setSaveNote(lblKayitNotu_);
   for (QWidget* k : {static_cast<QWidget*>(CHK_ISTEN_AYRILANLAR_GOZUKMESIN_), static_cast<QWidget*>(txt_Y_Per_Ad_),
                      static_cast<QWidget*>(txt_Y_Per_Soyad_)})
     disconnect(k, nullptr, davranis_, nullptr);

@@ -247,7 +247,7 @@ void Form_Yakin_Bilgi::Sil() {
   const int anahtar = r - 1 < anahtarlar_.size() ? anahtarlar_.at(r - 1) : 0;
   const QString soru = QString::number(personelNo_) + QStringLiteral(" numaralı personelin ") + s.text(r, 1).trimmed() +
                        u' ' + s.text(r, 2).trimmed() +
-                       QStringLiteral(" isimli yakınının bilgilerini silmek istediğinize  eminmisiniz? ");
+                       QStringLiteral(" isimli yakınının bilgilerini silmek istediğinize emin misiniz?");
   if (ui::showMessage({soru, QStringLiteral("Bilgi"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes}, this) !=
       ui::Answer::Yes)
     return;

@@ -322,6 +322,8 @@ void frmPersonelKayit::olustur() {
                               ui::Answer::Cancel});
   davranis_->setSaveHandler([this] { return Kaydet() > 0; });
   davranis_->trackAllChanges();
+  // Who the last save made stays until the next person is typed.
+  davranis_->setSaveNote(lblKayitNotu_);
   // The search panel's number is no data of the new person; Enter in it searches.
   disconnect(TXT_ARANAN_TCKIMLIK_NO_, nullptr, davranis_, nullptr);
   disconnect(SPR_ARAMA_, nullptr, davranis_, nullptr);

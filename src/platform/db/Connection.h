@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QTime>
 #include <string>
+#include <unordered_map>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -79,6 +80,10 @@ struct StatementSlot {
   // The guarded tables (indexes into the connection's guard) the statement writes, noted by the
   // authorizer when it was prepared; checked each time it is run.
   std::vector<unsigned short> guardedWrites;
+  // While files are joined to the connection (a unit over several files, UnitOfWork.h): the files
+  // the statement reads or writes, noted by the authorizer when it was prepared (bit 0 the
+  // connection's own file, bit 1 + k the k-th joined file); checked against the handle it runs for.
+  quint64 files = 0;
   std::shared_ptr<const StatementMeta> meta;
   // The UTF-8 of each parameter's text (or date), which SQLite reads in place: made once per
   // parameter and reused, so a loop of inserts neither allocates nor copies a text twice.
@@ -99,7 +104,7 @@ struct StatementSlot {
   static constexpr qsizetype kMaxKeptText = 16 * 1024;
 };
 
-class Connection {
+class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(QString name, QString file, bool readOnly, sqlite3* db)
       : name_(std::move(name)), file_(std::move(file)), readOnly_(readOnly), db_(db) {}
@@ -136,6 +141,44 @@ class Connection {
   void close() noexcept;
 
   int transactionDepth = 0;
+
+  // ---- units over several files (UnitOfWork.h) ----
+  // While this connection's file is joined to a unit of another connection: that connection and
+  // the schema the file is attached under there. Every statement of this connection's handles then
+  // runs on that connection, for this file.
+  std::shared_ptr<Connection> joinedTo;
+  QString joinedAs;
+  // On the connection of such a unit: the schemas of the files joined to it, in order, and the
+  // count of files ever joined (each is attached under a name of its own).
+  std::vector<std::string> joinedFiles;
+  QStringList joinedPaths;  // their files
+  int joinSerial = 0;
+  // The files (their bits, see fileBit) that hold each table name, lowered, while files are
+  // joined: a table a statement names without SQLite saying whose it is (a count of rows) is
+  // found by it.
+  std::unordered_map<std::string, quint64> joinedNames;
+  // Reads the table names of main and of every joined file into joinedNames.
+  void readJoinedNames();
+  // While a statement is prepared with files joined: where the authorizer notes what it touches.
+  quint64* notingFiles = nullptr;
+  // The bit of a schema in StatementSlot::files: 1 for main, 1 << (1 + k) for the k-th joined file,
+  // 0 for any other (temp, a file attached for other work, none).
+  quint64 fileBit(const char* schema) const;
+  // The bit of the file a handle of `own` names on this connection (own == this: main).
+  quint64 fileBitOf(const Connection& own) const;
+  // Refuses `slot` run for a handle of `own` when it reads or writes another joined file.
+  void checkFiles(const StatementSlot& slot, const Connection& own) const {
+    if (!slot.files) [[likely]] return;
+    checkFilesNow(slot, own);
+  }
+  void checkFilesNow(const StatementSlot& slot, const Connection& own) const;
+  bool authorizerSet = false;
+  void setAuthorizer();
+
+  // ---- one write transaction per thread (UnitOfWork.h) ----
+  // Refuses `slot` when it writes (any statement SQLite does not call read-only) while another
+  // connection of this thread has a unit of work open.
+  void checkOtherUnits(const StatementSlot& slot) const;
 
   // Table layouts read through this connection (Schema.cpp), each with the schema cookies it was
   // read under. Dropped when a transaction or a savepoint is undone: the cookies then go back to
@@ -186,6 +229,18 @@ class Connection {
 
 // The connection behind an open handle (DbError Closed when it is not open or was replaced).
 std::shared_ptr<Connection> connectionOf(const Database& db);
+// The connection a handle's statements run on: its own, or the connection of the unit its file is
+// joined to for now (UnitOfWork.h).
+std::shared_ptr<Connection> runningConnectionOf(const Database& db);
+// The schema under which the handle's file is named on runningConnectionOf(db): "main", or the
+// name its file is joined under.
+QString schemaOf(const Database& db);
+
+// The connections of the calling thread that have a unit of work open (outermost units only).
+void unitBegun(Connection* c);
+void unitEnded(Connection* c) noexcept;
+// Refuses a unit of work beginning on `c` while another connection of this thread has one open.
+void checkNoOtherUnit(const Connection& c, const QString& what);
 // Asks the guard provider (WriteGuard.h) for the tables to guard in `schema` of `db` and guards them.
 void applyGuardProvider(Connection& c, const Database& db, const QString& schema);
 

@@ -2,6 +2,7 @@
 #include "platform/db/TextPool.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
 #include "platform/db/WriteGuard.h"
 #include "platform/money/Para.h"
 
@@ -15,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace mvx::db {
@@ -411,10 +413,13 @@ std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
   std::vector<unsigned short> writes;
+  quint64 files = 0;
   noting = guard.empty() ? nullptr : &writes;
+  notingFiles = joinedFiles.empty() ? nullptr : &files;
   const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()) + 1,
                                     SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
   noting = nullptr;
+  notingFiles = nullptr;
   if (rc != SQLITE_OK) fail(sql, rc);
   if (!stmt) failUsage(sql, QStringLiteral("no statement"));
   for (; tail && *tail; ++tail) {
@@ -429,6 +434,7 @@ std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
   slot->kind = kindOfStatement(sql);
   slot->parameterCount = sqlite3_bind_parameter_count(stmt);
   slot->guardedWrites = std::move(writes);
+  slot->files = files;
   lend(slot.get());
   return slot;
 }
@@ -519,6 +525,7 @@ const StatementMeta& Connection::makeMeta(StatementSlot& slot) {
 
 qint64 Connection::run(StatementSlot& slot) {
   checkWrites(slot);
+  checkOtherUnits(slot);
   int rc;
   while ((rc = sqlite3_step(slot.stmt)) == SQLITE_ROW) {}
   if (rc != SQLITE_DONE) fail(slot.sql, rc);
@@ -543,11 +550,54 @@ qint64 Connection::run(StatementSlot& slot) {
 
 namespace {
 
+// The file an action of a statement reads or writes, while files are joined to the connection.
+// An unqualified PRAGMA applies to the connection's own file (a joined file's are said for it,
+// Database::prepare); the pragma functions ("pragma_table_info") live in no file of their own: the
+// schema they are given decides.
+void noteFile(Connection& c, int action, const char* a3, const char* a4, const char* schema) {
+  switch (action) {
+    case SQLITE_READ:
+      if (a3 && sqlite3_strnicmp(a3, "pragma_", 7) == 0) return;
+      // A pragma function's table is made in the catalogue as the statement is prepared: no read.
+      if (a3 && a4 && sqlite3_stricmp(a3, "sqlite_master") == 0 && sqlite3_stricmp(a4, "ROWID") == 0) return;
+      if (a3 && !schema) {
+        // Rows counted without a column read: SQLite does not say whose table it found. Every
+        // file holding that name is noted (a name in one file only is that file's).
+        std::string name(a3);
+        for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (const auto it = c.joinedNames.find(name); it != c.joinedNames.end()) *c.notingFiles |= it->second;
+        return;
+      }
+      break;
+    case SQLITE_UPDATE:
+      if (a3 && sqlite3_stricmp(a3, "sqlite_master") == 0) return;  // the same making of a pragma function
+      break;
+    case SQLITE_PRAGMA:
+      if (!schema) schema = "main";
+      break;
+    case SQLITE_ALTER_TABLE:
+      schema = a3;  // the schema comes third for this one
+      break;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+    case SQLITE_FUNCTION:
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE:
+      return;
+    default:
+      break;
+  }
+  if (schema) *c.notingFiles |= c.fileBit(schema);
+}
+
 // SQLite asks this for every action of a statement it prepares (also for the code of triggers and
 // views, and again when it prepares a cached statement anew after a schema change: then nothing is
 // noted, the statement keeps what it noted at first).
 int authorize(void* user, int action, const char* a3, const char* a4, const char* schema, const char*) {
   auto* c = static_cast<Connection*>(user);
+  if (c->notingFiles) noteFile(*c, action, a3, a4, schema);
   if (!c->noting && !c->checkingScript) return SQLITE_OK;
   // The table written: rows inserted, changed or deleted, or the table dropped or altered whole.
   const char* table = nullptr;
@@ -599,6 +649,60 @@ int Connection::guardIndex(const char* table, const char* column, const char* sc
   return -1;
 }
 
+quint64 Connection::fileBit(const char* schema) const {
+  if (sqlite3_stricmp(schema, "main") == 0) return 1;
+  for (size_t k = 0; k < joinedFiles.size() && k < 62; ++k)
+    if (sqlite3_stricmp(schema, joinedFiles[k].c_str()) == 0) return quint64(1) << (k + 1);
+  return 0;
+}
+
+quint64 Connection::fileBitOf(const Connection& own) const {
+  if (&own == this) return 1;
+  const QByteArray as = own.joinedAs.toUtf8();
+  return fileBit(as.constData());
+}
+
+void Connection::checkFilesNow(const StatementSlot& slot, const Connection& own) const {
+  const quint64 mine = fileBitOf(own);
+  if (!(slot.files & ~mine)) return;
+  QStringList others;
+  if (slot.files & ~mine & 1) others << file_;
+  for (size_t k = 0; k < joinedFiles.size() && k < 62; ++k)
+    if (slot.files & ~mine & (quint64(1) << (k + 1))) others << QString::fromStdString(joinedFiles[k]);
+  failUsage(slot.sql, QStringLiteral("a statement of %1 in a unit over several files reaches %2: a table of that "
+                                     "name is in more than one of the files, name it with Database::qualified")
+                          .arg(own.file(), others.join(u", ")));
+}
+
+void Connection::readJoinedNames() {
+  joinedNames.clear();
+  std::vector<std::string> schemas{"main"};
+  schemas.insert(schemas.end(), joinedFiles.begin(), joinedFiles.end());
+  for (const std::string& schema : schemas) {
+    const quint64 bit = fileBit(schema.c_str());
+    const std::string sql = "SELECT lower(name) FROM \"" + schema + "\".sqlite_master WHERE type IN ('table', 'view')";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      fail(QString::fromStdString(sql), sqlite3_errcode(db_));
+    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+      joinedNames[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] |= bit;
+    sqlite3_finalize(st);
+  }
+}
+
+void Connection::setAuthorizer() {
+  if (authorizerSet) return;
+  sqlite3_set_authorizer(db_, authorize, this);
+  authorizerSet = true;
+}
+
+void Connection::checkOtherUnits(const StatementSlot& slot) const {
+  if (sqlite3_stmt_readonly(slot.stmt)) [[likely]] return;
+  checkNoOtherUnit(*this, slot.sql);
+}
+
 void Connection::addGuard(const QString& table, const QString& column, quint64 allowed) {
   if (!db_) failUsage(QString(), QStringLiteral("connection closed"), DbError::Kind::Closed);
   const QByteArray name = table.toUtf8(), col = column.toUtf8();
@@ -609,7 +713,7 @@ void Connection::addGuard(const QString& table, const QString& column, quint64 a
     if (guard.size() >= 0xffff) failUsage(QString(), QStringLiteral("too many guarded tables"));
     guard.push_back({name.toStdString(), col.toStdString(), allowed});
   }
-  if (first) sqlite3_set_authorizer(db_, authorize, this);
+  if (first) setAuthorizer();
   // Statements prepared before know nothing of the table: they are prepared again when used.
   clearCache();
 }
@@ -636,7 +740,14 @@ void Connection::fail(const QString& sql, int rc) const {
     kind = DbError::Kind::Conversion;
     message.remove(0, conversion.size());
   }
-  throw DbError(kind, file_, sql, message, code);
+  DbError e(kind, file_, sql, message, code);
+  // A lock refused while files are joined to the connection may be any of the unit's files.
+  if (kind == DbError::Kind::Busy && !joinedPaths.empty()) {
+    QStringList files{file_};
+    for (const QString& p : joinedPaths) files << p;
+    e.setFiles(files);
+  }
+  throw e;
 }
 
 void Connection::failUsage(const QString& sql, const QString& message, DbError::Kind kind) const {
@@ -657,6 +768,7 @@ void Connection::clearCache() noexcept {
 
 void Connection::close() noexcept {
   if (!db_) return;
+  unitEnded(this);
   sqlite3_rollback_hook(db_, nullptr, nullptr);
   layouts.reset();
   clearCache();
@@ -712,7 +824,10 @@ bool Cursor::next() {
   if (!slot_) return false;
   if (!connection_->isOpen())
     connection_->failUsage(slot_->sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
-  if (!sqlite3_stmt_busy(slot_->stmt)) connection_->checkWrites(*slot_);
+  if (!sqlite3_stmt_busy(slot_->stmt)) {
+    connection_->checkWrites(*slot_);
+    connection_->checkOtherUnits(*slot_);
+  }
   const int rc = sqlite3_step(slot_->stmt);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) {
@@ -943,6 +1058,48 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
 
 namespace detail {
 
+namespace {
+// The connections of this thread with a unit of work open. A connection is used by one thread
+// only, so the list is the thread's own; it holds them weakly (one may be closed and go meanwhile).
+struct OpenUnit {
+  Connection* c;
+  std::weak_ptr<Connection> held;
+};
+std::vector<OpenUnit>& openUnits() {
+  thread_local std::vector<OpenUnit> units;
+  return units;
+}
+}  // namespace
+
+void unitBegun(Connection* c) {
+  auto& units = openUnits();
+  for (const OpenUnit& u : units)
+    if (u.c == c) return;
+  units.push_back({c, c->weak_from_this()});
+}
+
+void unitEnded(Connection* c) noexcept {
+  auto& units = openUnits();
+  units.erase(std::remove_if(units.begin(), units.end(), [c](const OpenUnit& u) { return u.c == c; }), units.end());
+}
+
+void checkNoOtherUnit(const Connection& c, const QString& what) {
+  auto& units = openUnits();
+  if (units.empty()) [[likely]] return;
+  for (auto it = units.begin(); it != units.end();) {
+    if (it->c == &c) {
+      ++it;
+      continue;
+    }
+    const std::shared_ptr<Connection> other = it->held.lock();
+    if (!other || !other->isOpen() || other->transactionDepth == 0) {
+      it = units.erase(it);
+      continue;
+    }
+    throw SecondWriteTransaction(c.file(), what, other->file());
+  }
+}
+
 std::shared_ptr<Connection> connectionOf(const Database& db) {
   if (!db.isOpen()) throw DbError(DbError::Kind::Closed, db.filePath(), {}, QStringLiteral("connection closed"));
   QMutexLocker lock(&registry().mutex);
@@ -995,16 +1152,81 @@ QString Database::filePath() const { return c_ ? c_->file() : QString(); }
 bool Database::isReadOnly() const { return c_ && c_->readOnly(); }
 sqlite3* Database::handle() const { return c_ ? c_->db() : nullptr; }
 
-Connection& Database::conn() const {
+const std::shared_ptr<Connection>& Database::running() const {
   if (!c_) throw DbError(DbError::Kind::Closed, {}, {}, QStringLiteral("no connection"));
   if (!c_->isOpen())
     throw DbError(DbError::Kind::Closed, c_->file(), {}, QStringLiteral("connection closed"));
-  return *c_;
+  if (c_->joinedTo) [[unlikely]] {
+    if (!c_->joinedTo->isOpen())
+      throw DbError(DbError::Kind::Closed, c_->file(), {}, QStringLiteral("the unit's connection closed"));
+    return c_->joinedTo;
+  }
+  return c_;
+}
+
+Connection& Database::conn() const { return *running(); }
+
+namespace detail {
+
+std::shared_ptr<Connection> runningConnectionOf(const Database& db) {
+  std::shared_ptr<Connection> c = connectionOf(db);  // closed or replaced: refused as before
+  if (!c->joinedTo) return c;
+  if (!c->joinedTo->isOpen())
+    throw DbError(DbError::Kind::Closed, c->file(), {}, QStringLiteral("the unit's connection closed"));
+  return c->joinedTo;
+}
+
+QString schemaOf(const Database& db) {
+  const std::shared_ptr<Connection> own = connectionOf(db);
+  return own->joinedTo ? own->joinedAs : QStringLiteral("main");
+}
+
+}  // namespace detail
+
+namespace {
+
+// "PRAGMA x ..." as "PRAGMA <schema>.x ...", unless it names a schema already.
+QString pragmaFor(const QString& sql, const QString& schema) {
+  if (!startsWithKeyword(sql, QLatin1StringView("PRAGMA"))) return sql;
+  const qsizetype start = sql.indexOf(QLatin1String("PRAGMA"), 0, Qt::CaseInsensitive) + 6;
+  qsizetype i = start;
+  while (i < sql.size() && sql.at(i).isSpace()) ++i;
+  qsizetype j = i;
+  while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'"')) ++j;
+  while (j < sql.size() && sql.at(j).isSpace()) ++j;
+  if (j < sql.size() && sql.at(j) == u'.') return sql;
+  return sql.left(i) + quoteIdentifier(schema) + QLatin1Char('.') + sql.mid(i);
+}
+
+}  // namespace
+
+std::unique_ptr<StatementSlot> Database::prepare(const QString& sql) const {
+  Connection& c = conn();
+  if (c_->joinedTo) [[unlikely]] {
+    auto slot = c.acquire(pragmaFor(sql, c_->joinedAs));
+    try {
+      c.checkFiles(*slot, *c_);
+    } catch (...) {
+      c.release(std::move(slot));
+      throw;
+    }
+    return slot;
+  }
+  auto slot = c.acquire(sql);
+  if (slot->files) [[unlikely]] {
+    try {
+      c.checkFiles(*slot, c);
+    } catch (...) {
+      c.release(std::move(slot));
+      throw;
+    }
+  }
+  return slot;
 }
 
 qint64 Database::execute(const QString& sql, const Params& params) const {
   Connection& c = conn();
-  auto slot = c.acquire(sql);
+  auto slot = prepare(sql);
   struct Return {  // hands the statement back however this ends
     Connection& c;
     std::unique_ptr<StatementSlot>& slot;
@@ -1016,7 +1238,7 @@ qint64 Database::execute(const QString& sql, const Params& params) const {
 
 Cursor Database::query(const QString& sql, const Params& params) const {
   Connection& c = conn();
-  Cursor cursor(c_, c.acquire(sql));
+  Cursor cursor(running(), prepare(sql));
   c.bind(*cursor.slot_, params);
   return cursor;
 }
@@ -1028,7 +1250,12 @@ QVariant Database::lookup(const QString& sql, const Params& params) const {
 }
 
 void Database::executeScript(const QString& sql) const {
+  if (c_ && c_->joinedTo)
+    throw DbError(DbError::Kind::Usage, filePath(), sql,
+                  QStringLiteral("a script on a file joined to a unit over several files"));
   Connection& c = conn();
+  // A script's statements are run by SQLite itself: taken as writes, each of them.
+  detail::checkNoOtherUnit(c, sql);
   char* error = nullptr;
   c.refusedTable.clear();
   c.checkingScript = !c.guard.empty();
@@ -1062,6 +1289,9 @@ void checkSchemaName(const detail::Connection& c, const QString& schema) {
 }  // namespace
 
 void Database::attach(const QString& schema, const QString& filePath, AttachMode mode) const {
+  if (c_ && c_->joinedTo)
+    throw DbError(DbError::Kind::Usage, this->filePath(), QStringLiteral("ATTACH"),
+                  QStringLiteral("an attach on a file joined to a unit over several files"));
   Connection& c = conn();
   checkSchemaName(c, schema);
   if (inTransaction())
@@ -1100,6 +1330,9 @@ void Database::attach(const QString& schema, const QString& filePath, AttachMode
 }
 
 void Database::detach(const QString& schema) const {
+  if (c_ && c_->joinedTo)
+    throw DbError(DbError::Kind::Usage, filePath(), QStringLiteral("DETACH"),
+                  QStringLiteral("a detach on a file joined to a unit over several files"));
   Connection& c = conn();
   checkSchemaName(c, schema);
   // Cached statements may name the schema's tables: they go first.
@@ -1130,6 +1363,10 @@ AttachedDatabase::~AttachedDatabase() {
 
 qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(conn().db()); }
 
-bool Database::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(c_->db()); }
+QString Database::qualified(const QString& table) const {
+  return quoteIdentifier(detail::schemaOf(*this)) + QLatin1Char('.') + quoteIdentifier(table);
+}
+
+bool Database::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(conn().db()); }
 
 }  // namespace mvx::db

@@ -205,9 +205,14 @@ class Database {
   // True while a file is attached under `schema` (letter case ignored).
   bool isAttached(const QString& schema) const;
 
+  // `table` named with the schema of this handle's file: "main"."T", or the schema its file is
+  // joined under for a unit over several files (UnitOfWork.h). For a table whose name is in more
+  // than one file of such a unit (unqualified, the unit's own file would be found first).
+  QString qualified(const QString& table) const;
+
   // Row id of the last row inserted on this connection.
   qint64 lastInsertId() const;
-  // True while a unit of work is open on this connection.
+  // True while a unit of work is open on this connection (or on the unit its file is joined to).
   bool inTransaction() const;
 
   // The raw SQLite handle (for the benchmark and for the backup API). Not owned.
@@ -219,7 +224,13 @@ class Database {
   friend class UnitOfWork;
   friend class Statement;
   explicit Database(std::shared_ptr<detail::Connection> c) : c_(std::move(c)) {}
+  // The connection the handle's statements run on (see UnitOfWork.h: a file joined to a unit over
+  // several files is written through that unit's connection), open or DbError Closed.
   detail::Connection& conn() const;
+  const std::shared_ptr<detail::Connection>& running() const;
+  // A statement of this handle, taken from the running connection: a statement of a joined file
+  // is checked to read and write that file only, and a PRAGMA is said for it.
+  std::unique_ptr<detail::StatementSlot> prepare(const QString& sql) const;
 
   std::shared_ptr<detail::Connection> c_;
 };

@@ -1,5 +1,7 @@
 #include "platform/db/DbError.h"
 
+#include <QFileInfo>
+
 namespace mvx::db {
 
 namespace {
@@ -20,23 +22,7 @@ DbError::DbError(Kind kind, QString file, QString statement, QString sqliteMessa
       sqliteMessage_(std::move(sqliteMessage)),
       sqliteCode_(sqliteCode) {}
 
-DbError::DbError(const DbError& cause, QStringList committed, QStringList undone) : DbError(cause) {
-  committed_ = std::move(committed);
-  undone_ = std::move(undone);
-}
-
 QString DbError::userMessage() const {
-  if (!committed_.isEmpty()) {
-    auto adlar = [](const QStringList& dosyalar) {
-      QStringList a;
-      for (const QString& d : dosyalar) a << QLatin1Char('\'') + d + QLatin1Char('\'');
-      return a.join(QStringLiteral(", "));
-    };
-    DbError neden(*this);
-    neden.committed_.clear();
-    return QStringLiteral("Kayıt yarım kaldı: %1 veritabanına yazıldı, %2 veritabanına yazılamadı.\n\n%3")
-        .arg(adlar(committed_), adlar(undone_), neden.userMessage());
-  }
   const QString f = QLatin1Char('\'') + file_ + QLatin1Char('\'');
   QString text;
   switch (kind_) {
@@ -50,9 +36,15 @@ QString DbError::userMessage() const {
                                 "yazmaya kapalı.");
       break;
     case Kind::Busy:
-      text = f + QStringLiteral(" veritabanını başka bir kullanıcı ya da program kullanıyor. "
-                                "Biraz sonra yeniden deneyin.");
-      break;
+      // The whole message, the file by its name: the user can only wait for the other one.
+    {
+      QStringList adlar;
+      for (const QString& f : files())
+        if (!f.isEmpty() && !adlar.contains(QFileInfo(f).fileName())) adlar << QFileInfo(f).fileName();
+      return QStringLiteral("%1 dosyası üzerinde şu anda başka bir kullanıcı (ya da başka bir program) çalışıyor. "
+                            "Lütfen biraz sonra yeniden deneyiniz.")
+          .arg(adlar.isEmpty() ? QStringLiteral("Veritabanı") : adlar.join(QStringLiteral(" ya da ")));
+    }
     case Kind::Constraint:
       text = f + QStringLiteral(" veritabanına kayıt yazılamadı: aynı anahtarla bir kayıt zaten "
                                 "var ya da zorunlu bir alan boş.");

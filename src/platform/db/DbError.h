@@ -26,9 +26,6 @@ class DbError : public std::runtime_error {
   };
 
   DbError(Kind kind, QString file, QString statement, QString sqliteMessage, int sqliteCode = 0);
-  // The failure `cause` of a unit of work over several databases that came after it had committed
-  // its work on the files `committed`: the work on those stays, the rest was undone.
-  DbError(const DbError& cause, QStringList committed, QStringList undone);
 
   Kind kind() const { return kind_; }
   // The database file (absolute path) the error happened on; empty when none was involved.
@@ -39,10 +36,10 @@ class DbError : public std::runtime_error {
   const QString& sqliteMessage() const { return sqliteMessage_; }
   // SQLite's extended result code, 0 when SQLite was not involved.
   int sqliteCode() const { return sqliteCode_; }
-  // The files a unit over several databases had committed when it failed (empty: nothing of the
-  // unit was written), and the files whose work was undone.
-  const QStringList& committed() const { return committed_; }
-  const QStringList& undone() const { return undone_; }
+  // Every file the error may concern (a lock refused in a unit over several files may be any of
+  // them); file() alone when not set.
+  QStringList files() const { return files_.isEmpty() ? QStringList{file_} : files_; }
+  void setFiles(QStringList files) { files_ = std::move(files); }
 
   // Turkish text for a message box: what went wrong and on which file.
   QString userMessage() const;
@@ -53,7 +50,7 @@ class DbError : public std::runtime_error {
   QString statement_;
   QString sqliteMessage_;
   int sqliteCode_;
-  QStringList committed_, undone_;
+  QStringList files_;
 };
 
 }  // namespace mvx::db

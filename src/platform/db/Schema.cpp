@@ -134,11 +134,21 @@ TableDef TableInfo::toDef() const {
   return def;
 }
 
+namespace {
+// The catalogue of the handle's file: its own connection's, or the one its file is joined under
+// for a unit over several files (UnitOfWork.h).
+QString catalogue(const Database& db) {
+  const QString schema = detail::schemaOf(db);
+  return schema == QLatin1String("main") ? QStringLiteral("sqlite_master")
+                                         : quoteIdentifier(schema) + QStringLiteral(".sqlite_master");
+}
+}  // namespace
+
 QStringList tableNames(const Database& db) {
   QStringList names;
-  for (Cursor c = db.query(QStringLiteral(
-           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-           "ESCAPE '\\' ORDER BY name"));
+  for (Cursor c = db.query(QStringLiteral("SELECT name FROM %1 WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                                          "ESCAPE '\\' ORDER BY name")
+                               .arg(catalogue(db)));
        c.next();)
     names << c.value(0).toString();
   return names;
@@ -147,7 +157,7 @@ QStringList tableNames(const Database& db) {
 std::optional<QString> findTable(const Database& db, const QString& name, Qt::CaseSensitivity cs) {
   // SQLite itself matches names ignoring the case of ASCII letters only; so does this.
   const QVariant stored = db.lookup(
-      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+      QStringLiteral("SELECT name FROM %1 WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(catalogue(db)),
       {name});
   if (!stored.isValid()) return std::nullopt;
   const QString s = stored.toString();
@@ -160,6 +170,11 @@ bool tableExists(const Database& db, const QString& name, Qt::CaseSensitivity cs
 }
 
 bool columnExists(const Database& db, const QString& table, const QString& column) {
+  const QString schema = detail::schemaOf(db);
+  if (schema != QLatin1String("main"))
+    return db.lookup(QStringLiteral("SELECT 1 FROM pragma_table_info(?, ?) WHERE name = ? COLLATE NOCASE"),
+                     {table, schema, column})
+        .isValid();
   return db.lookup(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
                    {table, column})
       .isValid();
@@ -278,7 +293,87 @@ BaglantiSemasi& baglantiSemasi(detail::Connection& baglanti, const Cerezler& cer
 
 }  // namespace
 
+namespace {
+
+// The layout of table `name` (as stored) of the handle's file: its columns and indexes as SQLite
+// reports them. `schema` empty: the names as the connection finds them; else that schema's table.
+TableInfo layoutOf(const Database& db, const QString& name, const QString& schema) {
+  TableInfo info;
+  info.name = name;
+  const QByteArray tableUtf8 = name.toUtf8();
+  const QString arg = schema.isEmpty() ? QStringLiteral("?") : QStringLiteral("?, ?");
+  const auto params = [&](const QString& first) { return schema.isEmpty() ? Params{first} : Params{first, schema}; };
+  const QString master =
+      schema.isEmpty() ? QStringLiteral("sqlite_master") : quoteIdentifier(schema) + QStringLiteral(".sqlite_master");
+
+  for (Cursor c = db.query(QStringLiteral(
+           "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(%1) ORDER BY cid").arg(arg),
+           params(name));
+       c.next();) {
+    ColumnInfo col;
+    col.position = c.value(0).toInt();
+    col.name = c.value(1).toString();
+    col.declaredType = c.value(2).toString();
+    col.notNull = c.value(3).toBool();
+    col.defaultSql = c.value(4).toString();
+    col.type = columnTypeOf(col.declaredType, &col.size);
+    if (c.value(5).toInt() == 1 && sameName(col.declaredType, u"INTEGER")) {
+      // The handle's own connection holds the file as its main one (also a file joined to a unit).
+      int autoincrement = 0;
+      sqlite3_table_column_metadata(db.handle(), "main", tableUtf8.constData(),
+                                    col.name.toUtf8().constData(), nullptr, nullptr, nullptr,
+                                    nullptr, &autoincrement);
+      if (autoincrement) col.type = ColumnType::Counter;
+    }
+    info.columns << col;
+  }
+
+  for (Cursor c = db.query(QStringLiteral(
+           "SELECT l.name, l.\"unique\", l.origin, m.sql FROM pragma_index_list(%1) AS l "
+           "LEFT JOIN %2 AS m ON m.type = 'index' AND m.name = l.name ORDER BY l.name").arg(arg, master),
+           params(name));
+       c.next();) {
+    IndexInfo index;
+    index.sqlName = c.value(0).toString();
+    index.unique = c.value(1).toBool();
+    const QString origin = c.value(2).toString();
+    const QString sql = c.value(3).toString();
+    const QString prefix = info.name + QLatin1Char('.');
+    if (origin == QLatin1String("pk")) {
+      index.name = QStringLiteral("PrimaryKey");
+      index.primary = true;
+    } else if (index.sqlName.startsWith(prefix, Qt::CaseInsensitive)) {
+      index.name = index.sqlName.mid(prefix.size());
+    } else {
+      index.name = index.sqlName;
+    }
+    if (const qsizetype at = sql.indexOf(kFlagsOpen); at >= 0) {
+      const qsizetype end = sql.indexOf(QLatin1String("*/"), at);
+      const QStringList flags =
+          sql.mid(at + kFlagsOpen.size(), end - at - kFlagsOpen.size()).split(QLatin1Char(','));
+      index.primary = index.primary || flags.contains(QLatin1String("primary"));
+      index.required = flags.contains(QLatin1String("required"));
+    }
+    for (Cursor f = db.query(QStringLiteral(
+             "SELECT name, \"desc\" FROM pragma_index_xinfo(%1) WHERE key = 1 ORDER BY seqno").arg(arg),
+             params(index.sqlName));
+         f.next();)
+      index.fields << IndexField{f.value(0).toString(), f.value(1).toBool()};
+    info.indexes << index;
+  }
+  return info;
+}
+
+}  // namespace
+
 std::optional<TableInfo> readTable(const Database& db, const QString& table) {
+  // A file joined to a unit over several files (UnitOfWork.h) is read under its schema there, for
+  // the unit's short life without the caches.
+  if (const QString schema = detail::schemaOf(db); schema != QLatin1String("main")) {
+    const std::optional<QString> name = findTable(db, table);
+    if (!name) return std::nullopt;
+    return layoutOf(db, *name, schema);
+  }
   const std::shared_ptr<detail::Connection> baglanti = detail::connectionOf(db);
   const Cerezler once = semaCerezleri(db);
   // Held here: an undoing in between would drop it from the connection, not from under this read.
@@ -303,65 +398,7 @@ std::optional<TableInfo> readTable(const Database& db, const QString& table) {
       koy(*bilinen);
       return bilinen;
     }
-  const std::optional<QString> name = tanim->ad;
-  TableInfo info;
-  info.name = *name;
-  const QByteArray tableUtf8 = name->toUtf8();
-
-  for (Cursor c = db.query(QStringLiteral(
-           "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"),
-           {*name});
-       c.next();) {
-    ColumnInfo col;
-    col.position = c.value(0).toInt();
-    col.name = c.value(1).toString();
-    col.declaredType = c.value(2).toString();
-    col.notNull = c.value(3).toBool();
-    col.defaultSql = c.value(4).toString();
-    col.type = columnTypeOf(col.declaredType, &col.size);
-    if (c.value(5).toInt() == 1 && sameName(col.declaredType, u"INTEGER")) {
-      int autoincrement = 0;
-      sqlite3_table_column_metadata(db.handle(), "main", tableUtf8.constData(),
-                                    col.name.toUtf8().constData(), nullptr, nullptr, nullptr,
-                                    nullptr, &autoincrement);
-      if (autoincrement) col.type = ColumnType::Counter;
-    }
-    info.columns << col;
-  }
-
-  for (Cursor c = db.query(QStringLiteral(
-           "SELECT l.name, l.\"unique\", l.origin, m.sql FROM pragma_index_list(?) AS l "
-           "LEFT JOIN sqlite_master AS m ON m.type = 'index' AND m.name = l.name ORDER BY l.name"),
-           {*name});
-       c.next();) {
-    IndexInfo index;
-    index.sqlName = c.value(0).toString();
-    index.unique = c.value(1).toBool();
-    const QString origin = c.value(2).toString();
-    const QString sql = c.value(3).toString();
-    const QString prefix = info.name + QLatin1Char('.');
-    if (origin == QLatin1String("pk")) {
-      index.name = QStringLiteral("PrimaryKey");
-      index.primary = true;
-    } else if (index.sqlName.startsWith(prefix, Qt::CaseInsensitive)) {
-      index.name = index.sqlName.mid(prefix.size());
-    } else {
-      index.name = index.sqlName;
-    }
-    if (const qsizetype at = sql.indexOf(kFlagsOpen); at >= 0) {
-      const qsizetype end = sql.indexOf(QLatin1String("*/"), at);
-      const QStringList flags =
-          sql.mid(at + kFlagsOpen.size(), end - at - kFlagsOpen.size()).split(QLatin1Char(','));
-      index.primary = index.primary || flags.contains(QLatin1String("primary"));
-      index.required = flags.contains(QLatin1String("required"));
-    }
-    for (Cursor f = db.query(QStringLiteral(
-             "SELECT name, \"desc\" FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"),
-             {index.sqlName});
-         f.next();)
-      index.fields << IndexField{f.value(0).toString(), f.value(1).toBool()};
-    info.indexes << index;
-  }
+  const TableInfo info = layoutOf(db, tanim->ad, {});
   if (!gecici && semaCerezleri(db) == once && baglanti->layouts == tutulan) {
     tanimOnbellegi().koy(tanim->anahtar, info);
     sema.duzenler.insert(table, info);
@@ -392,6 +429,20 @@ IndexDef primaryKey(std::initializer_list<const char*> columns, const QString& n
   return index;
 }
 
+namespace {
+// A CREATE TABLE or CREATE INDEX statement made in the handle's file: unchanged on its own
+// connection, its new name given the schema of a file joined to a unit over several files
+// (UnitOfWork.h; unqualified, SQLite would make it in the unit's own file).
+QString inTheFile(const Database& db, const QString& create) {
+  const QString schema = detail::schemaOf(db);
+  if (schema == QLatin1String("main")) return create;
+  static const QRegularExpression head(QStringLiteral("^CREATE (UNIQUE )?(TABLE|INDEX) "));
+  const QRegularExpressionMatch m = head.match(create);
+  if (!m.hasMatch()) return create;
+  return create.left(m.capturedEnd()) + quoteIdentifier(schema) + QLatin1Char('.') + create.mid(m.capturedEnd());
+}
+}  // namespace
+
 QString createTableSql(const TableDef& def) {
   QStringList columns;
   for (const ColumnDef& c : def.columns) columns << columnSql(c);
@@ -419,8 +470,8 @@ void createTable(const Database& db, const TableDef& def) {
     throw DbError(DbError::Kind::Usage, db.filePath(), {},
                   QStringLiteral("table %1: more than one COUNTER column").arg(def.name));
   UnitOfWork work(db);
-  db.execute(createTableSql(def));
-  for (const IndexDef& index : def.indexes) db.execute(createIndexSql(def.name, index));
+  db.execute(inTheFile(db, createTableSql(def)));
+  for (const IndexDef& index : def.indexes) db.execute(inTheFile(db, createIndexSql(def.name, index)));
   work.commit();
 }
 
@@ -433,7 +484,7 @@ void createIndex(const Database& db, const QString& table, const IndexDef& index
   for (const IndexField& field : index.fields)
     if (!info.column(field.column))
       noSuch(db, QStringLiteral("no such column: %1.%2").arg(info.name, field.column));
-  db.execute(createIndexSql(info.name, index));
+  db.execute(inTheFile(db, createIndexSql(info.name, index)));
 }
 
 void dropIndex(const Database& db, const QString& table, const QString& index) {

@@ -11,8 +11,8 @@ using detail::Connection;
 
 Statement::Statement() = default;
 
-Statement::Statement(const Database& db, const QString& sql) : connection_(db.c_) {
-  slot_ = db.conn().acquire(sql);
+Statement::Statement(const Database& db, const QString& sql) : connection_(db.running()) {
+  slot_ = db.prepare(sql);
   // A statement from the cache may still hold the values of its last use.
   if (slot_->bound) sqlite3_clear_bindings(slot_->stmt);
   slot_->bound = true;
@@ -104,7 +104,10 @@ qint64 Statement::execute() {
 
 bool Statement::next() {
   sqlite3_stmt* s = stmt("next");
-  if (!stepping_) connection_->checkWrites(*slot_);
+  if (!stepping_) {
+    connection_->checkWrites(*slot_);
+    connection_->checkOtherUnits(*slot_);
+  }
   const int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) {
     stepping_ = true;

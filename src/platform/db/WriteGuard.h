@@ -70,9 +70,23 @@ class UnguardedWrite : public std::logic_error {
   const QString& table() const { return table_; }
   WorkKinds underWay() const { return underWay_; }
 
+ protected:
+  // A refusal of another rule, with its own text (told to the observer as every refusal is).
+  UnguardedWrite(QString file, QString statement, const QString& text);
+
  private:
   QString file_, statement_, table_;
   WorkKinds underWay_;
+};
+
+// A write on one connection while another connection of the same thread has a unit of work open
+// (UnitOfWork.h): two independent write transactions, committed one after the other, would make a
+// save half written when the second failed. A save over several files is one unit over them all.
+// Refused in every build, nothing written; told to the refusal observer like UnguardedWrite.
+class SecondWriteTransaction : public UnguardedWrite {
+ public:
+  // `file` is written by `statement` ("BEGIN" for a unit beginning) while `openFile` has a unit open.
+  SecondWriteTransaction(const QString& file, const QString& statement, const QString& openFile);
 };
 
 // Told of every refusal as it is made, before it is thrown, whoever catches it then (a caller that
@@ -82,7 +96,8 @@ using RefusalObserver = std::function<void(const UnguardedWrite&)>;
 void setRefusalObserver(RefusalObserver observer);
 
 // Work of kind `kind` is under way on `db` while this lives. Scopes end in the reverse order of
-// their construction (as units of work do).
+// their construction (as units of work do). On a file joined to a unit over several files the
+// work is the unit's connection's (begin the scope inside that unit).
 class KindScope {
  public:
   KindScope(const Database& db, int kind);
@@ -93,6 +108,7 @@ class KindScope {
  private:
   Database db_;
   int kind_;
+  std::shared_ptr<detail::Connection> c_;
 };
 
 // A unit of work that is work of kind `kind` (see UnitOfWork): the kind is under way from before

@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -346,6 +347,16 @@ void FormBehavior::setChanged(bool changed) {
   if (changed_ == changed) return;
   changed_ = changed;
   emit changedStateChanged(changed);
+}
+
+void FormBehavior::setSaveNote(QLabel* note) {
+  note->setWordWrap(true);
+  // Its width is what the layout has left, whatever the text asks for.
+  note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  note->setMinimumWidth(0);
+  connect(this, &FormBehavior::changedStateChanged, note, [note](bool changed) {
+    if (changed) note->clear();
+  });
 }
 
 void FormBehavior::markChanged() {

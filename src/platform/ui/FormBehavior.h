@@ -51,6 +51,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QLabel;
 class QWidget;
 
 namespace mvx::ui {
@@ -144,6 +145,10 @@ class FormBehavior : public QObject {
   // question icon, title "UYARI", Yes the default button).
   void setSaveQuestion(const MessageRequest& question) { saveQuestion_ = question; }
   const MessageRequest& saveQuestion() const { return saveQuestion_; }
+  // `note` shows what the last save stored: it wraps within the room its layout gives it (a long
+  // note never widens the form past the screen) and is emptied when the next change begins (the
+  // next person typed), so that it never stands beside what it did not store.
+  void setSaveNote(QLabel* note);
   // Asks the save question when there are unsaved changes. True when the form may be left.
   bool confirmLeave();
   // The same with the question given (one that says why the form is being left).

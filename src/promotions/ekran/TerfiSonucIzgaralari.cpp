@@ -363,7 +363,7 @@ bool TerfiSonucIzgaralari::satirSil(QWidget* soran) {
   const int r = aktifSatir();
   if (r < 1 || r > satirlar_.size()) return false;
   ui::MessageRequest soru;
-  soru.text = QStringLiteral("%1.satırdaki bilgileri silmek istediğizden emin misiniz ? ").arg(r);
+  soru.text = QStringLiteral("%1.satırdaki bilgileri silmek istediğinizden emin misiniz?").arg(r);
   soru.title = QStringLiteral("Dikkat !");
   soru.icon = ui::Icon::Question;
   soru.buttons = ui::Buttons::YesNo;

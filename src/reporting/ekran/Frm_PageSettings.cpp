@@ -187,7 +187,7 @@ void Frm_PageSettings::standartDegerleriYukle() {
 void Frm_PageSettings::reject() {
   if (kaydet_->isEnabled()) {
     const mvx::ui::Answer cevap =
-        mvx::ui::showMessage({QStringLiteral("Yapılan değişiklikleri kaydetmek ister misiniz ?"), QString(),
+        mvx::ui::showMessage({QStringLiteral("Yapılan değişiklikleri kaydetmek ister misiniz?"), QString(),
                               mvx::ui::Icon::Critical, mvx::ui::Buttons::YesNo, mvx::ui::Answer::Yes},
                              this);
     // A save that failed has been reported; the form stays open with the changes.

@@ -306,7 +306,7 @@ void Form_Fark_Hesabi::cmdHesapSil_Click() {
   s.farkAylari = {k + 12};
   iptalBaslat(s,
               QStringLiteral("İşaretli Personellerin ") + Module_Ortak::AyAdiGetir(k + 12) +
-                  QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz ? "),
+                  QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz?"),
               QStringLiteral("Silme İşlemi Tamamlandı !"));
 }
 

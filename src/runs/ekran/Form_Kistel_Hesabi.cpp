@@ -132,6 +132,6 @@ void Form_Kistel_Hesabi::cmdHesapSil_Click() {
   s.kistel = true;
   iptalBaslat(s,
               QStringLiteral("İşaretli Personellerin ") + Module_Ortak::AyAdiGetir(s.ay) +
-                  QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz ? "),
+                  QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz?"),
               QStringLiteral("Silme İşlemi Tamamlandı !"));
 }

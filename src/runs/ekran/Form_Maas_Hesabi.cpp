@@ -174,6 +174,6 @@ void Form_Maas_Hesabi::cmdHesapSil_Click() {
   s.normal = true;
   iptalBaslat(s,
               QStringLiteral("İşaretli Personellerin ") + Module_Ortak::AyAdiGetir(ay) +
-                  QStringLiteral(" ayı hesaplarını silmek istediğinizden emin misiniz ? "),
+                  QStringLiteral(" ayı hesaplarını silmek istediğinizden emin misiniz?"),
               QStringLiteral("Silme İşlemi Tamamlandı !"));
 }

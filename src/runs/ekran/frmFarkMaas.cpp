@@ -209,6 +209,6 @@ void frmFarkMaas::cmdHesapSil_Click() {
   s.farkAylari = {k + 12};
   iptalBaslat(s,
               QStringLiteral("İşaretli Personellerin ") + Module_Ortak::AyAdiGetir(durum().AktifAy) +
-                  QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz ? "),
+                  QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz?"),
               QStringLiteral("Silme İşlemi Tamamlandı !"));
 }

@@ -199,7 +199,7 @@ void frmHesapIptali::cmdIptal_Click() {
   }
   mvx::ui::MessageRequest r;
   r.text = SilmeSorusu(QStringLiteral("İşaretli Personellerin ") + Module_Ortak::AyAdiGetir(s.ay) +
-                           QStringLiteral(" ayı hesaplarını iptal etmek istediğinizden emin misiniz ? "),
+                           QStringLiteral(" ayı hesaplarını iptal etmek istediğinizden emin misiniz?"),
                        sayi.hesap(), kimler);
   r.title = kSoruBasligi;
   r.icon = mvx::ui::Icon::Question;

@@ -140,5 +140,5 @@ void frmKrmFarkMaas::Cmd_Hesap_Click() {
 void frmKrmFarkMaas::cmdHesapSil_Click() {
   const int k = fark_->farkNo();
   sonuclariSil(k + 12, QStringLiteral("İşaretli Kurumların ") + FarkMaas::FarkAdi(k) +
-                           QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz ? "));
+                           QStringLiteral(" hesaplarını silmek istediğinizden emin misiniz?"));
 }

@@ -93,5 +93,5 @@ void frmKrmNormalMaas::Cmd_Hesap_Click() {
 void frmKrmNormalMaas::cmdHesapSil_Click() {
   const int ay = durum().AktifAy;
   sonuclariSil(ay, QStringLiteral("İşaretli Kurumların ") + Module_Ortak::AyAdiGetir(ay) +
-                       QStringLiteral(" ayı hesaplarını silmek istediğinizden emin misiniz ? "));
+                       QStringLiteral(" ayı hesaplarını silmek istediğinizden emin misiniz?"));
 }

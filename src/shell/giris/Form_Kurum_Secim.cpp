@@ -241,7 +241,7 @@ void Form_Kurum_Secim::cmdIptal_Click() {
   Durum& d = durum();
   const bool ilkGiris = d.KurumSecimKomutu == kIlkGiris;
   mvx::ui::MessageRequest soru;
-  soru.text = ilkGiris ? QStringLiteral("Programdan çıkmak istiyor musunuz ?")
+  soru.text = ilkGiris ? QStringLiteral("Programdan çıkmak istiyor musunuz?")
                        : QStringLiteral("Kurum değiştirmekten vazgeçmek istiyor musunuz?");
   soru.title = QStringLiteral("UYARI");
   soru.icon = mvx::ui::Icon::Critical;

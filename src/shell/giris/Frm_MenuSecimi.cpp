@@ -1,12 +1,15 @@
 #include "shell/giris/Frm_MenuSecimi.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Dosyalar.h"
 #include "common/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "common/Okuyucular.h"
@@ -71,9 +74,11 @@ void Frm_MenuSecimi::showEvent(QShowEvent* olay) {
 }
 
 void Frm_MenuSecimi::SecimiOku() {
+  // The user's own choice; a user without one starts from the program folder's choice of earlier
+  // versions (else 0), which becomes his own.
   const QString& dosya = durum().MenuSecimDosyasi;
   if (!mvx::io::fileExists(dosya)) {
-    CHK_SGK_MENU_->setChecked(false);
+    CHK_SGK_MENU_->setChecked(genelmodule::SadeMenuOku());
     SecimiYaz();
   }
   // Only the number 1 ticks the box; anything else (a line that is no number included) is 0.
@@ -84,6 +89,7 @@ void Frm_MenuSecimi::SecimiOku() {
 }
 
 bool Frm_MenuSecimi::SecimiYaz() {
+  QDir().mkpath(QFileInfo(durum().MenuSecimDosyasi).absolutePath());
   // The value as a print statement writes a number: a blank before and after it.
   mvx::io::LineFileWriter yazici(durum().MenuSecimDosyasi, mvx::io::TextEncoding::Cp1254);
   yazici.print(QStringLiteral(" %1 ").arg(CHK_SGK_MENU_->isChecked() ? 1 : 0));
@@ -95,12 +101,14 @@ bool Frm_MenuSecimi::SecimiYaz() {
 void Frm_MenuSecimi::CMD_CIKIS_Click() {
   if ((CHK_SGK_MENU_->isChecked() ? 1 : 0) != yuklenenDeger_) {
     mvx::ui::MessageRequest soru;
+    // The window in use stays until the program is started again: the question says so, and
+    // asks nothing of a restart the program does not make.
     soru.text = QStringLiteral(
         "MENÜ SEÇİMİNDE DEĞİŞİKLİK YAPILMIŞ.\n"
-        "YENİ SEÇİLEN MENÜNÜN DEVREYE GİRMESİ İÇİN,\n"
-        "PROGRAMIN TEKRAR ÇALIŞTIRILMASI GEREKMEKTEDİR.\n"
+        "YENİ SEÇİLEN MENÜ, PROGRAMI BİR SONRAKİ AÇIŞINIZDA DEVREYE GİRECEKTİR;\n"
+        "ŞU ANKİ ÇALIŞMANIZ BU MENÜDE SÜRER.\n"
         "\n"
-        "DEVAM ETMEK İSTİYOR MUSUNUZ?");
+        "SEÇİMİNİZ KAYDEDİLSİN Mİ?");
     soru.title = QStringLiteral("DİKKAT");
     soru.icon = mvx::ui::Icon::Critical;
     soru.buttons = mvx::ui::Buttons::YesNo;

@@ -1,7 +1,7 @@
 #pragma once
 // The menu-style choice: one check box that says whether the simplified tabbed window is used.
-// The choice lives in SGK_MENU_SECIMI.INI (Durum::MenuSecimDosyasi), one line holding 0 or 1;
-// it takes effect at the next start of the program.
+// The choice is the user's own: his SGK_MENU_SECIMI.INI (Durum::MenuSecimDosyasi, in his settings
+// folder), one line holding 0 or 1; it takes effect at his next start of the program.
 
 #include <QDialog>
 

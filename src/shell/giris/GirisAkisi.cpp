@@ -1,5 +1,6 @@
 #include "shell/giris/GirisAkisi.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QLockFile>
@@ -67,7 +68,16 @@ void TekKopyaKilidiniBirak() { tekKopyaKilidi().reset(); }
 
 QString MenuSecimDosyasi() {
   Durum& d = durum();
-  if (d.MenuSecimDosyasi.isEmpty()) d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
+  if (d.MenuSecimDosyasi.isEmpty()) {
+    // The user's own, kept in his settings folder under the program folder's key: another user of
+    // the same program folder keeps a choice of his own.
+    QString ayarlar = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (ayarlar.isEmpty()) ayarlar = QDir::homePath() + QStringLiteral("/.mavrolix");
+    const QString klasor = QDir::cleanPath(QDir(d.ProgramYolu).absolutePath());
+    const QString anahtar = QString::fromLatin1(
+        QCryptographicHash::hash(klasor.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    d.MenuSecimDosyasi = ayarlar + QStringLiteral("/MenuSecimi/") + anahtar + QStringLiteral("/SGK_MENU_SECIMI.INI");
+  }
   return d.MenuSecimDosyasi;
 }
 

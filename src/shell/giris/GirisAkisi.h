@@ -22,8 +22,9 @@ QString TekKopyaKilidi();
 // Gives the lock back (tests; the end of the process gives it back too).
 void TekKopyaKilidiniBirak();
 
-// The full path of the menu-style file SGK_MENU_SECIMI.INI; sets Durum::MenuSecimDosyasi from
-// the program folder when the start form has not set it yet.
+// The full path of the user's own menu-style file SGK_MENU_SECIMI.INI: in his settings folder,
+// under a key of the program folder (each user of a shared program folder chooses his own menu);
+// sets Durum::MenuSecimDosyasi when the start form has not set it yet.
 QString MenuSecimDosyasi();
 
 // The login (frmLogin) modal over `sahip`, then, after a successful login, the menu-style

@@ -7,6 +7,7 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "common/Dosyalar.h"
+#include "common/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "shell/giris/GirisAkisi.h"
 
@@ -46,6 +47,8 @@ void frmSplash::Timer1_Timer() {
   // The caller may delete the form when it closes; the callback is kept aside first.
   const AnaPencereAcici ac = anaPencereAc_;
   const bool sade = sade_;
+  // The window in use, for the screens that open differently under it, for the whole run.
+  durum().SadeMenuKullan = sade;
   close();
   if (ac) ac(sade);
 }

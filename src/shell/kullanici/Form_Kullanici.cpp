@@ -78,7 +78,7 @@ Form_Kullanici::Form_Kullanici(const EkranHaklari& haklar, QWidget* parent)
   davranis_->setWriteRight(haklar_.yazma);
   davranis_->setSaveHandler([this] { return kaydet(); });
   ui::MessageRequest soru = davranis_->saveQuestion();
-  soru.text = QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi ?");
+  soru.text = QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?");
   soru.buttons = ui::Buttons::YesNoCancel;
   davranis_->setSaveQuestion(soru);
 

@@ -77,7 +77,7 @@ Bilgi_Tanimlama::Bilgi_Tanimlama(const EkranHaklari& haklar, QWidget* parent)
   davranis_->bindCaptionKeys();
   davranis_->setWriteRight(haklar_.yazma);
   mvx::ui::MessageRequest soru = davranis_->saveQuestion();
-  soru.text = QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ ?");
+  soru.text = QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ?");
   davranis_->setSaveQuestion(soru);
   davranis_->setSaveHandler([this] { return Kayit_Islemi(); });
 

@@ -84,7 +84,7 @@ TEST_F(BankaTanimEkranlariTest, ABankWithBranchesStaysInTheGrid) {
   answers().answer(Answer::Yes).answer(Answer::Ok);
   f.BankaIptal();
   ASSERT_EQ(answers().messages().size(), 2u);
-  EXPECT_EQ(answers().messages()[0].request.text, u"İlgili bankaya ait kaydı silmek istediğinize emin misiniz ?");
+  EXPECT_EQ(answers().messages()[0].request.text, u"İlgili bankaya ait kaydı silmek istediğinize emin misiniz?");
   EXPECT_TRUE(answers().messages()[1].request.text.startsWith(u"Bu bankaya ait şubeler var."));
   EXPECT_EQ(f.grid().sheet().text(2, 1), u"12");
   EXPECT_FALSE(f.davranis().isChanged());

@@ -171,11 +171,15 @@ TEST_F(frmBankaListesiTest, TheSummaryAloneHasItsOwnPreview) {
   EXPECT_EQ(gosterilenler[0].ad, "ArBankaKurumIcmali");
 }
 
-TEST_F(frmBankaListesiTest, NothingToPayEndsTheStartSilently) {
+// Nobody ticked: the start makes nothing and says why.
+TEST_F(frmBankaListesiTest, NothingToPayEndsTheStartWithAWord) {
   auto f = ac();
   f->liste().secim().tumunuIsaretle(false);
+  answers().answer(Answer::Ok);
   f->Cmd_Print_Click();
   EXPECT_TRUE(gosterilenler.empty());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.endsWith("Hiçbir liste ya da dosya hazırlanmadı."));
 }
 
 TEST_F(frmBankaListesiTest, ThePaymastersRefusalAndTheNegativeAmountsAreShown) {
@@ -644,6 +648,46 @@ TEST_F(frmBankaListesiTest, AMonthChangeOpensTheListAnewOnTheNewMonth) {
   EXPECT_EQ(subat->windowTitle(), "BANKA LİSTESİ (ZİRAAT BANKASI KIZILAY) - ŞUBAT/2026");
   EXPECT_EQ(subat->liste().secimTablosu().maxRows(), 4);
   EXPECT_EQ(subat->liste().secim().isaretliSayisi(), 4);
+}
+
+// The window in use decides the ticks the list opens with ("Normal Maaş" unticked and "Ek Ders
+// Dahil" ticked under the simplified tabbed window), never the menu-choice file another user may
+// have written meanwhile for his next start.
+TEST_F(frmBankaListesiTest, TheWindowInUseDecidesTheOpeningTicks) {
+  durum().MenuSecimDosyasi = yol(QStringLiteral("SGK_MENU_SECIMI.INI"));
+  mvx::test::writeBytes(durum().MenuSecimDosyasi, " 1 \r\n");  // another user's choice
+  mvx::test::writeBytes(yol(QStringLiteral("SGK_MENU_SECIMI.INI")), " 1 \r\n");
+  for (const bool sade : {false, true}) {
+    durum().SadeMenuKullan = sade;
+    auto f = ac();
+    EXPECT_EQ(kontrol<QCheckBox>(*f, QStringLiteral("Chk_Maas")).isChecked(), !sade) << sade;
+    EXPECT_EQ(kontrol<QCheckBox>(*f, QStringLiteral("chk_EkDers")).isChecked(), sade) << sade;
+  }
+  durum().SadeMenuKullan = false;
+}
+
+// A start with nothing to list says why, and makes nothing.
+TEST_F(frmBankaListesiTest, AStartWithNothingToListSaysSo) {
+  auto f = ac();
+  kontrol<QCheckBox>(*f, QStringLiteral("Chk_Maas")).setChecked(false);
+  answers().answer(Answer::Ok);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            "Listeye alınacak ödeme seçilmedi: \"Normal Maaş\", \"Ek Ders Dahil\" gibi seçeneklerden en az birini "
+            "işaretleyiniz.\nHiçbir liste ya da dosya hazırlanmadı.");
+  EXPECT_TRUE(gosterilenler.empty());
+
+  // Payments ticked, but no ticked person with an amount to pay.
+  kontrol<QCheckBox>(*f, QStringLiteral("Chk_Maas")).setChecked(true);
+  f->liste().secim().tumunuIsaretle(false);
+  answers().answer(Answer::Ok);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[1].request.text,
+            "İşaretli seçeneklere göre bankaya ödenecek tutarı olan işaretli personel bulunamadı.\nHiçbir liste ya da "
+            "dosya hazırlanmadı.");
+  EXPECT_TRUE(gosterilenler.empty());
 }
 
 }  // namespace frmbankalistesi_testleri

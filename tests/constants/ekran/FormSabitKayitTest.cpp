@@ -110,35 +110,34 @@ TEST_F(FormSabitKayitTest, AReaderOfTheSharedDatabaseMakesTheSaveWriteNothing) {
   EXPECT_EQ(sabitDeger("OkulAdi"), QStringLiteral("YENİ AD"));
 }
 
-// The shared database's commit fails after the payroll database's (a full disk, an I/O error;
-// here its commit hook refuses it): the message names what was written and what was not, and the
-// next save writes the rest without taking the save's own write for another user's change.
-TEST_F(FormSabitKayitTest, AFailureBetweenTheTwoCommitsSaysWhatWasWritten) {
+// The save's one commit over both files fails (a full disk, an I/O error; here its commit hook
+// refuses it): neither file keeps anything, the officer is told so, and the next save writes
+// both without taking anything for another user's change.
+TEST_F(FormSabitKayitTest, ARefusedCommitLeavesBothDatabasesAsTheyWere) {
   const int ay = durum().AktifAy;
+  const double katsayi = Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi;
   Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
   FormDriver f(&form);
   f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("1,5"));
   f.key(Qt::Key_Tab);
   f.typeInto(QStringLiteral("txtMebsisNo"), QStringLiteral("222"));
   f.key(Qt::Key_Tab);
-  sqlite3_commit_hook(sabit().handle(), [](void*) { return 1; }, nullptr);
+  for (const mvx::db::Database& d : {sabit(), bordro()}) sqlite3_commit_hook(d.handle(), [](void*) { return 1; }, nullptr);
   answers().answer(Answer::Ok);  // the failure
   EXPECT_FALSE(form.KAYITET());
-  sqlite3_commit_hook(sabit().handle(), nullptr, nullptr);
+  for (const mvx::db::Database& d : {sabit(), bordro()}) sqlite3_commit_hook(d.handle(), nullptr, nullptr);
   ASSERT_EQ(answers().messages().size(), 1u);
   const QString metin = answers().messages()[0].request.text;
-  EXPECT_TRUE(metin.startsWith(QStringLiteral(
-      "Sabit bilgiler yalnızca kısmen kaydedildi.\n\nKaydedilen: ayın sabit bilgileri ve tabloları (bordro veritabanı)\n"
-      "Kaydedilemeyen: kurumun adı, MEBSIS kodu ve sözleşme yıl oranları (ortak veritabanı)")))
+  EXPECT_TRUE(metin.startsWith(QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.")))
       << metin.toStdString();
-  EXPECT_TRUE(metin.contains(sabit().filePath())) << metin.toStdString();
-  EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, 1.5);
+  EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, katsayi) << "the month is as it was";
   EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("111"));
-  // Saved again: the rest is written, and nothing is asked.
+  // Saved again: both are written, and nothing is asked.
   answers().clear();
   answers().answer(Answer::Ok);  // the note of the save
   EXPECT_TRUE(form.KAYITET());
   EXPECT_EQ(answers().messages().size(), 1u);
+  EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, 1.5);
   EXPECT_EQ(sabitDeger("OkulMebsisNo"), QStringLiteral("222"));
 }
 

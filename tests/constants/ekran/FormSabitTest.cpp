@@ -211,7 +211,7 @@ TEST_F(FormSabitTest, TheDeleteAsksAndRemovesOnlyTheMonthsRow) {
     answers().answer(d.cevap);
     f.click(QStringLiteral("cmdIptal"));
     const auto& soru = answers().messages().back().request;
-    EXPECT_EQ(soru.text, QStringLiteral("OCAK ayına ait bütün sabit bilgileri silmek istediğinize emin misiniz ?"));
+    EXPECT_EQ(soru.text, QStringLiteral("OCAK ayına ait bütün sabit bilgileri silmek istediğinize emin misiniz?"));
     EXPECT_EQ(soru.defaultAnswer, Answer::No);
     EXPECT_EQ(Sabitler::SabitBilgileriVarMi(bordro(), 1), !d.silinir);
     EXPECT_EQ(int(Sabitler::GelirVergisiDilimleriOku(bordro(), 1).size()), dilimler);

@@ -105,7 +105,7 @@ TEST(RakamKutusu, KeysAcceptedByKind) {
 
 TEST(SabitEkranKurallari, TheMonthCopyQuestionListsEveryMonthWithItsSeparator) {
   EXPECT_EQ(AylaraAktarimSorusu({2, 3}),
-            QStringLiteral("Şubat, Mart,  Ayına Aktarım Yapılacaktır.\nDevam Etmek İstiyormusunuz?"));
+            QStringLiteral("Şubat, Mart,  Ayına Aktarım Yapılacaktır.\nDevam Etmek İstiyor musunuz?"));
   EXPECT_EQ(AyBasligi(15), QStringLiteral("Fark 3"));
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,7 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenWritesExactlyItsColumns) {
   mvx::test::SabitSatiriYaz(bordro(), tohumluKayit(1, 4), Sabitler::TumSutunlar());
   const auto once = satir(1);
 
+  answers().answer(Answer::Ok);  // the note of what was stored
   ASSERT_TRUE(form.BilgileriKaydet(1));
 
   EXPECT_EQ(olagan(farkliSutunlar(once, satir(1))), olagan(Sabitler::SgkFormuSutunlari()));
@@ -124,13 +126,65 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInsti
 
   bul<QLineEdit>(&form, "TXT_KURUM_ADI")->setText(s(" YENİ AD "));
   bul<QLineEdit>(&form, "TXT_ONAY1_3")->setText(s("Tahakkuk Ami"));
+  answers().answer(Answer::Ok);
   ASSERT_TRUE(form.BilgileriKaydet(1));
+  // The save says what it stored: the month's constants and the institution's name and code.
+  EXPECT_EQ(sonMesaj().icon, mvx::ui::Icon::Information);
+  EXPECT_EQ(sonMesaj().text,
+            s("OCAK/2026 ayının sabit bilgileri kaydedildi:\noranlar ve tutarlar, imza yetkilileri, kurum bilgileri, "
+              "başlık ve onay satırları, gelir vergisi dilimleri.\nKurumun adı \"YENİ AD\" ve MEBSİS kodu \"998877\" "
+              "olarak kaydedildi."));
 
   EXPECT_EQ(durum().AktifKurumAdi, s("YENİ AD"));
   EXPECT_EQ(sabit().lookup(s("SELECT OkulAdi FROM Okullar WHERE OkulNo = 1")).toString(), s("YENİ AD"));
   // A 12-character approval line is stored with 18 blanks, and shows them in its box.
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_ONAY1_3")->text(), s("Tahakkuk Ami") + QString(18, u' '));
   EXPECT_EQ(Sabitler::SabitBilgileriOku(bordro(), 1)->SB_ONAY2.left(30), s("Tahakkuk Ami") + QString(18, u' '));
+}
+
+// The month's row and the institution's name and code are one save over two files: with the shared
+// database held by another program (or the payroll database), the private pension rate stays 0 and
+// the name stays, the officer is told that nothing changed and who holds which file, and the screen
+// still holding what was not stored asks before it is left.
+TEST_F(KatsayiEkranlariTest, TabbedWindowScreenSavesBothFilesOrNeither) {
+  for (const bool sabitTutulur : {true, false}) {
+    SCOPED_TRACE(sabitTutulur ? "the shared database held" : "the payroll database held");
+    answers().clear();
+    mvx::test::Fikstur(bordro()).execute(s("UPDATE Sabit_Bilgiler SET Sb_BireyselEmeklilikOrani = 0 WHERE Sb_Ay = 1"));
+    Frm_SabitBilgilerSGK form(haklar(true));
+    mvx::ui::test::showActive(&form);
+    bul<QLineEdit>(&form, "TXT_BIREYSEL_EMEKLILIK_ORANI")->setText(s("3"));
+    bul<QLineEdit>(&form, "TXT_KURUM_ADI")->setText(s("YENİ AD"));
+    const QString once = dokum();
+    const db::Database& tutulan = sabitTutulur ? sabit() : bordro();
+    for (const db::Database& d : {sabit(), bordro()}) d.execute(s("PRAGMA busy_timeout = 30"));
+    {
+      // Another program reads the file past the busy wait.
+      db::ScopedDatabase okuyan(s("okuyan"), tutulan.filePath(), db::OpenMode::ReadWrite);
+      okuyan.db().execute(s("BEGIN"));
+      okuyan.db().lookup(s("SELECT count(*) FROM sqlite_master"));
+      answers().answer(Answer::Ok);
+      EXPECT_FALSE(form.BilgileriKaydet(1));
+      okuyan.db().execute(s("ROLLBACK"));
+    }
+    EXPECT_EQ(dokum(), once) << "nothing of the save stays in either file";
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_EQ(sonMesaj().icon, mvx::ui::Icon::Warning);
+    EXPECT_TRUE(sonMesaj().text.startsWith(s("Sabit bilgiler kaydedilemedi; hiçbir bilgi değiştirilmedi")))
+        << sonMesaj().text.toStdString();
+    // The file by its name (the one held, among the save's two files).
+    EXPECT_TRUE(sonMesaj().text.contains(s("BORDRO.MDB ya da SABIT.MDB dosyası üzerinde şu anda başka bir kullanıcı")))
+        << sonMesaj().text.toStdString();
+    EXPECT_TRUE(sonMesaj().text.contains(QFileInfo(tutulan.filePath()).fileName()));
+    EXPECT_FALSE(sonMesaj().text.contains(tutulan.filePath())) << "the file by its name, not its path";
+    // What was typed is still on the screen and not stored: "ÇIKIŞ" asks (No leaves it unstored).
+    answers().answer(Answer::No);
+    tikla(&form, "CMD_CIKIS");
+    ASSERT_EQ(answers().messages().size(), 2u);
+    EXPECT_EQ(sonMesaj().text, mvx::ui::kSaveQuestionText);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(dokum(), once);
+  }
 }
 
 TEST_F(KatsayiEkranlariTest, ASaveRenewsTheMonthBoundObjectsOnceARefusedOneDoesNot) {
@@ -140,12 +194,13 @@ TEST_F(KatsayiEkranlariTest, ASaveRenewsTheMonthBoundObjectsOnceARefusedOneDoesN
     frmMaasKatsayilari maas(haklar(true));
     Frm_SabitBilgilerSGK sgk(haklar(true));
     ASSERT_TRUE(maas.KatsayilariKaydet());
+    answers().answer(Answer::Ok);  // the note of what was stored
     ASSERT_TRUE(sgk.BilgileriKaydet(1));
     frmMaasKatsayilari hakYok(haklar(false));
     answers().answer(Answer::Ok);
     EXPECT_FALSE(hakYok.KatsayilariKaydet());
-    ASSERT_EQ(answers().messages().size(), 1u);
-    EXPECT_EQ(answers().messages()[0].request.text, mvx::ui::kWriteRefusalText);
+    ASSERT_EQ(answers().messages().size(), 2u);
+    EXPECT_EQ(answers().messages()[1].request.text, mvx::ui::kWriteRefusalText);
   }
   EXPECT_EQ(olaylar, (std::vector<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
 }
@@ -321,9 +376,11 @@ TEST_F(KatsayiEkranlariTest, AWorkplaceNumberOfTheWrongLengthIsRefused) {
   EXPECT_EQ(dokum(), once);
 
   kutu->setText(s("21234010112345671234567"));
+  answers().answer(Answer::Ok);
   ASSERT_TRUE(form.BilgileriKaydet(1));
   EXPECT_EQ(Sabitler::SabitBilgileriOku(bordro(), 1)->Sb_SSK_Isyeri_Sicil_No, s("21234010112345671234567"));
   kutu->clear();
+  answers().answer(Answer::Ok);
   ASSERT_TRUE(form.BilgileriKaydet(1));
 }
 
@@ -466,7 +523,7 @@ TEST_F(KatsayiEkranlariTest, CopyToMonthsWritesTheScreenIntoEachTickedMonthAndRe
 
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[0].request.text,
-            s("Şubat, Mart,  Ayına Aktarım Yapılacaktır.\r\nDevam Etmek İstiyormusunuz?"));
+            s("Şubat, Mart,  Ayına Aktarım Yapılacaktır.\r\nDevam Etmek İstiyor musunuz?"));
   EXPECT_EQ(sonMesaj().text, s("ŞUBAT: aktarıldı\r\nMART: aktarıldı"));
   for (int ay : {2, 3}) EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, 0.5);
   EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), 1)->Sb_Maas_Katsayisi, 3.0);
@@ -501,7 +558,7 @@ TEST_F(KatsayiEkranlariTest, CopyToAnotherInstitutionWritesItsDatabaseAndReports
 
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[0].request.text,
-            s("Sabit Bilgiler Seçilen Kurumlara Aktarılacak\r\nDevam Etmek İstiyormusunuz?"));
+            s("Sabit Bilgiler Seçilen Kurumlara Aktarılacak\r\nDevam Etmek İstiyor musunuz?"));
   EXPECT_TRUE(sonMesaj().text.startsWith(s("2 - İKİNCİ OKUL: aktarıldı"))) << sonMesaj().text.toStdString();
   {
     db::Database hedef = db::Database::open(s("hedef"), yol(s("2/2026/BORDRO.MDB")));

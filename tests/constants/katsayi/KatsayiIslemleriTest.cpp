@@ -58,7 +58,7 @@ TEST(DuzTutar, ShowsAnAmountWithoutTrailingZerosOrGrouping) {
 
 TEST(AyAktarimSorusu, ListsEachMonthWithItsSeparatorBeforeTheQuestion) {
   EXPECT_EQ(AyAktarimSorusu({s("Şubat"), s("Mart")}),
-            s("Şubat, Mart,  Ayına Aktarım Yapılacaktır.\r\nDevam Etmek İstiyormusunuz?"));
+            s("Şubat, Mart,  Ayına Aktarım Yapılacaktır.\r\nDevam Etmek İstiyor musunuz?"));
 }
 
 TEST(IsKollari, TheCodeIsTheFirstTwoCharactersAndAMissingCodeChoosesTheEmptyItem) {

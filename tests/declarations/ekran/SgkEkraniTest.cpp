@@ -228,18 +228,20 @@ TEST_F(SgkEkraniTest, FarkliBelgeTurleriReddedilir) {
   EXPECT_EQ(f.personelIzgarasi()->sheet().maxRows(), 0);
 }
 
-// With the tabbed window the screen opens on the extra-lesson run ("Maaş" unticked, "Ek Ders"
-// ticked), as the missing-day form does; with the classic menu on the salary.
+// With the tabbed window in use the screen opens on the extra-lesson run ("Maaş" unticked, "Ek
+// Ders" ticked), as the missing-day form does; with the classic menu on the salary. The window in
+// use decides, not the menu-choice file (another user's, or this one's for his next start).
 TEST_F(SgkEkraniTest, SadeMenudeEkDersIsaretliAcilir) {
   durum().MenuSecimDosyasi = klasor() + QStringLiteral("/SGK_MENU_SECIMI.INI");
   const struct {
     const char* dosya;  // nullptr: no file
     bool sade;
-  } vakalar[] = {{nullptr, false}, {"0\r\n", false}, {"1\r\n", true}};
+  } vakalar[] = {{nullptr, false}, {"1\r\n", false}, {"0\r\n", true}, {"1\r\n", true}};
   for (const auto& v : vakalar) {
     SCOPED_TRACE(v.dosya ? v.dosya : "(yok)");
     QFile::remove(durum().MenuSecimDosyasi);
     if (v.dosya) mvx::test::writeBytes(durum().MenuSecimDosyasi, v.dosya);
+    durum().SadeMenuKullan = v.sade;
     frmSGKAylikPrimXmlHazirlama f(kYazma);
     FormDriver d(&f);
     EXPECT_EQ(d.get<QCheckBox>(QStringLiteral("Chk_Maas")).isChecked(), !v.sade);
@@ -247,6 +249,7 @@ TEST_F(SgkEkraniTest, SadeMenudeEkDersIsaretliAcilir) {
     EXPECT_EQ(f.Secim().kaynaklar.maas, !v.sade);
     EXPECT_EQ(f.Secim().kaynaklar.ekDers, v.sade);
   }
+  durum().SadeMenuKullan = false;
 }
 
 // The correction panel stays with its person. Ali Kaya's short-term premium is 0,01 above SGK's;

@@ -332,7 +332,7 @@ TEST_F(EkDersGirisEkraniTest, CancellingTheTickedPersonsResultsCountsTheRowsDele
   answers().answer(Answer::Yes).answer(Answer::Ok);
   d.click(QStringLiteral("CMD_EKDERS_IPTAL_ET"));
   EXPECT_EQ(answers().messages()[0].request.text,
-            s("İŞARETLİ PERSONELLERİNEK DERS HESAPLARI\n\nİPTAL EDİLECEKTİR.\n\nDEVAM EDİLSİN Mİ ?\n\n"));
+            s("İŞARETLİ PERSONELLERİNEK DERS HESAPLARI\n\nİPTAL EDİLECEKTİR.\n\nDEVAM EDİLSİN Mİ?\n\n"));
   EXPECT_EQ(answers().messages()[1].request.text, s("Hesap İptal İşlemi Tamamlandı !\nSilinen Hesap Sayısı: 1"));
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 0);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 1) << "hours kept";

@@ -67,7 +67,7 @@ TEST_F(EkDersTopluIptalEkraniTest, TheTickedDaysGoAndTheNoteCountsTheResultsReal
   answers().answer(Answer::Yes).answer(Answer::Ok);
   d.click(QStringLiteral("cmdIptal"));
   EXPECT_EQ(answers().messages()[0].request.text,
-            s("İşaretli Personellerin OCAK ayı Ek Ders saatlerini iptal etmek istediğinizden emin misiniz ? "));
+            s("İşaretli Personellerin OCAK ayı Ek Ders saatlerini iptal etmek istediğinizden emin misiniz?"));
   EXPECT_EQ(answers().messages()[0].request.title, s("Dikkat"));
   EXPECT_EQ(answers().messages()[1].request.text, s("Hesap İptal İşlemi Tamamlandı !\nSilinen Hesap Sayısı: 0"));
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 2);

@@ -106,6 +106,15 @@ TEST_F(FormPersonelGirisTest, ASaveWritesOnlyTheFormsColumnsAndKeepsValuesItsLis
   // The save ends with a note of what it wrote, on the form the officer goes on working in.
   EXPECT_EQ(f.get<QLabel>(QStringLiteral("lblKayitNotu")).text(),
             QStringLiteral("1 - %1 %2: bilgileri OCAK ayına kaydedildi.").arg(once.Per_Ad.trimmed(), once.Per_Soyad.trimmed()));
+  // A note of any length wraps in its room: the form never grows past the screen for it.
+  {
+    auto* not_ = form.findChild<QLabel*>(QStringLiteral("lblKayitNotu"));
+    const QString kayitNotu = not_->text();
+    const int enAz = form.minimumSizeHint().width();
+    not_->setText(QStringList(40, kayitNotu).join(u' '));
+    EXPECT_EQ(form.minimumSizeHint().width(), enAz);
+    not_->setText(kayitNotu);
+  }
 
   const PersonelGenel sonra = *PersonelOku(bordro(), 1, 1);
   EXPECT_EQ(sonra.Per_Baba_Adi, QStringLiteral("HASAN"));
@@ -711,11 +720,13 @@ TEST_F(FormPersonelGirisTest, AMonthChangeAsksFirstAndNeverSavesIntoAnotherMonth
     EXPECT_EQ(baba(2, 4), QString()) << "never into the new month";
     if (cevap == Answer::Cancel) {
       EXPECT_EQ(durum().AktifAy, 3);
+      EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - MART/2026"))) << form->windowTitle().toStdString();
       EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("W_Per_Nufus_Baba_Adi")).text(), QStringLiteral("HASAN"));
       form->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
     } else {
-      // The new month, on the same person; a save now goes into it.
+      // The new month, on the same person, named in the caption; a save now goes into it.
       EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - NİSAN/2026"))) << form->windowTitle().toStdString();
       EXPECT_EQ(form->AktifPersonelNo(), 2);
       EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("W_Per_Nufus_Baba_Adi")).text(), QString());
       EXPECT_FALSE(form->DegisimVar());

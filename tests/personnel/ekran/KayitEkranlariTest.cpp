@@ -138,6 +138,9 @@ TEST_F(KayitEkranlariTest, ANewPersonNeedsNamesAndSexAndIsSavedWithAllItWasGiven
   EXPECT_TRUE(not_.isVisible());
   EXPECT_EQ(not_.text(), QStringLiteral("ALİ VELİ, 3 numaralı personel olarak %1 ayına kaydedildi.")
                              .arg(Module_Ortak::AyAdiGetir(durum().AktifAy)));
+  // Once the next person is typed, the note of the last one goes: it never stands beside another.
+  f.typeInto(QStringLiteral("txtPersonelAdi"), QStringLiteral("HASAN"));
+  EXPECT_TRUE(not_.text().isEmpty());
 }
 
 // What every box of the person's data holds, by the box's name: the text, the list entry, the tick.

@@ -461,7 +461,7 @@ TEST_F(FrmTerfiTest, DeletingAResultRowAsksAndKeepsEightRows) {
   EXPECT_EQ(g->sheet().maxRows(), 8);
   EXPECT_EQ(g->sheet().text(1, TerfiSonucIzgaralari::gTarih), QStringLiteral("15.02.2024"));
   EXPECT_EQ(answers().messages().at(0).request.text,
-            QStringLiteral("3.satırdaki bilgileri silmek istediğizden emin misiniz ? "));
+            QStringLiteral("3.satırdaki bilgileri silmek istediğinizden emin misiniz?"));
   // The screen is left with the deletion unsaved: it asks, No drops it.
   answers().answer(Answer::No);
   f->close();

@@ -175,7 +175,7 @@ TEST_F(EkranTesti, TheNormalRunsCancellationAsksWithTheCountAndTellsWhatWent) {
   answers().answer(Answer::No);
   f.key(Qt::Key_F3);
   // The question names the ticked persons as listed.
-  EXPECT_EQ(sonMesaj(), "İşaretli Personellerin MART ayı hesaplarını silmek istediğinizden emin misiniz ? \n"
+  EXPECT_EQ(sonMesaj(), "İşaretli Personellerin MART ayı hesaplarını silmek istediğinizden emin misiniz?\n"
                         "Silinecek hesap sayısı: 1\n\nİşaretli personeller:\n1 - AD1 SOYAD1\n2 - AD2 SOYAD2");
   EXPECT_EQ(answers().messages().back().request.title, "Dikkat");
   EXPECT_TRUE(net(1, kAy));
@@ -252,7 +252,7 @@ TEST_F(EkranTesti, ThePartialRunChecksItsDaysAndWritesThePartialMonth) {
   form.cmdHesapSil_Click();
   form.bekle();
   EXPECT_EQ(answers().messages()[2].request.text,
-            "İşaretli Personellerin MART hesaplarını silmek istediğinizden emin misiniz ? \nSilinecek hesap sayısı: 1"
+            "İşaretli Personellerin MART hesaplarını silmek istediğinizden emin misiniz?\nSilinecek hesap sayısı: 1"
             "\n\nİşaretli personeller:\n1 - AD1 SOYAD1");
   EXPECT_FALSE(net(1, kAy, QStringLiteral("Personel_Kistel")));
 }
@@ -355,7 +355,7 @@ TEST_F(EkranTesti, TheCancellationScreenDeletesTheKindsChosenAfterCounting) {
   f.click(QStringLiteral("cmdIptal"));
   form.bekle();
   EXPECT_EQ(answers().messages()[1].request.text,
-            "İşaretli Personellerin MART ayı hesaplarını iptal etmek istediğinizden emin misiniz ? \n"
+            "İşaretli Personellerin MART ayı hesaplarını iptal etmek istediğinizden emin misiniz?\n"
             "Silinecek hesap sayısı: 2\n\nİşaretli personeller:\n1 - AD1 SOYAD1\n2 - AD2 SOYAD2");
   EXPECT_EQ(sonMesaj(), "Hesap İptal İşlemi Tamamlandı !\nSilinen Hesap Sayısı: 2");
   EXPECT_FALSE(net(1, kAy));
@@ -541,7 +541,7 @@ TEST_F(KurumEkranTesti, TheDeletionOverInstitutionsAsksWithTheCountAndDeletesThe
   form.bekle();  // the count
   form.bekle();  // the deletion
   EXPECT_EQ(answers().messages()[0].request.text,
-            "İşaretli Kurumların MART ayı hesaplarını silmek istediğinizden emin misiniz ? \nSilinecek hesap sayısı: 3");
+            "İşaretli Kurumların MART ayı hesaplarını silmek istediğinizden emin misiniz?\nSilinecek hesap sayısı: 3");
   EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("Silme İşlemi Tamamlandı !\nSilinen Hesap Sayısı: 3\n"))) << sonMesaj().toStdString();
   EXPECT_FALSE(net(1, kAy));
   EXPECT_FALSE(net(a_, 2, kAy));

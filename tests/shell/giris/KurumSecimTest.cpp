@@ -418,8 +418,8 @@ TEST_P(KurumSecimIptalTest, TheQuestionAndItsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, KurumSecimIptalTest,
-    ::testing::Values(SecimIptali{"ILK GIRIS", Answer::Yes, "Programdan çıkmak istiyor musunuz ?", true, true},
-                      SecimIptali{"ILK GIRIS", Answer::No, "Programdan çıkmak istiyor musunuz ?", false, false},
+    ::testing::Values(SecimIptali{"ILK GIRIS", Answer::Yes, "Programdan çıkmak istiyor musunuz?", true, true},
+                      SecimIptali{"ILK GIRIS", Answer::No, "Programdan çıkmak istiyor musunuz?", false, false},
                       SecimIptali{"OKUL DEGISTIR KOMUTU", Answer::Yes,
                                   "Kurum değiştirmekten vazgeçmek istiyor musunuz?", false, true},
                       SecimIptali{"OKUL DEGISTIR KOMUTU", Answer::No,

@@ -22,12 +22,25 @@ namespace {
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
 
+// The window in use stays until the next start: the question says so and asks for no restart.
 const QString kUyari = QStringLiteral(
-    "MENÜ SEÇİMİNDE DEĞİŞİKLİK YAPILMIŞ.\nYENİ SEÇİLEN MENÜNÜN DEVREYE GİRMESİ İÇİN,\n"
-    "PROGRAMIN TEKRAR ÇALIŞTIRILMASI GEREKMEKTEDİR.\n\nDEVAM ETMEK İSTİYOR MUSUNUZ?");
+    "MENÜ SEÇİMİNDE DEĞİŞİKLİK YAPILMIŞ.\nYENİ SEÇİLEN MENÜ, PROGRAMI BİR SONRAKİ AÇIŞINIZDA DEVREYE "
+    "GİRECEKTİR;\nŞU ANKİ ÇALIŞMANIZ BU MENÜDE SÜRER.\n\nSEÇİMİNİZ KAYDEDİLSİN Mİ?");
 
 class MenuSecimiTest : public mvx::test::GirisFixture {
  protected:
+  // The user's settings folder is the test's own.
+  void SetUp() override {
+    GirisFixture::SetUp();
+    eskiAyarlar_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", ayarlar_.path().toUtf8());
+  }
+  void TearDown() override {
+    qputenv("XDG_CONFIG_HOME", eskiAyarlar_);
+    GirisFixture::TearDown();
+  }
+  QTemporaryDir ayarlar_;
+  QByteArray eskiAyarlar_;
   QByteArray dosya() const { return mvx::test::readBytes(durum().MenuSecimDosyasi); }
   void dosyaYaz(const QByteArray& icerik) { mvx::test::writeBytes(durum().MenuSecimDosyasi, icerik); }
 };
@@ -48,7 +61,9 @@ TEST_P(MenuDosyasiTest, TheFileDecidesTheBoxAndTheMainWindow) {
 
   std::vector<bool> acilan;
   frmSplash giris([&](bool sade) { acilan.push_back(sade); });
-  EXPECT_EQ(durum().MenuSecimDosyasi, yol("SGK_MENU_SECIMI.INI"));
+  // The user's own file, in his settings folder; the program folder's older one only read.
+  EXPECT_TRUE(durum().MenuSecimDosyasi.startsWith(ayarlar_.path() + u'/')) << durum().MenuSecimDosyasi.toStdString();
+  EXPECT_TRUE(durum().MenuSecimDosyasi.endsWith(QStringLiteral("/SGK_MENU_SECIMI.INI")));
   mvx::ui::test::showActive(&giris);
   mvx::ui::test::mouseClick(giris.findChild<QLabel*>("imgLogo"));
   giris.Timer1_Timer();  // the timer after the click does nothing more
@@ -58,9 +73,40 @@ TEST_P(MenuDosyasiTest, TheFileDecidesTheBoxAndTheMainWindow) {
   Frm_MenuSecimi secim;
   FormDriver f(&secim);
   EXPECT_EQ(f.get<QCheckBox>("CHK_SGK_MENU").isChecked(), p.isaretli);
-  if (!p.icerik) {
-    EXPECT_EQ(dosya(), " 0 \r\n");  // the form made it
+  // The form made the user's own file from the folder's choice; the folder's file is left alone.
+  EXPECT_EQ(dosya(), p.isaretli ? " 1 \r\n" : " 0 \r\n");
+  EXPECT_EQ(mvx::test::readBytes(yol("SGK_MENU_SECIMI.INI")), p.icerik ? QByteArray(p.icerik) : QByteArray("<missing>"));
+}
+
+// Each user keeps his own choice: another user's choice of the simplified menu, in his own
+// settings, leaves this user's window and box as they were.
+TEST_F(MenuSecimiTest, EachUserKeepsHisOwnChoice) {
+  durum().MenuSecimDosyasi.clear();
+  {
+    frmSplash giris([](bool) {});
+    Frm_MenuSecimi secim;
+    FormDriver f(&secim);
+    f.get<QCheckBox>("CHK_SGK_MENU").setChecked(true);
+    answers().answer(Answer::Yes);
+    f.click("CMD_CIKIS");
   }
+  const QString birinci = durum().MenuSecimDosyasi;
+  EXPECT_EQ(mvx::test::readBytes(birinci), " 1 \r\n");
+  // Another user of the same program folder: a settings folder of his own.
+  QTemporaryDir baskasi;
+  qputenv("XDG_CONFIG_HOME", baskasi.path().toUtf8());
+  durum().MenuSecimDosyasi.clear();
+  std::vector<bool> acilan;
+  frmSplash giris([&](bool sade) { acilan.push_back(sade); });
+  giris.Timer1_Timer();
+  EXPECT_EQ(acilan, std::vector<bool>{false}) << "his window is the big menu";
+  EXPECT_FALSE(durum().SadeMenuKullan);
+  EXPECT_NE(durum().MenuSecimDosyasi, birinci);
+  Frm_MenuSecimi secim;
+  FormDriver f(&secim);
+  EXPECT_FALSE(f.get<QCheckBox>("CHK_SGK_MENU").isChecked());
+  f.click("CMD_CIKIS");
+  EXPECT_EQ(mvx::test::readBytes(birinci), " 1 \r\n") << "the first user's choice stands";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dosyalar, MenuDosyasiTest,

@@ -283,7 +283,7 @@ TEST_F(FormKullaniciTest, TickAllGivesAndTakesAColumnButOnlyForOneselfOrByTheAdm
   answers().answer(Answer::Cancel);
   f().key(Qt::Key_Escape);
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi ?"));
+  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?"));
   answers().answer(Answer::Yes);
   f().key(Qt::Key_Escape);
   EXPECT_FALSE(form_->isVisible());

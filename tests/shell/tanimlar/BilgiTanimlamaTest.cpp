@@ -183,7 +183,7 @@ TEST_F(BilgiTanimlamaTest, LeavingWithChangesAsksTheSaveQuestion) {
     answers().answer(d.cevap);
     surucu_->click(QStringLiteral("cmdCikis"));
     ASSERT_EQ(answers().messages().size(), 1u);
-    EXPECT_EQ(answers().messages().front().request.text, QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ ?"));
+    EXPECT_EQ(answers().messages().front().request.text, QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ?"));
     EXPECT_EQ(answers().messages().front().request.buttons, mvx::ui::Buttons::YesNoCancel);
     EXPECT_EQ(form->isVisible(), d.acik);
     EXPECT_EQ(grupSatirlari(QStringLiteral("Branş")).size(), d.satirSayisi);
