@@ -115,7 +115,8 @@ SaatYargisi OdenecekSaatleriYargila(const EkDersDonemBilgisi& k, const KayitliSa
         if (int(i) != haric) gunler[d] += std::max<qint64>(v[d], 0);
       }
     }
-    if (gunToplami != t.SaatToplami)
+    // Days that could not be taken (named above) leave no sum to compare the total with.
+    if (gunToplami != t.SaatToplami && s.okunamayanlar.isEmpty() && s.donemDisiGunler.isEmpty())
       y.tutmayanlar << QStringLiteral("%1: günler %2 saat, toplam %3 saat").arg(ad).arg(gunToplami).arg(t.SaatToplami);
   }
   y.ihlaller = SaatKuraliIhlalleri(k, gunler, toplam);
