@@ -69,7 +69,8 @@ bool FormulDerleyici::derle(qint32 no, bool detay, QSet<qint32>& yol, QString& i
       case KapaParantez: ifade += u')'; break;
       case SabitOgesi: deger(o.dblSahaNo); break;
       case EkranGirisiOgesi: {
-        const std::optional<QString> g = girisDegeri_ && o.no() ? girisDegeri_(*o.no()) : std::nullopt;
+        if (!o.no()) return false;
+        const std::optional<QString> g = girisDegeri_ ? girisDegeri_(*o.no()) : std::nullopt;
         const std::optional<double> v = Sayi(g.value_or(QString()));
         if (!v && !detay) return false;
         deger(v.value_or(0));
