@@ -223,7 +223,10 @@ bool HarfMi(QChar c) {
   return turkce.contains(c);
 }
 
-std::pair<QString, QString> AdSoyadAyir(const QString& metin, QChar ayirici, bool son) {
+std::pair<QString, QString> AdSoyadAyir(const QString& girilen, QChar ayirici, bool son) {
+  // A blank separates whatever blank it is (a no-break space copied from a web page too).
+  const QString metin = ayirici.isSpace() ? Cakisma::AdBicimi(girilen) : girilen;
+  ayirici = ayirici.isSpace() ? QChar(u' ') : ayirici;
   int sonHarf = -1;
   for (int i = int(metin.size()) - 1; i >= 0 && sonHarf < 0; --i)
     if (HarfMi(metin[i])) sonHarf = i;

@@ -32,6 +32,8 @@ TEST(EkDersExcelAdlari, TheNameSplitsAtTheLastOrTheSecondLastBlankAfterTheLastLe
       {"AYŞE DOĞ", true, "AYŞE", "DOĞ"},  // Ğ is a letter: the surname keeps it
       {"ŞÜKRÜ GÜNEŞ 12", true, "ŞÜKRÜ", "GÜNEŞ"},
       {"ALİ  VELİ ", true, "ALİ", "VELİ"},
+      {"AHMET\u00A0YILMAZ", true, "AHMET", "YILMAZ"},  // a no-break space is a blank
+      {"AHMET\u2007CAN\u00A0YILMAZ", false, "AHMET", "CAN YILMAZ"},
       {"YILMAZ", true, "", ""},
       {"YILMAZ", false, "", ""},
       {"AHMET YILMAZ", false, "", ""},
@@ -860,7 +862,12 @@ TEST_F(EkDersExcelTest, AStoredNameIsMatchedAsTheListsShowIt) {
   EXPECT_EQ(r.satirlar[2].No, 6);
   EXPECT_TRUE(Cakisma::AyniAd(s(" Ali  Rıza "), s("ALİ RIZA")));
   EXPECT_FALSE(Cakisma::AyniAd(s("ALİ"), s("ALI"))) << "dotted and dotless I are two letters";
-  EXPECT_TRUE(Cakisma::AyniAd(s("ALI"), s("ali"))) << "a name typed without the Turkish letters";
+  // One rule whatever the letter case: "ali" is "ALİ", so it is not "ALI" (else "ilgaz" would be
+  // "ılgaz" while "İLGAZ" is not "ILGAZ").
+  EXPECT_FALSE(Cakisma::AyniAd(s("ALI"), s("ali"))) << "a name typed without the Turkish letters";
+  EXPECT_TRUE(Cakisma::AyniAd(s("ALI"), s("alı")));
+  EXPECT_FALSE(Cakisma::AyniAd(s("ilgaz"), s("ılgaz")));
+  EXPECT_FALSE(Cakisma::AyniAd(s("IŞIK"), s("İŞİK")));
 }
 
 }  // namespace
