@@ -292,8 +292,13 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       const QXmlStreamAttributes attributes = x.attributes();
       int cellRow = row, col = nextCol;
       if (attributes.hasAttribute(QLatin1StringView("r"))) {
-        const auto adres = cellOf(attributes.value(QLatin1StringView("r")));
-        if (!adres) return fail(PartStatus::Damaged);
+        // An address as a workbook writes it ("D4": capital letters, ASCII digits without a leading
+        // zero, no blanks) within the row it stands in; a lax one ("d4", "A\u0661", "D04", "D5"
+        // inside row 4) is damage, never read as some other cell.
+        const QStringView yazilan = attributes.value(QLatin1StringView("r"));
+        const auto adres = cellOf(yazilan);
+        if (!adres || adres->first != row || yazilan != columnName(adres->second) + QString::number(adres->first))
+          return fail(PartStatus::Damaged);
         std::tie(cellRow, col) = *adres;
       }
       if (col > kXlsxColumns) return fail(PartStatus::Damaged);
@@ -301,11 +306,15 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       const QStringView type = attributes.value(QLatin1StringView("t"));
       const int style = attributes.value(QLatin1StringView("s")).toInt();
       QString v;
+      bool vVar = false;  // a stored value was given, even an empty one
       std::optional<QString> inlineText, formula;
       while (x.readNext() != QXmlStreamReader::Invalid) {
         if (x.isEndElement() && x.name() == u"c") break;
         if (!x.isStartElement()) continue;
-        if (x.name() == u"v") v = x.readElementText();
+        if (x.name() == u"v") {
+          v = x.readElementText();
+          vVar = true;
+        }
         else if (x.name() == u"is") inlineText = itemText(x);
         else if (x.name() == u"f") formula = x.readElementText();
         else x.skipCurrentElement();
@@ -329,7 +338,11 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
         if (type == u"b") kind = CellKind::Boolean;
         else if (type == u"d" || (style >= 0 && style < dates.size() && dates[style])) kind = CellKind::Date;
       }
-      if (formula && v.isEmpty() && type != u"s" && type != u"inlineStr") {  // a formula the workbook keeps no value of
+      // A text formula whose stored value is the empty text (<v></v>) shows as an empty cell, as
+      // Excel shows it: no value, not a formula without one.
+      const bool bosMetin = type == u"str" && vVar && v.isEmpty();
+      if (bosMetin) value = QVariant();
+      if (formula && v.isEmpty() && !bosMetin && type != u"s" && type != u"inlineStr") {  // a formula the workbook keeps no value of
         value = QStringLiteral("=") + *formula;
         kind = CellKind::Formula;
       }

@@ -163,6 +163,17 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
   ASSERT_EQ(t.status, SheetReadStatus::Ok);
   EXPECT_EQ(t.cells.value(5, 4).toDouble(), 7);
   EXPECT_EQ(t.cells.value(4, 4).toDouble(), 6);
+  // A text formula whose stored value is the empty text shows empty, as in Excel: the list ends
+  // there. Without a stored value it is a formula without one.
+  yaz(QStringLiteral("bosformul.xlsx"),
+      kucukXlsx(saglam + "<row r=\"5\"><c r=\"A5\" t=\"str\"><f>IF(B5=\"\",\"\",B5)</f><v></v></c>"
+                         "<c r=\"B5\" t=\"str\"><f>C5</f></c></row>"));
+  const SheetReadResult f = readSheet(yol(QStringLiteral("bosformul.xlsx")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(f.status, SheetReadStatus::Ok);
+  EXPECT_FALSE(f.cells.value(5, 1).isValid());
+  EXPECT_EQ(f.cells.kind(5, 1), CellKind::Plain);
+  EXPECT_EQ(f.cells.value(5, 2).toString(), QStringLiteral("=C5"));
+  EXPECT_EQ(f.cells.kind(5, 2), CellKind::Formula);
 
   const struct {
     const char* ad;
@@ -194,6 +205,12 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
       {"row -3 given", "<row r=\"4\"><c r=\"A4\"><v>1</v></c></row><row r=\"-3\"><c><v>2</v></c></row>"},
       {"a column counted on past XFD", "<row r=\"4\"><c r=\"XFD4\"><v>1</v></c><c><v>2</v></c></row>"},
       {"a cell address beyond XFD", "<row r=\"4\"><c r=\"XFE4\"><v>1</v></c></row>"},
+      // Addresses only as a workbook writes them, in the row they stand in.
+      {"a cell outside its row", "<row r=\"4\"><c r=\"A4\" t=\"s\"><v>0</v></c><c r=\"D5\"><v>6</v></c></row>"},
+      {"an Arabic-Indic digit", "<row r=\"1\"><c r=\"A\xd9\xa1\"><v>6</v></c></row>"},
+      {"small letters", "<row r=\"4\"><c r=\"d4\"><v>6</v></c></row>"},
+      {"a leading zero", "<row r=\"4\"><c r=\"D04\"><v>6</v></c></row>"},
+      {"a blank in the address", "<row r=\"4\"><c r=\" D4\"><v>6</v></c></row>"},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
