@@ -309,7 +309,8 @@ TEST_F(XlsxOkuyucuTest, AnXlsCellKeepsItsKindAndAFormulaItsStoredValue) {
       {"= #VALUE!", formul(3, 3, ozelDeger(2, 0x0F)), CellKind::Error, QStringLiteral("#VALUE!")},
       {"= #REF!", formul(3, 3, ozelDeger(2, 0x17)), CellKind::Error, QStringLiteral("#REF!")},
       {"= TRUE", formul(3, 3, ozelDeger(1, 1)), CellKind::Boolean, 1.0},
-      {"= \"\"", formul(3, 3, ozelDeger(3, 0)), CellKind::Formula, QStringLiteral("formül")},
+      // The empty text shows as an empty cell, as an .xlsx's <v></v> reads.
+      {"= \"\"", formul(3, 3, ozelDeger(3, 0)), CellKind::Plain, QVariant()},
       {"= \"12\"", formul(3, 3, ozelDeger(0, 0)) + metin12, CellKind::Plain, QStringLiteral("12")},
       {"= text not stored", formul(3, 3, ozelDeger(0, 0)), CellKind::Formula, QStringLiteral("formül")},
   };
@@ -515,6 +516,39 @@ TEST_F(XlsxOkuyucuTest, AnOlderWorkbookIsNamedByWhatItIs) {
 
 // A compound file or workbook stream that does not hold together is a damaged file: found by the
 // reader's own pass before libfreexl sees it, never a crash or a hang.
+// An .xls giving one cell twice says two things of it (5 hours, then 40): damaged, as an .xlsx
+// giving a cell twice is, never read as its last value.
+TEST_F(XlsxOkuyucuTest, AnXlsGivingACellTwiceIsDamaged) {
+  const QByteArray asil = ekdersXls();
+  ASSERT_EQ(asil.mid(kD4, 4), QByteArray::fromHex("03020e00")) << "D4 is a NUMBER record";
+  const auto sayi = [](int satir, int kolon, double d) { return kayit(0x0203, hucreBasi(satir, kolon) + sayiDegeri(d)); };
+  // MULBLANK of row 4 (0-based 3), columns C and D.
+  const QByteArray bosluklar = kayit(0x00BE, QByteArray::fromHex("0300" "0200" "0f00" "0f00" "0300"));
+  const struct {
+    const char* ad;
+    QByteArray kayitlar;  // in place of D4
+    bool bozuk;
+  } durumlar[] = {
+      {"D4 once", sayi(3, 3, 40), false},
+      {"D4 as 5, then as 40", sayi(3, 3, 5) + sayi(3, 3, 40), true},
+      {"D4 as a number, then as TRUE", sayi(3, 3, 5) + boolErr(3, 3, 1, false), true},
+      {"D4 as a number, then as a formula", sayi(3, 3, 5) + formul(3, 3, sayiDegeri(40)), true},
+      {"C4 and D4 blank, then D4 as a number", bosluklar + sayi(3, 3, 40), true},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    yaz(QStringLiteral("iki.xls"), kayitDegistir(asil, kD4, kD4Boyu, d.kayitlar));
+    const SheetReadResult r = readSheet(yol(QStringLiteral("iki.xls")), QStringLiteral("Worksheet1"));
+    if (d.bozuk) {
+      EXPECT_EQ(r.status, SheetReadStatus::Damaged);
+      EXPECT_TRUE(r.cells.isEmpty());
+    } else {
+      ASSERT_EQ(r.status, SheetReadStatus::Ok);
+      EXPECT_EQ(r.cells.value(4, 4).toDouble(), 40);
+    }
+  }
+}
+
 TEST_F(XlsxOkuyucuTest, AnXlsWhoseChainsOrOffsetsDoNotHoldIsDamaged) {
   const QByteArray asil = ekdersXls();
   ASSERT_TRUE(xlsreader::readXlsLayout(asil));
