@@ -9,6 +9,7 @@
 #include <bit>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <zip.h>
@@ -871,6 +872,19 @@ TEST_F(XlsxOkuyucuTest, ForeignDamagedAndOverLargeFilesAreRefused) {
   EXPECT_EQ(readSheet(yol("kesik.xls"), QStringLiteral("1")).status, SheetReadStatus::Damaged);
   // Beyond the limit: refused before reading.
   EXPECT_EQ(readSheet(yol("tam.xlsx"), QStringLiteral("1"), 100).status, SheetReadStatus::TooLarge);
+  // The limit is over the workbook's parts together, inflated: a small file whose sheet alone keeps
+  // within it but whose parts together do not is refused.
+  const QByteArray hucreler = "<row r=\"4\"><c r=\"A4\" t=\"s\"><v>0</v></c><c r=\"D4\"><v>6</v></c></row>"
+                              "<row r=\"5\"><c r=\"B5\" t=\"inlineStr\"><is><t>" + QByteArray(100000, 'x') +
+                              "</t></is></c></row>";
+  yaz("parcali.xlsx", kucukXlsx(hucreler));
+  const qint64 sayfa = QByteArray("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                  "<sheetData></sheetData></worksheet>").size() + hucreler.size();
+  ASSERT_LT(QFileInfo(yol("parcali.xlsx")).size(), sayfa) << "the file itself is small";
+  EXPECT_EQ(readSheet(yol("parcali.xlsx"), QStringLiteral("1"), sayfa + 100).status, SheetReadStatus::TooLarge);
+  const SheetReadResult parcali = readSheet(yol("parcali.xlsx"), QStringLiteral("1"), sayfa + 2000);
+  ASSERT_EQ(parcali.status, SheetReadStatus::Ok);
+  EXPECT_EQ(parcali.cells.value(4, 4).toDouble(), 6);
 }
 
 }  // namespace
