@@ -14,13 +14,16 @@ QList<QVariantList> Satirlar(const mvx::db::Database& db, const QString& sql, co
   return satirlar;
 }
 
-bool AyniAd(const QString& a, const QString& b) {
-  const QString x = a.simplified(), y = b.simplified();
-  return mvx::text::equalsTr(x, y) || x.toUpper() == y.toUpper();
+QString AdBicimi(const QString& ad) {
+  // simplified() takes every blank Unicode knows (the no-break space, the thin and the ideographic
+  // space, tabs, line breaks) as a blank.
+  return ad.simplified();
 }
 
+bool AyniAd(const QString& a, const QString& b) { return mvx::text::equalsTr(AdBicimi(a), AdBicimi(b)); }
+
 QString AdAnahtari(const QString& ad) {
-  QString k = mvx::text::upperTr(ad.simplified());
+  QString k = mvx::text::upperTr(AdBicimi(ad));
   k.replace(QChar(0x130), u'I');
   return k;
 }

@@ -79,9 +79,13 @@ struct Kisi {
 std::optional<Kisi> KisiOku(const mvx::db::Database& bordroDb, qint32 siraNo, int ay);
 // The person described by the stored values of the row.
 Kisi KisiYap(qint32 siraNo, int ay, const QString& tcKimlikNo, const QString& ad, const QString& soyad);
-// Whether two person names are one, compared as the lists show them: blanks around and within
-// them as single blanks, letter case the Turkish way ("ali" is "ALİ"), or plainly, for a name typed
-// without the Turkish letters ("ALI" is "ali"). Every match of a person by his name goes through it.
+// A name as the lists show it: blanks of every kind (the no-break space too) around and within it
+// as single blanks.
+QString AdBicimi(const QString& ad);
+// Whether two person names are one, compared as the lists show them (AdBicimi), letter case the
+// Turkish way in every case: "ali" is "ALİ", "IŞIK" is "ışık"; dotted and dotless i are two
+// letters whatever their case ("IŞIK" is not "İŞİK", "ilgaz" is not "ılgaz"). Every match of a
+// person by his name goes through it.
 bool AyniAd(const QString& a, const QString& b);
 // A key equal for every two names AyniAd holds one (and for a few more: dotted and dotless i are
 // one letter in it), to count or group namesakes; never to tell that two names are one.

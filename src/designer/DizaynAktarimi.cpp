@@ -60,12 +60,15 @@ void kullanilanlar(const mvx::db::Database& db, const QString& sema, const QList
                                  .arg(nitelikli(sema, "TBLFORMULDETAY")),
                              {no});
          c.next();) {
-      const qint32 n = qint32(c.value(1).toDouble());
+      // A number that names nothing (1e300, NaN in a foreign file) is passed over: it brings no
+      // formula or entry along.
+      const std::optional<qint32> n = clsFormulDetay{0, 0, c.value(0).toInt(), c.value(1).toDouble()}.no();
+      if (!n) continue;
       if (c.value(0).toInt() == FormulOgesiTipi) {
-        if (!f.contains(n)) bekleyen << n;
-        f.insert(n);
+        if (!f.contains(*n)) bekleyen << *n;
+        f.insert(*n);
       } else {
-        g.insert(n);
+        g.insert(*n);
       }
     }
   }
@@ -289,8 +292,11 @@ QList<AktarilanDizayn> yukle(const mvx::db::Database& rapor, const QList<Secilen
          c.next();) {
       const int tip = c.value(1).toInt();
       double deger = c.value(2).toDouble();
-      if (tip == FormulOgesiTipi) deger = formulMap.value(qint32(deger), qint32(deger));
-      if (tip == EkranGirisiOgesi) deger = girisMap.value(qint32(deger), qint32(deger));
+      // A number of another formula or entry is mapped to its new number; one that names nothing
+      // is kept as it stands (the formula holding it stays invalid, never cast into a number).
+      const std::optional<qint32> no = clsFormulDetay{0, 0, tip, deger}.no();
+      if (no && tip == FormulOgesiTipi) deger = formulMap.value(*no, *no);
+      if (no && tip == EkranGirisiOgesi) deger = girisMap.value(*no, *no);
       rapor.execute(QStringLiteral("INSERT INTO TBLFORMULDETAY (lngFormulNo, lngSiraNo, bytTip, dblSahaNo) VALUES (?, ?, ?, ?)"),
                     {p.hedef, c.value(0).toInt(), tip, deger});
     }

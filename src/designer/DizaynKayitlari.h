@@ -3,6 +3,7 @@
 // fields keep the columns' names; `bytSilindi` marks a record deleted on the canvas since the
 // design was loaded: it stays in its list until the next save drops it.
 
+#include <optional>
 #include <QString>
 #include <QtGlobal>
 
@@ -109,6 +110,10 @@ struct clsFormulDetay {
   int bytTip = 0;
   double dblSahaNo = -1;
   friend bool operator==(const clsFormulDetay&, const clsFormulDetay&) = default;
+  // The field, formula or screen entry the item names: its number, or nothing when the stored
+  // number is no whole number within int (1e300, NaN, 2,5: a damaged or foreign database). Such
+  // an item names nothing, and a formula holding it is not valid; never cast as it stands.
+  std::optional<qint32> no() const;
 };
 
 struct clsEkranGirisi {

@@ -1,8 +1,16 @@
 #include "designer/FormulDerleyici.h"
 
+#include <limits>
+
+#include "platform/text/CheckedNumber.h"
+
 #include "platform/text/Regional.h"
 
 namespace Dizayn {
+
+std::optional<qint32> clsFormulDetay::no() const {
+  return mvx::text::checkedInt(dblSahaNo, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
 
 FormulDerleyici::FormulDerleyici(OgeOkuyucu ogeler, SahaDegeri sahaDegeri, GirisDegeri girisDegeri,
                                  SutunTablosu sutunTablosu)
@@ -61,14 +69,16 @@ bool FormulDerleyici::derle(qint32 no, bool detay, QSet<qint32>& yol, QString& i
       case KapaParantez: ifade += u')'; break;
       case SabitOgesi: deger(o.dblSahaNo); break;
       case EkranGirisiOgesi: {
-        const std::optional<QString> g = girisDegeri_ ? girisDegeri_(qint32(o.dblSahaNo)) : std::nullopt;
+        if (!o.no()) return false;
+        const std::optional<QString> g = girisDegeri_ ? girisDegeri_(*o.no()) : std::nullopt;
         const std::optional<double> v = Sayi(g.value_or(QString()));
         if (!v && !detay) return false;
         deger(v.value_or(0));
         break;
       }
       case SahaOgesi: {
-        const qint32 c = qint32(o.dblSahaNo);
+        if (!o.no()) return false;
+        const qint32 c = *o.no();
         if (!detay || c < 1000 || (c >= 3001 && c <= 5000)) {
           // One value for the whole run (in the sections every field: per-person and amount
           // fields resolve to 0 or an empty text there).
@@ -86,11 +96,12 @@ bool FormulDerleyici::derle(qint32 no, bool detay, QSet<qint32>& yol, QString& i
       case FormulOgesiTipi: {
         if (detay) {
           ifade += u'(';
-          if (!derle(qint32(o.dblSahaNo), true, yol, ifade, degerler)) return false;
+          if (!o.no() || !derle(*o.no(), true, yol, ifade, degerler)) return false;
           ifade += u')';
         } else {
           // A section's nested formula: its own value, worked out alone.
-          deger(icFormul && *icFormul ? (*icFormul)(qint32(o.dblSahaNo)) : 0.0);
+          if (!o.no()) return false;
+          deger(icFormul && *icFormul ? (*icFormul)(*o.no()) : 0.0);
         }
         break;
       }
@@ -125,7 +136,8 @@ bool FormulDerleyici::tekrarli(qint32 no, const QList<clsFormulDetay>& ogeler, Q
   yol.insert(no);
   for (const clsFormulDetay& o : ogeler) {
     if (o.bytTip != FormulOgesiTipi) continue;
-    const qint32 m = qint32(o.dblSahaNo);
+    if (!o.no()) continue;  // names nothing: no loop through it
+    const qint32 m = *o.no();
     if (yol.contains(m)) return true;
     const auto alt = ogeler_(m);
     if (alt && tekrarli(m, *alt, yol)) return true;

@@ -14,6 +14,7 @@
 #include "extralessons/EkDersSaatKurali.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "extralessons/KurumVeritabani.h"
+#include "platform/text/CheckedNumber.h"
 #include "platform/db/TextPool.h"
 #include "platform/db/UnitOfWork.h"
 #include "runs/FarkDonemleri.h"
@@ -108,15 +109,18 @@ bool gunSaatiGecerli(double d) {
   return std::isfinite(d) && d >= 0 && d <= Module_EkDers::kBirGununSaati && d == std::floor(d);
 }
 
-// A column read as QVariant::toInt reads it, without a QVariant for a whole number (also one kept
-// as a floating number).
+// A column as a whole number, without a QVariant for a whole number (also one kept as a floating
+// number).
 int tamSayi(const mvx::db::Cursor& c, int i) {
   using K = mvx::db::Cursor::Number::Kind;
   const mvx::db::Cursor::Number n = c.number(i);
   constexpr int enAz = std::numeric_limits<int>::min(), enFazla = std::numeric_limits<int>::max();
   if (n.kind == K::Integer && n.integer >= enAz && n.integer <= enFazla) return int(n.integer);
   if (n.kind == K::Real && n.real >= enAz && n.real <= enFazla && n.real == std::floor(n.real)) return int(n.real);
-  return c.value(i).toInt();
+  // A text holding a whole number reads as it; anything else (a fraction, a number beyond int) is 0,
+  // never rounded or narrowed into another day, month or code.
+  const mvx::text::WholeNumber w = mvx::text::wholeNumber(c.value(i), enAz, enFazla);
+  return w.ok() ? w.toInt() : 0;
 }
 
 // A staged hours value: the number, or why it is none (a Null, a text, a blob), named as stored.
@@ -230,20 +234,20 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
         continue;
       }
       const int webKodu = tamSayi(c, 5);
-      // The transfer's rows of the person: those whose number is a whole number.
-      const mvx::db::Cursor::Number no = c.number(0);
-      const bool tam = no.kind == mvx::db::Cursor::Number::Kind::Integer ||
-                       (no.kind == mvx::db::Cursor::Number::Kind::Real && no.real == std::floor(no.real));
-      if (tam) {
-        const qint64 kisiNo = no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real);
-        if (kisiNo >= std::numeric_limits<int>::min() && kisiNo <= std::numeric_limits<int>::max()) {
-          if (!sonGunler || kisiNo != sonGunlerNo) {
-            sonGunler = &gunleri[int(kisiNo)];
-            sonGunlerNo = kisiNo;
-          }
-          sonGunler->push_back(Gun{gun, ay, yil, webKodu, qint64(saat), tc});
-        }
+      // The staged person number: a whole number within what a person number is (the export
+      // writes ours); another (2,5, 1e300, 4294967301, a text) is no person, and his row is named
+      // rather than dropped or narrowed into someone else's number.
+      const mvx::text::WholeNumber no = mvx::text::wholeNumber(c.value(0), 1, std::numeric_limits<int>::max());
+      if (!no.ok()) {
+        denetim.gecersiz << QStringLiteral("%1: personel numarası %2").arg(kim(tc, gun, ay, yil), no.reason);
+        continue;
       }
+      const qint64 kisiNo = *no.value;
+      if (!sonGunler || kisiNo != sonGunlerNo) {
+        sonGunler = &gunleri[int(kisiNo)];
+        sonGunlerNo = kisiNo;
+      }
+      sonGunler->push_back(Gun{gun, ay, yil, webKodu, qint64(saat), tc});
       const int kod = yerelKod.value(webKodu, 0);
       const QDate tarih(yil, ay, gun);
       if (kod <= 0 || saat <= 0 || !tarih.isValid()) continue;
@@ -253,8 +257,6 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
                                       tarihYazisi(donem->DonemBitisTarihi), saatYazisi(saat));
         continue;
       }
-      const qint64 kisiNo = tam ? (no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real))
-                                : qint64(c.value(0).toInt());
       // The rows come by staged number: the person is looked up only when the number changes.
       if (sonKisi < 0 || kisiNo != sonKisiNo) {
         const auto kimlik = kisiKimlikleri.constFind(kisiNo);

@@ -1261,7 +1261,7 @@ std::vector<BordroKisisi> BordroKisileri(const mvx::db::Database& db, int aktifA
     const int tur = TamSayi(c.value(7));
     k.PersonelTuruAdi = Module_Ortak::PersonelTuruAdi(tur);
     k.GorevYeri = MGenel::NullToTrimmedString(c.value(8));
-    k.SaatToplami = TamSayi(c.value(9));
+    k.SaatToplami = KayitliSaat(c.value(9));
     l.push_back(std::move(k));
   }
   return l;

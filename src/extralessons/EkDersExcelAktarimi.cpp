@@ -10,6 +10,7 @@
 #include "common/Metinler.h"
 #include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
+#include "platform/text/CheckedNumber.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersOrtak.h"
 #include "extralessons/EkDersSaatKurali.h"
@@ -28,14 +29,12 @@ namespace {
 
 constexpr int kEnFazlaSaat = 32767;  // what an hours column holds
 
-// A settings box: empty reads 0, digits their number, anything else nothing.
-std::optional<int> kolonSayisi(const QString& metin) {
-  const QString t = metin.trimmed();
-  if (t.isEmpty()) return 0;
-  bool ok = false;
-  const int n = t.toInt(&ok);
-  if (!ok || n < 0) return std::nullopt;
-  return n;
+// A settings box: empty reads 0, a whole number from 0 to `enCok` its number, anything else
+// nothing with the reason (a row or column beyond what a workbook has would only count on past
+// its end).
+mvx::text::WholeNumber kolonSayisi(const QString& metin, int enCok) {
+  if (metin.trimmed().isEmpty()) return {0, {}};
+  return mvx::text::wholeNumber(QStringView(metin), 0, enCok);
 }
 
 QString saatYazisi(double d) { return QString::number(d, 'g', 15).replace(u'.', u','); }
@@ -156,9 +155,14 @@ std::optional<QString> KolonAyarlariniOku(const QStringList& degerler, ExcelKolo
   y.Sayfa = sayfa.isEmpty() ? QStringLiteral("1") : sayfa;
   int* const hedef[] = {&y.BaslangicSatiri, &y.AdKolonu, &y.SoyadKolonu, &y.PuantajBaslangic, &y.TcKolonu};
   for (int i = 1; i <= 5; ++i) {
-    const std::optional<int> n = kolonSayisi(degerler.value(i));
-    if (!n) return QStringLiteral("\"%1\" için bir sayı giriniz.").arg(QString::fromUtf8(adlar[i]));
-    *hedef[i - 1] = *n;
+    const int enCok = i == 1 ? kExcelEnCokSatir : kExcelEnCokSutun;
+    const mvx::text::WholeNumber n = kolonSayisi(degerler.value(i), enCok);
+    if (!n.ok())
+      return QStringLiteral("\"%1\" için 0 ile %2 arasında bir sayı giriniz (%3).")
+          .arg(QString::fromUtf8(adlar[i]))
+          .arg(enCok)
+          .arg(n.reason);
+    *hedef[i - 1] = n.toInt();
   }
   if (y.BaslangicSatiri == 0) y.BaslangicSatiri = 1;
   a = y;
@@ -173,6 +177,20 @@ std::vector<ExcelGrubu> VarsayilanGruplar() {
 
 QString TurSecenegi(const EkDersTuru& t) {
   return QStringLiteral("%1-%2").arg(int(t.Kodu), 2, 10, QLatin1Char('0')).arg(t.Tanimi);
+}
+
+std::optional<QString> TopKolonuHatasi(const QString& grup, const QString& metin) {
+  const mvx::text::WholeNumber n = kolonSayisi(metin, kExcelEnCokSutun);
+  if (n.ok()) return std::nullopt;
+  return QStringLiteral("%1 satırının \"Top Kol\" değeri 0 ile %2 arasında bir sayı olmalıdır (%3).")
+      .arg(grup.trimmed())
+      .arg(kExcelEnCokSutun)
+      .arg(n.reason);
+}
+
+int TopKolonu(const QString& metin) {
+  const mvx::text::WholeNumber n = kolonSayisi(metin, kExcelEnCokSutun);
+  return n.ok() ? n.toInt() : 0;
 }
 
 int TurSecenegiKodu(const QString& hucre) {
@@ -205,7 +223,10 @@ bool HarfMi(QChar c) {
   return turkce.contains(c);
 }
 
-std::pair<QString, QString> AdSoyadAyir(const QString& metin, QChar ayirici, bool son) {
+std::pair<QString, QString> AdSoyadAyir(const QString& girilen, QChar ayirici, bool son) {
+  // A blank separates whatever blank it is (a no-break space copied from a web page too).
+  const QString metin = ayirici.isSpace() ? Cakisma::AdBicimi(girilen) : girilen;
+  ayirici = ayirici.isSpace() ? QChar(u' ') : ayirici;
   int sonHarf = -1;
   for (int i = int(metin.size()) - 1; i >= 0 && sonHarf < 0; --i)
     if (HarfMi(metin[i])) sonHarf = i;

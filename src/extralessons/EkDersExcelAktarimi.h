@@ -50,6 +50,11 @@ QStringList VarsayilanKolonDegerleri();
 // it (and `a` is left as it was).
 std::optional<QString> KolonAyarlariniOku(const QStringList& degerler, ExcelKolonAyarlari& a);
 
+// The last row and column a workbook has (an .xlsx; an .xls has fewer): a settings box beyond
+// them is refused.
+inline constexpr int kExcelEnCokSatir = 1048576;
+inline constexpr int kExcelEnCokSutun = 16384;
+
 // A mapping row: the group's code in the day captions, present in the workbook, the workbook
 // column of its total hours (0 none), the kind it feeds (0 none).
 struct ExcelGrubu {
@@ -63,6 +68,11 @@ struct ExcelGrubu {
 std::vector<ExcelGrubu> VarsayilanGruplar();
 // The kind cell of a mapping row: the kind's code as two digits, "-" and its name.
 QString TurSecenegi(const EkDersTuru& t);
+// The "Top Kol" cell of a mapping row: empty 0, a column number 0 .. kExcelEnCokSutun; otherwise
+// the refusal naming the group ("Gündüz satırının \"Top Kol\" değeri ... olmalıdır (...)."), and
+// TopKolonu gives 0 for it.
+std::optional<QString> TopKolonuHatasi(const QString& grup, const QString& metin);
+int TopKolonu(const QString& metin);
 // The kind code at the head of a kind cell ("02-Gece" -> 2); 0 when there is none.
 int TurSecenegiKodu(const QString& hucre);
 

@@ -123,19 +123,19 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
       if (i < 0) continue;
       auto& v = saatler[qint32(TamSayi(c.value(0)))];
       v.resize(turSayisi, 0);
-      v[std::size_t(i)] = TamSayi(c.value(2));
+      v[std::size_t(i)] = KayitliSaat(c.value(2));
     }
     for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = ?"),
                              {k.Ay});
          c.next();)
-      hesaplanan.insert(qint32(TamSayi(c.value(0))), TamSayi(c.value(1)));
+      hesaplanan.insert(qint32(TamSayi(c.value(0))), KayitliSaat(c.value(1)));
   } else if (saatlerle) {
     QSet<int> kodlar;
     for (const EkDersTuru& t : k.Turler) kodlar.insert(t.Kodu);
     for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Kodu, SaatToplami FROM Ekders_Haftalik WHERE Per_Ay = ?"),
                              {aktifAy});
          c.next();)
-      if (kodlar.contains(TamSayi(c.value(1)))) haftalik[qint32(TamSayi(c.value(0)))] += TamSayi(c.value(2));
+      if (kodlar.contains(TamSayi(c.value(1)))) haftalik[qint32(TamSayi(c.value(0)))] += KayitliSaat(c.value(2));
   }
   const QString memurSiniri = MemurAyrilisSiniri(donem.yil(), std::clamp(aktifAy, 1, 12));
 
@@ -609,7 +609,7 @@ IptalSonucu GunlukSaatleriTopluIptal(const Database& db, const Numaralama::Yukle
                                            "AND Kodu = ? AND Tarih = ?"),
                             {k.Ay, no, kodu, k.Gunler[g]});
         if (!c.next()) continue;
-        toplam += TamSayi(c.value(0));
+        toplam += KayitliSaat(c.value(0));
         db.execute(QStringLiteral("DELETE FROM Ekders_Saatleri WHERE Per_Ay = ? AND Per_Sira_No = ? AND Kodu = ? AND "
                                   "Tarih = ?"),
                    {k.Ay, no, kodu, k.Gunler[g]});
@@ -663,7 +663,7 @@ int HaftalikSatirKaydet(const Database& db, const Numaralama::Yukleme& yukleme, 
                            {aktifAy, no, kodu});
        c.next();) {
     const int gun = TamSayi(c.value(0));
-    if (gun >= 1 && gun <= 7) gunler[std::size_t(gun - 1)] += std::max(TamSayi(c.value(1)), 0);
+    if (gun >= 1 && gun <= 7) gunler[std::size_t(gun - 1)] += std::max(KayitliSaat(c.value(1)), 0);
   }
   if (const QStringList asan = HaftaGunuIhlalleri(gunler); !asan.isEmpty())
     throw IsHatasi(HaftaGunuMesaji(kim, asan), rutin);
@@ -676,7 +676,7 @@ int HaftalikSatirKaydet(const Database& db, const Numaralama::Yukleme& yukleme, 
                  {aktifAy, no, kodu, gun, saat});
   }
   is.commit();
-  return TamSayi(db.lookup(QStringLiteral("SELECT SUM(SaatToplami) FROM Ekders_Haftalik WHERE Per_Ay = ? AND "
+  return KayitliSaat(db.lookup(QStringLiteral("SELECT SUM(SaatToplami) FROM Ekders_Haftalik WHERE Per_Ay = ? AND "
                                           "Per_Sira_No = ?"),
                            {aktifAy, no}));
 }

@@ -16,6 +16,8 @@
 #include "engine/KumulatifMatrah.h"
 #include "engine/SendikaBes.h"
 #include "extralessons/EkDersKisi.h"
+#include "extralessons/EkDersGirisi.h"
+#include "extralessons/EkDersSaatKurali.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "extralessons/EkDersVergisi.h"
@@ -129,11 +131,13 @@ struct Calistirma {
       matrahlar = Hesaplama::KisilerinKumulatifMatrahlari(db, h.AktifAy, true, matrahSecenekleri(h, k));
     diger = Hesaplama::KisilerinDigerKesintileri(db, h.AktifAy, h.AktifAy, h.Yil, k.SSK15_14Aktif, kendiSonucu(k),
                                                  h.FazlaMesaiIstisnalariVar);
+    saatler = KayitliSaatleriOku(db, k);
   }
   const Numaralama::AyDenetimi ay;
   QHash<qint32, KisiSatiri> kisiler;
   std::optional<QHash<qint32, Hesaplama::KumulatifMatrah>> matrahlar;
   QHash<qint32, Hesaplama::DigerKesintiler> diger;
+  QHash<qint32, KayitliSaatler> saatler;  // the month's stored rows, judged against what is paid
   EkDersYazici yazici;
 };
 
@@ -302,6 +306,21 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
                          .arg(kisi.PersonelNo)
                          .arg(Module_Ortak::AyAdiGetir(h.AktifAy)),
                      kRutin);
+    // What is paid is judged by the one rule of a person's hours against his stored rows, however
+    // they came (typed, imported, restored, converted): a refusal names him and writes nothing.
+    {
+      const KayitliSaatler* kayitli = nullptr;
+      QHash<qint32, KayitliSaatler> kendi;
+      if (calistirma) {
+        if (const auto it = calistirma->saatler.constFind(kisi.PersonelNo); it != calistirma->saatler.cend()) kayitli = &*it;
+      } else {
+        kendi = KayitliSaatleriOku(db, k, kisi.PersonelNo);
+        if (const auto it = kendi.constFind(kisi.PersonelNo); it != kendi.cend()) kayitli = &*it;
+      }
+      const int haric = EgitimeDestegiUygulanir(k, tur, kisi.ResmiGoreviVar) ? int(k.EgitimeDestekTuru) - 1 : -1;
+      const SaatYargisi y = OdenecekSaatleriYargila(k, kayitli ? *kayitli : KayitliSaatler{}, haric);
+      if (!y.kuralTutuyor()) throw IsHatasi(SaatRetMetni(KisiAdi(kisi), k, y, y.toplam), kRutin);
+    }
     // The person's old result of the month is not one of his other results.
     std::optional<EkDersYazici> kendiYazici;
     EkDersYazici& yazici = calistirma ? calistirma->yazici : kendiYazici.emplace(db);
@@ -481,7 +500,13 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
       hesapla(donem, h, kisi.Kisi, k, nullptr, &calistirma);
       ++s.Hesaplanan;
     } catch (const std::exception& e) {
-      s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, HataMetni(e));
+      // A refusal that names the person already is not named twice.
+      const QString metin = HataMetni(e);
+      const QString ad = kisi.AdSoyad.simplified();
+      if (!ad.isEmpty() && metin.startsWith(ad + QStringLiteral(": ")))
+        s.Hatalar << QStringLiteral("%1 - %2").arg(kisi.Kisi.PersonelNo).arg(metin);
+      else
+        s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, metin);
     }
   }
   if (is) is->commit();

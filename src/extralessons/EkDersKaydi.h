@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/OdenenOranlar.h"
+#include "common/EkDersSaatSiniri.h"
 #include "extralessons/EkDersUcreti.h"
 #include "platform/money/Para.h"
 
@@ -25,8 +26,6 @@ namespace Module_EkDers {
 inline constexpr int kEnFazlaTurSayisi = 30;  // kinds used in a month
 inline constexpr int kEnFazlaGunSayisi = 42;  // days of a period
 inline constexpr int kEnFazlaGunSaati = 99;   // hours of one kind on one day (the day grid's cells)
-// The hours a day holds: a person's hours of one day over all kinds, as the web export hands them.
-inline constexpr int kBirGununSaati = 24;
 // Result months of the parts of a split period: the December part of January and the June part
 // of July.
 inline constexpr int kAralikKismi = 99;
@@ -55,6 +54,9 @@ struct EkDersTuru {
   // Rows of the weekly programme as read whose weekday is none of 1 .. 7 (a restored or older
   // database may hold them): {weekday, hours} each, for the rule to name.
   std::vector<std::array<int, 2>> HaftalikBilinmeyenGunler;
+  // Values of the weekly programme as read that are no number of hours (3e9, "5x", 2,5), each named
+  // with its weekday and the reason ("Salı: \"5x\" sayı değil"), for the rule to name.
+  QStringList HaftalikOkunamayanlar;
   Para UcretToplami;               // the kind's pay when kinds are rounded separately
 
   // The matching kind of the web payroll service (EkDersTurleri.INI), empty when none.

@@ -5,6 +5,9 @@
 #include "extralessons/EkDersOrtak.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "platform/db/UnitOfWork.h"
+
+#include <algorithm>
+#include <limits>
 #include "common/NumaraKusagi.h"
 
 namespace Module_EkDers {
@@ -43,11 +46,13 @@ void SaatUcretleriniHesapla(EkDersDonemBilgisi& k, const QString& ogrenim) {
 }
 
 int HaftalikProgramiOku(const Database& db, int aktifAy, qint32 no, EkDersDonemBilgisi& k, int tur) {
-  int toplam = 0;
+  static const char* const adlar[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
+  qint64 toplam = 0;
   for (std::size_t i = 0; i < k.Turler.size(); ++i) {
     if (tur >= 0 && int(i) != tur) continue;
     k.Turler[i].HaftalikSaatler.fill(0);
     k.Turler[i].HaftalikBilinmeyenGunler.clear();
+    k.Turler[i].HaftalikOkunamayanlar.clear();
   }
   for (Cursor c = db.query(QStringLiteral("SELECT Kodu, Gun_Sira, SaatToplami FROM Ekders_Haftalik "
                                           "WHERE Per_Sira_No = ? AND Per_Ay = ? ORDER BY Kodu, Gun_Sira"),
@@ -55,15 +60,30 @@ int HaftalikProgramiOku(const Database& db, int aktifAy, qint32 no, EkDersDonemB
        c.next();) {
     const int i = k.turSirasi(TamSayi(c.value(0)));
     if (i < 0 || (tur >= 0 && i != tur)) continue;
-    const int gun = TamSayi(c.value(1));
-    const int saat = TamSayi(c.value(2));
-    if (gun >= 1 && gun <= 7)
-      k.Turler[std::size_t(i)].HaftalikSaatler[std::size_t(gun - 1)] = saat;
+    EkDersTuru& t = k.Turler[std::size_t(i)];
+    // Both numbers are bounded before anything is built from them: a weekday or hours beyond what
+    // the grid writes are named, never narrowed or rounded into another value.
+    const mvx::text::WholeNumber gun = SaatDegeri(c.value(1));
+    const mvx::text::WholeNumber saat = SaatDegeri(c.value(2));
+    const QString gunAdi = gun.ok() && *gun.value >= 1 && *gun.value <= 7
+                               ? QString::fromUtf8(adlar[*gun.value - 1])
+                               : QStringLiteral("haftanın %1. günü").arg(gun.ok() ? QString::number(*gun.value)
+                                                                                  : c.value(1).toString());
+    if (!gun.ok()) {
+      t.HaftalikOkunamayanlar << QStringLiteral("%1 gün numarası: %2").arg(t.Tanimi.trimmed(), gun.reason);
+      continue;
+    }
+    if (!saat.ok()) {
+      t.HaftalikOkunamayanlar << QStringLiteral("%1 %2: %3").arg(gunAdi, t.Tanimi.trimmed(), saat.reason);
+      continue;
+    }
+    if (*gun.value >= 1 && *gun.value <= 7)
+      t.HaftalikSaatler[std::size_t(*gun.value - 1)] = int(*saat.value);
     else
-      k.Turler[std::size_t(i)].HaftalikBilinmeyenGunler.push_back({gun, saat});
-    toplam += saat;
+      t.HaftalikBilinmeyenGunler.push_back({int(*gun.value), int(*saat.value)});
+    toplam += *saat.value;
   }
-  return toplam;
+  return int(std::clamp<qint64>(toplam, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QDate GunMetniTarih(const QString& m) {
@@ -119,6 +139,7 @@ SaatYargisi HaftalikProgramiYargila(EkDersDonemBilgisi& k, const EkDersKisisi& k
                        .arg(t.HaftalikSaatler[g]);
     for (const auto& [gun, saat] : t.HaftalikBilinmeyenGunler)
       y.bilinmeyenGunler << QStringLiteral("%1 haftanın %2. günü %3 saat").arg(t.Tanimi.trimmed()).arg(gun).arg(saat);
+    for (const QString& o : t.HaftalikOkunamayanlar) y.okunamayanlar << QStringLiteral("haftalık programda ") + o;
   }
   if (!eksiler.isEmpty()) y.eksiler = eksiler;
   return y;
@@ -142,7 +163,7 @@ bool GunlukSaatVarMi(const Database& db, int sonucAyi, qint32 no) {
 }
 
 int HesaplananSaatToplami(const Database& db, int sonucAyi, qint32 no) {
-  return TamSayi(db.lookup(QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?"),
+  return KayitliSaat(db.lookup(QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?"),
                         {sonucAyi, no}));
 }
 

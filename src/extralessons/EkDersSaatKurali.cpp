@@ -4,18 +4,8 @@
 
 namespace Module_EkDers {
 
-qint64 GunlerinSaati(int gunSayisi) { return qint64(std::max(gunSayisi, 0)) * kBirGununSaati; }
-
 QStringList SaatKuraliIhlalleri(const EkDersDonemBilgisi& k, const std::vector<qint64>& gunler, qint64 toplam) {
-  QStringList l;
-  for (std::size_t d = 0; d < gunler.size(); ++d) {
-    if (!GunSaatiAsiyor(gunler[d])) continue;
-    const QString gun = d < k.Gunler.size() && k.Gunler[d].isValid() ? k.Gunler[d].toString(QStringLiteral("dd.MM"))
-                                                                      : QStringLiteral("%1. gün").arg(d + 1);
-    l << QStringLiteral("%1 günü %2 saat").arg(gun).arg(gunler[d]);
-  }
-  if (toplam > GunlerinSaati(k.GunSayisi)) l << QStringLiteral("ay toplamı %1 saat").arg(toplam);
-  return l;
+  return SaatKuraliIhlalleri(k.Gunler, k.GunSayisi, gunler, toplam);
 }
 
 qint64 HaftalikSinirSaati(int gunSayisi) { return qint64(std::max(gunSayisi, 0)) * kHaftalikSaatSiniri / 7; }
@@ -103,6 +93,38 @@ SaatYargisi GunSaatleriniYargila(const EkDersDonemBilgisi& k, int haric) {
   return y;
 }
 
+SaatYargisi OdenecekSaatleriYargila(const EkDersDonemBilgisi& k, const KayitliSaatler& s, int haric) {
+  SaatYargisi y;
+  y.okunamayanlar = s.okunamayanlar;
+  y.donemDisiGunler = s.donemDisiGunler;
+  std::vector<qint64> gunler;
+  if (s.gunlukVar) gunler.assign(k.Gunler.size(), 0);
+  qint64 toplam = 0;
+  for (std::size_t i = 0; i < k.Turler.size(); ++i) {
+    const EkDersTuru& t = k.Turler[i];
+    const QString ad = t.Tanimi.trimmed();
+    if (t.SaatToplami < 0) y.eksiler << QStringLiteral("%1 toplamı %2 saat").arg(ad).arg(t.SaatToplami);
+    if (int(i) != haric) toplam += t.SaatToplami;
+    if (!s.gunlukVar) continue;
+    qint64 gunToplami = 0;
+    if (i < s.gunler.size()) {
+      const std::vector<qint64>& v = s.gunler[i];
+      for (std::size_t d = 0; d < v.size() && d < gunler.size(); ++d) {
+        if (v[d] < 0) y.eksiler << QStringLiteral("%1 günü %2 %3 saat").arg(gunAdi(k, d), ad).arg(v[d]);
+        gunToplami += v[d];
+        if (int(i) != haric) gunler[d] += std::max<qint64>(v[d], 0);
+      }
+    }
+    // Days that could not be taken (named above) leave no sum to compare the total with.
+    if (gunToplami != t.SaatToplami && s.okunamayanlar.isEmpty() && s.donemDisiGunler.isEmpty())
+      y.tutmayanlar << QStringLiteral("%1: günler %2 saat, toplam %3 saat").arg(ad).arg(gunToplami).arg(t.SaatToplami);
+  }
+  y.ihlaller = SaatKuraliIhlalleri(k, gunler, toplam);
+  y.toplam = toplam;
+  y.haftalikAsiyor = HaftalikSiniriAsiyor(k, toplam);
+  return y;
+}
+
 QString HaftalikSinirRetMetni(const QString& kim) {
   return QStringLiteral("%1: haftada %2 saati aşan saatler onaylanmadı, kaydedilmedi.")
       .arg(kim.trimmed())
@@ -111,6 +133,14 @@ QString HaftalikSinirRetMetni(const QString& kim) {
 
 QString SaatRetMetni(const QString& kim, const EkDersDonemBilgisi& k, const SaatYargisi& y, qint64 onaylanan) {
   QStringList l;
+  if (!y.okunamayanlar.isEmpty())
+    l << QStringLiteral("%1: kayıtlı ek ders saati okunamadı (%2).").arg(kim.trimmed(), y.okunamayanlar.join(QStringLiteral(", ")));
+  if (!y.donemDisiGunler.isEmpty())
+    l << QStringLiteral("%1: ek ders döneminde olmayan günün saati var (%2).")
+             .arg(kim.trimmed(), y.donemDisiGunler.join(QStringLiteral(", ")));
+  if (!y.tutmayanlar.isEmpty())
+    l << QStringLiteral("%1: gün saatlerinin toplamı toplam saatlerle tutmuyor (%2).")
+             .arg(kim.trimmed(), y.tutmayanlar.join(QStringLiteral(", ")));
   if (!y.eksiler.isEmpty())
     l << QStringLiteral("%1: saat eksi olamaz (%2).").arg(kim.trimmed(), y.eksiler.join(QStringLiteral(", ")));
   if (!y.bilinmeyenGunler.isEmpty())

@@ -15,12 +15,6 @@
 
 namespace Module_EkDers {
 
-// The hours `gunSayisi` days hold.
-qint64 GunlerinSaati(int gunSayisi);
-
-// Whether a day's hours over all kinds break the rule.
-inline bool GunSaatiAsiyor(qint64 saat) { return saat > kBirGununSaati; }
-
 // The breaches of the rule by one person's hours of period `k`: `gunler[d]` the hours of day d
 // over all kinds (empty when the hours come as totals only), `toplam` the hours of the month over
 // all kinds. One line each ("05.01 günü 30 saat", "ay toplamı 800 saat"), empty when they hold.
@@ -63,11 +57,18 @@ QStringList GunSaatleriIhlalleri(const EkDersDonemBilgisi& k, int haric = -1);
 struct SaatYargisi {
   QStringList eksiler;           // "03.02 günü -5 saat", "Salı -5 saat"
   QStringList bilinmeyenGunler;  // "haftanın 9. günü 5 saat"
+  // Stored values that are no number of hours, or that the payer cannot take as they stand:
+  QStringList okunamayanlar;     // "03.03 GÜNDÜZ: 3000000000 en çok 9999 olabilir"
+  QStringList donemDisiGunler;   // "31.02.2026 GÜNDÜZ 5 saat" (a day the period does not have)
+  QStringList tutmayanlar;       // "GÜNDÜZ: günler 15 saat, toplam 10 saat"
   QStringList ihlaller;
   std::vector<std::size_t> asanGunler;  // (SaatleriYargila) the days above a day's hours, by index
   qint64 toplam = 0;
   bool haftalikAsiyor = false;
-  bool kuralTutuyor() const { return eksiler.isEmpty() && bilinmeyenGunler.isEmpty() && ihlaller.isEmpty(); }
+  bool kuralTutuyor() const {
+    return eksiler.isEmpty() && bilinmeyenGunler.isEmpty() && okunamayanlar.isEmpty() && donemDisiGunler.isEmpty() &&
+           tutmayanlar.isEmpty() && ihlaller.isEmpty();
+  }
   bool saklanabilir(qint64 onaylanan) const { return kuralTutuyor() && (!haftalikAsiyor || onaylanan == toplam); }
 };
 // `gunler[d]` the hours of day d of k.Gunler over all kinds (empty when the hours come as totals
@@ -79,6 +80,23 @@ SaatYargisi GunSaatleriniYargila(const EkDersDonemBilgisi& k, int haric = -1);
 // bilinmeyen gün var (...).", SaatKuraliMesaji, or the weekly bound's refusal when the officer did
 // not say yes to them); empty when they may be.
 QString SaatRetMetni(const QString& kim, const EkDersDonemBilgisi& k, const SaatYargisi& y, qint64 onaylanan);
+// A person's stored rows of a result month as whatever pays reads them (KayitliSaatleriOku): his
+// day rows by kind (the set-up's order) and day (k.Gunler's order), and what of them could not be
+// taken as they stand: a value that is no number of hours, a day the period does not have.
+struct KayitliSaatler {
+  std::vector<std::vector<qint64>> gunler;  // empty: no day row of a kind of the month
+  bool gunlukVar = false;                   // he has day rows of a kind of the month
+  QStringList okunamayanlar;                // "03.03 GÜNDÜZ: 3000000000 en çok 9999 olabilir"
+  QStringList donemDisiGunler;              // "31.03.2026 GÜNDÜZ 5 saat"
+};
+// The one judgement of hours about to be paid: the kinds' totals `k` holds (SaatToplami) against
+// the person's stored rows `s`, `haric` the kind whose hours the program works out (-1 none). None
+// may be negative, a stored value must be one, every day row must be a day of the period, a kind
+// with day rows is paid the sum of its days (a person with day rows has each kind's total from
+// them), and the days and the month hold what the rule allows. The weekly bound is not judged
+// here: it was asked about when the hours were stored, and nobody is there to ask at a payment.
+SaatYargisi OdenecekSaatleriYargila(const EkDersDonemBilgisi& k, const KayitliSaatler& s, int haric = -1);
+
 // "<kim>: haftada 40 saati aşan saatler onaylanmadı, kaydedilmedi."
 QString HaftalikSinirRetMetni(const QString& kim);
 

@@ -270,7 +270,7 @@ std::optional<EkDersSonucu> EkdersHesabiOku(const Database& db, int sonucAyi, qi
   int i = 2;
   s.PersonelTuru = TamSayi(c.value(i++));
   for (const ParaSutunu& p : paraSutunlari()) p.deger(s) = MGenel::NullToCurrency(c.value(i++));
-  s.SaatToplami = TamSayi(c.value(i++));
+  s.SaatToplami = KayitliSaat(c.value(i++));
   s.SGK_Gunu = TamSayi(c.value(i++));
   s.SGK_EksikGun = TamSayi(c.value(i++));
   s.SGK_EksikGunNedeni = MGenel::NullToTrimmedString(c.value(i++));
@@ -282,6 +282,53 @@ std::optional<EkDersSonucu> EkdersHesabiOku(const Database& db, int sonucAyi, qi
   i += int(Odenen::PrimOraniSutunlari().size());
   if (const QVariant k = c.value(i++); !k.isNull()) s.MaasKatsayisi = k.toDouble();
   return s;
+}
+
+QHash<qint32, KayitliSaatler> KayitliSaatleriOku(const Database& db, const EkDersDonemBilgisi& k, qint32 no) {
+  QHash<qint32, KayitliSaatler> l;
+  const QString kisiKosulu = no != 0 ? QStringLiteral(" AND Per_Sira_No = ?") : QString();
+  mvx::db::Params p{k.Ay};
+  if (no != 0) p.add(no);
+  const auto tanim = [&](int i) { return k.Turler[std::size_t(i)].Tanimi.trimmed(); };
+  // The kinds' totals: only whether each is a number of hours (what is paid is the caller's).
+  for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Kodu, SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = ?") +
+                               kisiKosulu,
+                           p);
+       c.next();) {
+    const int i = k.turSirasi(TamSayi(c.value(1)));
+    if (i < 0) continue;
+    if (const mvx::text::WholeNumber h = SaatDegeri(c.value(2)); !h.ok())
+      l[qint32(TamSayi(c.value(0)))].okunamayanlar << QStringLiteral("%1 toplamı: %2").arg(tanim(i), h.reason);
+  }
+  QHash<QDate, std::size_t> gunler;
+  for (std::size_t g = 0; g < k.Gunler.size(); ++g) gunler.insert(k.Gunler[g], g);
+  for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Kodu, Tarih, SaatToplami FROM Ekders_Saatleri "
+                                          "WHERE Per_Ay = ?") +
+                               kisiKosulu,
+                           p);
+       c.next();) {
+    const int i = k.turSirasi(TamSayi(c.value(1)));
+    if (i < 0) continue;
+    KayitliSaatler& s = l[qint32(TamSayi(c.value(0)))];
+    if (!s.gunlukVar) {
+      s.gunlukVar = true;
+      s.gunler.assign(k.Turler.size(), std::vector<qint64>(k.Gunler.size(), 0));
+    }
+    const std::optional<QDate> tarih = mvx::common::degerTarih(c.value(2));
+    const auto g = tarih ? gunler.constFind(*tarih) : gunler.cend();
+    const QString gunYazisi = g != gunler.cend() ? tarih->toString(QStringLiteral("dd.MM"))
+                              : tarih && tarih->isValid() ? tarih->toString(QStringLiteral("dd.MM.yyyy"))
+                                                          : QStringLiteral("\"%1\"").arg(c.value(2).toString());
+    const mvx::text::WholeNumber h = SaatDegeri(c.value(3));
+    if (!h.ok()) {
+      s.okunamayanlar << QStringLiteral("%1 %2: %3").arg(gunYazisi, tanim(i), h.reason);
+    } else if (g == gunler.cend()) {
+      s.donemDisiGunler << QStringLiteral("%1 %2 %3 saat").arg(gunYazisi, tanim(i)).arg(*h.value);
+    } else {
+      s.gunler[std::size_t(i)][*g] += *h.value;
+    }
+  }
+  return l;
 }
 
 std::optional<EkDersSonucu> EKDERS_HESAPLARI_DOLDUR(const Database& db, EkDersDonemBilgisi& k, qint32 no, int tur) {
@@ -309,7 +356,7 @@ std::optional<EkDersSonucu> EKDERS_HESAPLARI_DOLDUR(const Database& db, EkDersDo
     const auto it = siralar.constFind(TamSayi(c.value(0)));
     if (it == siralar.cend()) continue;
     EkDersTuru& t = k.Turler[*it];
-    t.SaatToplami = TamSayi(c.value(1));
+    t.SaatToplami = KayitliSaat(c.value(1));
     t.SaatUcreti = TamTutar::tutarindan(MGenel::NullToCurrency(c.value(2)));
     t.UcretToplami = MGenel::NullToCurrency(c.value(3));
   }
@@ -326,7 +373,7 @@ std::optional<EkDersSonucu> EKDERS_HESAPLARI_DOLDUR(const Database& db, EkDersDo
     if (!tarih) continue;
     const auto g = gunler.constFind(*tarih);
     if (g == gunler.cend()) continue;
-    k.Turler[*it].GunSaatleri[*g] = TamSayi(c.value(2));
+    k.Turler[*it].GunSaatleri[*g] = KayitliSaat(c.value(2));
   }
   if (tek) return std::nullopt;
   return EkdersHesabiOku(db, k.Ay, no);

@@ -5,11 +5,13 @@
 // the caller's unit of work when there is one; database errors throw.
 
 #include <QList>
+#include <QHash>
 #include <QtGlobal>
 #include <memory>
 #include <optional>
 
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersSaatKurali.h"
 #include "platform/db/Database.h"
 
 namespace Module_EkDers {
@@ -59,6 +61,14 @@ std::optional<EkDersSonucu> EkdersHesabiOku(const mvx::db::Database& db, int son
 // different ones; `aciklama` (when given) then says why the rates are left out.
 std::optional<double> OdenenMaasKatsayisi(const mvx::db::Database& db, int sonucAyi, const QList<qint32>& kisiler,
                                           QString* aciklama = nullptr);
+
+// The stored hours whatever pays judges before paying (OdenecekSaatleriYargila): the day rows of
+// result month kayit.Ay by kind and day, every stored number of hours (the kinds' totals too) read
+// within its bound (SaatDegeri) and a row of a day the period does not have named, never passed
+// over. Of person `personelNo`, or with 0 of every person of the month (one query per table, for a
+// run); a person without rows has none in the answer.
+QHash<qint32, KayitliSaatler> KayitliSaatleriOku(const mvx::db::Database& db, const EkDersDonemBilgisi& kayit,
+                                                 qint32 personelNo = 0);
 
 // Loads the person's stored extra lessons of result month kayit.Ay into the record: for every
 // kind (or only the kind at 0-based position `tur`) its hours, hourly rate and pay (0 without a

@@ -10,6 +10,7 @@
 #include "schema/YillikSabitler.h"
 
 #include "common/Durum.h"
+#include "common/EkDersSaatSiniri.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -111,12 +112,34 @@ void SaatEkle(const Database& db, const QString& tablo, const QStringList& anaht
              mvx::db::Params::fromList(deger + QVariantList{saat}));
 }
 
-int Saat(const QVariant& v) { return int(roundToLongBankers(MGenel::NullToCurrency(v).toDouble())); }
+// A person's old hours judged by the rule of a person's hours before anything of his is written:
+// every number a whole number of hours within its bound (a fraction is never rounded), none
+// negative, every day one of the period, every weekday one of 1 .. 7, a day at most 24 hours over
+// his kinds and the month at most what its days hold. `red` names what breaks it.
+struct EskiSaatler {
+  QStringList red;
+  // Reads `v` as hours named `yer` ("Gündüz", "ayın 5. günü Gündüz"): its value, or nothing with
+  // the reason noted.
+  std::optional<int> oku(const QVariant& v, const QString& yer) {
+    const mvx::text::WholeNumber w = Module_EkDers::SaatDegeri(v);
+    if (!w.ok()) {
+      red << QStringLiteral("%1: %2").arg(yer, w.reason);
+      return std::nullopt;
+    }
+    if (*w.value < 0) {
+      red << QStringLiteral("%1: saat eksi olamaz (%2 saat)").arg(yer).arg(*w.value);
+      return std::nullopt;
+    }
+    return int(*w.value);
+  }
+};
 
 struct Donusturucu {
   const Database& db;
   const Database& sabitDb;
   int yil;
+  // "1. ay, 7 numaralı personel: ..." for each person whose old hours the rule refused.
+  QStringList reddedilenler;
 
   // Converts month `ay` (whose current tables hold no work). Writes shared definitions through
   // sabitDb, everything else through db.
@@ -190,12 +213,82 @@ struct Donusturucu {
         for (int n = 1; n <= 6; ++n) t = t + para(N(a, n));
         return t;
       };
-      const int saat = int(roundToLongBankers((para(QStringLiteral("Per_TopSaat_Normal")) +
-                                               para(QStringLiteral("Per_TopSaat_NSSK")) +
-                                               para(QStringLiteral("Per_TopSaat_ESSK")))
-                                                  .toDouble()));
-      if (saat <= 0) continue;
       const QVariant sira = kisiler.deger(r, QStringLiteral("Per_Sira_No"));
+      const qint64 siraNo = sira.toLongLong();
+      EskiSaatler eski;
+      // The total as the old result holds it: whole hours, never rounded (12,5 is refused).
+      const ::Para toplamSaat = para(QStringLiteral("Per_TopSaat_Normal")) + para(QStringLiteral("Per_TopSaat_NSSK")) +
+                                para(QStringLiteral("Per_TopSaat_ESSK"));
+      const std::optional<int> toplamOkunan = eski.oku(toplamSaat.toDouble(), QStringLiteral("toplam"));
+      if (toplamOkunan && *toplamOkunan == 0) continue;  // no hours: nothing to convert
+      const int saat = toplamOkunan.value_or(0);
+      std::vector<QDate> tarihler;
+      for (QDate t = bas; t <= bit; t = t.addDays(1)) tarihler.push_back(t);
+      std::vector<qint64> gunToplamlari(tarihler.size(), 0);
+      std::array<qint64, 7> haftaToplamlari{};
+      qint64 slotToplami = 0;
+      int slotSaati[7] = {};
+      // Day and weekly rows by slot, as they will be written: {date, hours}, {weekday, hours}.
+      QList<QPair<QDate, int>> gunSatirlari[7];
+      QList<QPair<int, int>> haftaSatirlari[7];
+      static const char* const haftaGunleri[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi",
+                                                 "Pazar"};
+      for (int n = 1; n <= 6; ++n) {
+        if (kod[n] == 0) continue;
+        const QString slotAdi = MGenel::NullToTrimmedString(sabit.deger(sb, N("Sb_EkDersAdi", n)));
+        slotSaati[n] = eski.oku(kisiler.deger(r, N("Per_EkdersSaati", n)), slotAdi).value_or(0);
+        slotToplami += slotSaati[n];
+        // Day programme: a day from the 15th on belongs to the previous month in the 15th-to-14th
+        // period; a day the month does not have is named, never moved to another day.
+        for (const QVariantList* g : gunlukSatirlar.value({siraNo, QString::number(n)})) {
+          const QVariant gunDegeri = gunluk.deger(*g, QStringLiteral("Per_AyinGunu"));
+          const QString gunAdi = QStringLiteral("ayın %1. günü %2").arg(gunDegeri.toString(), slotAdi);
+          const std::optional<int> saati = eski.oku(gunluk.deger(*g, QStringLiteral("Per_EkDers_Saati")), gunAdi);
+          if (!saati || *saati == 0) continue;
+          const mvx::text::WholeNumber gun = mvx::text::wholeNumber(gunDegeri, 1, 31);
+          QDate tarih;
+          if (gun.ok()) {
+            int y = yil, a = ay;
+            if (ssk15_14 && *gun.value >= 15) {
+              if (--a == 0) { a = 12; --y; }
+            }
+            tarih = QDate(y, a, gun.toInt());
+          }
+          if (!tarih.isValid() || tarih < bas || tarih > bit) {
+            eski.red << QStringLiteral("%1: dönemde böyle bir gün yok (%2 saat)").arg(gunAdi).arg(*saati);
+            continue;
+          }
+          gunToplamlari[std::size_t(bas.daysTo(tarih))] += *saati;
+          gunSatirlari[n] << qMakePair(tarih, *saati);
+        }
+        // Weekly programme: days 1 .. 7.
+        for (const QVariantList* h : haftalikSatirlar.value({siraNo, QString::number(n)})) {
+          const QVariant gunDegeri = haftalik.deger(*h, QStringLiteral("Per_HaftaninGunu"));
+          const QString gunAdi = QStringLiteral("haftanın %1. günü %2").arg(gunDegeri.toString(), slotAdi);
+          const std::optional<int> saati = eski.oku(haftalik.deger(*h, QStringLiteral("Per_EkDers_Saati")), gunAdi);
+          if (!saati || *saati == 0) continue;
+          const mvx::text::WholeNumber gun = mvx::text::wholeNumber(gunDegeri, 1, 7);
+          if (!gun.ok()) {
+            eski.red << QStringLiteral("%1: gün 1 (Pazartesi) ile 7 (Pazar) arasında olmalıdır (%2 saat)")
+                            .arg(gunAdi)
+                            .arg(*saati);
+            continue;
+          }
+          haftaToplamlari[std::size_t(gun.toInt() - 1)] += *saati;
+          haftaSatirlari[n] << qMakePair(gun.toInt(), *saati);
+        }
+      }
+      eski.red << Module_EkDers::SaatKuraliIhlalleri(tarihler, int(tarihler.size()), gunToplamlari,
+                                                     std::max<qint64>(saat, slotToplami));
+      for (std::size_t g = 0; g < haftaToplamlari.size(); ++g)
+        if (Module_EkDers::GunSaatiAsiyor(haftaToplamlari[g]))
+          eski.red << QStringLiteral("%1 %2 saat").arg(QString::fromUtf8(haftaGunleri[g])).arg(haftaToplamlari[g]);
+      if (!eski.red.isEmpty()) {
+        reddedilenler << QStringLiteral("%1. ay, %2 numaralı personel: %3")
+                             .arg(ay)
+                             .arg(sira.toString(), eski.red.join(QStringLiteral(", ")));
+        continue;
+      }
 
       // Brackets: the first two brackets that carry tax.
       QString dilimler;
@@ -269,55 +362,26 @@ struct Donusturucu {
                           QStringList(adlar.size(), QStringLiteral("?")).join(QLatin1Char(','))),
                  mvx::db::Params::fromList(degerler));
 
-      const qint64 siraNo = sira.toLongLong();
       for (int n = 1; n <= 6; ++n) {
         if (kod[n] == 0) continue;
         const QVariantList anahtar{ay, sira, kod[n]};
         SaatEkle(db, QStringLiteral("Ekders_Detaylari"), {QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No"),
                                                           QStringLiteral("Kodu")},
-                 anahtar, Saat(kisiler.deger(r, N("Per_EkdersSaati", n))));
+                 anahtar, slotSaati[n]);
         db.execute(QStringLiteral("UPDATE Ekders_Detaylari SET SaatUcreti = COALESCE(SaatUcreti, ?) "
                                   "WHERE Per_Ay = ? AND Per_Sira_No = ? AND Kodu = ?"),
                    {P(para(N("Per_EkdersUcreti", n))), ay, sira, kod[n]});
 
-        // Day programme: a day from the 15th on belongs to the previous month in the 15th-to-14th
-        // period; hours on a day the month does not have go to the period's first day.
-        int kenara = 0;
-        for (const QVariantList* g : gunlukSatirlar.value({siraNo, QString::number(n)})) {
-          const int s = Saat(gunluk.deger(*g, QStringLiteral("Per_EkDers_Saati")));
-          if (s <= 0) continue;
-          const int gun = MGenel::NullToCurrency(gunluk.deger(*g, QStringLiteral("Per_AyinGunu"))).toLongBankers();
-          int y = yil, a = ay;
-          if (ssk15_14 && gun >= 15) {
-            if (--a == 0) { a = 12; --y; }
-          }
-          const QDate tarih(y, a, gun);
-          if (!tarih.isValid()) {
-            kenara += s;
-            continue;
-          }
+        for (const auto& [tarih, saati] : gunSatirlari[n])
           SaatEkle(db, QStringLiteral("Ekders_Saatleri"),
                    {QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No"), QStringLiteral("Kodu"),
                     QStringLiteral("Tarih")},
-                   {ay, sira, kod[n], tarih}, s);
-        }
-        if (kenara > 0)
-          SaatEkle(db, QStringLiteral("Ekders_Saatleri"),
-                   {QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No"), QStringLiteral("Kodu"),
-                    QStringLiteral("Tarih")},
-                   {ay, sira, kod[n], bas}, kenara);
-
-        // Weekly programme: days 1..7 (a day of 8 or more is no day of the week).
-        for (const QVariantList* h : haftalikSatirlar.value({siraNo, QString::number(n)})) {
-          const int s = Saat(haftalik.deger(*h, QStringLiteral("Per_EkDers_Saati")));
-          const int gun =
-              MGenel::NullToCurrency(haftalik.deger(*h, QStringLiteral("Per_HaftaninGunu"))).toLongBankers();
-          if (s <= 0 || gun >= 8) continue;
+                   {ay, sira, kod[n], tarih}, saati);
+        for (const auto& [gun, saati] : haftaSatirlari[n])
           SaatEkle(db, QStringLiteral("Ekders_Haftalik"),
                    {QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No"), QStringLiteral("Kodu"),
                     QStringLiteral("Gun_Sira")},
-                   {ay, sira, kod[n], gun}, s);
-        }
+                   {ay, sira, kod[n], gun}, saati);
       }
     }
   }
@@ -347,7 +411,7 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k) {
   const auto sabit = Oku(db, QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_Ay BETWEEN 1 AND 12"), {},
                          QStringLiteral("Sb_Ay"));
   QList<int> donusen;
-  QStringList korunan;
+  QStringList korunan, reddedilenler;
   {
     // The shared definitions and this database change together: one transaction over both files.
     UnitOfWork is({db, k.sabitDb});
@@ -367,7 +431,13 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k) {
     }
     SemaDegeriYaz(db, QString::fromLatin1(ekders::kDonusumAnahtari), QString::fromLatin1(ekders::kYapildi));
     is.commit();
+    reddedilenler = d.reddedilenler;
   }
+  // Persons whose old hours the rule refused are named; their old rows stay where they are.
+  if (!reddedilenler.isEmpty())
+    k.notlar << QStringLiteral("Ek ders saatleri kurala uymayan personel aktarılmadı (eski kayıtları olduğu gibi "
+                               "duruyor): %1.")
+                    .arg(reddedilenler.join(QStringLiteral("; ")));
   if (!korunan.isEmpty())
     k.notlar << QStringLiteral("Ek ders bilgisi girilmiş aylar aktarılmadı, olduğu gibi bırakıldı: %1. ay.")
                    .arg(korunan.join(QStringLiteral(", ")));

@@ -336,6 +336,7 @@ TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
     const char* durum;
     std::vector<double> saatler;  // rows of 7 March
     const char* satirlar;         // the rows named; "" the run goes on
+    QVariant no = 5;              // the staged person number
   } durumlar[] = {
       {"negative", {-5}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: -5 saat"},
       {"not whole", {2.5}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 2,5 saat"},
@@ -345,6 +346,19 @@ TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
        "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 2147483647 saat"},
       {"above 24", {25}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 25 saat"},
       {"a day's rows together", {20, 10}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 30 saat"},
+      // A staged person number no person has is named with his row, never dropped or narrowed
+      // into another number.
+      {"person number 2,5", {5}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: personel numarası 2,5 tam sayı değil",
+       2.5},
+      {"person number 1e300", {5},
+       "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: personel numarası 1e+300 en çok 2147483647 olabilir", 1e300},
+      {"person number 4 294 967 301", {5},
+       "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: personel numarası 4294967301 en çok 2147483647 olabilir",
+       qint64(4294967301LL)},
+      {"person number 0", {5}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: personel numarası 0 en az 1 olabilir",
+       0},
+      {"person number as a text", {5},
+       "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: personel numarası \"5x\" sayı değil", QStringLiteral("5x")},
       {"a full day", {24}, ""},
   };
   for (const auto& d : durumlar) {
@@ -353,8 +367,8 @@ TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
       st.execute(QStringLiteral("DELETE FROM Puantaj WHERE Gun = 7"));
       for (double saat : d.saatler)
         st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
-                                  "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, 7, 99, ?, 1, 5)"),
-                   {saat});
+                                  "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, 7, 99, ?, 1, ?)"),
+                   {saat, d.no});
     }
     mvx::db::Database::close(QStringLiteral("test_st"));
     const EkDersAktarimRaporu r = aktar(eslestirme);

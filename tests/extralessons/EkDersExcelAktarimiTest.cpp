@@ -32,6 +32,8 @@ TEST(EkDersExcelAdlari, TheNameSplitsAtTheLastOrTheSecondLastBlankAfterTheLastLe
       {"AYŞE DOĞ", true, "AYŞE", "DOĞ"},  // Ğ is a letter: the surname keeps it
       {"ŞÜKRÜ GÜNEŞ 12", true, "ŞÜKRÜ", "GÜNEŞ"},
       {"ALİ  VELİ ", true, "ALİ", "VELİ"},
+      {"AHMET\u00A0YILMAZ", true, "AHMET", "YILMAZ"},  // a no-break space is a blank
+      {"AHMET\u2007CAN\u00A0YILMAZ", false, "AHMET", "CAN YILMAZ"},
       {"YILMAZ", true, "", ""},
       {"YILMAZ", false, "", ""},
       {"AHMET YILMAZ", false, "", ""},
@@ -57,8 +59,37 @@ TEST(EkDersExcelAyarlari, EmptyBoxesTakeTheirDefaultsAndTextIsRefused) {
   EXPECT_EQ(a.PuantajBaslangic, 9);
   const std::optional<QString> hata = KolonAyarlariniOku({"Worksheet1", "4", "x", "1", "7"}, a);
   ASSERT_TRUE(hata);
-  EXPECT_EQ(*hata, s("\"Adı\" için bir sayı giriniz."));
+  EXPECT_EQ(*hata, s("\"Adı\" için 0 ile 16384 arasında bir sayı giriniz (\"x\" sayı değil)."));
   EXPECT_EQ(a.AdKolonu, 2) << "nothing changes";
+  // A row or column beyond what a workbook has would only count on past its end (the day block
+  // of a "Puantaj Başlangıç" of 2 147 483 647 overflowed its column counter).
+  const struct {
+    QStringList degerler;
+    const char* hata;
+  } sinirlar[] = {
+      {{"1", "4", "1", "1", "2147483647"}, "\"Puantaj Başlangıç\" için 0 ile 16384 arasında bir sayı giriniz "
+                                            "(2147483647 en çok 16384 olabilir)."},
+      {{"1", "4", "1", "1", "16385"}, "\"Puantaj Başlangıç\" için 0 ile 16384 arasında bir sayı giriniz "
+                                       "(16385 en çok 16384 olabilir)."},
+      {{"1", "1048577", "1", "1", "7"}, "\"Başlangıç Satırı Numarası\" için 0 ile 1048576 arasında bir sayı giriniz "
+                                         "(1048577 en çok 1048576 olabilir)."},
+      {{"1", "4", "1", "1", "7", "4294967297"}, "\"TC Kimlik No\" için 0 ile 16384 arasında bir sayı giriniz "
+                                                 "(4294967297 en çok 16384 olabilir)."},
+      {{"1", "4", "1", "1", "7,5"}, "\"Puantaj Başlangıç\" için 0 ile 16384 arasında bir sayı giriniz (7,5 tam sayı "
+                                     "değil)."},
+      {{"1", "1048576", "1", "1", "16384"}, ""},
+  };
+  for (const auto& d : sinirlar) {
+    SCOPED_TRACE(d.degerler.join(u'/').toStdString());
+    const std::optional<QString> h = KolonAyarlariniOku(d.degerler, a);
+    EXPECT_EQ(h.value_or(QString()), s(d.hata));
+  }
+  EXPECT_EQ(TopKolonuHatasi(s(" Gündüz"), QStringLiteral("4")), std::nullopt);
+  EXPECT_EQ(TopKolonuHatasi(s(" Gündüz"), QStringLiteral("4294967300")).value_or(QString()),
+            s("Gündüz satırının \"Top Kol\" değeri 0 ile 16384 arasında bir sayı olmalıdır (4294967300 en çok 16384 "
+              "olabilir)."));
+  EXPECT_EQ(TopKolonu(QStringLiteral("4294967300")), 0);
+  EXPECT_EQ(TopKolonu(QStringLiteral(" 5 ")), 5);
   EXPECT_EQ(TurSecenegiKodu(QStringLiteral("02-Gece")), 2);
   EXPECT_EQ(TurSecenegiKodu(QStringLiteral("-")), 0);
 }
@@ -831,7 +862,12 @@ TEST_F(EkDersExcelTest, AStoredNameIsMatchedAsTheListsShowIt) {
   EXPECT_EQ(r.satirlar[2].No, 6);
   EXPECT_TRUE(Cakisma::AyniAd(s(" Ali  Rıza "), s("ALİ RIZA")));
   EXPECT_FALSE(Cakisma::AyniAd(s("ALİ"), s("ALI"))) << "dotted and dotless I are two letters";
-  EXPECT_TRUE(Cakisma::AyniAd(s("ALI"), s("ali"))) << "a name typed without the Turkish letters";
+  // One rule whatever the letter case: "ali" is "ALİ", so it is not "ALI" (else "ilgaz" would be
+  // "ılgaz" while "İLGAZ" is not "ILGAZ").
+  EXPECT_FALSE(Cakisma::AyniAd(s("ALI"), s("ali"))) << "a name typed without the Turkish letters";
+  EXPECT_TRUE(Cakisma::AyniAd(s("ALI"), s("alı")));
+  EXPECT_FALSE(Cakisma::AyniAd(s("ilgaz"), s("ılgaz")));
+  EXPECT_FALSE(Cakisma::AyniAd(s("IŞIK"), s("İŞİK")));
 }
 
 }  // namespace

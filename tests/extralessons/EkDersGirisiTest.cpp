@@ -473,7 +473,7 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
     bool evet;                                 // the officer's word
     const char* red;                           // "" stored
     qint64 saklanan;
-    std::vector<std::array<int, 3>> satirlar{};  // rows of single weekdays: {kind code, weekday, hours}
+    std::vector<std::array<QVariant, 3>> satirlar{};  // rows of single weekdays: {kind code, weekday, hours}
   } durumlar[] = {
       {"6 hours every day: 186 above the 177 a week allows", {{1, 6}}, 186, false,
        "AD1 SOYAD1: haftada 40 saati aşan saatler onaylanmadı, kaydedilmedi.", 0},
@@ -492,6 +492,20 @@ TEST_F(HaftalikProgramKurali, TheTransferStoresOnlyWhatTheRuleAndTheOfficersWord
       // asked about hours the rule refuses.
       {"24 a day but -5 on Tuesdays", {}, 0, true, "AD1 SOYAD1: saat eksi olamaz (Salı ", 0,
        {{1, 1, 24}, {1, 2, -5}, {1, 3, 24}, {1, 4, 24}, {1, 5, 24}, {1, 6, 24}, {1, 7, 24}}},
+      // Stored values that are no number of hours the grid writes: never overflowed, wrapped to 5,
+      // rounded or read as 0, but named.
+      {"3e9 hours on Tuesdays", {}, 0, true,
+       "AD1 SOYAD1: kayıtlı ek ders saati okunamadı (haftalık programda Salı Gündüz: 3000000000 en çok 9999 "
+       "olabilir).", 0, {{1, 1, 5}, {1, 2, 3e9}}},
+      {"4 294 967 301 hours, which 32 bits read as 5", {}, 0, true,
+       "AD1 SOYAD1: kayıtlı ek ders saati okunamadı (haftalık programda Salı Gündüz: 4294967301 en çok 9999 "
+       "olabilir).", 0, {{1, 2, qint64(4294967301LL)}}},
+      {"2,5 hours", {}, 0, true,
+       "AD1 SOYAD1: kayıtlı ek ders saati okunamadı (haftalık programda Salı Gündüz: 2,5 tam sayı değil).", 0,
+       {{1, 2, 2.5}}},
+      {"\"5x\" hours", {}, 0, true,
+       "AD1 SOYAD1: kayıtlı ek ders saati okunamadı (haftalık programda Salı Gündüz: \"5x\" sayı değil).", 0,
+       {{1, 2, QStringLiteral("5x")}}},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.durum);

@@ -5,9 +5,12 @@
 #include "support/Fikstur.h"
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/Hata.h"
 #include "extralessons/EkDersSgk.h"
 #include "constants/SabitBilgileri.h"
+#include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersHesabi.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimDeposu.h"
@@ -659,3 +662,74 @@ TEST_F(EkDersHesabiTest, TheIncreaseOfAMastersOrADoctorateIsTheFigureOfItsYear) 
     EXPECT_EQ(r.UcretToplami, tl(d.beklenen));
   }
 }
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+using mvx::test::tl;
+
+// The month's calculation pays what it judged: whichever way a person's rows came (a restored or
+// older database may hold what no screen writes), his stored day rows and totals go through the
+// one rule of a person's hours before he is paid. A person they break is named with what is wrong
+// and nothing of his is written; the others are paid. The bulk wizard's "EK DERS HESAPLA" runs
+// this same calculation (AyinTumunuHesapla).
+TEST_F(EkDersHesabiTest, TheMonthsCalculationPaysOnlyStoredHoursTheRuleAllows) {
+  kisiYaz(1, 2);
+  kisiYaz(2, 2);
+  const struct {
+    const char* durum;
+    std::vector<std::array<QVariant, 2>> toplamlar;  // {kind code, stored total}
+    std::vector<std::array<QVariant, 3>> gunler;     // {kind code, date, stored hours}
+    const char* neden;                               // "" paid
+  } durumlar[] = {
+      {"15 hours on 5 and 6 January", {{1, 15}}, {{1, QDate(2025, 1, 5), 10}, {1, QDate(2025, 1, 6), 5}}, ""},
+      {"-5 hours on 6 January", {{1, 5}}, {{1, QDate(2025, 1, 5), 10}, {1, QDate(2025, 1, 6), -5}},
+       "saat eksi olamaz (06.01 günü Gündüz -5 saat)."},
+      {"30 hours of two kinds on 5 January", {{1, 20}, {2, 10}},
+       {{1, QDate(2025, 1, 5), 20}, {2, QDate(2025, 1, 5), 10}},
+       "bir günde en çok 24, bu dönemde en çok 744 saat ek ders olabilir (05.01 günü 30 saat)."},
+      {"a total of 10 against day rows of 15", {{1, 10}}, {{1, QDate(2025, 1, 5), 10}, {1, QDate(2025, 1, 6), 5}},
+       "gün saatlerinin toplamı toplam saatlerle tutmuyor (Gündüz: günler 15 saat, toplam 10 saat)."},
+      {"a total of -5 without day rows", {{1, -5}}, {}, "saat eksi olamaz (Gündüz toplamı -5 saat)."},
+      {"a day of 3e9 hours", {{1, 5}}, {{1, QDate(2025, 1, 5), 3e9}},
+       "kayıtlı ek ders saati okunamadı (05.01 Gündüz: 3000000000 en çok 9999 olabilir)."},
+      {"a total of 2,5 hours", {{1, 2.5}}, {}, "kayıtlı ek ders saati okunamadı (Gündüz toplamı: 2,5 tam sayı değil)."},
+      {"a day of another month", {{1, 5}}, {{1, QDate(2025, 2, 5), 5}},
+       "ek ders döneminde olmayan günün saati var (05.02.2025 Gündüz 5 saat)."},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    {
+      const mvx::test::FiksturKapsami fikstur(bordro());
+      for (const char* t : {"Ekders_Hesaplari", "Ekders_Detaylari", "Ekders_Saatleri"})
+        bordro().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+      // AD2 SOYAD2's hours hold: he is paid whatever his neighbour's rows are.
+      bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
+                                      "VALUES (1, 2, 1, 30)"));
+      for (const auto& [kodu, saat] : d.toplamlar)
+        bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
+                                        "VALUES (1, 1, ?, ?)"),
+                         {kodu, saat});
+      for (const auto& [kodu, tarih, saat] : d.gunler)
+        bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                        "VALUES (1, 1, ?, ?, ?)"),
+                         {kodu, tarih, saat});
+    }
+    const AyHesabi a = AyinTumunuHesapla(durum().donem, klasor());
+    ASSERT_EQ(a.Listelenen, 2);
+    ASSERT_TRUE(kayitli(2)) << a.Sonuc.Hatalar.join(u'\n').toStdString();
+    EXPECT_EQ(kayitli(2)->NetTutar, tl("3657.36")) << "30 hours of Gündüz, as worked by hand above";
+    if (*d.neden) {
+      EXPECT_EQ(a.Sonuc.Hesaplanan, 1);
+      EXPECT_EQ(a.Sonuc.Hatalar, QStringList{s("1 - AD1 SOYAD1: ") + s(d.neden)});
+      EXPECT_FALSE(kayitli(1)) << "nothing of his is written";
+    } else {
+      EXPECT_EQ(a.Sonuc.Hesaplanan, 2) << a.Sonuc.Hatalar.join(u'\n').toStdString();
+      ASSERT_TRUE(kayitli(1));
+      EXPECT_EQ(kayitli(1)->SaatToplami, 15);
+    }
+  }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "support/DbDump.h"
 #include "support/ProgramFixture.h"
 
+#include <array>
 #include <QFileInfo>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -93,10 +94,10 @@ class EkdersTest : public mvx::test::TurluOrtam<mvx::test::ProgramFixture, Numar
         "Per_EksikGunNedeni, Per_EkdersSaati1, Per_EkdersUcreti1, Per_EkdersTahakkuk1, Per_EkdersSaati2, "
         "Per_EkdersTahakkuk2, Per_EkdersSaati3, Per_EkdersGelirVergisi1, Per_Gelir_Vergisi_Dilim_1, "
         "Per_EkdersGelirVergisi2, Per_Gelir_Vergisi_Dilim_2, Per_EkdersGelirVergisi3, Per_Gelir_Vergisi_Dilim_3) "
-        "VALUES (1, 7, 0, 10, 2.5, 321.75, 2000, 10, 5, 3, 4, ' 15 ', 8, 17.5, 140, 2, 30, 3, 0, 15, 50, 20, 9, 27)"));
+        "VALUES (1, 7, 0, 10, 2, 321.75, 2000, 10, 5, 3, 4, ' 15 ', 8, 17.5, 140, 2, 30, 3, 0, 15, 50, 20, 9, 27)"));
     // A person whose hours come to 0 and a person of April.
     mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal, "
-                              "Per_EkdersSaati1) VALUES (1, 8, 0.4, 0)"));
+                              "Per_EkdersSaati1) VALUES (1, 8, 0, 0)"));
     mvx::test::Fikstur(db).execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal) VALUES (4, 7, 3)"));
 
     const QList<ColumnDef> aylik{Sut(QStringLiteral("Per_Ay"), T::Byte), Sut(QStringLiteral("Per_Sira_No"), T::Long),
@@ -109,7 +110,6 @@ class EkdersTest : public mvx::test::TurluOrtam<mvx::test::ProgramFixture, Numar
     db.execute(g, {1, 7, QStringLiteral("1"), 20, 3});  // 20 December of the year before
     db.execute(g, {1, 7, QStringLiteral("1"), 5, 2});   // 5 January
     db.execute(g, {1, 7, QStringLiteral("3"), 5, 1});   // same kind as slot 1: adds up
-    db.execute(g, {1, 7, QStringLiteral("2"), 0, 4});   // no such day: to the period start
     db.execute(g, {1, 7, QStringLiteral("2"), 6, 0});   // no hours
     mvx::db::createTable(db, {QStringLiteral("Personel_EkDers_HaftalikProgram"),
                               {Sut(QStringLiteral("Per_Ay"), T::Byte), Sut(QStringLiteral("Per_Sira_No"), T::Long),
@@ -119,7 +119,6 @@ class EkdersTest : public mvx::test::TurluOrtam<mvx::test::ProgramFixture, Numar
                               {}});
     const QString h = QStringLiteral("INSERT INTO Personel_EkDers_HaftalikProgram VALUES (?, ?, ?, ?, ?)");
     db.execute(h, {1, 7, QStringLiteral("2"), 3, 2});
-    db.execute(h, {1, 7, QStringLiteral("2"), 8, 2});  // no day of the week
     // A definition the month already has in the shared table: reused.
     sabit.execute(QStringLiteral("INSERT INTO Ekders_Tanimlari (Yil, Ay, Kodu, Sira, Tanimi, Tipi, Degeri, Aktif) "
                                  "VALUES (?, 1, 1, 1, 'GÜNDÜZ', 'P', 140, 1)"),
@@ -156,14 +155,14 @@ TEST_F(EkdersTest, FirstUpgradeCreatesTablesAndConvertsOldData) {
                 .toString(),
             QStringLiteral("Gece/T/150.5/2"));
 
-  // Results: person 8 (0.4 hours rounds to 0) is left out; April's person has no slot rows.
+  // Results: person 8 (no hours) is left out; April's person has no slot rows.
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")).toInt(), 2);
   const char* sorgu = "SELECT SaatToplami, UcretToplami, GelirVergisi, GelirVergisiDilimleri, GelirVergisiDilim1, "
                       "GelirVergisiDilim2, IcraKesintisi, SGK_YaslilikPrimiDevlet, SGK_EksikGunNedeni, "
                       "GelirVergisiMatrahi FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = 7";
   auto c = db.query(QString::fromLatin1(sorgu));
   ASSERT_TRUE(c.next());
-  EXPECT_EQ(c.value(0).toInt(), 12);  // 12.5 rounds half to even
+  EXPECT_EQ(c.value(0).toInt(), 12);  // 10 + 2
   EXPECT_DOUBLE_EQ(c.value(1).toDouble(), 170);
   EXPECT_DOUBLE_EQ(c.value(2).toDouble(), 321.75);  // the old income-tax total is kept
   EXPECT_EQ(c.value(3).toString(), QStringLiteral("23"));
@@ -186,16 +185,74 @@ TEST_F(EkdersTest, FirstUpgradeCreatesTablesAndConvertsOldData) {
     QDate tarih;
     int saat;
   };
-  const Gun gunler[] = {{1, QDate(kYil - 1, 12, 20), 3}, {1, QDate(kYil, 1, 5), 3}, {7, QDate(kYil - 1, 12, 15), 4}};
-  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")).toInt(), 3);
+  const Gun gunler[] = {{1, QDate(kYil - 1, 12, 20), 3}, {1, QDate(kYil, 1, 5), 3}};
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")).toInt(), 2);
   for (const Gun& g : gunler)
     EXPECT_EQ(Bir(QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Kodu = ? AND Tarih = ?"), {g.kod, g.tarih})
                   .toInt(),
               g.saat)
         << g.kod << ' ' << g.tarih.toString(Qt::ISODate).toStdString();
-  // Weekly programme: day 8 skipped.
+  // Weekly programme.
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) || '/' || MAX(Gun_Sira) FROM Ekders_Haftalik")).toString(), QStringLiteral("1/3"));
   EXPECT_EQ(Sema::SemaDegeri(db, QStringLiteral("EkdersDonusumu")), QStringLiteral("Yapildi"));
+}
+
+// Old hours are converted through the rule of a person's hours: a person whose old rows hold what
+// no lesson can have (a fraction, a negative number, a day above 24 hours, a day or weekday the
+// period does not have, a month above what its days hold, a number beyond any) is not converted at
+// all and is named with what is wrong; his old rows stay, the others are converted.
+TEST_F(EkdersTest, OldHoursTheRuleRefusesAreNamedAndNothingOfThePersonIsConverted) {
+  const struct {
+    int no;
+    const char* durum;
+    const char* kisi;  // Per_TopSaat_Normal, Per_TopSaat_NSSK, Per_EkdersSaati1, Per_EkdersSaati2
+    std::vector<std::array<int, 3>> gunler;   // {slot, day of the month, hours}
+    std::vector<std::array<int, 3>> haftalar;  // {slot, weekday, hours}
+    const char* neden;
+  } durumlar[] = {
+      {9, "12,5 hours rounded to 12", "10, 2.5, 12, 0", {}, {}, "toplam: 12,5 tam sayı değil"},
+      {10, "a negative slot", "5, 0, -5, 10", {}, {}, "Gündüz: saat eksi olamaz (-5 saat)"},
+      {11, "a negative total", "-5, 0, 0, 0", {}, {}, "toplam: saat eksi olamaz (-5 saat)"},
+      {12, "30 hours on 5 January over two kinds", "30, 0, 20, 10", {{1, 5, 20}, {2, 5, 10}}, {}, "05.01 günü 30 saat"},
+      {13, "a day the month does not have", "4, 0, 0, 4", {{2, 0, 4}}, {},
+       "ayın 0. günü Gece: dönemde böyle bir gün yok (4 saat)"},
+      {14, "day 32", "4, 0, 0, 4", {{2, 32, 4}}, {}, "ayın 32. günü Gece: dönemde böyle bir gün yok (4 saat)"},
+      {15, "weekday 0", "2, 0, 0, 2", {}, {{2, 0, 2}},
+       "haftanın 0. günü Gece: gün 1 (Pazartesi) ile 7 (Pazar) arasında olmalıdır (2 saat)"},
+      {16, "weekday 8", "2, 0, 0, 2", {}, {{2, 8, 2}},
+       "haftanın 8. günü Gece: gün 1 (Pazartesi) ile 7 (Pazar) arasında olmalıdır (2 saat)"},
+      {17, "3e9 hours", "3e9, 0, 0, 0", {}, {}, "toplam: 3000000000 en çok 9999 olabilir"},
+      {18, "800 hours in a 31-day period", "800, 0, 800, 0", {}, {}, "ay toplamı 800 saat"},
+      {19, "30 hours on Mondays", "30, 0, 20, 10", {}, {{1, 1, 20}, {2, 1, 10}}, "Pazartesi 30 saat"},
+  };
+  {
+    const mvx::test::FiksturKapsami fikstur(db);
+    for (const auto& d : durumlar) {
+      db.execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal, Per_TopSaat_NSSK, "
+                                "Per_EkdersSaati1, Per_EkdersSaati2) VALUES (1, %1, %2)")
+                     .arg(d.no)
+                     .arg(QString::fromLatin1(d.kisi)));
+      for (const auto& [slot, gun, saat] : d.gunler)
+        db.execute(QStringLiteral("INSERT INTO Personel_EkDers_AylikProgram VALUES (1, ?, ?, ?, ?)"),
+                   {d.no, QString::number(slot), gun, saat});
+      for (const auto& [slot, gun, saat] : d.haftalar)
+        db.execute(QStringLiteral("INSERT INTO Personel_EkDers_HaftalikProgram VALUES (1, ?, ?, ?, ?)"),
+                   {d.no, QString::number(slot), gun, saat});
+    }
+  }
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+  const QString notlar = k.notlar.join(u'\n');
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    EXPECT_TRUE(notlar.contains(QStringLiteral("1. ay, %1 numaralı personel: %2").arg(d.no).arg(QString::fromUtf8(d.neden))))
+        << notlar.toStdString();
+    for (const QString& t : kYeniTablolar.mid(1, 4))
+      EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Per_Sira_No = ?").arg(t), {d.no}).toInt(), 0)
+          << t.toStdString();
+  }
+  EXPECT_EQ(Bir(QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = 7")).toInt(), 12)
+      << "the others are converted";
 }
 
 TEST_F(EkdersTest, SecondRunChangesNothing) {

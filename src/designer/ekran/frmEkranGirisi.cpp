@@ -27,7 +27,7 @@ const clsEkranGirisi* adiyla(const QList<clsEkranGirisi>& l, const QString& ad) 
 
 bool formuldeKullaniliyor(const DizaynDeposu& depo, qint32 no) {
   for (const clsFormulDetay& t : depo.colFormulDetaylari)
-    if (t.bytTip == EkranGirisiOgesi && qint32(t.dblSahaNo) == no) return true;
+    if (t.bytTip == EkranGirisiOgesi && t.no() == no) return true;
   return false;
 }
 

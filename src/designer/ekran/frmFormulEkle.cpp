@@ -202,7 +202,7 @@ void frmFormulEkle::formulSecildi(int sira) {
     for (const clsFormulDetay& t : std::as_const(depo_.colFormulDetaylari)) {
       if (t.lngFormulNo != formulNo_) continue;
       Hucre h{t.bytTip, t.dblSahaNo, {}};
-      const qint32 no = qint32(t.dblSahaNo);
+      const qint32 no = t.no().value_or(0);
       if (t.bytTip >= Arti && t.bytTip <= KapaParantez) {
         h.metin = QString::fromLatin1(kIslemMetinleri[t.bytTip]);
       } else if (t.bytTip == SahaOgesi) {
@@ -437,7 +437,7 @@ void frmFormulEkle::Sil() {
     return;
   }
   for (const clsFormulDetay& t : std::as_const(depo_.colFormulDetaylari))
-    if (t.bytTip == FormulOgesiTipi && qint32(t.dblSahaNo) == no) {
+    if (t.bytTip == FormulOgesiTipi && t.no() == no) {
       uyari(QStringLiteral("Silinmek istenen formül başka bir formülde kullanılıyor. Önce bu formülden çıkarılmalıdır."), baslik);
       return;
     }

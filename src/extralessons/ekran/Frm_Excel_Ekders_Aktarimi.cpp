@@ -195,7 +195,7 @@ std::vector<ExcelGrubu> Frm_Excel_Ekders_Aktarimi::gruplar() const {
   std::vector<ExcelGrubu> l;
   for (int r = 1; r <= 3; ++r)
     l.push_back({g.text(r, 1), g.text(r, 2).trimmed(), g.text(r, 3).trimmed() == QLatin1String("1"),
-                 g.text(r, 4).trimmed().toInt(), TurSecenegiKodu(g.text(r, 5))});
+                 TopKolonu(g.text(r, 4)), TurSecenegiKodu(g.text(r, 5))});
   return l;
 }
 
@@ -209,11 +209,8 @@ bool Frm_Excel_Ekders_Aktarimi::KolonAyarlariniOku() {
   }
   const Sheet& m = SPR_EKDERSLER->sheet();
   for (int r = 1; r <= 3; ++r) {
-    bool ok = true;
-    if (!m.text(r, 4).trimmed().isEmpty()) m.text(r, 4).trimmed().toUInt(&ok);
-    if (!ok) {
-      bilgi(QStringLiteral("%1 satırının \"Top Kol\" değeri bir sayı olmalıdır.").arg(m.text(r, 1).trimmed()), this,
-            mvx::ui::Icon::Warning);
+    if (const std::optional<QString> hata = TopKolonuHatasi(m.text(r, 1), m.text(r, 4))) {
+      bilgi(*hata, this, mvx::ui::Icon::Warning);
       return false;
     }
   }

@@ -307,8 +307,11 @@ GridFileStatus loadGridFile(const QString& path, Sheet& into, QString* errorText
     const int b = cellLine && f.size() > 2 ? f[2].toInt(&ok2) : 0;
     if (!ok1 || !ok2) return GridFileStatus::Corrupt;
     if (tag == "c" && f.size() == 4 && cellOk(a, b)) {
+      // A cell holds at most what a user can type into it: a longer text (no UTF-8 character or
+      // escape takes more than 3 bytes per UTF-16 unit) is refused before it is decoded.
+      if (f[3].size() > qsizetype(3) * kMaxTextLength) return GridFileStatus::Corrupt;
       std::optional<QString> t = unescaped(f[3]);
-      if (!t) return GridFileStatus::Corrupt;
+      if (!t || t->size() > kMaxTextLength) return GridFileStatus::Corrupt;
       texts.push_back({a, b, std::move(*t)});
     } else if (tag == "i" && f.size() == 4 && cellOk(a, b)) {
       bool ok = false;

@@ -66,7 +66,7 @@ std::optional<std::pair<int, int>> cellOf(QStringView address) {
   if (i == 0 || i == a.size()) return std::nullopt;
   int row = 0;
   for (; i < a.size(); ++i) {
-    if (!a[i].isDigit()) return std::nullopt;
+    if (a[i] < u'0' || a[i] > u'9') return std::nullopt;  // ASCII digits only: "A\u0661" is no address
     row = row * 10 + a[i].digitValue();
     if (row > kEnCokSatir) return std::nullopt;
   }

@@ -99,12 +99,15 @@ using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 
 enum class PartStatus { Ok, Missing, TooLarge, Damaged };
 
-PartStatus readPart(zip_t* z, const char* name, qint64 maxBytes, QByteArray& out) {
+// Reads a part within what is left of the workbook's bound (`kalan`, taken from it): the bound is
+// over every part read together, so a small workbook of several large parts is as large as they are.
+PartStatus readPart(zip_t* z, const char* name, qint64& kalan, QByteArray& out) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat(z, name, ZIP_FL_NOCASE, &st) != 0) return PartStatus::Missing;
   if (!(st.valid & ZIP_STAT_SIZE)) return PartStatus::Damaged;
-  if (qint64(st.size) > maxBytes) return PartStatus::TooLarge;
+  if (st.size > zip_uint64_t(std::max<qint64>(kalan, 0))) return PartStatus::TooLarge;
+  kalan -= qint64(st.size);
   zip_file_t* f = zip_fopen(z, name, ZIP_FL_NOCASE);
   if (!f) return PartStatus::Damaged;
   out.resize(qsizetype(st.size));
@@ -198,13 +201,14 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
   ZipPtr z(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err));
   if (!z) return r;
   QByteArray workbook, rels, strings, sheet;
+  qint64 kalan = maxBytes;  // what the parts may still take, inflated
   auto fail = [&](PartStatus s) {
     r.status = s == PartStatus::TooLarge ? SheetReadStatus::TooLarge : SheetReadStatus::Damaged;
     r.cells = SheetCells();  // nothing of a workbook that failed
     return r;
   };
-  if (PartStatus s = readPart(z.get(), "xl/workbook.xml", maxBytes, workbook); s != PartStatus::Ok) return fail(s);
-  if (PartStatus s = readPart(z.get(), "xl/_rels/workbook.xml.rels", maxBytes, rels); s != PartStatus::Ok) return fail(s);
+  if (PartStatus s = readPart(z.get(), "xl/workbook.xml", kalan, workbook); s != PartStatus::Ok) return fail(s);
+  if (PartStatus s = readPart(z.get(), "xl/_rels/workbook.xml.rels", kalan, rels); s != PartStatus::Ok) return fail(s);
 
   // The sheets: name and relationship id, in order.
   QList<std::pair<QString, QString>> sheets;
@@ -244,10 +248,10 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
     if (x.hasError() || target.isEmpty()) return fail(PartStatus::Damaged);
   }
   target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
-  if (PartStatus s = readPart(z.get(), target.toUtf8().constData(), maxBytes, sheet); s != PartStatus::Ok) return fail(s);
+  if (PartStatus s = readPart(z.get(), target.toUtf8().constData(), kalan, sheet); s != PartStatus::Ok) return fail(s);
 
   QStringList shared;
-  switch (readPart(z.get(), "xl/sharedStrings.xml", maxBytes, strings)) {
+  switch (readPart(z.get(), "xl/sharedStrings.xml", kalan, strings)) {
     case PartStatus::Ok: {
       QXmlStreamReader x(strings);
       while (!x.atEnd())
@@ -262,7 +266,7 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
   QList<bool> dates;
   {
     QByteArray styles;
-    switch (readPart(z.get(), "xl/styles.xml", maxBytes, styles)) {
+    switch (readPart(z.get(), "xl/styles.xml", kalan, styles)) {
       case PartStatus::Ok: dates = dateStyles(styles); break;
       case PartStatus::Missing: break;  // every cell in the general format
       case PartStatus::TooLarge: return fail(PartStatus::TooLarge);
@@ -292,8 +296,13 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       const QXmlStreamAttributes attributes = x.attributes();
       int cellRow = row, col = nextCol;
       if (attributes.hasAttribute(QLatin1StringView("r"))) {
-        const auto adres = cellOf(attributes.value(QLatin1StringView("r")));
-        if (!adres) return fail(PartStatus::Damaged);
+        // An address as a workbook writes it ("D4": capital letters, ASCII digits without a leading
+        // zero, no blanks) within the row it stands in; a lax one ("d4", "A\u0661", "D04", "D5"
+        // inside row 4) is damage, never read as some other cell.
+        const QStringView yazilan = attributes.value(QLatin1StringView("r"));
+        const auto adres = cellOf(yazilan);
+        if (!adres || adres->first != row || yazilan != columnName(adres->second) + QString::number(adres->first))
+          return fail(PartStatus::Damaged);
         std::tie(cellRow, col) = *adres;
       }
       if (col > kXlsxColumns) return fail(PartStatus::Damaged);
@@ -301,11 +310,15 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       const QStringView type = attributes.value(QLatin1StringView("t"));
       const int style = attributes.value(QLatin1StringView("s")).toInt();
       QString v;
+      bool vVar = false;  // a stored value was given, even an empty one
       std::optional<QString> inlineText, formula;
       while (x.readNext() != QXmlStreamReader::Invalid) {
         if (x.isEndElement() && x.name() == u"c") break;
         if (!x.isStartElement()) continue;
-        if (x.name() == u"v") v = x.readElementText();
+        if (x.name() == u"v") {
+          v = x.readElementText();
+          vVar = true;
+        }
         else if (x.name() == u"is") inlineText = itemText(x);
         else if (x.name() == u"f") formula = x.readElementText();
         else x.skipCurrentElement();
@@ -329,7 +342,11 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
         if (type == u"b") kind = CellKind::Boolean;
         else if (type == u"d" || (style >= 0 && style < dates.size() && dates[style])) kind = CellKind::Date;
       }
-      if (formula && v.isEmpty() && type != u"s" && type != u"inlineStr") {  // a formula the workbook keeps no value of
+      // A text formula whose stored value is the empty text (<v></v>) shows as an empty cell, as
+      // Excel shows it: no value, not a formula without one.
+      const bool bosMetin = type == u"str" && vVar && v.isEmpty();
+      if (bosMetin) value = QVariant();
+      if (formula && v.isEmpty() && !bosMetin && type != u"s" && type != u"inlineStr") {  // a formula the workbook keeps no value of
         value = QStringLiteral("=") + *formula;
         kind = CellKind::Formula;
       }

@@ -137,6 +137,13 @@ TEST_F(GridFileTest, ForeignOrDamagedFilesLeaveTheSheetAlone) {
       {"hugeRows", "MGRID 1\ncontent=layout\nrows=2147483647\ncols=1\n", GridFileStatus::Corrupt},
       {"hugeCols", "MGRID 1\ncontent=data\nrows=1\ncols=2147483647\n", GridFileStatus::Corrupt},
       {"tooManyCells", "MGRID 1\ncontent=data\nrows=100000\ncols=999\n", GridFileStatus::Corrupt},
+      // A cell's text longer than a user can type into it (32 767 characters).
+      {"longText", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\t" + QByteArray(kMaxTextLength + 1, 'x') + "\n",
+       GridFileStatus::Corrupt},
+      {"longTextInCharacters", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\t" + QByteArray(kMaxTextLength + 1, 'x').replace("x", "\xc3\xa7") + "\n",
+       GridFileStatus::Corrupt},
+      {"text of 60 MB, within the file bound", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\t" + QByteArray(60 << 20, 'x') + "\n",
+       GridFileStatus::Corrupt},
   };
   for (const Case& c : cases) {
     const QString file = path(QString::fromLatin1(c.name) + ".SS3");
@@ -157,6 +164,13 @@ TEST_F(GridFileTest, ForeignOrDamagedFilesLeaveTheSheetAlone) {
   Sheet big;
   EXPECT_EQ(loadGridFile(largest, big), GridFileStatus::Ok);
   EXPECT_EQ(big.text(3999, 999), "son");
+  // The longest text a user can type is read, in any letters.
+  const QString longest = path("longest.SS3");
+  const QByteArray cells = QByteArray(kMaxTextLength, 'x').replace("x", "\xc3\xa7");
+  writeAll(longest, "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\t" + cells + "\n");
+  Sheet uzun;
+  EXPECT_EQ(loadGridFile(longest, uzun), GridFileStatus::Ok);
+  EXPECT_EQ(uzun.text(1, 1).size(), kMaxTextLength);
   Sheet in;
   EXPECT_EQ(loadGridFile(path("yok.SS3"), in), GridFileStatus::Missing);
 }

@@ -9,6 +9,7 @@
 #include <bit>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <zip.h>
@@ -163,6 +164,17 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
   ASSERT_EQ(t.status, SheetReadStatus::Ok);
   EXPECT_EQ(t.cells.value(5, 4).toDouble(), 7);
   EXPECT_EQ(t.cells.value(4, 4).toDouble(), 6);
+  // A text formula whose stored value is the empty text shows empty, as in Excel: the list ends
+  // there. Without a stored value it is a formula without one.
+  yaz(QStringLiteral("bosformul.xlsx"),
+      kucukXlsx(saglam + "<row r=\"5\"><c r=\"A5\" t=\"str\"><f>IF(B5=\"\",\"\",B5)</f><v></v></c>"
+                         "<c r=\"B5\" t=\"str\"><f>C5</f></c></row>"));
+  const SheetReadResult f = readSheet(yol(QStringLiteral("bosformul.xlsx")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(f.status, SheetReadStatus::Ok);
+  EXPECT_FALSE(f.cells.value(5, 1).isValid());
+  EXPECT_EQ(f.cells.kind(5, 1), CellKind::Plain);
+  EXPECT_EQ(f.cells.value(5, 2).toString(), QStringLiteral("=C5"));
+  EXPECT_EQ(f.cells.kind(5, 2), CellKind::Formula);
 
   const struct {
     const char* ad;
@@ -194,6 +206,12 @@ TEST_F(XlsxOkuyucuTest, AnXlsxWithAMissingSharedTextOrACellGivenTwiceIsDamaged) 
       {"row -3 given", "<row r=\"4\"><c r=\"A4\"><v>1</v></c></row><row r=\"-3\"><c><v>2</v></c></row>"},
       {"a column counted on past XFD", "<row r=\"4\"><c r=\"XFD4\"><v>1</v></c><c><v>2</v></c></row>"},
       {"a cell address beyond XFD", "<row r=\"4\"><c r=\"XFE4\"><v>1</v></c></row>"},
+      // Addresses only as a workbook writes them, in the row they stand in.
+      {"a cell outside its row", "<row r=\"4\"><c r=\"A4\" t=\"s\"><v>0</v></c><c r=\"D5\"><v>6</v></c></row>"},
+      {"an Arabic-Indic digit", "<row r=\"1\"><c r=\"A\xd9\xa1\"><v>6</v></c></row>"},
+      {"small letters", "<row r=\"4\"><c r=\"d4\"><v>6</v></c></row>"},
+      {"a leading zero", "<row r=\"4\"><c r=\"D04\"><v>6</v></c></row>"},
+      {"a blank in the address", "<row r=\"4\"><c r=\" D4\"><v>6</v></c></row>"},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -292,7 +310,8 @@ TEST_F(XlsxOkuyucuTest, AnXlsCellKeepsItsKindAndAFormulaItsStoredValue) {
       {"= #VALUE!", formul(3, 3, ozelDeger(2, 0x0F)), CellKind::Error, QStringLiteral("#VALUE!")},
       {"= #REF!", formul(3, 3, ozelDeger(2, 0x17)), CellKind::Error, QStringLiteral("#REF!")},
       {"= TRUE", formul(3, 3, ozelDeger(1, 1)), CellKind::Boolean, 1.0},
-      {"= \"\"", formul(3, 3, ozelDeger(3, 0)), CellKind::Formula, QStringLiteral("formül")},
+      // The empty text shows as an empty cell, as an .xlsx's <v></v> reads.
+      {"= \"\"", formul(3, 3, ozelDeger(3, 0)), CellKind::Plain, QVariant()},
       {"= \"12\"", formul(3, 3, ozelDeger(0, 0)) + metin12, CellKind::Plain, QStringLiteral("12")},
       {"= text not stored", formul(3, 3, ozelDeger(0, 0)), CellKind::Formula, QStringLiteral("formül")},
   };
@@ -498,6 +517,39 @@ TEST_F(XlsxOkuyucuTest, AnOlderWorkbookIsNamedByWhatItIs) {
 
 // A compound file or workbook stream that does not hold together is a damaged file: found by the
 // reader's own pass before libfreexl sees it, never a crash or a hang.
+// An .xls giving one cell twice says two things of it (5 hours, then 40): damaged, as an .xlsx
+// giving a cell twice is, never read as its last value.
+TEST_F(XlsxOkuyucuTest, AnXlsGivingACellTwiceIsDamaged) {
+  const QByteArray asil = ekdersXls();
+  ASSERT_EQ(asil.mid(kD4, 4), QByteArray::fromHex("03020e00")) << "D4 is a NUMBER record";
+  const auto sayi = [](int satir, int kolon, double d) { return kayit(0x0203, hucreBasi(satir, kolon) + sayiDegeri(d)); };
+  // MULBLANK of row 4 (0-based 3), columns C and D.
+  const QByteArray bosluklar = kayit(0x00BE, QByteArray::fromHex("0300" "0200" "0f00" "0f00" "0300"));
+  const struct {
+    const char* ad;
+    QByteArray kayitlar;  // in place of D4
+    bool bozuk;
+  } durumlar[] = {
+      {"D4 once", sayi(3, 3, 40), false},
+      {"D4 as 5, then as 40", sayi(3, 3, 5) + sayi(3, 3, 40), true},
+      {"D4 as a number, then as TRUE", sayi(3, 3, 5) + boolErr(3, 3, 1, false), true},
+      {"D4 as a number, then as a formula", sayi(3, 3, 5) + formul(3, 3, sayiDegeri(40)), true},
+      {"C4 and D4 blank, then D4 as a number", bosluklar + sayi(3, 3, 40), true},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    yaz(QStringLiteral("iki.xls"), kayitDegistir(asil, kD4, kD4Boyu, d.kayitlar));
+    const SheetReadResult r = readSheet(yol(QStringLiteral("iki.xls")), QStringLiteral("Worksheet1"));
+    if (d.bozuk) {
+      EXPECT_EQ(r.status, SheetReadStatus::Damaged);
+      EXPECT_TRUE(r.cells.isEmpty());
+    } else {
+      ASSERT_EQ(r.status, SheetReadStatus::Ok);
+      EXPECT_EQ(r.cells.value(4, 4).toDouble(), 40);
+    }
+  }
+}
+
 TEST_F(XlsxOkuyucuTest, AnXlsWhoseChainsOrOffsetsDoNotHoldIsDamaged) {
   const QByteArray asil = ekdersXls();
   ASSERT_TRUE(xlsreader::readXlsLayout(asil));
@@ -820,6 +872,19 @@ TEST_F(XlsxOkuyucuTest, ForeignDamagedAndOverLargeFilesAreRefused) {
   EXPECT_EQ(readSheet(yol("kesik.xls"), QStringLiteral("1")).status, SheetReadStatus::Damaged);
   // Beyond the limit: refused before reading.
   EXPECT_EQ(readSheet(yol("tam.xlsx"), QStringLiteral("1"), 100).status, SheetReadStatus::TooLarge);
+  // The limit is over the workbook's parts together, inflated: a small file whose sheet alone keeps
+  // within it but whose parts together do not is refused.
+  const QByteArray hucreler = "<row r=\"4\"><c r=\"A4\" t=\"s\"><v>0</v></c><c r=\"D4\"><v>6</v></c></row>"
+                              "<row r=\"5\"><c r=\"B5\" t=\"inlineStr\"><is><t>" + QByteArray(100000, 'x') +
+                              "</t></is></c></row>";
+  yaz("parcali.xlsx", kucukXlsx(hucreler));
+  const qint64 sayfa = QByteArray("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                  "<sheetData></sheetData></worksheet>").size() + hucreler.size();
+  ASSERT_LT(QFileInfo(yol("parcali.xlsx")).size(), sayfa) << "the file itself is small";
+  EXPECT_EQ(readSheet(yol("parcali.xlsx"), QStringLiteral("1"), sayfa + 100).status, SheetReadStatus::TooLarge);
+  const SheetReadResult parcali = readSheet(yol("parcali.xlsx"), QStringLiteral("1"), sayfa + 2000);
+  ASSERT_EQ(parcali.status, SheetReadStatus::Ok);
+  EXPECT_EQ(parcali.cells.value(4, 4).toDouble(), 6);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/xlsx/xlsreader/XlsCellKinds.h"
 
+#include <QSet>
+
 #include <QString>
 #include <bit>
 #include <cstring>
@@ -228,6 +230,9 @@ std::optional<StreamBytes> workbookStream(const QByteArray& file) {
 
 constexpr quint16 kBof = 0x0809, kEof = 0x000A, kBoundSheet = 0x0085, kFilePass = 0x002F, kFormula = 0x0006,
                   kBoolErr = 0x0205, kString = 0x0207, kSst = 0x00FC, kContinue = 0x003C, kLabelSst = 0x00FD;
+// The other records that give cells.
+constexpr quint16 kNumber = 0x0203, kRk = 0x027E, kLabel = 0x0204, kBlank = 0x0201, kRString = 0x00D6,
+                  kMulRk = 0x00BD, kMulBlank = 0x00BE;
 constexpr quint16 kMaxRecord = 8224;
 
 struct Record {
@@ -500,9 +505,32 @@ std::optional<std::vector<KindedCell>> xlsSheetKinds(const XlsLayout& l, int ind
   const auto noValue = [&cells](qint32 row, qint32 col) {
     cells.push_back({row, col, CellKindCode::Formula, QStringLiteral("formül")});
   };
+  // Every cell the sheet gives, by place: a cell given twice says two things of one cell (5 hours
+  // and 40), and the workbook is damaged, as an .xlsx giving a cell twice is.
+  QSet<quint32> given;
+  const auto once = [&given](quint32 row, quint32 col) {
+    const quint32 key = (row << 16) | col;
+    if (given.contains(key)) return false;
+    given.insert(key);
+    return true;
+  };
   const bool read = forSheetRecords(s, qsizetype(l.sheetOffsets[std::size_t(index)]), [&](const Record& rec) {
     const Record* r = &rec;
     const qsizetype b = r->body;
+    switch (r->type) {
+      case kLabelSst: case kNumber: case kRk: case kLabel: case kBlank: case kBoolErr: case kFormula: case kRString:
+        if (r->size < 4 || !once(le16(s, b), le16(s, b + 2))) return false;
+        break;
+      case kMulRk: case kMulBlank: {  // row, first column, ..., last column
+        if (r->size < 6) return false;
+        const quint16 row = le16(s, b), first = le16(s, b + 2), last = le16(s, b + r->size - 2);
+        if (last < first) return false;
+        for (quint32 col = first; col <= last; ++col)
+          if (!once(row, col)) return false;
+        break;
+      }
+      default: break;
+    }
     if (r->type == kLabelSst) {  // a shared text the table does not hold
       if (r->size < 10 || qint64(le32(s, b + 6)) >= l.sharedTexts) return false;
     } else if (r->type == kBoolErr) {
@@ -525,7 +553,9 @@ std::optional<std::vector<KindedCell>> xlsSheetKinds(const XlsLayout& l, int ind
           case 0: pendingText = std::pair<qint32, qint32>(row, col); break;
           case 1: cells.push_back({row, col, CellKindCode::Boolean, quint8(s[v + 2]) != 0 ? 1.0 : 0.0}); break;
           case 2: cells.push_back({row, col, CellKindCode::Error, xlsErrorText(quint8(s[v + 2]))}); break;
-          default: noValue(row, col); break;  // an empty text, or nothing the file explains
+          // The empty text: an empty cell, as Excel shows it (and as an .xlsx's <v></v> reads).
+          case 3: cells.push_back({row, col, CellKindCode::Plain, QVariant()}); break;
+          default: noValue(row, col); break;  // nothing the file explains
         }
       }
     } else if (r->type == kString && pendingText) {

@@ -140,7 +140,10 @@ Result read(const QString& path, const QString& sheetName) {
     }
   const auto kinds = mvx::xlsx::xlsreader::xlsSheetKinds(*layout, own);
   if (!kinds) return r;
-  for (const mvx::xlsx::xlsreader::KindedCell& k : *kinds) r.cells[{k.row, k.col}] = {k.kind, k.value};
+  for (const mvx::xlsx::xlsreader::KindedCell& k : *kinds) {
+    if (k.value.isValid()) r.cells[{k.row, k.col}] = {k.kind, k.value};
+    else r.cells.erase({k.row, k.col});  // shown empty: no cell
+  }
   r.status = Ok;
   return r;
 }
