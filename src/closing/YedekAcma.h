@@ -99,6 +99,10 @@ struct AcmaIstegi {
   // The restore lock, when the caller holds it already (the screen takes it before it stages the
   // archive, so that two copies never stage into one name); else GeriYukle takes its own.
   AcmaKilidi* kilit = nullptr;
+  // The active institution's identity and name (the period's): an archive of one institution is
+  // matched by identity, never by number. Empty: read from the program's shared database.
+  QString kurumKimligi;
+  QString kurumAdi;
 };
 
 struct AcmaGeriBildirimi {

@@ -3,6 +3,7 @@
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
+#include "common/KurumKimligi.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/Database.h"
 #include "platform/message/MessageService.h"
@@ -32,16 +33,9 @@ class KurumBaglantisi {
 QString KurumDongusu::baglantiAdi() { return QStringLiteral("BordroDb-KurumDongusu"); }
 
 std::optional<Donem> KurumDongusu::kurumDonemi(const Donem& secili, const Kurum& kurum) {
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil())) return std::nullopt;
-  Donem d;
-  d.ProgramYolu = secili.ProgramYolu;
-  d.CalismaYili = secili.CalismaYili;
-  d.Ay = secili.Ay;
-  d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = secili.SabitDb;
-  d.KurumNo = kurum.no;
-  d.KurumAdi = kurum.ad;
-  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
+  // The institution as listed, still at its number; its database checked to be its own.
+  Donem d = Numaralama::KurumDonemi(secili, {kurum.no, kurum.ad, kurum.kimlik});
+  if (!genelmodule::BordroDbBul(secili.ProgramYolu, d.KurumNo, secili.yil())) return std::nullopt;
   genelmodule::BordroDbAc(d, baglantiAdi(), /*olustur=*/false);
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);

@@ -12,7 +12,8 @@
 //
 // For each institution in the order given: the cancel request is checked (a cancel ends the loop
 // before the next institution); the institution bar shows "count/running (number-name)"; the
-// period maker builds the institution's period — its payroll database of the working year opened
+// period maker builds the institution's period — the institution checked at its number as listed
+// (Numaralama::KurumDonemi), its payroll database, checked to be its own, of the working year opened
 // (and brought to the current layout by the data check, as any payroll database that is opened),
 // its duty group, and its month-bound objects (general parameters, names, extra-lesson period)
 // made from its own constants — and an institution without a payroll database is skipped. The
@@ -37,9 +38,14 @@ namespace mvx::liste {
 
 class KurumDongusu {
  public:
+  // An institution as the screen listed it: its number and name and, where the list was read with
+  // them, its identity. The loop opens nothing of it by the number alone: the period maker checks
+  // it at its number and its payroll database against its identity (common/KurumKimligi.h), and a
+  // moved institution or a file of another is skipped with its refusal in the result.
   struct Kurum {
     int no = 0;
     QString ad;
+    QString kimlik;
   };
   struct Sonuc {
     QList<int> islenen;     // institutions whose step ran to its end

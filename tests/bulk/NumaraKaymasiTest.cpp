@@ -53,6 +53,15 @@
 #include "closing/PersonelDevri.h"
 #include "schema/KisiTablolari.h"
 #include "support/BaskaKullanici.h"
+#include "closing/YedekAcma.h"
+#include "closing/YedekAlma.h"
+#include "common/KurumKimligi.h"
+#include "common/ListeKurumDongusu.h"
+#include "common/ProgramDonemi.h"
+#include "common/VeritabaniAc.h"
+#include "exchange/EpostaBordro.h"
+#include "runs/MaasHesabi.h"
+#include <QTemporaryDir>
 
 namespace mvx::test {
 namespace {
@@ -130,8 +139,8 @@ const Yazar kYazarlar[] = {
        const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
        return [d, y] {
          Toplu::AktarimIstegi i;
-         i.hedefKurumNo = 2;
-         i.hedefYolu = Toplu::HedefHazirla(d, 2);
+         i.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")};
+         i.hedefYolu = Toplu::HedefHazirla(d, {2, QStringLiteral("İKİNCİ OKUL")});
          i.aktarilacak = {4};
          i.sira = {1, 2, 3, 4, 5};
          i.yukleme = y;
@@ -816,8 +825,8 @@ TEST_P(MutemetNumarasi, FollowsHisPersonOrBecomesNobodysNeverTheNextHolders) {
       break;
     case Tasiyan::Aktarim: {
       Toplu::AktarimIstegi i;
-      i.hedefKurumNo = 2;
-      i.hedefYolu = Toplu::HedefHazirla(d, 2);
+      i.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")};
+      i.hedefYolu = Toplu::HedefHazirla(d, {2, QStringLiteral("İKİNCİ OKUL")});
       i.aktarilacak = {4};
       i.sira = {1, 2, 3, 4, 5};
       i.yukleme = Numaralama::AyYukle(bordro(), 3);
@@ -1125,6 +1134,280 @@ TEST_F(NumaraKaymasiYok, ARestoreMovesTheGenerationPastBothFiles) {
   EXPECT_EQ(veritabaniDokumu(bordro()), once);
   // Raising belongs inside the move's unit of work.
   EXPECT_THROW(Numaralama::Yukselt(bordro()), std::logic_error);
+}
+
+}  // namespace
+}  // namespace mvx::test
+
+namespace mvx::test {
+namespace {
+
+// Institutions that move under an open screen: the screen listed its institutions (number and
+// name), another program cancels İKİNCİ OKUL (2), so every later institution moves down one
+// number with its folder, and the screen acts. Whatever the screen does with the institutions it
+// listed never reaches the file of the institution that holds the number now: the run, the mail,
+// the transfer and the restore refuse by name and say where the institution is now.
+class KurumKaymasi : public TopluOrtami {
+ protected:
+  static constexpr const char* kAdlar[] = {"BİRİNCİ OKUL", "İKİNCİ OKUL", "ÜÇÜNCÜ OKUL", "DÖRDÜNCÜ OKUL", "BEŞİNCİ OKUL"};
+  static QString ad(int no) { return QString::fromUtf8(kAdlar[no - 1]); }
+
+  void SetUp() override {
+    TopluOrtami::SetUp();
+    {
+      FiksturKapsami f(sabit());
+      for (int no = 4; no <= 5; ++no)
+        tabloyaSatirEkle(sabit(), "Okullar", {{"OkulNo", no}, {"OkulAdi", ad(no)}, {"GorevGrubu", 1}});
+    }
+    // Every institution has a payroll database holding one person named after it; each is
+    // stamped with its institution as the program's first opening stamps it.
+    for (int no = 2; no <= 5; ++no) {
+      QDir().mkpath(kurumKlasoru(no));
+      const QString yol = kurumKlasoru(no) + QStringLiteral("/BORDRO.MDB");
+      if (!QFileInfo::exists(yol)) ASSERT_TRUE(bordroKopyala(yol));
+      db::ScopedDatabase k(QStringLiteral("kurum%1").arg(no), yol, db::OpenMode::ReadWrite);
+      kisiEkle(k.db(), 1, {3}, {}, 900 + no);
+      Numaralama::KurumDosyasiDenetle(k.db(), sabit(), {no, ad(no)});
+    }
+    liste_ = Numaralama::KurumlariYukle(sabit());
+  }
+
+  // The institution as the screen listed it.
+  Numaralama::KurumKaydi listede(int no) const {
+    for (const Numaralama::KurumKaydi& k : liste_.kurumlar)
+      if (k.no == no) return k;
+    return {};
+  }
+  mvx::liste::KurumDongusu::Kurum dongude(int no) const { return {no, ad(no), listede(no).kimlik}; }
+
+  // The other program cancels İKİNCİ OKUL as the institution cancellation does: its folder kept
+  // aside, every later folder and row one number down, the generation raised.
+  void baskasiKurumIptalEder() {
+    ASSERT_TRUE(QDir().rename(QStringLiteral("%1/2").arg(klasor()), QStringLiteral("%1/2ESKI_20260401000000").arg(klasor())));
+    for (int no = 3; no <= 5; ++no)
+      ASSERT_TRUE(QDir().rename(QStringLiteral("%1/%2").arg(klasor()).arg(no), QStringLiteral("%1/%2").arg(klasor()).arg(no - 1)));
+    BaskaKullanici baska(sabit());
+    Numaralama::KurumBirimi is(baska.db());
+    baska.db().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 2"));
+    for (int no = 3; no <= 5; ++no) baska.db().execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {no - 1, no});
+    Numaralama::Yukselt(baska.db());
+    is.commit();
+  }
+
+  // Whose person the payroll database of folder `no` holds ("AD903": ÜÇÜNCÜ's).
+  QString kimin(int no) const {
+    db::ScopedDatabase k(QStringLiteral("kimin"), kurumKlasoru(no) + QStringLiteral("/BORDRO.MDB"), db::OpenMode::ReadOnly);
+    QStringList l;
+    for (db::Cursor c = k.db().query(QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 3 ORDER BY Per_Sira_No"));
+         c.next();)
+      l << c.value(0).toString();
+    return l.join(u',');
+  }
+
+  Numaralama::KurumYuklemesi liste_;
+};
+
+// A loop over the listed ÜÇÜNCÜ (3) and DÖRDÜNCÜ (4): one acting on the institutions' files.
+struct KurumlarUzerinde {
+  const char* ad;
+  // Runs over the two as listed; returns what the step saw ("ÜÇÜNCÜ OKUL:AD904" for each
+  // institution it ran on) and what it said of those it left.
+  std::function<std::pair<QStringList, QString>(const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>&)> calistir;
+  friend void PrintTo(const KurumlarUzerinde& k, std::ostream* os) { *os << k.ad; }
+};
+
+QString kisisi(const db::Database& db) {
+  return db.lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 3 ORDER BY Per_Sira_No")).toString();
+}
+
+const KurumlarUzerinde kKurumlarUzerinde[] = {
+    // The loop of the lists over institutions (bank lists, child counts, bulk changes, the comparison).
+    {"KurumDongusu",
+     [](const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar) {
+       QStringList gorulen;
+       mvx::liste::KayitliIlerleme ilerleme;
+       const auto s = mvx::liste::KurumDongusu().calistir(
+           kurumlar, [&](const Donem& d) { gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb); }, ilerleme);
+       Q_UNUSED(secili);
+       return std::make_pair(gorulen, s.hatalar.join(u'\n'));
+     }},
+    // The run over institutions.
+    {"MaasHesabiKurumlarIcin",
+     [](const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar) {
+       QList<MaasHesabi::Kurum> l;
+       for (const auto& k : kurumlar) l << MaasHesabi::Kurum{k.no, k.ad, k.kimlik};
+       QStringList gorulen;
+       mvx::liste::KayitliIlerleme ilerleme;
+       const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+           secili, l, &MaasHesabi::KurumVeritabaniHazirla,
+           [&](const Donem& d, mvx::liste::ListeIlerleme&) {
+             gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb);
+             return MaasHesabi::HesapRaporu{};
+           },
+           ilerleme);
+       QStringList hatalar;
+       for (const auto& k : r.kurumlar) hatalar << k.hata;
+       return std::make_pair(gorulen, hatalar.join(u'\n'));
+     }},
+    // The institutions' payroll mail.
+    {"KurumBordroPostasi",
+     [](const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar) {
+       Q_UNUSED(secili);
+       QList<Eposta::KurumPostasi> l;
+       for (const auto& k : kurumlar) l.append({k.no, k.ad, QStringLiteral("kurum%1@ornek.gov.tr").arg(k.no)});
+       Eposta::BordroPostaSecenekleri s;
+       mvx::liste::KayitliIlerleme ilerleme;
+       QTemporaryDir klasor;
+       const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(l, s, klasor.path(), ilerleme);
+       QStringList gorulen;
+       for (const auto& a : p.alicilar) gorulen << a.ad;
+       for (const QString& g : p.gonderilmeyenler) gorulen << g;
+       return std::make_pair(gorulen, p.atlananKurumlar.join(u'\n'));
+     }},
+};
+
+class KurumlarUzerindeKayma : public KurumKaymasi, public ::testing::WithParamInterface<KurumlarUzerinde> {};
+
+TEST_P(KurumlarUzerindeKayma, AListedInstitutionThatMovedIsLeftByNameNeverTheNumbersHolder) {
+  const QList<mvx::liste::KurumDongusu::Kurum> listelenen{dongude(3), dongude(4)};
+  baskasiKurumIptalEder();
+  ASSERT_EQ(kimin(3), QStringLiteral("AD904"));  // DÖRDÜNCÜ's folder is number 3 now
+  const auto [gorulen, soylenen] = GetParam().calistir(durum().donem, listelenen);
+  // Nothing of DÖRDÜNCÜ's (now 3) or BEŞİNCİ's (now 4) is read under the listed names.
+  EXPECT_TRUE(gorulen.isEmpty()) << gorulen.join(u'\n').toStdString();
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("ÜÇÜNCÜ OKUL şimdi 2 numarada"))) << soylenen.toStdString();
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << soylenen.toStdString();
+  // With nothing moved the same loop runs on each institution's own file.
+}
+
+TEST_P(KurumlarUzerindeKayma, WithNothingMovedEachInstitutionIsItsOwn) {
+  if (std::string(GetParam().ad) == "KurumBordroPostasi") GTEST_SKIP() << "a payroll mail needs the month's results";
+  const auto [gorulen, soylenen] = GetParam().calistir(durum().donem, {dongude(3), dongude(4)});
+  EXPECT_EQ(gorulen, (QStringList{QStringLiteral("ÜÇÜNCÜ OKUL:AD903"), QStringLiteral("DÖRDÜNCÜ OKUL:AD904")}))
+      << soylenen.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HerDongu, KurumlarUzerindeKayma, ::testing::ValuesIn(kKurumlarUzerinde),
+                         [](const auto& i) { return std::string(i.param.ad); });
+
+// The persons' transfer: the officer chose DÖRDÜNCÜ OKUL (4) and its database was prepared; then
+// İKİNCİ is cancelled, so number 4 is BEŞİNCİ's. "Personelleri Aktar" moves nobody: it names
+// DÖRDÜNCÜ where it is now, and BEŞİNCİ's database is as it was.
+TEST_F(KurumKaymasi, TheTransferPutsNobodyIntoTheInstitutionThatTookTheNumber) {
+  for (int no = 1; no <= 3; ++no) kisiEkle(bordro(), no, {3});
+  Toplu::AktarimIstegi i;
+  i.hedefKurum = listede(4);
+  i.hedefYolu = Toplu::HedefHazirla(durum().donem, i.hedefKurum);
+  i.aktarilacak = {2};
+  i.sira = {1, 2, 3};
+  i.yukleme = Numaralama::AyYukle(bordro(), 3);
+  baskasiKurumIptalEder();
+  const QString besinci = kimin(4), kaynak = veritabaniDokumu(bordro());
+  ASSERT_EQ(besinci, QStringLiteral("AD905"));
+  mvx::liste::KayitliIlerleme ilerleme;
+  try {
+    Toplu::PersonelleriAktar(durum().donem, i, ilerleme);
+    ADD_FAILURE() << "the persons were moved";
+  } catch (const Numaralama::KurumBaskasinin& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.ongorulenRet());
+  }
+  EXPECT_EQ(kimin(4), besinci);
+  EXPECT_EQ(veritabaniDokumu(bordro()), kaynak);
+  // Chosen again from the list as it is now, the transfer goes to DÖRDÜNCÜ.
+  const Numaralama::KurumYuklemesi simdi = Numaralama::KurumlariYukle(sabit());
+  i.hedefKurum = simdi.kurumlar.value(2);
+  ASSERT_EQ(i.hedefKurum.ad, ad(4));
+  i.hedefYolu = Toplu::HedefHazirla(durum().donem, i.hedefKurum);
+  Toplu::PersonelleriAktar(durum().donem, i, ilerleme);
+  EXPECT_EQ(kimin(3), QStringLiteral("AD904,AD2"));
+}
+
+// The refusal reaches the officer as a warning that says how to go on.
+TEST_F(KurumKaymasi, ARefusedInstitutionReachesTheOfficerAsAWarning) {
+  Toplu::AktarimIstegi i;
+  i.hedefKurum = listede(4);
+  baskasiKurumIptalEder();
+  answers().answer(mvx::ui::Answer::Ok);
+  EXPECT_FALSE(Komut::Calistir(QStringLiteral("frmDeneme:Aktar"), [&] { Toplu::HedefHazirla(durum().donem, i.hedefKurum); },
+                               Komut::HataDavranisi::DevamEdilebilir));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& kutu = answers().messages().front().request;
+  EXPECT_EQ(kutu.title, QStringLiteral("Uyarı"));
+  EXPECT_TRUE(kutu.text.contains(QStringLiteral("yeniden açınız"))) << kutu.text.toStdString();
+  EXPECT_TRUE(answers().programEnds().empty());
+}
+
+// A file of another institution is refused by name, whoever opens it: folder 3 holds DÖRDÜNCÜ's
+// database after the cancellation; opened for the listed ÜÇÜNCÜ, with the list saying ÜÇÜNCÜ is
+// at 3 (a folder moved without its row), it is refused naming the institution it belongs to.
+TEST_F(KurumKaymasi, AFileStampedForAnotherInstitutionIsRefusedByName) {
+  ASSERT_TRUE(QDir().rename(kurumKlasoru(3), kurumKlasoru(3) + QStringLiteral("x")));
+  ASSERT_TRUE(QDir().rename(kurumKlasoru(4), kurumKlasoru(3)));
+  Donem d = Numaralama::KurumDonemi(durum().donem, listede(3));
+  try {
+    genelmodule::BordroDbAc(d, QStringLiteral("yabanci"), false);
+    ADD_FAILURE() << "another institution's file was opened";
+  } catch (const Numaralama::KurumBaskasinin& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("DÖRDÜNCÜ OKUL (şimdi 4 numarada)"))) << e.mesaj().toStdString();
+  }
+  EXPECT_FALSE(d.BordroDb.isOpen());
+}
+
+// A backup of ÜÇÜNCÜ OKUL (3) taken before İKİNCİ's cancellation, restored into DÖRDÜNCÜ OKUL, which
+// holds number 3 now: the restore asks, naming both; No leaves DÖRDÜNCÜ's database as it is. Yes
+// puts it back as DÖRDÜNCÜ's own (its stamp DÖRDÜNCÜ's, so the program opens it for DÖRDÜNCÜ).
+TEST_F(KurumKaymasi, ABackupRestoredIntoTheInstitutionThatTookItsNumberIsAskedNamingBoth) {
+  Yedek::YedekIstegi y;
+  y.programYolu = klasor();
+  y.kurumNo = 3;
+  y.calismaYili = kYil;
+  y.tur = Yedek::Tur::Kayit;
+  y.slot = 0;
+  const QString arsiv = Yedek::YedekAl(y).arsiv;
+  baskasiKurumIptalEder();
+  ASSERT_EQ(kimin(3), QStringLiteral("AD904"));
+  for (const bool evet : {false, true}) {
+    QStringList sorular;
+    Yedek::AcmaGeriBildirimi geri;
+    geri.sor = [&](const QString& soru) {
+      sorular << soru;
+      return evet;
+    };
+    const Yedek::AcmaSonucu s = Yedek::GeriYukle({klasor(), 3, kYil, Yedek::Tur::Kayit, arsiv}, geri);
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_TRUE(sorular.front().contains(QStringLiteral("ÜÇÜNCÜ OKUL (şimdi 2 numarada)"))) << sorular.front().toStdString();
+    EXPECT_TRUE(sorular.front().contains(QStringLiteral("DÖRDÜNCÜ OKUL (3)"))) << sorular.front().toStdString();
+    if (!evet) {
+      EXPECT_EQ(s, Yedek::AcmaSonucu::Vazgecildi);
+      EXPECT_EQ(kimin(3), QStringLiteral("AD904"));
+    } else {
+      EXPECT_EQ(s, Yedek::AcmaSonucu::Tamamlandi);
+      EXPECT_EQ(kimin(3), QStringLiteral("AD903"));
+      Donem d = Numaralama::KurumDonemi(durum().donem, Numaralama::KurumlariYukle(sabit()).kurumlar.value(2));
+      ASSERT_EQ(d.KurumAdi, ad(4));
+      genelmodule::BordroDbAc(d, QStringLiteral("geriYuklenen"), false);
+      EXPECT_TRUE(d.BordroDb.isOpen());
+      db::Database::close(QStringLiteral("geriYuklenen"));
+    }
+  }
+}
+
+// The chosen institution stays the one checked until the officer chooses again: a checked write
+// for another institution (as the web transfer over institutions makes) does not make the program
+// forget it, and a save of the chosen institution's row after its number moved is refused.
+TEST_F(KurumKaymasi, AWriteForAnotherInstitutionDoesNotMakeTheProgramForgetTheChosenOne) {
+  ProgramDonemi::KurumAyarla(3, ad(3), QStringLiteral("1"));
+  Numaralama::KurumSecildi(durum().donem);
+  {
+    const Donem baska = Numaralama::KurumDonemi(durum().donem, listede(4));
+    Numaralama::KurumBirimi is(baska);
+    is.commit();
+  }
+  baskasiKurumIptalEder();
+  // ÜÇÜNCÜ is 2 now; number 3 is DÖRDÜNCÜ's: a save of "the chosen institution's" row is refused.
+  EXPECT_THROW(Numaralama::KurumBirimi is(durum().donem), IsHatasi);
+  EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = 3")).toString(), ad(4));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pre-information dialog and the bank list's file action: the dialog's rows and its values of
 // one run, the checks before anything is asked, the file written, copied and shown.
 
+#include "common/KurumKimligi.h"
 #include "bank/ekran/BankaDosyasi.h"
 #include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
 #include "bank/ekran/frmBankaListesi.h"
@@ -119,7 +120,7 @@ TEST_F(DisketIslemiTest, TheFileIsWrittenCopiedAndShownOnTheControlSheet) {
   EXPECT_TRUE(bayt.endsWith("0002MTRL000000300000\r\n"));
   EXPECT_EQ(gorulen.size(), 4);
   EXPECT_EQ(gorulen.last(), u"0002MTRL000000300000");
-  EXPECT_EQ(BankaDosyaKlasoru(klasor(), 1), hedef_.path());
+  EXPECT_EQ(BankaDosyaKlasoru(klasor(), Numaralama::DonemKimligi(durum().donem)), hedef_.path());
 }
 
 TEST_F(DisketIslemiTest, ClosingTheDialogCancelsTheFile) {

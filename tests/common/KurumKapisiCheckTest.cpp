@@ -1,0 +1,95 @@
+// Every opening of an institution's payroll database by number goes through the door of
+// common/KurumKimligi.h: the institution as listed checked at its number, the file checked to be
+// its own. The ways to a payroll database by number (genelmodule::BordroDbBul, BordroDbYolu,
+// BordroKlasoru, BordroDbAc) are searched for in the program's source; each file that uses one is
+// listed here with why it may. A new loop, run, transfer, mail or restore that reaches for a
+// folder by number fails here until it takes its institution through the door
+// (Numaralama::KurumDonemi, KurumBordrosuBul, KurumDosyasiDenetle, or a period carrying
+// KurumKimligi, which genelmodule::BordroDbAc checks).
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "support/SourceScan.h"
+
+namespace kurum_kapisi_check {
+
+using source_scan::Way;
+
+const std::vector<Way>& ways() {
+  static const std::vector<Way> w = {
+      {"BordroDbBul", QRegularExpression(QStringLiteral("\\bBordroDbBul\\s*\\("))},
+      {"BordroDbYolu", QRegularExpression(QStringLiteral("\\bBordroDbYolu\\s*\\("))},
+      {"BordroKlasoru", QRegularExpression(QStringLiteral("\\bBordroKlasoru\\s*\\("))},
+      {"BordroDbAc", QRegularExpression(QStringLiteral("\\bBordroDbAc\\s*\\("))},
+  };
+  return w;
+}
+
+const char* const kAllowed[] = {
+    // The door and the opener it sits in (BordroDbAc checks a period's KurumKimligi).
+    "common/KurumKimligi.cpp|BordroDbBul",
+    "common/VeritabaniAc.cpp|BordroDbAc", "common/VeritabaniAc.cpp|BordroDbBul", "common/VeritabaniAc.cpp|BordroDbYolu",
+    "common/VeritabaniAc.cpp|BordroKlasoru", "common/VeritabaniAc.h|BordroDbAc", "common/VeritabaniAc.h|BordroDbBul",
+    "common/VeritabaniAc.h|BordroDbYolu", "common/VeritabaniAc.h|BordroKlasoru",
+    // The program's own institution (the period in force, chosen by the officer: its identity is
+    // checked when its database opens): the opening, the year-end hold, the selection's format test,
+    // the main window's own file, the engine's and the designer's folder of the period.
+    "common/ProgramDonemi.cpp|BordroDbAc", "common/ProgramDonemi.h|BordroDbAc", "common/ekran/VeritabaniAcma.cpp|BordroDbAc",
+    "common/NumaraKusagi.cpp|BordroKlasoru", "shell/giris/KurumListesi.cpp|BordroDbBul",
+    "shell/anaform/Anaform.cpp|BordroDbYolu", "engine/HesapAyarlari.cpp|BordroDbYolu",
+    "engine/KisiAramalari.cpp|BordroDbYolu", "designer/run/KriterBilgileri.cpp|BordroDbBul",
+    "designer/run/KriterBilgileri.cpp|BordroDbYolu", "designer/run/RaporCalismasi.cpp|BordroDbBul",
+    "designer/run/RaporCalismasi.cpp|BordroDbYolu",
+    // The same institution's other years (its folder moves with it): carried amounts, promotions,
+    // the comparison's December, the schema's and the extra lessons' year, the login's years.
+    "constants/DevredilenTutarlar.cpp|BordroDbBul", "promotions/TerfiAyi.cpp|BordroDbBul",
+    "runs/MaasKarsilastirma.cpp|BordroDbBul", "schema/EkdersDonusum.cpp|BordroDbBul",
+    "schema/VeriKontrolu.cpp|BordroDbBul", "extralessons/KurumVeritabani.cpp|BordroDbBul",
+    "shell/Kullanicilar.cpp|BordroDbBul",
+    // Through the door: the institution checked at its number (KurumDonemi / KurumBordrosuBul /
+    // KurumYerinde) before the path is found, the file checked (BordroDbAc of a period with its
+    // identity, or KurumDosyasiDenetle) before anything of it is read.
+    "common/ListeKurumDongusu.cpp|BordroDbAc", "common/ListeKurumDongusu.cpp|BordroDbBul",
+    "runs/MaasHesabi.cpp|BordroDbAc", "runs/MaasHesabi.cpp|BordroDbBul", "bulk/KurumIslemleri.cpp|BordroDbAc",
+    "bulk/KurumIslemleri.cpp|BordroDbBul", "bulk/SiraNumaralari.cpp|BordroDbAc", "bulk/SiraNumaralari.cpp|BordroDbBul",
+    "bulk/ekran/frmKrmPersonelAktarimi.cpp|BordroDbBul", "closing/AySonu.cpp|BordroDbBul",
+    "exchange/WebBordroAktarim.cpp|BordroDbAc",
+    // Backups: the archive records the institution's identity and a restore matches by it
+    // (closing/YedekAcma.cpp, YedekAlma.cpp); the all-institutions archive goes by its own list.
+    "closing/YedekAcma.cpp|BordroDbYolu", "closing/YedekAlma.cpp|BordroDbBul", "closing/YedekAlma.cpp|BordroKlasoru",
+    // The year-end builds the next year's file of each listed institution from this year's, which
+    // KurumlariDolas has checked.
+    "closing/YilSonu.cpp|BordroDbBul", "closing/YilSonu.cpp|BordroDbYolu", "closing/YilSonu.cpp|BordroKlasoru",
+    // Readers of other institutions by number that do not yet take them through the door (they
+    // read; the transfers among them move nothing by this path): kept on this list so that no new
+    // one joins them unseen.
+    "bank/BankaTanimKayit.cpp|BordroDbBul", "bulk/NakilBildirimi.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbBul",
+    "bulk/ekran/Form_Per_Nakil_Bildirimi.cpp|BordroDbBul", "constants/SabitKurumAktar.cpp|BordroDbYolu",
+    "constants/SabitKurumAktar.h|BordroDbYolu", "declarations/BirlesikBeyanname.cpp|BordroDbBul",
+    "declarations/IseGirisCikis.cpp|BordroDbBul", "declarations/ekran/frmSGKAylikPrimXmlHazirlama.cpp|BordroDbBul",
+    "exchange/WebBordroHazirlik.cpp|BordroDbBul", "exchange/WebKontrol.cpp|BordroDbBul",
+    "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbAc", "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbBul",
+    "lists/KrmSozlesmeliIcmal.cpp|BordroDbBul", "personnel/PersonelArama.cpp|BordroDbBul",
+    "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbAc", "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbBul",
+};
+
+QString sourceRoot() { return QDir::cleanPath(QStringLiteral(MVX_TEST_DATA_DIR "/../../src")); }
+
+TEST(KurumKapisiCheck, NoInstitutionsFileIsOpenedByNumberPastTheDoor) {
+  const QString root = sourceRoot();
+  ASSERT_TRUE(QDir(root).exists(QStringLiteral("common/KurumKimligi.h"))) << root.toStdString();
+  QSet<QString> allowed;
+  for (const char* a : kAllowed) allowed.insert(QString::fromLatin1(a));
+  const source_scan::Result r = source_scan::scan(root, ways(), allowed);
+  EXPECT_TRUE(r.unreadable.isEmpty()) << r.unreadable.join(u'\n').toStdString();
+  EXPECT_GT(r.files, 100);
+  EXPECT_TRUE(r.found.isEmpty()) << "an institution's file opened by number past the door (take the institution as "
+                                    "listed through Numaralama::KurumDonemi / KurumBordrosuBul / KurumDosyasiDenetle):\n"
+                                 << r.found.join(u'\n').toStdString();
+  for (const QString& key : r.unusedAllowed) ADD_FAILURE() << "listed but no longer found: " << key.toStdString();
+}
+
+}  // namespace kurum_kapisi_check
