@@ -102,8 +102,8 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
 // once) and remembers the folder in the user's own settings for the institution of identity
 // `kurumKimligi` (BankaDosyaKlasoruYaz). Returns the copy's path. Throws IsHatasi: an empty folder (kKlasorYok), a folder that does not exist ("Seçilen
 // klasör bulunamadı: ..."), a file name missing or not plain, a copy that failed.
-QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& dosyaAdi,
-                      const QString& programYolu);
+QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& kurumKimligi,
+                      const QString& dosyaAdi, const QString& programYolu);
 
 // The folder the user last used for the institution's bank file of this program folder, kept in
 // his own settings (a BANKADOSYA<institution>.INI of the shared folder is another user's file and
