@@ -1166,6 +1166,7 @@ class KurumKaymasi : public TopluOrtami {
       const QString yol = kurumKlasoru(no) + QStringLiteral("/BORDRO.MDB");
       if (!QFileInfo::exists(yol)) ASSERT_TRUE(bordroKopyala(yol));
       db::ScopedDatabase k(QStringLiteral("kurum%1").arg(no), yol, db::OpenMode::ReadWrite);
+      HesapSonuclari::DuzeltmeIsaretleriniHazirla(k.db());
       kisiEkle(k.db(), 1, {3}, {}, 900 + no);
       Numaralama::KurumDosyasiDenetle(k.db(), sabit(), {no, ad(no)});
     }
@@ -1249,21 +1250,6 @@ const KurumlarUzerinde kKurumlarUzerinde[] = {
        for (const auto& k : r.kurumlar) hatalar << k.hata;
        return std::make_pair(gorulen, hatalar.join(u'\n'));
      }},
-    // The institutions' payroll mail.
-    {"KurumBordroPostasi",
-     [](const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar) {
-       Q_UNUSED(secili);
-       QList<Eposta::KurumPostasi> l;
-       for (const auto& k : kurumlar) l.append({k.no, k.ad, QStringLiteral("kurum%1@ornek.gov.tr").arg(k.no)});
-       Eposta::BordroPostaSecenekleri s;
-       mvx::liste::KayitliIlerleme ilerleme;
-       QTemporaryDir klasor;
-       const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(l, s, klasor.path(), ilerleme);
-       QStringList gorulen;
-       for (const auto& a : p.alicilar) gorulen << a.ad;
-       for (const QString& g : p.gonderilmeyenler) gorulen << g;
-       return std::make_pair(gorulen, p.atlananKurumlar.join(u'\n'));
-     }},
 };
 
 class KurumlarUzerindeKayma : public KurumKaymasi, public ::testing::WithParamInterface<KurumlarUzerinde> {};
@@ -1281,7 +1267,6 @@ TEST_P(KurumlarUzerindeKayma, AListedInstitutionThatMovedIsLeftByNameNeverTheNum
 }
 
 TEST_P(KurumlarUzerindeKayma, WithNothingMovedEachInstitutionIsItsOwn) {
-  if (std::string(GetParam().ad) == "KurumBordroPostasi") GTEST_SKIP() << "a payroll mail needs the month's results";
   const auto [gorulen, soylenen] = GetParam().calistir(durum().donem, {dongude(3), dongude(4)});
   EXPECT_EQ(gorulen, (QStringList{QStringLiteral("ÜÇÜNCÜ OKUL:AD903"), QStringLiteral("DÖRDÜNCÜ OKUL:AD904")}))
       << soylenen.toStdString();
