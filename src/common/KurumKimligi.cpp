@@ -21,25 +21,14 @@ bool kimlikSutunuVar(const db::Database& sabitDb) {
   return db::columnExists(sabitDb, QStringLiteral("Okullar"), kKimlikSutunu);
 }
 
-bool kimliksizVar(const db::Database& sabitDb) {
-  if (!db::tableExists(sabitDb, QStringLiteral("Okullar"))) return false;
-  if (!kimlikSutunuVar(sabitDb)) return true;
-  return sabitDb
-      .lookup(QStringLiteral("SELECT 1 FROM Okullar WHERE OkulKimligi IS NULL OR trim(OkulKimligi) = '' LIMIT 1"))
-      .isValid();
-}
-
 QString tirnakli(const QString& ad) { return ad.simplified(); }
 
 }  // namespace
 
 QString YeniKurumKimligi() { return QUuid::createUuid().toString(QUuid::Id128).toUpper(); }
 
-void KurumKimlikleriniVer(const db::Database& sabitDb) {
-  if (!sabitDb.isOpen() || sabitDb.isReadOnly() || !kimliksizVar(sabitDb)) return;
-  KurumBirimi is(sabitDb);
-  // Read again inside the unit: another copy may have given them meanwhile.
-  if (!kimlikSutunuVar(sabitDb)) db::addColumn(sabitDb, QStringLiteral("Okullar"), {kKimlikSutunu, db::ColumnType::Text, 38});
+void KurumKimlikleriniYaz(const db::Database& sabitDb) {
+  if (!db::tableExists(sabitDb, QStringLiteral("Okullar")) || !kimlikSutunuVar(sabitDb)) return;
   QList<qint64> satirlar;
   for (db::Cursor c = sabitDb.query(
            QStringLiteral("SELECT rowid FROM Okullar WHERE OkulKimligi IS NULL OR trim(OkulKimligi) = ''"));
@@ -47,11 +36,9 @@ void KurumKimlikleriniVer(const db::Database& sabitDb) {
     satirlar << c.value(0).toLongLong();
   for (qint64 r : satirlar)
     sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulKimligi = ? WHERE rowid = ?"), {YeniKurumKimligi(), r});
-  is.commit();
 }
 
 QString KurumKimligiOku(const db::Database& sabitDb, int no) {
-  KurumKimlikleriniVer(sabitDb);
   if (!kimlikSutunuVar(sabitDb)) return {};
   return sabitDb.lookup(QStringLiteral("SELECT OkulKimligi FROM Okullar WHERE OkulNo = ?"), {no}).toString().trimmed();
 }
@@ -84,7 +71,6 @@ const QString kNasil =
 }  // namespace
 
 KurumKaydi KurumYerinde(const db::Database& sabitDb, const KurumKaydi& kurum, const QString& rutin) {
-  KurumKimlikleriniVer(sabitDb);
   const bool sutun = kimlikSutunuVar(sabitDb);
   db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulAdi, %1 FROM Okullar WHERE OkulNo = ?")
                                    .arg(sutun ? QStringLiteral("OkulKimligi") : QStringLiteral("NULL")),
@@ -176,8 +162,24 @@ QString DonemKimligi(const Donem& donem) {
   return KurumKimligiOku(donem.SabitDb, donem.KurumNo);
 }
 
+namespace {
+bool yalnizNumarasi(const KurumKaydi& k) { return k.kimlik.trimmed().isEmpty() && k.ad.simplified().isEmpty(); }
+}  // namespace
+
 Donem KurumDonemi(const Donem& secili, const KurumKaydi& kurum, const QString& rutin) {
-  const KurumKaydi k = KurumYerinde(secili.SabitDb, kurum, rutin);
+  KurumKaydi k;
+  // Known by its number alone, the chosen institution's number: the chosen institution itself
+  // (a run of the program's own institution), checked as it was chosen: by its identity or name,
+  // else by the list not having moved since it was chosen (KurumDenetle).
+  const bool secilen = yalnizNumarasi(kurum) && kurum.no > 0 && kurum.no == secili.KurumNo;
+  if (secilen && yalnizNumarasi(DonemKurumu(secili))) {
+    KurumDenetle(secili);
+    k = {kurum.no,
+         secili.SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {kurum.no}).toString().simplified(),
+         KurumKimligiOku(secili.SabitDb, kurum.no)};
+  } else {
+    k = KurumYerinde(secili.SabitDb, secilen ? DonemKurumu(secili) : kurum, rutin);
+  }
   Donem d;
   d.ProgramYolu = secili.ProgramYolu;
   d.CalismaYili = secili.CalismaYili;

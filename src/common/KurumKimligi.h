@@ -16,8 +16,10 @@
 //     that holds its folder's number now, inside a unit of work.
 // The refusals are foreseen (IsHatasi::ongorulenRet): the officer is warned how to go on.
 //
-// Existing lists without identities get them on their first read (KurumKimlikleriniVer, called by
-// every reader of the list here): the list as it stands then says whose each folder is.
+// The column and the identities of a list made before identities are given by the shared
+// database's check at login (a schema step: the list as it stands then says whose each folder is);
+// a new institution gets its identity from the list's writer as it is made. Readers never write:
+// an institution without an identity (a list not yet checked) is known by its name as listed.
 
 #include <QString>
 #include <optional>
@@ -35,11 +37,10 @@ inline const QString kDamgaTablosu = QStringLiteral("MVX_KURUM_KIMLIGI");
 
 // A new identity (32 hexadecimal characters).
 QString YeniKurumKimligi();
-// Gives every institution of the list that has none an identity (the column made when missing),
-// in one unit of work of the list's writers; nothing when each has one. A read-only connection is
-// left alone.
-void KurumKimlikleriniVer(const mvx::db::Database& sabitDb);
-// The identity of the institution at `no` now (its identities given first); empty: no such row.
+// Gives every institution of the list that has none an identity, inside the caller's unit of work
+// (the schema step, the list's writer); nothing where the list has no identity column yet.
+void KurumKimlikleriniYaz(const mvx::db::Database& sabitDb);
+// The identity of the institution at `no` now; empty: no such row, or a list without identities.
 QString KurumKimligiOku(const mvx::db::Database& sabitDb, int no);
 // The institution bearing identity `kimlik` now (number, name, identity), if any.
 std::optional<KurumKaydi> KimliginKurumu(const mvx::db::Database& sabitDb, const QString& kimlik);

@@ -81,12 +81,13 @@ KurumDongusu::Sonuc KurumDongusu::calistir(const QList<Kurum>& kurumlar, const A
   return sonuc;
 }
 
-QList<KurumDongusu::Kurum> KurumDongusu::isaretliKurumlar(const mvx::grid::Sheet& kurumlar,
-                                                         int isaretSutunu, int noSutunu, int adSutunu) {
+QList<KurumDongusu::Kurum> KurumDongusu::isaretliKurumlar(const ListeSecimi& secim, int noSutunu, int adSutunu) {
+  const mvx::grid::Sheet& kurumlar = secim.tablo();
   QList<Kurum> sonuc;
   for (int satir = 1; satir <= kurumlar.maxRows(); ++satir) {
-    if (!kurumlar.isTicked(satir, isaretSutunu)) continue;
-    sonuc.append({kurumlar.text(satir, noSutunu).trimmed().toInt(), kurumlar.text(satir, adSutunu).trimmed()});
+    if (!secim.isaretli(satir)) continue;
+    const int no = kurumlar.text(satir, noSutunu).trimmed().toInt();
+    sonuc.append({no, kurumlar.text(satir, adSutunu).trimmed(), secim.kurumKimligi(no)});
   }
   return sonuc;
 }

@@ -5,7 +5,7 @@
 //
 //   KurumDongusu dongu;
 //   bilgi.temizle();
-//   auto sonuc = dongu.calistir(KurumDongusu::isaretliKurumlar(vspKurumlar, 4), [&](const Donem& donem) {
+//   auto sonuc = dongu.calistir(KurumDongusu::isaretliKurumlar(secim), [&](const Donem& donem) {
 //     araBilgiHazirla(donem);                            // reads donem.BordroDb
 //     bilgi.satirlariAktar(vspAraBilgi);
 //   }, ilerleme);
@@ -26,6 +26,7 @@
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
+#include "common/ListeSecimi.h"
 #include "platform/grid/Sheet.h"
 
 #include <QList>
@@ -69,9 +70,8 @@ class KurumDongusu {
   Sonuc calistir(const QList<Kurum>& kurumlar, const Adim& adim, ListeIlerleme& ilerleme) const;
 
   // The ticked rows of an institution grid, from the top: number (column noSutunu read as a
-  // whole number) and name.
-  static QList<Kurum> isaretliKurumlar(const mvx::grid::Sheet& kurumlar, int isaretSutunu,
-                                       int noSutunu = 1, int adSutunu = 2);
+  // whole number), name, and the identity its loader listed at that number (ListeSecimi).
+  static QList<Kurum> isaretliKurumlar(const ListeSecimi& kurumlar, int noSutunu = 1, int adSutunu = 2);
 
  private:
   DonemKurucu kurucu_;

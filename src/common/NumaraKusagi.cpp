@@ -646,7 +646,6 @@ KurumBirimi::KurumBirimi(const Donem& donem) : is_(donem.SabitDb, int(Birim::Kur
 
 KurumYuklemesi KurumlariYukle(const db::Database& sabitDb) {
   KurumYuklemesi y;
-  KurumKimlikleriniVer(sabitDb);
   y.kusak = Kusak(sabitDb);  // before the rows: a move between the two is seen as a move
   const bool kimlikli = db::columnExists(sabitDb, QStringLiteral("Okullar"), kKimlikSutunu);
   for (db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi, %1 FROM Okullar ORDER BY OkulNo")

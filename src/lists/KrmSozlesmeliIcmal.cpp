@@ -1,5 +1,6 @@
 #include "lists/KrmSozlesmeliIcmal.h"
 
+#include "common/KurumKimligi.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
@@ -113,18 +114,12 @@ QString BaslikOlustur(const Secenekler& s) {
 }
 
 std::optional<Donem> SaltOkunurKurumDonemi(const Donem& secili, const KurumDongusu::Kurum& kurum) {
-  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
+  // The institution as listed, still at its number; its file read only when it is its own.
+  Donem d = Numaralama::KurumDonemi(secili, {kurum.no, kurum.ad, kurum.kimlik}, QStringLiteral("KrmSozlesmeliIcmal"));
+  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, d.KurumNo, secili.yil());
   if (!yol) return std::nullopt;
-  Donem d;
-  d.ProgramYolu = secili.ProgramYolu;
-  d.CalismaYili = secili.CalismaYili;
-  d.Ay = secili.Ay;
-  d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = secili.SabitDb;
-  d.KurumNo = kurum.no;
-  d.KurumAdi = kurum.ad;
-  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
   d.BordroDb = mvx::db::Database::open(KurumDongusu::baglantiAdi(), *yol, mvx::db::OpenMode::ReadOnly);
+  Numaralama::KurumDosyasiDenetle(d.BordroDb, d.SabitDb, Numaralama::DonemKurumu(d), QStringLiteral("KrmSozlesmeliIcmal"));
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
   return d;
 }

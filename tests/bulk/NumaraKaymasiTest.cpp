@@ -29,6 +29,8 @@
 #include "common/ListeIlerleme.h"
 #include "common/NumaraKusagi.h"
 #include "constants/SabitKaydet.h"
+#include "constants/SabitKurumAktar.h"
+#include "bulk/NakilBildirimi.h"
 #include "constants/katsayi/KatsayiIslemleri.h"
 #include "support/YazmaDenetimi.h"
 #include "declarations/IseGirisCikis.h"
@@ -59,6 +61,7 @@
 #include "common/ListeKurumDongusu.h"
 #include "common/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
+#include "bank/KrmBankaListeleri.h"
 #include "exchange/EpostaBordro.h"
 #include "runs/MaasHesabi.h"
 #include <QTemporaryDir>
@@ -1158,6 +1161,8 @@ class KurumKaymasi : public TopluOrtami {
       FiksturKapsami f(sabit());
       for (int no = 4; no <= 5; ++no)
         tabloyaSatirEkle(sabit(), "Okullar", {{"OkulNo", no}, {"OkulAdi", ad(no)}, {"GorevGrubu", 1}});
+      // As the data check at login gives them to a list made before identities.
+      Numaralama::KurumKimlikleriniYaz(sabit());
     }
     // Every institution has a payroll database holding one person named after it; each is
     // stamped with its institution as the program's first opening stamps it.
@@ -1205,15 +1210,25 @@ class KurumKaymasi : public TopluOrtami {
     return l.join(u',');
   }
 
+  // The whole payroll database of folder `no`, as text.
+  QString dokumu(int no) const {
+    db::ScopedDatabase k(QStringLiteral("dokum"), kurumKlasoru(no) + QStringLiteral("/BORDRO.MDB"), db::OpenMode::ReadOnly);
+    return veritabaniDokumu(k.db());
+  }
+
   Numaralama::KurumYuklemesi liste_;
 };
 
 // A loop over the listed ÜÇÜNCÜ (3) and DÖRDÜNCÜ (4): one acting on the institutions' files.
+// What a run over the two saw ("ÜÇÜNCÜ OKUL:AD904" for each institution whose file it opened under
+// that name) and what it said of those it left.
+using Gorulen = std::pair<QStringList, QString>;
+using Kurumlar = QList<mvx::liste::KurumDongusu::Kurum>;
 struct KurumlarUzerinde {
   const char* ad;
-  // Runs over the two as listed; returns what the step saw ("ÜÇÜNCÜ OKUL:AD904" for each
-  // institution it ran on) and what it said of those it left.
-  std::function<std::pair<QStringList, QString>(const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>&)> calistir;
+  // Lists the two as its screen does (before the other copy acts), and returns the run the
+  // officer starts afterwards.
+  std::function<std::function<Gorulen()>(const Donem& secili, const Kurumlar& listelenen)> listele;
   friend void PrintTo(const KurumlarUzerinde& k, std::ostream* os) { *os << k.ad; }
 };
 
@@ -1221,44 +1236,91 @@ QString kisisi(const db::Database& db) {
   return db.lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 3 ORDER BY Per_Sira_No")).toString();
 }
 
+// The period maker of the lists over institutions that also records whose file each listed
+// institution's period opened.
+mvx::liste::KurumDongusu::DonemKurucu kaydeden(QStringList& gorulen) {
+  return [&gorulen](const Donem& d, const mvx::liste::KurumDongusu::Kurum& k) {
+    std::optional<Donem> acilan = mvx::liste::KurumDongusu::kurumDonemi(d, k);
+    if (acilan) gorulen << acilan->KurumAdi + u':' + kisisi(acilan->BordroDb);
+    return acilan;
+  };
+}
+
 const KurumlarUzerinde kKurumlarUzerinde[] = {
     // The loop of the lists over institutions (bank lists, child counts, bulk changes, the comparison).
     {"KurumDongusu",
-     [](const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar) {
-       QStringList gorulen;
-       mvx::liste::KayitliIlerleme ilerleme;
-       const auto s = mvx::liste::KurumDongusu().calistir(
-           kurumlar, [&](const Donem& d) { gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb); }, ilerleme);
-       Q_UNUSED(secili);
-       return std::make_pair(gorulen, s.hatalar.join(u'\n'));
+     [](const Donem&, const Kurumlar& kurumlar) {
+       return [kurumlar] {
+         QStringList gorulen;
+         mvx::liste::KayitliIlerleme ilerleme;
+         const auto s = mvx::liste::KurumDongusu().calistir(
+             kurumlar, [&](const Donem& d) { gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb); }, ilerleme);
+         return Gorulen(gorulen, s.hatalar.join(u'\n'));
+       };
      }},
     // The run over institutions.
     {"MaasHesabiKurumlarIcin",
-     [](const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar) {
-       QList<MaasHesabi::Kurum> l;
-       for (const auto& k : kurumlar) l << MaasHesabi::Kurum{k.no, k.ad, k.kimlik};
-       QStringList gorulen;
-       mvx::liste::KayitliIlerleme ilerleme;
-       const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
-           secili, l, &MaasHesabi::KurumVeritabaniHazirla,
-           [&](const Donem& d, mvx::liste::ListeIlerleme&) {
-             gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb);
-             return MaasHesabi::HesapRaporu{};
-           },
-           ilerleme);
-       QStringList hatalar;
-       for (const auto& k : r.kurumlar) hatalar << k.hata;
-       return std::make_pair(gorulen, hatalar.join(u'\n'));
+     [](const Donem& secili, const Kurumlar& kurumlar) {
+       return [secili, kurumlar] {
+         QList<MaasHesabi::Kurum> l;
+         for (const auto& k : kurumlar) l << MaasHesabi::Kurum{k.no, k.ad, k.kimlik};
+         QStringList gorulen;
+         mvx::liste::KayitliIlerleme ilerleme;
+         const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+             secili, l, &MaasHesabi::KurumVeritabaniHazirla,
+             [&](const Donem& d, mvx::liste::ListeIlerleme&) {
+               gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb);
+               return MaasHesabi::HesapRaporu{};
+             },
+             ilerleme);
+         QStringList hatalar;
+         for (const auto& k : r.kurumlar) hatalar << k.hata;
+         return Gorulen(gorulen, hatalar.join(u'\n'));
+       };
+     }},
+    // The institutions' payroll mail: whose file each listed institution's payroll (sent to that
+    // institution's address) is made from, and what was said of those left out.
+    {"KurumBordroPostasi",
+     [](const Donem&, const Kurumlar& kurumlar) {
+       return [kurumlar] {
+         QList<Eposta::KurumPostasi> l;
+         for (const auto& k : kurumlar) l.append({k.no, k.ad, QStringLiteral("kurum%1@ornek.gov.tr").arg(k.no), k.kimlik});
+         Eposta::BordroPostaSecenekleri s;
+         mvx::liste::KayitliIlerleme ilerleme;
+         QTemporaryDir klasor;
+         QStringList gorulen;
+         const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(l, s, klasor.path(), ilerleme, kaydeden(gorulen));
+         return Gorulen(gorulen, p.atlananKurumlar.join(u'\n'));
+       };
+     }},
+    // The bank payment list over institutions, its panel loaded as the screen loads it: the
+    // institutions are the ticked rows of the grid as it was read.
+    {"KrmBankaOdemeListesi",
+     [](const Donem& secili, const Kurumlar& kurumlar) {
+       auto krm = std::make_shared<Banka::KrmBankaOdemeListesi>();
+       krm->panel().KurumYukle(secili.SabitDb);
+       mvx::grid::Sheet& g = krm->panel().kurumlar();
+       for (int r = 1; r <= g.maxRows(); ++r) {
+         const int no = g.text(r, Banka::KurumSecimi::kNo).toInt();
+         g.setTicked(r, Banka::KurumSecimi::kSec,
+                     std::any_of(kurumlar.begin(), kurumlar.end(), [no](const auto& k) { return k.no == no; }));
+       }
+       return [krm] {
+         QStringList gorulen;
+         mvx::liste::KayitliIlerleme ilerleme;
+         const Banka::KrmSonuc s = krm->Yazdir(1, ilerleme, kaydeden(gorulen));
+         return Gorulen(gorulen, s.atlananlar.join(u'\n'));
+       };
      }},
 };
 
 class KurumlarUzerindeKayma : public KurumKaymasi, public ::testing::WithParamInterface<KurumlarUzerinde> {};
 
 TEST_P(KurumlarUzerindeKayma, AListedInstitutionThatMovedIsLeftByNameNeverTheNumbersHolder) {
-  const QList<mvx::liste::KurumDongusu::Kurum> listelenen{dongude(3), dongude(4)};
+  const auto calistir = GetParam().listele(durum().donem, {dongude(3), dongude(4)});
   baskasiKurumIptalEder();
   ASSERT_EQ(kimin(3), QStringLiteral("AD904"));  // DÖRDÜNCÜ's folder is number 3 now
-  const auto [gorulen, soylenen] = GetParam().calistir(durum().donem, listelenen);
+  const auto [gorulen, soylenen] = calistir();
   // Nothing of DÖRDÜNCÜ's (now 3) or BEŞİNCİ's (now 4) is read under the listed names.
   EXPECT_TRUE(gorulen.isEmpty()) << gorulen.join(u'\n').toStdString();
   EXPECT_TRUE(soylenen.contains(QStringLiteral("ÜÇÜNCÜ OKUL şimdi 2 numarada"))) << soylenen.toStdString();
@@ -1267,8 +1329,9 @@ TEST_P(KurumlarUzerindeKayma, AListedInstitutionThatMovedIsLeftByNameNeverTheNum
 }
 
 TEST_P(KurumlarUzerindeKayma, WithNothingMovedEachInstitutionIsItsOwn) {
-  const auto [gorulen, soylenen] = GetParam().calistir(durum().donem, {dongude(3), dongude(4)});
-  EXPECT_EQ(gorulen, (QStringList{QStringLiteral("ÜÇÜNCÜ OKUL:AD903"), QStringLiteral("DÖRDÜNCÜ OKUL:AD904")}))
+  auto [gorulen, soylenen] = GetParam().listele(durum().donem, {dongude(3), dongude(4)})();
+  gorulen.sort();  // a screen may list by name
+  EXPECT_EQ(gorulen, (QStringList{QStringLiteral("DÖRDÜNCÜ OKUL:AD904"), QStringLiteral("ÜÇÜNCÜ OKUL:AD903")}))
       << soylenen.toStdString();
 }
 
@@ -1306,6 +1369,47 @@ TEST_F(KurumKaymasi, TheTransferPutsNobodyIntoTheInstitutionThatTookTheNumber) {
   i.hedefYolu = Toplu::HedefHazirla(durum().donem, i.hedefKurum);
   Toplu::PersonelleriAktar(durum().donem, i, ilerleme);
   EXPECT_EQ(kimin(3), QStringLiteral("AD904,AD2"));
+}
+
+// The transfer notice ("Personeli Yeni Kuruma Aktar"): the officer prepared DÖRDÜNCÜ OKUL (4) as
+// the receiving institution; İKİNCİ is cancelled, so number 4 is BEŞİNCİ's. The move refuses naming
+// DÖRDÜNCÜ where it is now, and BEŞİNCİ's database is as it was.
+TEST_F(KurumKaymasi, TheTransferNoticeMovesNobodyIntoTheInstitutionThatTookTheNumber) {
+  kisiEkle(bordro(), 2, {3});
+  const NakilBildirimi::Hedef hedef = NakilBildirimi::YeniKurumHazirla(durum().donem, 4);
+  ASSERT_EQ(hedef.kurum.ad, ad(4));
+  baskasiKurumIptalEder();
+  const QString besinci = dokumu(4);
+  try {
+    NakilBildirimi::PersoneliYeniKurumaAktar(durum().donem, hedef.kurum, 2, {}, false);
+    ADD_FAILURE() << "the person was moved";
+  } catch (const Numaralama::KurumBaskasinin& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(dokumu(4), besinci);
+  EXPECT_EQ(kimin(3), QStringLiteral("AD904"));
+}
+
+// The constants' copy into other institutions ("Kurumlara Aktar"): the officer ticked DÖRDÜNCÜ OKUL
+// (4); İKİNCİ is cancelled; the copy writes nothing into BEŞİNCİ, which holds number 4 now, and
+// says where DÖRDÜNCÜ is.
+TEST_F(KurumKaymasi, TheConstantsCopyWritesNothingIntoTheInstitutionThatTookTheNumber) {
+  ASSERT_TRUE(bordro().lookup(QStringLiteral("SELECT 1 FROM Sabit_Bilgiler WHERE Sb_Ay = 3")).isValid());
+  Sabitler::KurumAktarimIstegi i;
+  i.kaynak = bordro();
+  i.sabitDb = sabit();
+  i.programYolu = klasor();
+  i.yil = QString::number(kYil);
+  i.aktifKurumNo = 1;
+  i.ay = 3;
+  i.hedefKurumlar = {listede(4)};
+  baskasiKurumIptalEder();
+  const QString besinci = dokumu(4);
+  const Sabitler::AktarimRaporu r = Sabitler::KurumlaraAktar(i);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_NE(r[0].durum, Sabitler::HedefDurumu::Yapildi);
+  EXPECT_TRUE(r[0].aciklama.contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << r[0].aciklama.toStdString();
+  EXPECT_EQ(dokumu(4), besinci);
 }
 
 // The refusal reaches the officer as a warning that says how to go on.

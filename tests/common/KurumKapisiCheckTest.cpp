@@ -51,29 +51,37 @@ const char* const kAllowed[] = {
     "shell/Kullanicilar.cpp|BordroDbBul",
     // Through the door: the institution checked at its number (KurumDonemi / KurumBordrosuBul /
     // KurumYerinde) before the path is found, the file checked (BordroDbAc of a period with its
-    // identity, or KurumDosyasiDenetle) before anything of it is read.
+    // identity, or KurumDosyasiDenetle) before anything of it is read or written: the loops and runs
+    // over institutions, the persons' transfers (the bulk one and the transfer notice), the copy of
+    // the constants into other institutions, the screens that open an institution the officer
+    // clicked in a list over institutions (the salary comparison, the web check), the contract
+    // staff summary, the combined declaration's ticked institutions of a payroll folder.
     "common/ListeKurumDongusu.cpp|BordroDbAc", "common/ListeKurumDongusu.cpp|BordroDbBul",
     "runs/MaasHesabi.cpp|BordroDbAc", "runs/MaasHesabi.cpp|BordroDbBul", "bulk/KurumIslemleri.cpp|BordroDbAc",
     "bulk/KurumIslemleri.cpp|BordroDbBul", "bulk/SiraNumaralari.cpp|BordroDbAc", "bulk/SiraNumaralari.cpp|BordroDbBul",
     "bulk/ekran/frmKrmPersonelAktarimi.cpp|BordroDbBul", "closing/AySonu.cpp|BordroDbBul",
-    "exchange/WebBordroAktarim.cpp|BordroDbAc",
+    "exchange/WebBordroAktarim.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbBul",
+    "constants/SabitKurumAktar.cpp|BordroDbYolu", "constants/SabitKurumAktar.h|BordroDbYolu",
+    "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbAc", "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbBul",
+    "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbAc", "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbBul",
+    "lists/KrmSozlesmeliIcmal.cpp|BordroDbBul", "declarations/BirlesikBeyanname.cpp|BordroDbBul",
     // Backups: the archive records the institution's identity and a restore matches by it
     // (closing/YedekAcma.cpp, YedekAlma.cpp); the all-institutions archive goes by its own list.
     "closing/YedekAcma.cpp|BordroDbYolu", "closing/YedekAlma.cpp|BordroDbBul", "closing/YedekAlma.cpp|BordroKlasoru",
     // The year-end builds the next year's file of each listed institution from this year's, which
     // KurumlariDolas has checked.
     "closing/YilSonu.cpp|BordroDbBul", "closing/YilSonu.cpp|BordroDbYolu", "closing/YilSonu.cpp|BordroKlasoru",
-    // Readers of other institutions by number that do not yet take them through the door (they
-    // read; the transfers among them move nothing by this path): kept on this list so that no new
-    // one joins them unseen.
-    "bank/BankaTanimKayit.cpp|BordroDbBul", "bulk/NakilBildirimi.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbBul",
-    "bulk/ekran/Form_Per_Nakil_Bildirimi.cpp|BordroDbBul", "constants/SabitKurumAktar.cpp|BordroDbYolu",
-    "constants/SabitKurumAktar.h|BordroDbYolu", "declarations/BirlesikBeyanname.cpp|BordroDbBul",
-    "declarations/IseGirisCikis.cpp|BordroDbBul", "declarations/ekran/frmSGKAylikPrimXmlHazirlama.cpp|BordroDbBul",
+    // The chosen institution's own files (its identity checked when the program opened its database;
+    // its folder moves with it): the entry and exit declaration reads this year's and last year's.
+    "declarations/IseGirisCikis.cpp|BordroDbBul",
+    // Readers that read the list as it stands and open each listed file at once, only to show what
+    // they found beside the name read with it (nothing kept by number for a later act): the banks'
+    // use over institutions, the SGK screen's institution list (its declaration runs over the ticked
+    // rows through the loop, by their names as listed), the web export's list of institutions
+    // (read and used in the same run), the web check's scan of the institutions that differ (its
+    // change list opens each institution it showed through the door).
+    "bank/BankaTanimKayit.cpp|BordroDbBul", "declarations/ekran/frmSGKAylikPrimXmlHazirlama.cpp|BordroDbBul",
     "exchange/WebBordroHazirlik.cpp|BordroDbBul", "exchange/WebKontrol.cpp|BordroDbBul",
-    "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbAc", "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbBul",
-    "lists/KrmSozlesmeliIcmal.cpp|BordroDbBul", "personnel/PersonelArama.cpp|BordroDbBul",
-    "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbAc", "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbBul",
 };
 
 QString sourceRoot() { return QDir::cleanPath(QStringLiteral(MVX_TEST_DATA_DIR "/../../src")); }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "common/KurumKimligi.h"
 #include "common/ArkaPlanIsi.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -45,13 +46,17 @@ namespace {
 const QString kStagingBaglantisi = QStringLiteral("WebKontrol-Staging");
 const QString kBordroBaglantisi = QStringLiteral("BordroDb-WebKontrol");
 
-// The period of a browsed institution, on this screen's own connection.
+// The period of a browsed institution, on this screen's own connection. The institution is the
+// row the officer clicked, by its name as the scan listed it: opened only while it is still at its
+// number, and its file only while it is its own.
 std::optional<Donem> gezintiDonemi(const Donem& secili, int no, const QString& ad) {
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, no, secili.yil())) return std::nullopt;
+  const Donem kurum = Numaralama::KurumDonemi(secili, {no, ad}, QStringLiteral("frmInternetPersonelKontrol"));
+  if (!genelmodule::BordroDbBul(secili.ProgramYolu, kurum.KurumNo, secili.yil())) return std::nullopt;
   Donem d = secili;
-  d.KurumNo = no;
-  d.KurumAdi = ad;
-  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, no));
+  d.KurumNo = kurum.KurumNo;
+  d.KurumAdi = kurum.KurumAdi;
+  d.KurumKimligi = kurum.KurumKimligi;
+  d.GorevGrubu = kurum.GorevGrubu;
   genelmodule::BordroDbAc(d, kBordroBaglantisi, /*olustur=*/false);
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
   return d;

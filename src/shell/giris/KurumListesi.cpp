@@ -112,7 +112,7 @@ KayitSonucu ListeyiKaydet(const Database& sabitDb, const Liste& yuklenen, const 
       sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"), {ad, n});
   }
   // A new institution gets its identity as it is made.
-  Numaralama::KurumKimlikleriniVer(sabitDb);
+  Numaralama::KurumKimlikleriniYaz(sabitDb);
   is.commit();
   return sonuc;
 }

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/Fikstur.h"
+
 #include "bank/ArBankaDisketi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/report/PageModel.h"
@@ -41,6 +43,13 @@ class DisketIslemiTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK LİSESİ");
+    {
+      // The chosen institution in the list, with the identity the data check at login gives it.
+      mvx::test::FiksturKapsami f(sabit());
+      sabit().execute(QStringLiteral("INSERT OR REPLACE INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (1, ?, 1)"),
+                      {mvx::test::testDonemi().KurumAdi});
+      Numaralama::KurumKimlikleriniYaz(sabit());
+    }
     is_.banka.bankaKodu = 64;
     is_.banka.bankaVeSube = QStringLiteral("İŞ BANKASI KIZILAY");
     is_.banka.subeKodu = QStringLiteral("0123");
