@@ -646,6 +646,18 @@ void kurumListesiniKoru(const QString& uye, const QString& canli) {
 
 }  // namespace
 
+QString BaskaKurumunYedegiSorusu(const QString& yedeginki, const Aciklama& a, const QString& hedefMetni, int calismaYili) {
+  return QStringLiteral("Bu yedek bu kurumun değil: %1 kurumunun %2 yılı bilgilerinden alınmış (yedek alındığında "
+                        "%3 numaralı kurumdu; yedek tarihi %4).\n%5 %6 yılı bilgilerinin yerine açılırsa bu "
+                        "kurumun bilgileri silinir ve yerine %1 kurumunun bilgileri gelir.\nYine de açılsın mı?")
+      .arg(yedeginki)
+      .arg(a.yil)
+      .arg(a.kurum)
+      .arg(a.tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+      .arg(hedefMetni)
+      .arg(calismaYili);
+}
+
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   const auto ilerle = [&](int yuzde) {
     if (geri.ilerleme) geri.ilerleme(yuzde);
@@ -706,15 +718,7 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       } else {
         yedeginki = aciklama->kurumAdi.isEmpty() ? QStringLiteral("başka bir kurum") : aciklama->kurumAdi;
       }
-      soru = QStringLiteral("Bu yedek bu kurumun değil: %1 kurumunun %2 yılı bilgilerinden alınmış (yedek alındığında "
-                            "%3 numaralı kurumdu; yedek tarihi %4).\n%5 %6 yılı bilgilerinin yerine açılırsa bu "
-                            "kurumun bilgileri silinir ve yerine %1 kurumunun bilgileri gelir.\nYine de açılsın mı?")
-                 .arg(yedeginki)
-                 .arg(aciklama->yil)
-                 .arg(aciklama->kurum)
-                 .arg(aciklama->tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
-                 .arg(hedefMetni)
-                 .arg(istek.calismaYili);
+      soru = BaskaKurumunYedegiSorusu(yedeginki, *aciklama, hedefMetni, istek.calismaYili);
       damgaYenilenir = true;
     } else if (aciklama && kimlikli && aciklama->yil != istek.calismaYili) {
       soru = QStringLiteral("Bu yedek %1 %2 yılı bilgilerinden alınmış.\n%1 %3 yılı bilgilerinin yerine açılsın mı?")

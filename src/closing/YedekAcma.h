@@ -133,6 +133,12 @@ enum class AcmaSonucu {
 // (the journal stays for the next start).
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri = {});
 
+// The question asked before another institution's backup is restored here: `yedeginki` names the
+// institution whose it is as the list tells it now ("ÜÇÜNCÜ OKUL (şimdi 2 numarada)"), `a` is what
+// the archive records of its day, `hedefMetni` names this institution ("DÖRDÜNCÜ OKUL (3)
+// kurumunun").
+QString BaskaKurumunYedegiSorusu(const QString& yedeginki, const Aciklama& a, const QString& hedefMetni, int calismaYili);
+
 // Completes a restore a kill stopped: the journal's targets not yet put back are put back, the
 // journal and the unpacked members removed. The journal is checked first: it must be a file the
 // program wrote, each line a member that is a bare name in TEMPYED/YDK and a target SABIT.MDB or
