@@ -77,9 +77,10 @@ const char* const kAllowed[] = {
     // Readers that read the list as it stands and open each listed file at once, only to show what
     // they found beside the name read with it (nothing kept by number for a later act): the banks'
     // use over institutions, the SGK screen's institution list (its declaration runs over the ticked
-    // rows through the loop, by their names as listed), the web export's list of institutions
-    // (read and used in the same run), the web check's scan of the institutions that differ (its
-    // change list opens each institution it showed through the door).
+    // rows through the loop, by their names as listed), the web check's scan of the institutions
+    // that differ (its change list opens each institution it showed through the door), the web
+    // extra-lesson import's list of institutions with their identities (the import opens each
+    // listed institution's file only after the door's check: WebEkDersAktarim's KurumBaglantisi).
     "bank/BankaTanimKayit.cpp|BordroDbBul", "declarations/ekran/frmSGKAylikPrimXmlHazirlama.cpp|BordroDbBul",
     "exchange/WebBordroHazirlik.cpp|BordroDbBul", "exchange/WebKontrol.cpp|BordroDbBul",
 };
