@@ -1484,20 +1484,54 @@ TEST_F(KurumKaymasi, ABackupRestoredIntoTheInstitutionThatTookItsNumberIsAskedNa
 
 // The chosen institution stays the one checked until the officer chooses again: a checked write
 // for another institution (as the web transfer over institutions makes) does not make the program
-// forget it, and a save of the chosen institution's row after its number moved is refused.
-TEST_F(KurumKaymasi, AWriteForAnotherInstitutionDoesNotMakeTheProgramForgetTheChosenOne) {
+// forget it, and a save of the chosen institution's row after its number moved is refused. The
+// chosen and the other institution's period are each known by their identity, or by their name
+// alone (a period made before identities).
+struct SecimSonrasi {
+  const char* ad;
+  bool seciliKimlikli;
+  bool baskasiKimlikli;
+  friend void PrintTo(const SecimSonrasi& s, std::ostream* os) { *os << s.ad; }
+};
+const SecimSonrasi kSecimSonrasi[] = {
+    {"IkisiKimlikle", true, true},
+    {"SeciliAdla_BaskasiKimlikle", false, true},
+    {"SeciliKimlikle_BaskasiAdla", true, false},
+    {"IkisiAdla", false, false},
+};
+
+class SecilenKurum : public KurumKaymasi, public ::testing::WithParamInterface<SecimSonrasi> {};
+
+TEST_P(SecilenKurum, AWriteForAnotherInstitutionDoesNotMakeTheProgramForgetTheChosenOne) {
   ProgramDonemi::KurumAyarla(3, ad(3), QStringLiteral("1"));
-  Numaralama::KurumSecildi(durum().donem);
+  Donem secili = durum().donem;
+  if (!GetParam().seciliKimlikli) {
+    secili.KurumKimligi.clear();
+    Numaralama::KurumSecildi(secili);
+  }
   {
-    const Donem baska = Numaralama::KurumDonemi(durum().donem, listede(4));
+    Donem baska = Numaralama::KurumDonemi(secili, listede(4));
+    if (!GetParam().baskasiKimlikli) baska.KurumKimligi.clear();
     Numaralama::KurumBirimi is(baska);
     is.commit();
+    Numaralama::KurumDenetle(baska);
   }
   baskasiKurumIptalEder();
-  // ÜÇÜNCÜ is 2 now; number 3 is DÖRDÜNCÜ's: a save of "the chosen institution's" row is refused.
-  EXPECT_THROW(Numaralama::KurumBirimi is(durum().donem), IsHatasi);
+  // ÜÇÜNCÜ is 2 now; number 3 is DÖRDÜNCÜ's: a save of "the chosen institution's" row is refused
+  // naming where it is, and so is an opening of its payroll database by number.
+  try {
+    Numaralama::KurumBirimi is(secili);
+    ADD_FAILURE() << "the chosen institution's row was written at number 3";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("ÜÇÜNCÜ OKUL"))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("2 numarada"))) << e.mesaj().toStdString();
+  }
+  EXPECT_THROW(Numaralama::KurumDenetle(secili), IsHatasi);
   EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = 3")).toString(), ad(4));
 }
+
+INSTANTIATE_TEST_SUITE_P(HerSecim, SecilenKurum, ::testing::ValuesIn(kSecimSonrasi),
+                         [](const auto& i) { return std::string(i.param.ad); });
 
 }  // namespace
 }  // namespace mvx::test
