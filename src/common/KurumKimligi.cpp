@@ -193,4 +193,18 @@ Donem KurumDonemi(const Donem& secili, const KurumKaydi& kurum, const QString& r
   return d;
 }
 
+std::optional<Donem> KurumBordrosunuAc(const Donem& secili, const KurumKaydi& kurum, const QString& baglanti,
+                                       Erisim erisim, const QString& rutin) {
+  Donem d = KurumDonemi(secili, kurum, rutin);
+  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, d.KurumNo, secili.yil());
+  if (!yol) return std::nullopt;
+  if (erisim == Erisim::SaltOkunur) {
+    d.BordroDb = db::Database::open(baglanti, *yol, db::OpenMode::ReadOnly);
+    KurumDosyasiDenetle(d.BordroDb, d.SabitDb, DonemKurumu(d), rutin);
+  } else {
+    genelmodule::BordroDbAc(d, baglanti, /*olustur=*/false);
+  }
+  return d;
+}
+
 }  // namespace Numaralama

@@ -81,5 +81,14 @@ QString DonemKimligi(const Donem& donem);
 // month, with `secili`'s shared database: its number, name, identity and duty group. Its payroll
 // database is not opened: genelmodule::BordroDbAc opens it and checks it against the identity.
 Donem KurumDonemi(const Donem& secili, const KurumKaydi& kurum, const QString& rutin = {});
+// The period of institution `kurum` (KurumDonemi) with its payroll database of `secili`'s year
+// opened under connection `baglanti`: the file checked to be the institution's own before anything
+// of it is read (genelmodule::BordroDbAc with its identity; read-only, KurumDosyasiDenetle, which
+// refuses an unstamped file it cannot stamp). Nothing when the institution has no database that
+// year. The one way a screen or loop over institutions opens a listed institution's file. Throws
+// KurumBaskasinin, genelmodule::VeritabaniAcmaHatasi, mvx::db::DbError.
+enum class Erisim { Yazilir, SaltOkunur };
+std::optional<Donem> KurumBordrosunuAc(const Donem& secili, const KurumKaydi& kurum, const QString& baglanti,
+                                       Erisim erisim = Erisim::Yazilir, const QString& rutin = {});
 
 }  // namespace Numaralama

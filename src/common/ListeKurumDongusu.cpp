@@ -34,11 +34,10 @@ QString KurumDongusu::baglantiAdi() { return QStringLiteral("BordroDb-KurumDongu
 
 std::optional<Donem> KurumDongusu::kurumDonemi(const Donem& secili, const Kurum& kurum) {
   // The institution as listed, still at its number; its database checked to be its own.
-  Donem d = Numaralama::KurumDonemi(secili, {kurum.no, kurum.ad, kurum.kimlik});
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, d.KurumNo, secili.yil())) return std::nullopt;
-  genelmodule::BordroDbAc(d, baglantiAdi(), /*olustur=*/false);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
+  std::optional<Donem> d = Numaralama::KurumBordrosunuAc(secili, {kurum.no, kurum.ad, kurum.kimlik}, baglantiAdi());
+  if (!d) return std::nullopt;
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::AnaPencere);
   return d;
 }
 

@@ -115,12 +115,11 @@ QString BaslikOlustur(const Secenekler& s) {
 
 std::optional<Donem> SaltOkunurKurumDonemi(const Donem& secili, const KurumDongusu::Kurum& kurum) {
   // The institution as listed, still at its number; its file read only when it is its own.
-  Donem d = Numaralama::KurumDonemi(secili, {kurum.no, kurum.ad, kurum.kimlik}, QStringLiteral("KrmSozlesmeliIcmal"));
-  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, d.KurumNo, secili.yil());
-  if (!yol) return std::nullopt;
-  d.BordroDb = mvx::db::Database::open(KurumDongusu::baglantiAdi(), *yol, mvx::db::OpenMode::ReadOnly);
-  Numaralama::KurumDosyasiDenetle(d.BordroDb, d.SabitDb, Numaralama::DonemKurumu(d), QStringLiteral("KrmSozlesmeliIcmal"));
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+  std::optional<Donem> d =
+      Numaralama::KurumBordrosunuAc(secili, {kurum.no, kurum.ad, kurum.kimlik}, KurumDongusu::baglantiAdi(),
+                                    Numaralama::Erisim::SaltOkunur, QStringLiteral("KrmSozlesmeliIcmal"));
+  if (!d) return std::nullopt;
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
   return d;
 }
 

@@ -29,8 +29,9 @@ const std::vector<Way>& ways() {
 }
 
 const char* const kAllowed[] = {
-    // The door and the opener it sits in (BordroDbAc checks a period's KurumKimligi).
-    "common/KurumKimligi.cpp|BordroDbBul",
+    // The door and the opener it sits in (BordroDbAc checks a period's KurumKimligi); the door's
+    // KurumBordrosunuAc is the way a loop or a screen over institutions opens a listed one's file.
+    "common/KurumKimligi.cpp|BordroDbBul", "common/KurumKimligi.cpp|BordroDbAc",
     "common/VeritabaniAc.cpp|BordroDbAc", "common/VeritabaniAc.cpp|BordroDbBul", "common/VeritabaniAc.cpp|BordroDbYolu",
     "common/VeritabaniAc.cpp|BordroKlasoru", "common/VeritabaniAc.h|BordroDbAc", "common/VeritabaniAc.h|BordroDbBul",
     "common/VeritabaniAc.h|BordroDbYolu", "common/VeritabaniAc.h|BordroKlasoru",
@@ -56,15 +57,12 @@ const char* const kAllowed[] = {
     // the constants into other institutions, the screens that open an institution the officer
     // clicked in a list over institutions (the salary comparison, the web check), the contract
     // staff summary, the combined declaration's ticked institutions of a payroll folder.
-    "common/ListeKurumDongusu.cpp|BordroDbAc", "common/ListeKurumDongusu.cpp|BordroDbBul",
     "runs/MaasHesabi.cpp|BordroDbAc", "runs/MaasHesabi.cpp|BordroDbBul", "bulk/KurumIslemleri.cpp|BordroDbAc",
     "bulk/KurumIslemleri.cpp|BordroDbBul", "bulk/SiraNumaralari.cpp|BordroDbAc", "bulk/SiraNumaralari.cpp|BordroDbBul",
     "bulk/ekran/frmKrmPersonelAktarimi.cpp|BordroDbBul", "closing/AySonu.cpp|BordroDbBul",
     "exchange/WebBordroAktarim.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbBul",
     "constants/SabitKurumAktar.cpp|BordroDbYolu", "constants/SabitKurumAktar.h|BordroDbYolu",
-    "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbAc", "runs/ekran/frmKrmMaasKarsilastirma.cpp|BordroDbBul",
-    "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbAc", "exchange/ekran/frmInternetPersonelKontrol.cpp|BordroDbBul",
-    "lists/KrmSozlesmeliIcmal.cpp|BordroDbBul", "declarations/BirlesikBeyanname.cpp|BordroDbBul",
+    "declarations/BirlesikBeyanname.cpp|BordroDbBul",
     // Backups: the archive records the institution's identity and a restore matches by it
     // (closing/YedekAcma.cpp, YedekAlma.cpp); the all-institutions archive goes by its own list.
     "closing/YedekAcma.cpp|BordroDbYolu", "closing/YedekAlma.cpp|BordroDbBul", "closing/YedekAlma.cpp|BordroKlasoru",

@@ -50,15 +50,12 @@ const QString kBordroBaglantisi = QStringLiteral("BordroDb-WebKontrol");
 // row the officer clicked, by its name as the scan listed it: opened only while it is still at its
 // number, and its file only while it is its own.
 std::optional<Donem> gezintiDonemi(const Donem& secili, int no, const QString& ad) {
-  const Donem kurum = Numaralama::KurumDonemi(secili, {no, ad}, QStringLiteral("frmInternetPersonelKontrol"));
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, kurum.KurumNo, secili.yil())) return std::nullopt;
-  Donem d = secili;
-  d.KurumNo = kurum.KurumNo;
-  d.KurumAdi = kurum.KurumAdi;
-  d.KurumKimligi = kurum.KurumKimligi;
-  d.GorevGrubu = kurum.GorevGrubu;
-  genelmodule::BordroDbAc(d, kBordroBaglantisi, /*olustur=*/false);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+  std::optional<Donem> d = Numaralama::KurumBordrosunuAc(secili, {no, ad}, kBordroBaglantisi,
+                                                         Numaralama::Erisim::Yazilir,
+                                                         QStringLiteral("frmInternetPersonelKontrol"));
+  if (!d) return std::nullopt;
+  d->Adlar = secili.Adlar;  // the names of the items as this screen shows them
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
   return d;
 }
 

@@ -51,11 +51,12 @@ const QString kBaglanti = QStringLiteral("BordroDb-Karsilastirma");
 // The institution is the row the officer clicked, by its name as the scan listed it: it is opened
 // only while it is still at its number, and its file only while it is its own.
 std::optional<Donem> gezintiDonemi(const Donem& secili, const KurumDongusu::Kurum& kurum) {
-  Donem d = Numaralama::KurumDonemi(secili, {kurum.no, kurum.ad, kurum.kimlik}, QStringLiteral("frmKrmMaasKarsilastirma"));
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, d.KurumNo, secili.yil())) return std::nullopt;
-  genelmodule::BordroDbAc(d, kBaglanti, /*olustur=*/false);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
+  std::optional<Donem> d =
+      Numaralama::KurumBordrosunuAc(secili, {kurum.no, kurum.ad, kurum.kimlik}, kBaglanti, Numaralama::Erisim::Yazilir,
+                                    QStringLiteral("frmKrmMaasKarsilastirma"));
+  if (!d) return std::nullopt;
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::AnaPencere);
   return d;
 }
 
