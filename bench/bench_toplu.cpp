@@ -233,7 +233,7 @@ void aktar() {
   QList<qint32> sira;
   for (int n = 1; n <= kKisiler; ++n) sira << n;
   Toplu::PersonelleriAktar(d,
-                           {.hedefKurumNo = 2,
+                           {.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")},
                             .hedefYolu = ortam().hedefYolu,
                             .aktarilacak = aktarilacaklar(),
                             .sira = sira,

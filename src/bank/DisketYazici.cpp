@@ -398,15 +398,15 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
   return DisketSonucu{yol, DisketToplami(istek), satirSayisi};
 }
 
-QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& dosyaAdi,
-                      const QString& programYolu) {
+QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& kurumKimligi,
+                      const QString& dosyaAdi, const QString& programYolu) {
   const QString hedefKlasor = klasor.trimmed();
   if (hedefKlasor.isEmpty()) throw IsHatasi(kKlasorYok, kKopyaRutini);
   dosyaAdiDenetle(dosyaAdi, kKopyaRutini);
   if (!QFileInfo(hedefKlasor).isDir())
     throw IsHatasi(QStringLiteral("Seçilen klasör bulunamadı: %1").arg(QDir::toNativeSeparators(hedefKlasor)),
                    kKopyaRutini);
-  BankaDosyaKlasoruYaz(programYolu, kurumNo, hedefKlasor);
+  BankaDosyaKlasoruYaz(programYolu, kurumKimligi, hedefKlasor);
   const QString hedef = QDir(hedefKlasor).filePath(QString::number(kurumNo) + dosyaAdi.trimmed());
   QString hata;
   if (!mvx::io::copyFile(calismaDosyasi, hedef, mvx::io::Overwrite::Yes, &hata)) throw IsHatasi(hata, kKopyaRutini);
@@ -416,16 +416,21 @@ QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int 
 namespace {
 // The user's own setting of the program folder and institution: where he last put the bank file
 // is his choice, not a line another user of the shared folder can write.
-QString klasorAnahtari(const QString& programYolu, int kurumNo) {
+QString klasorAnahtari(const QString& programYolu, const QString& kurumKimligi) {
   const QString klasor = QDir::cleanPath(QDir(programYolu).absolutePath());
-  return QStringLiteral("BankaDosyaKlasoru/%1/%2")
+  // "Kurum/<identity>": the earlier keys ended in the institution's number, and are not read.
+  return QStringLiteral("BankaDosyaKlasoru/%1/Kurum/%2")
       .arg(QString::fromLatin1(QCryptographicHash::hash(klasor.toUtf8(), QCryptographicHash::Sha256).toHex()))
-      .arg(kurumNo);
+      .arg(QString::fromLatin1(QCryptographicHash::hash(kurumKimligi.trimmed().toUtf8(), QCryptographicHash::Sha256)
+                                   .toHex()
+                                   .left(32)));
 }
 }  // namespace
 
-QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {
-  const QString kayitli = QSettings().value(klasorAnahtari(programYolu, kurumNo)).toString().trimmed();
+QString BankaDosyaKlasoru(const QString& programYolu, const QString& kurumKimligi) {
+  const QString kayitli = kurumKimligi.trimmed().isEmpty()
+                              ? QString()
+                              : QSettings().value(klasorAnahtari(programYolu, kurumKimligi)).toString().trimmed();
   if (!kayitli.isEmpty()) return kayitli;
   // A fresh machine may have no documents folder yet: the home folder is offered instead, so that
   // the folder offered always exists. Nothing is made behind the user's back.
@@ -434,8 +439,9 @@ QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {
   return QDir::homePath();
 }
 
-void BankaDosyaKlasoruYaz(const QString& programYolu, int kurumNo, const QString& klasor) {
-  const QString anahtar = klasorAnahtari(programYolu, kurumNo);
+void BankaDosyaKlasoruYaz(const QString& programYolu, const QString& kurumKimligi, const QString& klasor) {
+  if (kurumKimligi.trimmed().isEmpty()) return;  // whose it would be is not known
+  const QString anahtar = klasorAnahtari(programYolu, kurumKimligi);
   QString dosya;
   {
     QSettings ayar;

@@ -99,18 +99,22 @@ struct DisketSonucu {
 std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QString& geciciKlasor, int kurumNo);
 
 // Copies the work file to `klasor` as "<institution><file name>" (only that file is replaced, at
-// once) and remembers the folder in the user's own settings (BankaDosyaKlasoruYaz). Returns the copy's
-// path. Throws IsHatasi: an empty folder (kKlasorYok), a folder that does not exist ("Seçilen
+// once) and remembers the folder in the user's own settings for the institution of identity
+// `kurumKimligi` (BankaDosyaKlasoruYaz). Returns the copy's path. Throws IsHatasi: an empty folder (kKlasorYok), a folder that does not exist ("Seçilen
 // klasör bulunamadı: ..."), a file name missing or not plain, a copy that failed.
-QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& dosyaAdi,
-                      const QString& programYolu);
+QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& kurumKimligi,
+                      const QString& dosyaAdi, const QString& programYolu);
 
 // The folder the user last used for the institution's bank file of this program folder, kept in
 // his own settings (a BANKADOSYA<institution>.INI of the shared folder is another user's file and
 // is not read); without one, the user's documents folder, or his home folder when there is no
-// documents folder (a fresh machine).
-QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo);
+// documents folder (a fresh machine). Kept by the institution's identity (Okullar.OkulKimligi),
+// never by its number: after a cancellation the institution that takes the number is not offered
+// the folder of another's bank file, and the institution keeps its own. A folder remembered by
+// number before identities were kept is not read (whose it is cannot be told); an empty identity
+// remembers nothing.
+QString BankaDosyaKlasoru(const QString& programYolu, const QString& kurumKimligi);
 // Remembers that folder in the user's settings. Throws IsHatasi when they cannot be written.
-void BankaDosyaKlasoruYaz(const QString& programYolu, int kurumNo, const QString& klasor);
+void BankaDosyaKlasoruYaz(const QString& programYolu, const QString& kurumKimligi, const QString& klasor);
 
 }  // namespace Banka

@@ -66,7 +66,7 @@ void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb) {
 }
 
 QList<KurumDongusu::Kurum> KurumSecimi::isaretliKurumlar() const {
-  return KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);
+  return KurumDongusu::isaretliKurumlar(secim_, kNo, kAdi);
 }
 
 int KrmNushaSayisiOku(const mvx::db::Database& sabitDb, const QString& listeAdi) {

@@ -1,4 +1,5 @@
 #include "bulk/KurumIslemleri.h"
+#include "common/KurumKimligi.h"
 
 #include "common/Hata.h"
 #include "common/VeritabaniAc.h"
@@ -41,6 +42,21 @@ KurumRaporu KurumlardaCalistir(const Donem& secili, const QList<mvx::liste::Kuru
       rapor.kurumlar << s;
       continue;
     }
+    // The institution as listed, still at its number (its database is then checked to be its own
+    // as it opens): else it is left with the refusal.
+    Donem d = secili;
+    try {
+      const Donem kurumun = Numaralama::KurumDonemi(secili, {k.no, k.ad, k.kimlik});
+      d.KurumNo = kurumun.KurumNo;
+      d.KurumAdi = k.ad;
+      d.KurumKimligi = kurumun.KurumKimligi;
+      d.BordroDb = {};
+    } catch (const std::exception& e) {
+      s.durum = KurumSonucu::Durum::Hata;
+      s.hata = HataMetni(e);
+      rapor.kurumlar << s;
+      continue;
+    }
     if (!genelmodule::BordroDbBul(secili.ProgramYolu, k.no, secili.yil())) {
       s.durum = KurumSonucu::Durum::VeritabaniYok;
       rapor.kurumlar << s;
@@ -49,10 +65,6 @@ KurumRaporu KurumlardaCalistir(const Donem& secili, const QList<mvx::liste::Kuru
     ++yapilan;
     ilerleme.kurum(mvx::liste::ListeIlerleme::metin(int(kurumlar.size()), yapilan, QString::number(k.no), k.ad),
                    double(yapilan) / kurumlar.size());
-    Donem d = secili;
-    d.KurumNo = k.no;
-    d.KurumAdi = k.ad;
-    d.BordroDb = {};
     try {
       genelmodule::BordroDbAc(d, baglanti, false);
       mvx::db::UnitOfWork is(d.BordroDb);

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "common/KurumKimligi.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
@@ -296,6 +297,7 @@ Hedef YeniKurumHazirla(const Donem& donem, int kurumNo) {
   h.kurumNo = kurumNo;
   h.kurumAdi = MGenel::NullToTrimmedString(
       donem.SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {kurumNo}));
+  h.kurum = {kurumNo, h.kurumAdi, kurumNo > 0 ? Numaralama::KurumKimligiOku(donem.SabitDb, kurumNo) : QString()};
   const auto yol = kurumNo > 0 ? genelmodule::BordroDbBul(donem.ProgramYolu, kurumNo, donem.yil()) : std::nullopt;
   if (!yol) return h;
   h.yol = *yol;
@@ -327,11 +329,19 @@ std::optional<QString> HedeftekiKimlik(const Donem& donem, const QString& hedefY
       .arg(c.value(1).toString());
 }
 
-AktarimSonucu PersoneliYeniKurumaAktar(const Donem& donem, int hedefKurumNo, qint32 kisi, const Kutular& k, bool kimlikOnayi) {
+AktarimSonucu PersoneliYeniKurumaAktar(const Donem& donem, const Numaralama::KurumKaydi& hedefKurum, qint32 kisi,
+                                      const Kutular& k, bool kimlikOnayi) {
+  const int hedefKurumNo = hedefKurum.no;
   if (hedefKurumNo <= 0) throw IsHatasi(QStringLiteral("Personelin Aktarılacağı Yeni Kurumu Seçiniz..."), kAktarimRutini);
   if (hedefKurumNo == donem.KurumNo)
     throw IsHatasi(QStringLiteral("Personel kendi kurumuna aktarılamaz. Personelin Aktarılacağı Kurumu Tekrar Seçiniz..."),
                    kAktarimRutini);
+  if (!genelmodule::BordroDbBul(donem.ProgramYolu, hedefKurumNo, donem.yil()))
+    throw IsHatasi(QStringLiteral("Personelin Aktarılacağı Kurum Kayıtlı Değil. Personelin Aktarılacağı Kurumu Tekrar Seçiniz..."),
+                   kAktarimRutini);
+  // The institution prepared, still at its number (a refusal names where it is now); its database
+  // is checked to be its own when it is opened below.
+  const Donem hedefKurumu = Numaralama::KurumDonemi(donem, hedefKurum, kAktarimRutini);
   const auto yol = genelmodule::BordroDbBul(donem.ProgramYolu, hedefKurumNo, donem.yil());
   if (!yol)
     throw IsHatasi(QStringLiteral("Personelin Aktarılacağı Kurum Kayıtlı Değil. Personelin Aktarılacağı Kurumu Tekrar Seçiniz..."),
@@ -359,7 +369,9 @@ AktarimSonucu PersoneliYeniKurumaAktar(const Donem& donem, int hedefKurumNo, qin
     if (slotlar[i] > 0) buAy.insert(dosyalar[i].no, kesilen.Icra[size_t(slotlar[i] - 1)]);
 
   Donem hedefDonemi = donem;
-  hedefDonemi.KurumNo = hedefKurumNo;
+  hedefDonemi.KurumNo = hedefKurumu.KurumNo;
+  hedefDonemi.KurumAdi = hedefKurumu.KurumAdi;
+  hedefDonemi.KurumKimligi = hedefKurumu.KurumKimligi;
   hedefDonemi.BordroDb = {};
   const QString baglanti = QStringLiteral("NakilHedefi");
   try {

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/NumaraKusagi.h"
 #include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "common/ListeBilgileri.h"
@@ -84,6 +85,9 @@ QString NakilIniYaz(const QString& programYolu, const QString& anahtar, const QS
 struct Hedef {
   int kurumNo = 0;
   QString kurumAdi;     // OkulAdi (empty when Okullar has no row)
+  // The institution as prepared (number, name, identity): the move goes to it only while it is
+  // still at its number and its database is its own (common/KurumKimligi.h).
+  Numaralama::KurumKaydi kurum;
   QString yol;          // its payroll database of the year (empty when there is none)
   qint32 yeniNo = 1;    // one above the largest number of every person-keyed table there
   QString ilIlce;       // "<Sb_Kurum_Il>/<Sb_Kurum_Ilce>" of its month row, when there is one
@@ -100,8 +104,10 @@ struct AktarimSonucu {
 // `kimlikOnayi`: the officer agreed to add a person whose identity number is known there.
 // The due promotion of the record is not applied to the moved row: the receiving institution
 // calculates it.
-AktarimSonucu PersoneliYeniKurumaAktar(const Donem& donem, int hedefKurumNo, qint32 kisi, const Kutular& k,
-                                      bool kimlikOnayi);
+// `hedef`: the receiving institution as YeniKurumHazirla prepared it (Hedef::kurum); one that moved
+// since, or whose database is another's, is refused by name (Numaralama::KurumBaskasinin).
+AktarimSonucu PersoneliYeniKurumaAktar(const Donem& donem, const Numaralama::KurumKaydi& hedef, qint32 kisi,
+                                      const Kutular& k, bool kimlikOnayi);
 // The person of the receiving institution that has the moved person's identity number, if any.
 std::optional<QString> HedeftekiKimlik(const Donem& donem, const QString& hedefYolu, qint32 kisi);
 

@@ -1,4 +1,5 @@
 #include "bulk/SiraNumaralari.h"
+#include "common/KurumKimligi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -274,22 +275,17 @@ Sonuc PersonelleriIptalEt(const Donem& donem, const IptalIstegi& istek, mvx::lis
   }
 }
 
-QString HedefHazirla(const Donem& kaynak, int hedefKurumNo) {
+QString HedefHazirla(const Donem& kaynak, const Numaralama::KurumKaydi& hedefKurum) {
   const QString rutin = QStringLiteral("frmKrmPersonelAktarimi:PersonelleriAktar");
-  if (hedefKurumNo == kaynak.KurumNo)
+  if (hedefKurum.no == kaynak.KurumNo)
     throw IsHatasi(QStringLiteral("Seçilen Personellerin Kurumu ile Aktarımı Yapılacak Kurumun Bilgileri Aynıdır.\n"
                                   "Lütfen Personellerin Aktarılacağı Kurumu Tekrar Seçiniz."),
                    rutin);
-  if (!genelmodule::BordroDbBul(kaynak.ProgramYolu, hedefKurumNo, kaynak.yil()))
+  // The institution chosen, still at its number (else refused naming where it is now).
+  Donem hedef = Numaralama::KurumDonemi(kaynak, hedefKurum, rutin);
+  if (!genelmodule::BordroDbBul(kaynak.ProgramYolu, hedef.KurumNo, kaynak.yil()))
     throw IsHatasi(QStringLiteral("Personellerin aktarılacağı kurumun %1 yılı bordro veritabanı yok.").arg(kaynak.yil()),
                    rutin);
-  Donem hedef;
-  hedef.ProgramYolu = kaynak.ProgramYolu;
-  hedef.KurumNo = hedefKurumNo;
-  hedef.CalismaYili = kaynak.CalismaYili;
-  hedef.Ay = kaynak.Ay;
-  hedef.CalismaTarihi = kaynak.CalismaTarihi;
-  hedef.SabitDb = kaynak.SabitDb;
   const QString baglanti = QStringLiteral("AktarimHedefi");
   try {
     genelmodule::BordroDbAc(hedef, baglanti, false);
@@ -349,10 +345,17 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
   const QString rutin = QStringLiteral("frmKrmPersonelAktarimi:PersonelleriAktar");
   if (istek.aktarilacak.isEmpty()) return {};
   try {
-    if (istek.hedefKurumNo == kaynak.KurumNo || istek.hedefYolu.isEmpty())
+    if (istek.hedefKurum.no == kaynak.KurumNo || istek.hedefYolu.isEmpty())
       throw IsHatasi(QStringLiteral("Seçilen Personellerin Kurumu ile Aktarımı Yapılacak Kurumun Bilgileri Aynıdır.\n"
                                     "Lütfen Personellerin Aktarılacağı Kurumu Tekrar Seçiniz."),
                      rutin);
+    // The institution chosen is still at its number and the database prepared is its own: a
+    // cancellation since the choice would put the persons into whichever institution holds the
+    // number now. Refused by name, nothing moved.
+    if (kaynak.SabitDb.isOpen()) {
+      mvx::db::ScopedDatabase hedefVt(QStringLiteral("AktarimHedefiDenetimi"), istek.hedefYolu, mvx::db::OpenMode::ReadOnly);
+      Numaralama::KurumDosyasiDenetle(hedefVt.db(), kaynak.SabitDb, istek.hedefKurum, rutin);
+    }
     const Database& db = kaynak.BordroDb;
     // The receiving institution as it stands when its database is written (the note of its
     // corrected results is kept by its number).
@@ -360,7 +363,7 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
         kaynak.SabitDb.isOpen() ? Numaralama::KurumlariYukle(kaynak.SabitDb) : Numaralama::KurumYuklemesi{};
     Donem hedefDonemi;
     hedefDonemi.ProgramYolu = kaynak.ProgramYolu;
-    hedefDonemi.KurumNo = istek.hedefKurumNo;
+    hedefDonemi.KurumNo = istek.hedefKurum.no;
     hedefDonemi.CalismaYili = kaynak.CalismaYili;
     const QString klasor = genelmodule::ResimKlasoru(kaynak);
     const QString hedefKlasoru = genelmodule::ResimKlasoru(hedefDonemi);
@@ -381,7 +384,7 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
           HesapSonuclari::DuzeltmeIsaretleriniHazirla(hedef.db());
         }
         for (const auto& [tablo, ay] : notlar)
-          HesapSonuclari::DuzeltmeNotunuYaz(kaynak.SabitDb, hedefKurum, istek.hedefKurumNo, kaynak.yil(), tablo, ay);
+          HesapSonuclari::DuzeltmeNotunuYaz(kaynak.SabitDb, hedefKurum, istek.hedefKurum.no, kaynak.yil(), tablo, ay);
       }
     }
 

@@ -96,10 +96,12 @@ struct IptalIstegi {
 Sonuc PersonelleriIptalEt(const Donem& donem, const IptalIstegi& istek, mvx::liste::ListeIlerleme& ilerleme);
 
 // The receiving institution's payroll database of the working year, brought to the current
-// layout through the program's opener (never made): its path. Throws IsHatasi
+// layout through the program's opener (never made): its path. `hedefKurum` is the institution as
+// the screen listed it: it must still be at its number and the database its own
+// (Numaralama::KurumBaskasinin otherwise). Throws IsHatasi
 // "Personellerin aktarılacağı kurumun <yıl> yılı bordro veritabanı yok." when there is none. Run on
 // the window's thread (the data check may need it) before the move.
-QString HedefHazirla(const Donem& kaynak, int hedefKurumNo);
+QString HedefHazirla(const Donem& kaynak, const Numaralama::KurumKaydi& hedefKurum);
 
 // A person to move who is already in the receiving institution (same identity number, any month).
 struct KimlikCakismasi {
@@ -111,7 +113,9 @@ QList<KimlikCakismasi> KimlikCakismalari(const Donem& kaynak, const QString& hed
 QString KimlikSorusu(const QList<KimlikCakismasi>& cakismalar);
 
 struct AktarimIstegi {
-  int hedefKurumNo = 0;
+  // The receiving institution as the screen listed it: checked again, with the database at
+  // hedefYolu, right before the move.
+  Numaralama::KurumKaydi hedefKurum;
   QString hedefYolu;                       // HedefHazirla's result
   QList<qint32> aktarilacak;               // the ticked persons, in the grid's order
   QList<qint32> sira;                      // the source grid's order

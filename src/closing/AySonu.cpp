@@ -1,4 +1,5 @@
 #include "closing/AySonu.h"
+#include "common/KurumKimligi.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -155,7 +156,20 @@ void KurumlariDolas(const Donem& calisma, const QList<KurumSecimi>& kurumlar, in
       rapor.durduruldu = true;
       break;
     }
-    const std::optional<QString> yol = genelmodule::BordroDbBul(calisma.ProgramYolu, k.no, yil);
+    // The institution as listed, still at its number, and its database its own: else it is left
+    // with the refusal, nothing of it carried.
+    std::optional<QString> yol;
+    try {
+      const Numaralama::KurumKaydi listede{k.no, k.ad, k.kimlik};
+      yol = Numaralama::KurumBordrosuBul(calisma.ProgramYolu, calisma.SabitDb, listede, yil, QStringLiteral("KurumlariDolas"));
+      if (yol) {
+        KendiBaglantisi b(*yol, QStringLiteral("KurumDenetimi"), mvx::db::OpenMode::ReadWrite);
+        Numaralama::KurumDosyasiDenetle(b.db(), calisma.SabitDb, listede, QStringLiteral("KurumlariDolas"));
+      }
+    } catch (const std::exception& e) {
+      rapor.basarisiz << KurumHatasi{k, HataMetni(e)};
+      continue;
+    }
     if (!yol) {
       rapor.veritabaniYok << k;
       continue;

@@ -1,4 +1,5 @@
 #include "closing/YedekAcma.h"
+#include "common/KurumKimligi.h"
 
 #include "closing/YedekAlma.h"
 #include "common/NumaraKusagi.h"
@@ -569,6 +570,29 @@ class SemaKarsilastirmasi {
 
 const QString kKurumListesiBaglantisi = QStringLiteral("mvx_yedek_kurum_listesi");
 
+// Gives the institutions of the staged member `uye`'s list, when it has no identities, those of the
+// live list `canli` at the same number under the same name. Throws mvx::db::DbError.
+void kimlikleriTasi(const QString& uye, const QString& canli) {
+  struct Kapat {
+    ~Kapat() { mvx::db::Database::close(kKurumListesiBaglantisi); }
+  } kapat;
+  const mvx::db::Database db = mvx::db::Database::open(kKurumListesiBaglantisi, uye, mvx::db::OpenMode::ReadWrite);
+  if (!mvx::db::tableExists(db, QStringLiteral("Okullar")) ||
+      mvx::db::columnExists(db, QStringLiteral("Okullar"), Numaralama::kKimlikSutunu))
+    return;
+  mvx::db::AttachedDatabase canliDb(db, QStringLiteral("canli"), canli, mvx::db::AttachMode::ReadOnly);
+  if (!db.lookup(QStringLiteral("SELECT 1 FROM pragma_table_info('Okullar', 'canli') WHERE name = ?"),
+                 {Numaralama::kKimlikSutunu})
+           .isValid())
+    return;
+  Numaralama::KurumBirimi is(db);
+  mvx::db::addColumn(db, QStringLiteral("Okullar"), {Numaralama::kKimlikSutunu, mvx::db::ColumnType::Text, 38});
+  db.execute(QStringLiteral("UPDATE main.Okullar SET OkulKimligi = (SELECT c.OkulKimligi FROM canli.Okullar AS c "
+                            "WHERE c.OkulNo = main.Okullar.OkulNo AND upper(trim(c.OkulAdi)) = "
+                            "upper(trim(main.Okullar.OkulAdi)))"));
+  is.commit();
+}
+
 // Writes the institution list of the live shared database `canli` into the staged member `uye`,
 // by the columns both lists have. Nothing when `canli` holds no list. Throws mvx::db::DbError.
 void kurumListesiniKoru(const QString& uye, const QString& canli) {
@@ -578,6 +602,17 @@ void kurumListesiniKoru(const QString& uye, const QString& canli) {
   const mvx::db::Database db = mvx::db::Database::open(kKurumListesiBaglantisi, uye, mvx::db::OpenMode::ReadWrite);
   mvx::db::AttachedDatabase canliDb(db, QStringLiteral("canli"), canli, mvx::db::AttachMode::ReadOnly);
   const QString okullar = QStringLiteral("Okullar");
+  // The identities of the institutions go with the list in force: the payroll databases the restore
+  // leaves carry them, and a list without them would give the institutions new ones.
+  if (mvx::db::tableExists(db, okullar) &&
+      db.lookup(QStringLiteral("SELECT 1 FROM pragma_table_info('Okullar', 'canli') WHERE name = ?"),
+                {Numaralama::kKimlikSutunu})
+          .isValid() &&
+      !mvx::db::columnExists(db, okullar, Numaralama::kKimlikSutunu)) {
+    Numaralama::KurumBirimi is(db);
+    mvx::db::addColumn(db, okullar, {Numaralama::kKimlikSutunu, mvx::db::ColumnType::Text, 38});
+    is.commit();
+  }
   QStringList sutunlar;
   for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT u.name FROM pragma_table_info(?1, 'main') AS u WHERE "
                                                    "u.name COLLATE NOCASE IN (SELECT c.name FROM "
@@ -611,6 +646,18 @@ void kurumListesiniKoru(const QString& uye, const QString& canli) {
 
 }  // namespace
 
+QString BaskaKurumunYedegiSorusu(const QString& yedeginki, const Aciklama& a, const QString& hedefMetni, int calismaYili) {
+  return QStringLiteral("Bu yedek bu kurumun değil: %1 kurumunun %2 yılı bilgilerinden alınmış (yedek alındığında "
+                        "%3 numaralı kurumdu; yedek tarihi %4).\n%5 %6 yılı bilgilerinin yerine açılırsa bu "
+                        "kurumun bilgileri silinir ve yerine %1 kurumunun bilgileri gelir.\nYine de açılsın mı?")
+      .arg(yedeginki)
+      .arg(a.yil)
+      .arg(a.kurum)
+      .arg(a.tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+      .arg(hedefMetni)
+      .arg(calismaYili);
+}
+
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   const auto ilerle = [&](int yuzde) {
     if (geri.ilerleme) geri.ilerleme(yuzde);
@@ -643,17 +690,62 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   }
   if (uyeler.isEmpty()) reddet(QStringLiteral("Arşivde açılacak dosya yok."));
 
-  // 3. The archive of another institution or year is asked for.
+  // 3. The archive of another institution or year is asked for. Whose it is, is its identity
+  // (the comment's); the number it records is the institution's place on the day of the backup,
+  // which a cancellation moves. An archive made before identities were kept cannot tell whose it
+  // is: restored into an institution that has an identity, it is asked for, saying so.
   const std::optional<Aciklama> aciklama = Aciklama::oku(okuyucu.comment());
-  if (aciklama && (istek.tur == Tur::Kayit || istek.tur == Tur::Tumu) &&
-      (aciklama->kurum != istek.kurumNo || aciklama->yil != istek.calismaYili)) {
-    const QString soru = QStringLiteral("Bu yedek %1 numaralı kurumun %2 yılı bilgilerinden alınmış.\n"
-                                        "%3 numaralı kurumun %4 yılı bilgilerinin yerine açılsın mı?")
-                             .arg(aciklama->kurum)
-                             .arg(aciklama->yil)
-                             .arg(istek.kurumNo)
-                             .arg(istek.calismaYili);
-    if (!geri.sor || !geri.sor(soru)) return AcmaSonucu::Vazgecildi;
+  const bool kurumun = istek.tur == Tur::Kayit || istek.tur == Tur::Tumu;
+  KurumTanimi hedefKurum{istek.kurumKimligi.toUpper(), istek.kurumAdi.simplified()};
+  if (kurumun && hedefKurum.kimlik.isEmpty()) hedefKurum = KurumTanimiOku(istek.programYolu, istek.kurumNo);
+  hedefKurum.kimlik = hedefKurum.kimlik.toUpper();
+  // Set when the officer agreed to put another institution's data here: its payroll database then
+  // becomes this institution's (its stamp rewritten before it is put back).
+  bool damgaYenilenir = false;
+  if (kurumun) {
+    const QString hedefMetni = hedefKurum.ad.isEmpty()
+                                   ? QStringLiteral("%1 numaralı kurumun").arg(istek.kurumNo)
+                                   : QStringLiteral("%1 (%2) kurumunun").arg(hedefKurum.ad).arg(istek.kurumNo);
+    const bool kimlikli = aciklama && !aciklama->kimlik.isEmpty() && !hedefKurum.kimlik.isEmpty();
+    QString soru;
+    if (kimlikli && aciklama->kimlik != hedefKurum.kimlik) {
+      // Named by what the list says of it now: where it is, or that it is gone.
+      QString yedeginki;
+      if (const std::optional<QString> sabit = mvx::io::findNoCase(istek.programYolu, genelmodule::kSabitDbAdi);
+          sabit && VeritabaniDosyasiMi(*sabit)) {
+        mvx::db::ScopedDatabase db(QStringLiteral("mvx_yedek_kimlik"), *sabit, mvx::db::OpenMode::ReadOnly);
+        yedeginki = Numaralama::KimlikMetni(db.db(), aciklama->kimlik, aciklama->kurumAdi);
+      } else {
+        yedeginki = aciklama->kurumAdi.isEmpty() ? QStringLiteral("başka bir kurum") : aciklama->kurumAdi;
+      }
+      soru = BaskaKurumunYedegiSorusu(yedeginki, *aciklama, hedefMetni, istek.calismaYili);
+      damgaYenilenir = true;
+    } else if (aciklama && kimlikli && aciklama->yil != istek.calismaYili) {
+      soru = QStringLiteral("Bu yedek %1 %2 yılı bilgilerinden alınmış.\n%1 %3 yılı bilgilerinin yerine açılsın mı?")
+                 .arg(hedefMetni)
+                 .arg(aciklama->yil)
+                 .arg(istek.calismaYili);
+    } else if (!kimlikli && !hedefKurum.kimlik.isEmpty()) {
+      soru = QStringLiteral("Bu yedek, kurumların kimlikleri yedeklere yazılmadan önce alınmış%1. Kurum iptalleri "
+                            "kurumların numaralarını kaydırmış olabileceğinden yedeğin hangi kuruma ait olduğu kesin "
+                            "bilinemiyor.\n%2 %3 yılı bilgilerinin yerine açılsın mı? Yalnızca yedeğin bu kuruma ait "
+                            "olduğundan eminseniz Evet'i seçiniz.")
+                 .arg(aciklama ? QStringLiteral(" (%1 numaralı kurumun %2 yılı, %3)")
+                                     .arg(aciklama->kurum)
+                                     .arg(aciklama->yil)
+                                     .arg(aciklama->tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                               : QString())
+                 .arg(hedefMetni)
+                 .arg(istek.calismaYili);
+    } else if (aciklama && !kimlikli && (aciklama->kurum != istek.kurumNo || aciklama->yil != istek.calismaYili)) {
+      soru = QStringLiteral("Bu yedek %1 numaralı kurumun %2 yılı bilgilerinden alınmış.\n"
+                            "%3 numaralı kurumun %4 yılı bilgilerinin yerine açılsın mı?")
+                 .arg(aciklama->kurum)
+                 .arg(aciklama->yil)
+                 .arg(istek.kurumNo)
+                 .arg(istek.calismaYili);
+    }
+    if (!soru.isEmpty() && (!geri.sor || !geri.sor(soru))) return AcmaSonucu::Vazgecildi;
   }
 
   // 4. Unpacked into a folder of the restore's own in TEMPYED/YDK. What killed restores left
@@ -687,6 +779,20 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
     if (iptalMi()) return vazgec();
     if (!okuyucu.extract(uyeler[i], klasor + u'/' + uyeler[i], &hata)) reddetVeBosalt(hata.text());
     ilerle(int(40.0 * (i + 1) / uyeler.size()));
+  }
+
+  // 4b. Another institution's data put here on the officer's word becomes this institution's.
+  if (damgaYenilenir) {
+    for (const QString& ad : uyeler) {
+      if (!adEsit(ad, "BORDRO.MDB")) continue;
+      try {
+        mvx::db::ScopedDatabase uye(QStringLiteral("mvx_yedek_damga"), klasor + u'/' + ad, mvx::db::OpenMode::ReadWrite);
+        Numaralama::DosyayiDamgala(uye.db(), hedefKurum.kimlik);
+      } catch (const mvx::db::DbError& e) {
+        reddetVeBosalt(QStringLiteral("Yedekteki %1 bu kuruma aktarılamadı: %2\nHiçbir dosya değiştirilmedi.")
+                           .arg(ad, e.userMessage()));
+      }
+    }
   }
 
   // 5. Targets, each database validated. The institutions an all-institutions archive may hold
@@ -833,6 +939,22 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       } catch (const mvx::db::DbError& e) {
         reddetVeBosalt(QStringLiteral("Programın kurum listesi yedekteki %1 dosyasına aktarılamadı: %2\nHiçbir dosya "
                                       "değiştirilmedi.")
+                           .arg(QFileInfo(h.uye).fileName(), e.userMessage()));
+      }
+    }
+  } else {
+    // An all-institutions archive made before identities were kept brings its list without them:
+    // each of its institutions found in the list in force at the same number under the same name
+    // keeps its identity (its databases of other years carry it); the others get new ones.
+    for (const AcmaHedefi& h : hedefler) {
+      if (!adEsit(QFileInfo(h.uye).fileName(), "SABIT.MDB") || !QFileInfo(h.hedef).isFile() ||
+          !VeritabaniDosyasiMi(h.hedef))
+        continue;
+      try {
+        kimlikleriTasi(h.uye, h.hedef);
+      } catch (const mvx::db::DbError& e) {
+        reddetVeBosalt(QStringLiteral("Programın kurum kimlikleri yedekteki %1 dosyasına aktarılamadı: %2\nHiçbir "
+                                      "dosya değiştirilmedi.")
                            .arg(QFileInfo(h.uye).fileName(), e.userMessage()));
       }
     }

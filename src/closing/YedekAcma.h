@@ -99,6 +99,10 @@ struct AcmaIstegi {
   // The restore lock, when the caller holds it already (the screen takes it before it stages the
   // archive, so that two copies never stage into one name); else GeriYukle takes its own.
   AcmaKilidi* kilit = nullptr;
+  // The active institution's identity and name (the period's): an archive of one institution is
+  // matched by identity, never by number. Empty: read from the program's shared database.
+  QString kurumKimligi;
+  QString kurumAdi;
 };
 
 struct AcmaGeriBildirimi {
@@ -128,6 +132,12 @@ enum class AcmaSonucu {
 // the archive or a member is refused (nothing changed then), or when putting back was given up
 // (the journal stays for the next start).
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri = {});
+
+// The question asked before another institution's backup is restored here: `yedeginki` names the
+// institution whose it is as the list tells it now ("ÜÇÜNCÜ OKUL (şimdi 2 numarada)"), `a` is what
+// the archive records of its day, `hedefMetni` names this institution ("DÖRDÜNCÜ OKUL (3)
+// kurumunun").
+QString BaskaKurumunYedegiSorusu(const QString& yedeginki, const Aciklama& a, const QString& hedefMetni, int calismaYili);
 
 // Completes a restore a kill stopped: the journal's targets not yet put back are put back, the
 // journal and the unpacked members removed. The journal is checked first: it must be a file the

@@ -199,16 +199,19 @@ std::vector<YedekSatiri> FindPrevBackups(const QString& klasor, Tur tur, int kur
 }
 
 QString Aciklama::yaz() const {
-  return QStringLiteral("Tür: %1; Kurum: %2; Yıl: %3; Tarih: %4")
-      .arg(turKodu)
-      .arg(kurum)
-      .arg(yil)
-      .arg(tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+  QString metin = QStringLiteral("Tür: %1; Kurum: %2; Yıl: %3; Tarih: %4")
+                      .arg(turKodu)
+                      .arg(kurum)
+                      .arg(yil)
+                      .arg(tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+  if (!kimlik.isEmpty())
+    metin += QStringLiteral("; Kimlik: %1; Ad: %2").arg(kimlik, QString(kurumAdi).replace(u';', u',').simplified());
+  return metin;
 }
 
 std::optional<Aciklama> Aciklama::oku(const QString& metin) {
-  static const QRegularExpression desen(
-      QStringLiteral("^Tür: ([^;]*); Kurum: (\\d+); Yıl: (\\d+); Tarih: (.*)$"));
+  static const QRegularExpression desen(QStringLiteral(
+      "^Tür: ([^;]*); Kurum: (\\d+); Yıl: (\\d+); Tarih: ([^;]*)(?:; Kimlik: ([0-9A-Fa-f]+); Ad: (.*))?$"));
   const QRegularExpressionMatch m = desen.match(metin);
   if (!m.hasMatch()) return std::nullopt;
   Aciklama a;
@@ -216,6 +219,8 @@ std::optional<Aciklama> Aciklama::oku(const QString& metin) {
   a.kurum = m.captured(2).toInt();
   a.yil = m.captured(3).toInt();
   a.tarih = QDateTime::fromString(m.captured(4), QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+  a.kimlik = m.captured(5).toUpper();
+  a.kurumAdi = m.captured(6).trimmed();
   return a;
 }
 

@@ -111,12 +111,18 @@ std::vector<YedekSatiri> FindPrevBackups(const QString& klasor, Tur tur, int kur
 // ---- the archive's comment -------------------------------------------------------------------
 
 // What an archive's comment records: its kind code, the institution and year it was made for, and
-// when. Written as "Tür: 3; Kurum: 13; Yıl: 2025; Tarih: 15.12.2026 07:30:00".
+// when; for an institution's archive also the institution's identity (Okullar.OkulKimligi) and its
+// name then. Written as "Tür: 3; Kurum: 13; Yıl: 2025; Tarih: 15.12.2026 07:30:00; Kimlik: 3F..;
+// Ad: BEŞİNCİ OKUL". The identity, not the number, says whose the archive is: the number is the
+// institution's place in the list on the day of the backup, which a cancellation moves. Comments of
+// archives made before identities were kept have neither (kimlik empty).
 struct Aciklama {
   QString turKodu;
   int kurum = 0;
   int yil = 0;
   QDateTime tarih;
+  QString kimlik;
+  QString kurumAdi;
 
   QString yaz() const;
   static std::optional<Aciklama> oku(const QString& metin);

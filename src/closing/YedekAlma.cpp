@@ -1,4 +1,5 @@
 #include "closing/YedekAlma.h"
+#include "common/KurumKimligi.h"
 
 #include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveWriter.h"
@@ -79,6 +80,16 @@ bool dosyayiEsitle(const QString& yol) {
 
 QString KurumYilKlasoru(const QString& programYolu, int kurumNo, int yil) {
   return genelmodule::BordroKlasoru(programYolu, kurumNo, yil);
+}
+
+KurumTanimi KurumTanimiOku(const QString& programYolu, int kurumNo) {
+  const std::optional<QString> sabit = mvx::io::findNoCase(programYolu, genelmodule::kSabitDbAdi);
+  if (!sabit || !VeritabaniDosyasiMi(*sabit)) return {};
+  mvx::db::ScopedDatabase db(QStringLiteral("mvx_yedek_kurum_tanimi"), *sabit, mvx::db::OpenMode::ReadWrite);
+  KurumTanimi t;
+  t.kimlik = Numaralama::KurumKimligiOku(db.db(), kurumNo);
+  t.ad = db.db().lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {kurumNo}).toString().simplified();
+  return t;
 }
 
 QString KurumUyeAdi(int kurumNo, int yil) {
@@ -207,19 +218,38 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
 
     // 3. Replacing another institution's archive of the slot is asked.
     Aciklama aciklama{TurKodu(istek.tur, istek.kurumNo), istek.kurumNo, istek.calismaYili, istek.simdi};
-    if ((istek.tur == Tur::Kayit || istek.tur == Tur::Tumu) && QFileInfo::exists(arsiv)) {
+    const bool kurumun = istek.tur == Tur::Kayit || istek.tur == Tur::Tumu;
+    if (kurumun) {
+      // Whose the archive is: the institution's identity, with its name then.
+      KurumTanimi t{istek.kurumKimligi, istek.kurumAdi};
+      if (t.kimlik.isEmpty()) t = KurumTanimiOku(istek.programYolu, istek.kurumNo);
+      aciklama.kimlik = t.kimlik.toUpper();
+      aciklama.kurumAdi = t.ad;
+    }
+    if (kurumun && QFileInfo::exists(arsiv)) {
       mvx::archive::Reader eski(ArsivSinirlari());
       if (eski.open(arsiv)) {
         const std::optional<Aciklama> onceki = Aciklama::oku(eski.comment());
-        if (onceki && onceki->kurum != istek.kurumNo) {
+        // Another institution's: by identity where both have one, else by the number recorded.
+        const bool baskasi = onceki && (!onceki->kimlik.isEmpty() && !aciklama.kimlik.isEmpty()
+                                            ? onceki->kimlik != aciklama.kimlik
+                                            : onceki->kurum != istek.kurumNo);
+        if (baskasi) {
           bekle();  // a damaged database stops the backup before the user is asked anything
           const QString soru =
-              QStringLiteral("%1 yedek yerinde %2 numaralı kurumun yedeği (%3) bulunuyor.\n"
-                             "Bu yedeğin üzerine %4 numaralı kurumun yedeği yazılsın mı?")
+              QStringLiteral("%1 yedek yerinde %2 yedeği (%3) bulunuyor.\n"
+                             "Bu yedeğin üzerine %4 yedeği yazılsın mı?")
                   .arg(ad + QStringLiteral(".ZIP"))
-                  .arg(onceki->kurum)
+                  .arg(onceki->kimlik.isEmpty() || onceki->kurumAdi.isEmpty()
+                           ? QStringLiteral("%1 numaralı kurumun").arg(onceki->kurum)
+                           : QStringLiteral("%1 kurumunun (yedek alındığında %2 numaralı)")
+                                 .arg(onceki->kurumAdi)
+                                 .arg(onceki->kurum))
                   .arg(onceki->tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
-                  .arg(istek.kurumNo);
+                  .arg(aciklama.kurumAdi.isEmpty() ? QStringLiteral("%1 numaralı kurumun").arg(istek.kurumNo)
+                                                   : QStringLiteral("%1 (%2) kurumunun")
+                                                         .arg(aciklama.kurumAdi)
+                                                         .arg(istek.kurumNo));
           if (!geri.sor || !geri.sor(soru)) {
             temizle();
             return {false, arsiv, {}};

@@ -23,6 +23,10 @@ struct YedekIstegi {
   int slot = 0;  // 0..8
   QDateTime simdi = QDateTime::currentDateTime();
   int calismaAyi = 0;  // the calendar month worked (1..12): names the month-end backup
+  // The institution's identity and name (the period's): recorded in the archive's comment, which
+  // says whose it is. Empty: read from the program's shared database at kurumNo.
+  QString kurumKimligi;
+  QString kurumAdi;
 };
 
 struct YedekGeriBildirimi {
@@ -40,6 +44,13 @@ struct YedekSonucu {
 
 // The folder of an institution and year: <program>/<no>/<year>.
 QString KurumYilKlasoru(const QString& programYolu, int kurumNo, int yil);
+// The identity and name of institution `kurumNo` in the program's shared database now (identities
+// given first); empty texts when there is no such row or no shared database.
+struct KurumTanimi {
+  QString kimlik;
+  QString ad;
+};
+KurumTanimi KurumTanimiOku(const QString& programYolu, int kurumNo);
 // The member name of an institution's payroll database in an all-institutions archive: the
 // number with at least two digits, the year and "BO.MDB" (052024BO.MDB, 1002024BO.MDB).
 QString KurumUyeAdi(int kurumNo, int yil);

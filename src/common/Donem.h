@@ -29,6 +29,10 @@ struct Donem {
   QString ProgramYolu;   // the program folder, without a trailing separator
   int KurumNo = 0;
   QString KurumAdi;
+  // The institution's identity (Okullar.OkulKimligi) as it was chosen or listed: its payroll
+  // database is opened only while the institution is still at KurumNo and the file is its own
+  // (common/KurumKimligi.h). Empty: not known (a period a test made by hand).
+  QString KurumKimligi;
   QString GorevGrubu;    // the institution's duty group, as text ("1" when none is stored)
   QString CalismaYili;   // four characters, e.g. "2026"
   int Ay = 1;            // 1..12 months, 13..22 difference periods

@@ -3,6 +3,7 @@
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
+#include "common/KurumKimligi.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/Database.h"
 #include "platform/message/MessageService.h"
@@ -32,19 +33,11 @@ class KurumBaglantisi {
 QString KurumDongusu::baglantiAdi() { return QStringLiteral("BordroDb-KurumDongusu"); }
 
 std::optional<Donem> KurumDongusu::kurumDonemi(const Donem& secili, const Kurum& kurum) {
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil())) return std::nullopt;
-  Donem d;
-  d.ProgramYolu = secili.ProgramYolu;
-  d.CalismaYili = secili.CalismaYili;
-  d.Ay = secili.Ay;
-  d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = secili.SabitDb;
-  d.KurumNo = kurum.no;
-  d.KurumAdi = kurum.ad;
-  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
-  genelmodule::BordroDbAc(d, baglantiAdi(), /*olustur=*/false);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
+  // The institution as listed, still at its number; its database checked to be its own.
+  std::optional<Donem> d = Numaralama::KurumBordrosunuAc(secili, {kurum.no, kurum.ad, kurum.kimlik}, baglantiAdi());
+  if (!d) return std::nullopt;
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::AnaPencere);
   return d;
 }
 
@@ -87,12 +80,13 @@ KurumDongusu::Sonuc KurumDongusu::calistir(const QList<Kurum>& kurumlar, const A
   return sonuc;
 }
 
-QList<KurumDongusu::Kurum> KurumDongusu::isaretliKurumlar(const mvx::grid::Sheet& kurumlar,
-                                                         int isaretSutunu, int noSutunu, int adSutunu) {
+QList<KurumDongusu::Kurum> KurumDongusu::isaretliKurumlar(const ListeSecimi& secim, int noSutunu, int adSutunu) {
+  const mvx::grid::Sheet& kurumlar = secim.tablo();
   QList<Kurum> sonuc;
   for (int satir = 1; satir <= kurumlar.maxRows(); ++satir) {
-    if (!kurumlar.isTicked(satir, isaretSutunu)) continue;
-    sonuc.append({kurumlar.text(satir, noSutunu).trimmed().toInt(), kurumlar.text(satir, adSutunu).trimmed()});
+    if (!secim.isaretli(satir)) continue;
+    const int no = kurumlar.text(satir, noSutunu).trimmed().toInt();
+    sonuc.append({no, kurumlar.text(satir, adSutunu).trimmed(), secim.kurumKimligi(no)});
   }
   return sonuc;
 }

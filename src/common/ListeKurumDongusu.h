@@ -5,14 +5,15 @@
 //
 //   KurumDongusu dongu;
 //   bilgi.temizle();
-//   auto sonuc = dongu.calistir(KurumDongusu::isaretliKurumlar(vspKurumlar, 4), [&](const Donem& donem) {
+//   auto sonuc = dongu.calistir(KurumDongusu::isaretliKurumlar(secim), [&](const Donem& donem) {
 //     araBilgiHazirla(donem);                            // reads donem.BordroDb
 //     bilgi.satirlariAktar(vspAraBilgi);
 //   }, ilerleme);
 //
 // For each institution in the order given: the cancel request is checked (a cancel ends the loop
 // before the next institution); the institution bar shows "count/running (number-name)"; the
-// period maker builds the institution's period — its payroll database of the working year opened
+// period maker builds the institution's period — the institution checked at its number as listed
+// (Numaralama::KurumDonemi), its payroll database, checked to be its own, of the working year opened
 // (and brought to the current layout by the data check, as any payroll database that is opened),
 // its duty group, and its month-bound objects (general parameters, names, extra-lesson period)
 // made from its own constants — and an institution without a payroll database is skipped. The
@@ -25,6 +26,7 @@
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
+#include "common/ListeSecimi.h"
 #include "platform/grid/Sheet.h"
 
 #include <QList>
@@ -37,9 +39,14 @@ namespace mvx::liste {
 
 class KurumDongusu {
  public:
+  // An institution as the screen listed it: its number and name and, where the list was read with
+  // them, its identity. The loop opens nothing of it by the number alone: the period maker checks
+  // it at its number and its payroll database against its identity (common/KurumKimligi.h), and a
+  // moved institution or a file of another is skipped with its refusal in the result.
   struct Kurum {
     int no = 0;
     QString ad;
+    QString kimlik;
   };
   struct Sonuc {
     QList<int> islenen;     // institutions whose step ran to its end
@@ -63,9 +70,8 @@ class KurumDongusu {
   Sonuc calistir(const QList<Kurum>& kurumlar, const Adim& adim, ListeIlerleme& ilerleme) const;
 
   // The ticked rows of an institution grid, from the top: number (column noSutunu read as a
-  // whole number) and name.
-  static QList<Kurum> isaretliKurumlar(const mvx::grid::Sheet& kurumlar, int isaretSutunu,
-                                       int noSutunu = 1, int adSutunu = 2);
+  // whole number), name, and the identity its loader listed at that number (ListeSecimi).
+  static QList<Kurum> isaretliKurumlar(const ListeSecimi& kurumlar, int noSutunu = 1, int adSutunu = 2);
 
  private:
   DonemKurucu kurucu_;

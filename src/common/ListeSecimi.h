@@ -14,6 +14,7 @@
 
 #include "platform/grid/Sheet.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -70,10 +71,17 @@ class ListeSecimi {
   void setSiralanabilirSonSutun(int sutun) { siralanabilirSon_ = sutun; }
   int siralanabilirSonSutun() const { return siralanabilirSon_; }
 
+  // A grid of institutions: the identity of each institution as its loader listed it, by the
+  // number its row shows (KurumlariYukle keeps them here as it fills the rows). A run over the
+  // ticked rows expects at each number the institution listed there, not whoever holds it later.
+  void kurumKimlikleriniAyarla(QHash<int, QString> kimlikler) { kurumKimlikleri_ = std::move(kimlikler); }
+  QString kurumKimligi(int no) const { return kurumKimlikleri_.value(no); }
+
  private:
   mvx::grid::Sheet* tablo_;
   int isaretSutunu_;
   int siralanabilirSon_;
+  QHash<int, QString> kurumKimlikleri_;
 };
 
 }  // namespace mvx::liste

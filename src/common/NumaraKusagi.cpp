@@ -2,6 +2,8 @@
 #include "common/AyDenetimi.h"
 
 #include "common/VeritabaniAc.h"
+#include "common/KurumKimligi.h"
+#include "platform/db/Schema.h"
 #include "platform/io/SharedFile.h"
 #include "platform/db/DbError.h"
 
@@ -105,13 +107,25 @@ db::WriteGuard SabitKorumasi() {
   return {{QStringLiteral("Okullar"), kurum, {}}, {QStringLiteral("MVX_DUZELTME_KURUMLARI"), kurum, {}}};
 }
 
+namespace {
+// The payroll database's stamp of its institution (common/KurumKimligi.h): written by its maker
+// (a schema step), a restore, or a test's fixture; never by the work of a screen.
+db::WriteGuard damgaKorumasi() {
+  return {{kDamgaTablosu, tur(Birim::Sema) | tur(Birim::GeriYukleme) | tur(Birim::TestFiksturu), {}}};
+}
+}  // namespace
+
 void YazmaDenetimiKur() {
   {
     db::setGuardProvider([](const db::Database& d, const QString& sema) -> db::WriteGuard {
       const QString ad = QFileInfo(dosyasi(d, sema)).completeBaseName();
       if (ad.compare(QLatin1String("BORDRO"), Qt::CaseInsensitive) == 0 ||
           (tabloVar(d, sema, QStringLiteral("Personel_Genel")) && tabloVar(d, sema, QStringLiteral("Sabit_Bilgiler"))))
-        return BordroKorumasi();
+      {
+        db::WriteGuard g = BordroKorumasi();
+        for (const db::GuardedTable& t : damgaKorumasi()) g.push_back(t);
+        return g;
+      }
       if (ad.compare(QLatin1String("SABIT"), Qt::CaseInsensitive) == 0 ||
           (tabloVar(d, sema, QStringLiteral("Okullar")) && tabloVar(d, sema, QStringLiteral("Kullanici"))))
         return SabitKorumasi();
@@ -633,8 +647,11 @@ KurumBirimi::KurumBirimi(const Donem& donem) : is_(donem.SabitDb, int(Birim::Kur
 KurumYuklemesi KurumlariYukle(const db::Database& sabitDb) {
   KurumYuklemesi y;
   y.kusak = Kusak(sabitDb);  // before the rows: a move between the two is seen as a move
-  for (db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();)
-    y.kurumlar.append({c.value(0).toInt(), c.value(1).toString()});
+  const bool kimlikli = db::columnExists(sabitDb, QStringLiteral("Okullar"), kKimlikSutunu);
+  for (db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi, %1 FROM Okullar ORDER BY OkulNo")
+                                        .arg(kimlikli ? QStringLiteral("OkulKimligi") : QStringLiteral("NULL")));
+       c.next();)
+    y.kurumlar.append({c.value(0).toInt(), c.value(1).toString(), c.value(2).toString().trimmed()});
   return y;
 }
 
@@ -695,17 +712,37 @@ KurumTuru::KurumTuru(const db::Database& db, const Donem& donem) {
 namespace {
 void kurumDenetle(const Donem& donem, const QString& sonuc) {
   if (!donem.SabitDb.isOpen()) return;
+  // A period that knows its institution's identity is checked by it: nothing to remember between
+  // checks, so a check of another institution's period (a loop, the web transfer) never stands in
+  // for the chosen one's.
+  if (!donem.KurumKimligi.isEmpty()) {
+    try {
+      KurumYerinde(donem.SabitDb, DonemKurumu(donem));
+    } catch (const KurumBaskasinin& e) {
+      throw KurumBaskasinin(e.mesaj() + u'\n' + sonuc);
+    }
+    return;
+  }
   const qint64 simdi = Kusak(donem.SabitDb);
   Secim& s = secim();
-  if (s.sabit != donem.SabitDb.filePath() || s.kurumNo != donem.KurumNo || s.kusak < 0 || simdi == s.kusak) {
+  const bool secilen = s.sabit == donem.SabitDb.filePath() && s.kurumNo == donem.KurumNo;
+  if (secilen && (s.kusak < 0 || simdi == s.kusak)) {
+    s.kusak = simdi;
+    return;
+  }
+  if (!secilen && s.kurumNo == 0) {
+    // Nothing chosen yet on this folder: this is the institution the program works in.
     s = {donem.SabitDb.filePath(), donem.KurumNo, simdi};
     return;
   }
+  if (!secilen && s.sabit == donem.SabitDb.filePath() && s.kusak >= 0 && simdi == s.kusak) return;  // nothing moved
+  // The numbers moved since the institution was chosen, or the period is another institution's
+  // than the chosen one (whose record stays as it is): its name at its number proves it.
   const QString ad = donem.KurumAdi.simplified();
   const QVariant kayitli =
       donem.SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {donem.KurumNo});
   if (!ad.isEmpty() && kayitli.isValid() && kayitli.toString().simplified().compare(ad, Qt::CaseInsensitive) == 0) {
-    s.kusak = simdi;
+    if (secilen) s.kusak = simdi;
     return;
   }
   throw IsHatasi(QStringLiteral("Kurum listesi siz kurumu seçtikten sonra başka bir kullanıcı tarafından değiştirildi "

@@ -285,12 +285,13 @@ QString KurumNerede(const mvx::db::Database& sabitDb, const QString& ad);
 struct KurumKaydi {
   int no = 0;
   QString ad;
+  QString kimlik;  // its identity (Okullar.OkulKimligi) as listed; empty: known by its name as listed
 };
 struct KurumYuklemesi {
   qint64 kusak = -1;
   QList<KurumKaydi> kurumlar;
 };
-// The generation now, then every institution of the list (number, name) as it stands.
+// The generation now, then every institution of the list (number, name, identity) as it stands.
 KurumYuklemesi KurumlariYukle(const mvx::db::Database& sabitDb);
 
 // The unit of work of a write to the institution list (Birim::Kurum); nothing else opens the kind

@@ -3,6 +3,7 @@
 #include "common/CalismaDonemi.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
+#include "common/KurumKimligi.h"
 #include "common/NumaraKusagi.h"
 #include "common/VeritabaniAc.h"
 #include "common/ProgramKlasoru.h"
@@ -28,11 +29,19 @@ void ProgramDonemi::YeniYilaGec(int yil, int ay) {
   KullaniciDoneminiSakla();
 }
 
-void ProgramDonemi::KurumAyarla(int no, const QString& ad, const QString& gorevGrubu) {
+void ProgramDonemi::KurumAyarla(int no, const QString& ad, const QString& gorevGrubu, const QString& kimlik) {
   Donem& d = donem();
   d.KurumNo = no;
   d.KurumAdi = ad;
   d.GorevGrubu = gorevGrubu;
+  d.KurumKimligi = kimlik;
+  if (no > 0 && kimlik.isEmpty() && d.SabitDb.isOpen()) {
+    try {
+      d.KurumKimligi = Numaralama::KurumKimligiOku(d.SabitDb, no);
+    } catch (const std::exception&) {
+      // not known: checked by its name
+    }
+  }
   Numaralama::KurumSecildi(d);
 }
 

@@ -31,8 +31,9 @@ class ProgramDonemi {
   // month-bound objects (Kabuk::YeniYilaGec).
   static void YeniYilaGec(int yil, int ay = 1);
   // The institution chosen by the institution selection (its database is opened afterwards);
-  // number 0 with empty texts: no institution.
-  static void KurumAyarla(int no, const QString& ad, const QString& gorevGrubu);
+  // number 0 with empty texts: no institution. `kimlik`: its identity as the selection read it with
+  // its name (empty: the identity of the institution at `no` now, read here).
+  static void KurumAyarla(int no, const QString& ad, const QString& gorevGrubu, const QString& kimlik = {});
   // The name of the institution in force, as the constants screens saved it.
   static void KurumAdiAyarla(const QString& ad);
   // A month menu's change (CalismaDonemi::AyDegistir / AyiAyarla on the period in force).

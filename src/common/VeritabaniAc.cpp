@@ -1,4 +1,5 @@
 #include "common/VeritabaniAc.h"
+#include "common/KurumKimligi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -225,6 +226,9 @@ void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const Tekra
         donem.BordroDb = veritabaniAc(baglanti, *mevcut);
         acilisKontrolu(donem);
       });
+      // The file must be the institution's the period expects (a loop's, a transfer's, the chosen one).
+      if (!donem.KurumKimligi.isEmpty())
+        Numaralama::KurumDosyasiDenetle(donem.BordroDb, donem.SabitDb, Numaralama::DonemKurumu(donem));
     } catch (...) {
       Database::close(baglanti);
       donem.BordroDb = Database();
@@ -264,6 +268,9 @@ void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const Tekra
     donem.BordroDb = sablondanOlustur(kok, QStringLiteral("BORDRO.MDX"), gecici, baglanti);
   });
   adim(tekrar, [&] { acilisKontrolu(donem); });
+  // A new database is its institution's from the start.
+  if (!donem.KurumKimligi.isEmpty())
+    Numaralama::KurumDosyasiDenetle(donem.BordroDb, donem.SabitDb, Numaralama::DonemKurumu(donem));
 
   if (donem.Ay >= 2) {
     Donem ilkAy = donem;

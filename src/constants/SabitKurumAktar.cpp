@@ -2,6 +2,7 @@
 // databases of the same year.
 
 #include "common/NumaraKusagi.h"
+#include "common/KurumKimligi.h"
 #include "constants/SabitKurumAktar.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ namespace {
 namespace db = mvx::db;
 
 const QString kBaglanti = QStringLiteral("SabitKurumAktarimi");
+const QString kRutin = QStringLiteral("SabitKurumAktar:KurumlaraAktar");
 using detail::kopyaListesi;
 using detail::okuyucuylaOku;
 
@@ -386,12 +388,13 @@ QString BordroDbYolu(const QString& programYolu, int kurumNo, const QString& yil
 }
 
 AktarimRaporu KurumlaraAktar(const KurumAktarimIstegi& istek) {
-  QList<int> hedefler = istek.hedefKurumlar;
-  std::sort(hedefler.begin(), hedefler.end());
-  hedefler.erase(std::unique(hedefler.begin(), hedefler.end()), hedefler.end());
+  QList<Numaralama::KurumKaydi> hedefler = istek.hedefKurumlar;
+  std::sort(hedefler.begin(), hedefler.end(), [](const auto& a, const auto& b) { return a.no < b.no; });
+  hedefler.erase(std::unique(hedefler.begin(), hedefler.end(), [](const auto& a, const auto& b) { return a.no == b.no; }),
+                 hedefler.end());
   AktarimRaporu rapor;
   const auto hepsiHata = [&](const QString& neden) {
-    for (int k : hedefler) rapor.push_back({k, HedefDurumu::Hata, neden});
+    for (const Numaralama::KurumKaydi& k : hedefler) rapor.push_back({k.no, HedefDurumu::Hata, neden});
     return rapor;
   };
 
@@ -419,13 +422,25 @@ AktarimRaporu KurumlaraAktar(const KurumAktarimIstegi& istek) {
             : QStringLiteral("%1 ayına ait sabit bilgi bulunamadı.").arg(Module_Ortak::AyAdiGetir(istek.ay)));
 
   const QString kaynakDosya = ayniDosyaMi(istek.kaynak.filePath());
-  for (int k : hedefler) {
+  for (const Numaralama::KurumKaydi& listede : hedefler) {
+    const int k = listede.no;
     HedefSonucu s{k, HedefDurumu::Hata, {}};
+    // The institution as listed, still at its number: a moved one is named with where it is now.
+    QString yerinde;
+    if (okullar.contains(k)) {
+      try {
+        Numaralama::KurumYerinde(istek.sabitDb, listede, kRutin);
+      } catch (const Numaralama::KurumBaskasinin& e) {
+        yerinde = e.mesaj();
+      }
+    }
     if (k == istek.aktifKurumNo) {
       s.durum = HedefDurumu::Atlandi;
       s.aciklama = QStringLiteral("Açık olan kurumun kendisine aktarılmaz.");
     } else if (!okullar.contains(k)) {
       s.aciklama = QStringLiteral("%1 numaralı kurum kurum listesinde yok.").arg(k);
+    } else if (!yerinde.isEmpty()) {
+      s.aciklama = yerinde;
     } else if (ayniDosyaMi(BordroDbYolu(istek.programYolu, k, istek.yil)) == kaynakDosya && !kaynakDosya.isEmpty()) {
       s.durum = HedefDurumu::Atlandi;
       s.aciklama = QStringLiteral("Hedef, açık olan bordro veritabanının kendisi.");
@@ -438,6 +453,8 @@ AktarimRaporu KurumlaraAktar(const KurumAktarimIstegi& istek) {
         try {
           {
             const db::Database hedef = db::Database::open(kBaglanti, yapilan.calisilan(), db::OpenMode::ReadWrite);
+            // The file must be the institution's own (a new one becomes its own here).
+            Numaralama::KurumDosyasiDenetle(hedef, istek.sabitDb, listede, kRutin);
             db::UnitOfWork is(hedef);
             // The paymaster's name goes across, his number (a person of this institution) does not.
             const Numaralama::YazmaTuru aktarim(hedef, Numaralama::Birim::Aktarim);
@@ -453,6 +470,8 @@ AktarimRaporu KurumlaraAktar(const KurumAktarimIstegi& istek) {
             s.aciklama = QStringLiteral("Hedefte bulunmayan sütunlar aktarılmadı: %1").arg(eksikler.join(u", "));
         } catch (const db::DbError& e) {
           s.aciklama = e.userMessage();
+        } catch (const IsHatasi& e) {
+          s.aciklama = e.mesaj();
         } catch (const std::exception& e) {
           s.aciklama = QStringLiteral("Aktarım yapılamadı: %1").arg(QString::fromUtf8(e.what()));
         }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/NumaraKusagi.h"
 #include "constants/SabitKaydet.h"
 #include "platform/db/Database.h"
 
@@ -53,7 +54,9 @@ struct KurumAktarimIstegi {
   int ay = 0;                   // the active month
   bool tumAylar = false;        // "Tüm Aylar Aktarılsın"
   bool ilaveOdemeDahil = true;  // also copy Sb_IlaveOdeme_Gostergesi
-  QList<int> hedefKurumlar;     // the ticked institution numbers
+  // The ticked institutions as the panel listed them (number, name, identity where known): each is
+  // written only while it is still at its number and its database is its own (common/KurumKimligi.h).
+  QList<Numaralama::KurumKaydi> hedefKurumlar;
   // Called before each institution is written (its name and number), for a progress display.
   std::function<void(int kurumNo, const QString& kurumAdi)> ilerleme;
 };

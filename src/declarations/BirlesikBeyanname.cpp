@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include "common/KurumKimligi.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -21,6 +22,8 @@
 #include "platform/io/LineFile.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/NumberFormat.h"
+
+#include <memory>
 
 namespace Bildirge {
 
@@ -58,6 +61,21 @@ using Bildirge::ortak::tarihOku;
 
 std::optional<QString> bordroDbYolu(const QString& dizin, int kurumNo, int yil) {
   return genelmodule::BordroDbBul(dizin, kurumNo, yil);
+}
+
+// The payroll database of year `yil` of the institution `k` as the screen listed it, in folder
+// `dizin`: opened only while the folder's list still has it at its number (by its name as listed)
+// and the file is its own (Numaralama::KurumDosyasiDenetle; a refusal names where it is now).
+// Nothing when it has no database of that year.
+std::unique_ptr<OkumaBaglantisi> kurumBordrosu(const QString& dizin, const BordroKurumu& k, int yil) {
+  const OkumaBaglantisi sabit(QDir(dizin).filePath(QStringLiteral("SABIT.MDB")));
+  const Numaralama::KurumKaydi listede{k.no, k.ad};
+  Numaralama::KurumYerinde(sabit.db(), listede, kBirlesikRutini);
+  const std::optional<QString> yol = bordroDbYolu(dizin, k.no, yil);
+  if (!yol) return nullptr;
+  auto b = std::make_unique<OkumaBaglantisi>(*yol);
+  Numaralama::KurumDosyasiDenetle(b->db(), sabit.db(), listede, kBirlesikRutini);
+  return b;
 }
 
 }  // namespace
@@ -159,10 +177,9 @@ QStringList FarkDonemleri(const QString& bordroDizini, int yil, int ay, const QL
   QMap<int, QString> donemler;
   for (const BordroKurumu& k : kurumlar) {
     if (!k.isaretli) continue;
-    const std::optional<QString> yol = bordroDbYolu(bordroDizini, k.no, yil);
-    if (!yol) continue;
-    const OkumaBaglantisi b(*yol);
-    for (mvx::db::Cursor c = b.db().query(QStringLiteral("SELECT Sb_Fark_Ay, Sb_Fark_Aciklama FROM Sabit_Fark_Bilgileri "
+    const std::unique_ptr<OkumaBaglantisi> b = kurumBordrosu(bordroDizini, k, yil);
+    if (!b) continue;
+    for (mvx::db::Cursor c = b->db().query(QStringLiteral("SELECT Sb_Fark_Ay, Sb_Fark_Aciklama FROM Sabit_Fark_Bilgileri "
                                                          "WHERE Sb_Ay = ? ORDER BY Sb_Fark_Ay"),
                                           {ay});
          c.next();) {
@@ -280,13 +297,12 @@ std::optional<BirlesikSonuc> BeyannameHazirla(const Donem& secili, const Birlesi
 
   if (secim.bordro) {
     for (const BordroKurumu& kurum : secim.kurumlar) {
-      const std::optional<QString> yol = bordroDbYolu(secim.dizinBordro, kurum.no, secim.yil);
-      if (!yol) continue;
       try {
-        const OkumaBaglantisi b(*yol);
+        const std::unique_ptr<OkumaBaglantisi> b = kurumBordrosu(secim.dizinBordro, kurum, secim.yil);
+        if (!b) continue;
         sonuc.beyanname.SgkSicilNo = kurum.sicilNo;
-        KaynakOkuyucu kaynaklar(b.db());
-        for (const TurSecimi& tur : secim.turler) bordroPersonelleri(h, b.db(), kaynaklar, kurum, tur);
+        KaynakOkuyucu kaynaklar(b->db());
+        for (const TurSecimi& tur : secim.turler) bordroPersonelleri(h, b->db(), kaynaklar, kurum, tur);
       } catch (const std::exception& hata) {
         sonuc.atlananlar << QStringLiteral("%1 - %2: %3").arg(kurum.no).arg(kurum.ad, HataMetni(hata));
       }

@@ -66,11 +66,17 @@ void toplamlariHesapla(PanelSatiri& s) {
 }
 
 // Runs `adim` on the institutions of the given numbers, each with a period of its own and in one
-// unit of work.
-QStringList kurumlardaCalistir(const QList<int>& kurumNolari, const std::function<void(const Donem&)>& adim,
-                               mvx::liste::ListeIlerleme& ilerleme) {
+// unit of work. Each is the institution the grid lists under that number (its name as the list
+// was made): the loop opens it only while it is still at its number and its file is its own.
+QStringList kurumlardaCalistir(const mvx::grid::Sheet& g, const QList<int>& kurumNolari,
+                               const std::function<void(const Donem&)>& adim, mvx::liste::ListeIlerleme& ilerleme) {
   QList<mvx::liste::KurumDongusu::Kurum> kurumlar;
-  for (int no : kurumNolari) kurumlar.append({no, QString()});
+  for (int no : kurumNolari) {
+    QString ad;
+    for (int r = 1; r <= g.maxRows() && ad.isEmpty(); ++r)
+      if (int(hucreTutari(g, r, Sutun::KurumNo).toLongBankers()) == no) ad = g.text(r, Sutun::KurumAdi).trimmed();
+    kurumlar.append({no, ad});
+  }
   const mvx::liste::KurumDongusu dongu;
   return dongu.calistir(kurumlar, adim, ilerleme).hatalar;
 }
@@ -258,7 +264,7 @@ PersonelHesaplari PERSONEL_HESAPLARI_GOSTER(const Donem& secili, const mvx::grid
   p.kaynak = {false, secim.maas, secim.ekDers, secim.kistel};
 
   const QStringList hatalar = kurumlardaCalistir(
-      {p.kurumNo},
+      g, {p.kurumNo},
       [&](const Donem& donem) {
         for (int r = 1; r <= 3; ++r) {
           if (!p.kaynak[size_t(r)]) continue;
@@ -365,7 +371,7 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
     // he still holds the number (else nothing is written and he is named).
     const QList<Cakisma::Kisi> panelKisisi{listelenen(g, panel->satir, secili.Ay)};
     sonuc.hatalar = kurumlardaCalistir(
-        {panel->kurumNo},
+        g, {panel->kurumNo},
         [&](const Donem& donem) {
           Numaralama::KisiBirimi is(donem.BordroDb, Numaralama::Kimlikle(panelKisisi),
                                     QStringLiteral("frmSGKAylikPrimXmlHazirlama:CMD_PERSONEL_HESAPLARI_KAYDET"));
@@ -408,7 +414,7 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
     if (!kurumNolari.contains(no)) kurumNolari.append(no);
   }
   sonuc.hatalar = kurumlardaCalistir(
-      kurumNolari,
+      g, kurumNolari,
       [&](const Donem& donem) {
         // Each row's person as listed (identity number, names): a row whose person no longer holds
         // its number is passed over and named, never written on the number's holder now.

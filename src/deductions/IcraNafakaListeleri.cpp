@@ -296,7 +296,7 @@ void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb, bool email) {
 }
 
 QList<KurumDongusu::Kurum> KurumSecimi::isaretliler() const {
-  return KurumDongusu::isaretliKurumlar(kurumlar_, secim_.isaretSutunu(), kNo, kAdi);
+  return KurumDongusu::isaretliKurumlar(secim_, kNo, kAdi);
 }
 
 int NushaSayisiOku(const mvx::db::Database& sabitDb, const QString& listeAdi, int tasarlanan) {

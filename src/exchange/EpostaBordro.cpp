@@ -75,7 +75,7 @@ PostaHazirligi KurumBordrolariniHazirla(const QList<KurumPostasi>& kurumlar, con
     if (QRegularExpression(QStringLiteral("^Bordro\\d+\\.PDF$")).match(ad).hasMatch()) QFile::remove(k.filePath(ad));
 
   QList<KurumDongusu::Kurum> dongu;
-  for (const KurumPostasi& p : kurumlar) dongu.append({p.no, p.ad});
+  for (const KurumPostasi& p : kurumlar) dongu.append({p.no, p.ad, p.kimlik});
   const int toplam = int(kurumlar.size());
   int biten = 0;
   const KurumDongusu::Sonuc d = KurumDongusu(kurucu).calistir(

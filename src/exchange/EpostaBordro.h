@@ -8,10 +8,14 @@
 
 namespace Eposta {
 
+// An institution as the grid listed it, with the address its payroll goes to: the run opens its
+// payroll database only while it is still at its number and the file is its own (the loop over
+// institutions checks both), so the address never receives another institution's payroll.
 struct KurumPostasi {
   int no = 0;
   QString ad;
-  QString adres;  // OkulEmailAdresi as the grid holds it
+  QString adres;   // OkulEmailAdresi as the grid holds it
+  QString kimlik;  // its identity as listed (empty: known by its name as listed)
 };
 
 struct BordroPostaSecenekleri {

@@ -1,4 +1,5 @@
 #include "exchange/WebBordroAktarim.h"
+#include "common/KurumKimligi.h"
 #include "common/NumaraKusagi.h"
 
 #include "common/Iban.h"
@@ -33,14 +34,9 @@ QString AktarimRaporu::mesaj() const {
 }
 
 std::optional<QString> AktarimVeritabaniHazirla(const Donem& secili, const MaasHesabi::Kurum& kurum) {
-  Donem d;
-  d.ProgramYolu = secili.ProgramYolu;
-  d.KurumNo = kurum.no;
-  d.KurumAdi = kurum.ad;
-  d.CalismaYili = secili.CalismaYili;
-  d.Ay = secili.Ay;
-  d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = secili.SabitDb;
+  // The institution as listed, still at its number; its database (made when missing) its own.
+  Donem d = Numaralama::KurumDonemi(secili, {kurum.no, kurum.ad, kurum.kimlik},
+                                    QStringLiteral("WebBordro:AktarimVeritabaniHazirla"));
   const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("WebAktarim-Hazirlik"));
   genelmodule::BordroDbAc(d, baglanti, /*olustur=*/true);
   const QString dosya = d.BordroDb.filePath();

@@ -1,5 +1,6 @@
 #include "exchange/WebBordroHazirlik.h"
 
+#include "common/NumaraKusagi.h"
 #include "common/ArkaPlanIsi.h"
 #include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
@@ -343,11 +344,9 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
 
 QList<KurumListesiGirdisi> KurumListesiOlustur(const QString& programYolu, const mvx::db::Database& sabitDb, int yil) {
   QList<KurumListesiGirdisi> l;
-  for (auto c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();) {
-    const int no = c.value(0).toInt();
-    if (const auto yol = genelmodule::BordroDbBul(programYolu, no, yil))
-      l << KurumListesiGirdisi{no, c.value(1).toString().trimmed(), *yol};
-  }
+  for (const Numaralama::KurumKaydi& k : Numaralama::KurumlariYukle(sabitDb).kurumlar)
+    if (const auto yol = genelmodule::BordroDbBul(programYolu, k.no, yil))
+      l << KurumListesiGirdisi{k.no, k.ad.trimmed(), *yol, k.kimlik};
   return l;
 }
 

@@ -103,6 +103,7 @@ struct KurumListesiGirdisi {
   int no = 0;
   QString ad;          // trimmed
   QString bordroYolu;
+  QString kimlik;      // the institution's identity as listed (empty: known by its name)
   bool operator==(const KurumListesiGirdisi&) const = default;
 };
 QList<KurumListesiGirdisi> KurumListesiOlustur(const QString& programYolu, const mvx::db::Database& sabitDb, int yil);

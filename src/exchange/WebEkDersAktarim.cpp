@@ -1,5 +1,6 @@
 #include "exchange/WebEkDersAktarim.h"
 
+#include "common/KurumKimligi.h"
 #include "common/ArkaPlanIsi.h"
 #include "common/DonemKancalari.h"
 #include "common/Hata.h"
@@ -80,11 +81,24 @@ QString HaftalikOnayAnahtari(int kurumNo, const QString& kisi) { return QStringL
 namespace {
 
 // An institution's period on a connection of the calling thread.
+const QString kKurumRutini = QStringLiteral("frmwebBordroEkDersImport:EkDersAktar");
+
+// The payroll database of a listed institution, after the door's check that it is still at its
+// number (a refusal names where it is now).
+const QString& yerindekiYol(const Donem& secili, const KurumListesiGirdisi& k) {
+  Numaralama::KurumYerinde(secili.SabitDb, {k.no, k.ad, k.kimlik}, kKurumRutini);
+  return k.bordroYolu;
+}
+
+// A listed institution's period on its payroll database: opened only while the institution is
+// still at its number and the file is its own.
 struct KurumBaglantisi {
   Donem d;
   mvx::db::ScopedDatabase db;
   KurumBaglantisi(const Donem& secili, const KurumListesiGirdisi& k, mvx::db::OpenMode kip)
-      : db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webekders_kurum")), k.bordroYolu, kip) {
+      : db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webekders_kurum")), yerindekiYol(secili, k),
+           kip) {
+    Numaralama::KurumDosyasiDenetle(db.db(), secili.SabitDb, {k.no, k.ad, k.kimlik}, kKurumRutini);
     d = secili;
     d.KurumNo = k.no;
     d.KurumAdi = k.ad;
@@ -378,7 +392,14 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
          c.next();)
       aylar << c.value(0).toInt();
     if (aylar.isEmpty()) continue;
-    KurumBaglantisi b(secili, k, mvx::db::OpenMode::ReadOnly);
+    std::optional<KurumBaglantisi> acilan;
+    try {
+      acilan.emplace(secili, k, mvx::db::OpenMode::ReadOnly);
+    } catch (const Numaralama::KurumBaskasinin& e) {
+      r.red = e.mesaj() + QStringLiteral("\nHiçbir kuruma aktarım yapılmadı.");
+      return r;
+    }
+    KurumBaglantisi& b = *acilan;
     const int esasAy = aktifAy > 12 ? MGenel::Fark_Esas_Ayi_Bul(b.d.BordroDb, aktifAy - 12).esasAy : 0;
     const SigortaPenceresi p = SigortaPenceresiBul(secili.yil(), aktifAy, genelmodule::SSK15_14Donemi(b.d), esasAy);
     for (int ay : aylar)

@@ -1,6 +1,7 @@
 #include "exchange/WebKontrol.h"
 
 #include "common/ArkaPlanIsi.h"
+#include "common/KurumKimligi.h"
 #include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 
@@ -15,6 +16,8 @@ mvx::db::ScopedDatabase stagingAc(const QString& programYolu) {
   return mvx::db::ScopedDatabase(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webkontrol_staging")),
                                  StagingYolu(programYolu));
 }
+
+const QString kRutin = QStringLiteral("frmInternetPersonelKontrol:DegisiklikListesi");
 
 QString bordroBaglantisi() { return mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webkontrol_bordro")); }
 
@@ -93,11 +96,15 @@ QList<DegisiklikListesiSatiri> DegisiklikListesiHazirla(const KontrolDonemi& d, 
   const int n = int(kurumlar.size());
   int i = 0;
   for (const FarkliKurum& k : kurumlar) {
-    const auto dosya = genelmodule::BordroDbBul(d.programYolu, k.no, d.yil);
+    // The institution as the comparison listed it: still at its number, and its file its own
+    // (a refusal names where it is now; nothing of another institution is listed under its name).
+    const Numaralama::KurumKaydi listede{k.no, k.ad};
+    const auto dosya = Numaralama::KurumBordrosuBul(d.programYolu, d.sabitDb, listede, d.yil, kRutin);
     if (!dosya) continue;
     ++i;
     il.kurum(mvx::liste::ListeIlerleme::metin(n, i, QString::number(k.no), k.ad), double(i) / n);
     mvx::db::ScopedDatabase bordro(bordroBaglantisi(), *dosya, mvx::db::OpenMode::ReadOnly);
+    Numaralama::KurumDosyasiDenetle(bordro.db(), d.sabitDb, listede, kRutin);
     const QList<FarkliKisi> kisiler = PersonelListesiniDoldur(staging.db(), k.kurumId, bordro.db(), d.ay, kodlar);
     const int m = int(kisiler.size());
     for (int j = 0; j < m; ++j) {

@@ -1,5 +1,6 @@
 #include "lists/KrmSozlesmeliIcmal.h"
 
+#include "common/KurumKimligi.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
@@ -113,19 +114,12 @@ QString BaslikOlustur(const Secenekler& s) {
 }
 
 std::optional<Donem> SaltOkunurKurumDonemi(const Donem& secili, const KurumDongusu::Kurum& kurum) {
-  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
-  if (!yol) return std::nullopt;
-  Donem d;
-  d.ProgramYolu = secili.ProgramYolu;
-  d.CalismaYili = secili.CalismaYili;
-  d.Ay = secili.Ay;
-  d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = secili.SabitDb;
-  d.KurumNo = kurum.no;
-  d.KurumAdi = kurum.ad;
-  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
-  d.BordroDb = mvx::db::Database::open(KurumDongusu::baglantiAdi(), *yol, mvx::db::OpenMode::ReadOnly);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+  // The institution as listed, still at its number; its file read only when it is its own.
+  std::optional<Donem> d =
+      Numaralama::KurumBordrosunuAc(secili, {kurum.no, kurum.ad, kurum.kimlik}, KurumDongusu::baglantiAdi(),
+                                    Numaralama::Erisim::SaltOkunur, QStringLiteral("KrmSozlesmeliIcmal"));
+  if (!d) return std::nullopt;
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
   return d;
 }
 

@@ -88,7 +88,7 @@ KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::
       toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("Genel Maaş Bordrosu"));
   }
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar =
-      mvx::liste::KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);
+      mvx::liste::KurumDongusu::isaretliKurumlar(secim_, kNo, kAdi);
 
   const auto dongu = mvx::liste::KurumDongusu(kurucu).calistir(
       kurumlar,

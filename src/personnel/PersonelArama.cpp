@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/Hata.h"
+#include "common/KurumKimligi.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "personnel/PersonelGenel.h"
@@ -39,19 +40,26 @@ AramaSonucu TcKimlikNoAra(const Donem& donem, const QString& tcKimlikNo, const A
   if (!TcKimlikNoGecerli(tcKimlikNo)) throw IsHatasi(kTcKimlikHatali);
   const QString tc = tcKimlikNo.trimmed();
   AramaSonucu sonuc;
-  QList<std::pair<int, QString>> kurumlar;
-  for (db::Cursor c = donem.SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
-       c.next();)
-    kurumlar << std::pair{int(MGenel::NullToCurrency(c.value(0)).toDouble()), MGenel::NullToTrimmedString(c.value(1))};
   const int calismaYili = donem.yil();
-  for (const auto& [kurumNo, kurumAdi] : kurumlar) {
+  // Each file is read only while its institution is the one listed and the file is its own: a
+  // person found is named with the institution whose file holds him.
+  for (const Numaralama::KurumKaydi& kurum : Numaralama::KurumlariYukle(donem.SabitDb).kurumlar) {
+    const int kurumNo = kurum.no;
+    const QString kurumAdi = kurum.ad.trimmed();
     for (int yil = calismaYili; yil >= kAramaIlkYil; --yil) {
       if (kurumNo == donem.KurumNo && yil == calismaYili) continue;
-      const std::optional<QString> yol = genelmodule::BordroDbBul(donem.ProgramYolu, kurumNo, yil);
+      std::optional<QString> yol;
+      try {
+        yol = Numaralama::KurumBordrosuBul(donem.ProgramYolu, donem.SabitDb, kurum, yil, kRutin);
+      } catch (const Numaralama::KurumBaskasinin& e) {
+        sonuc.okunamayanlar << QStringLiteral("%1 - %2: %3").arg(kurumNo).arg(kurumAdi, e.mesaj());
+        break;
+      }
       if (!yol) continue;
       if (ilerleme && !ilerleme(kurumNo, yil)) return sonuc;
       try {
         db::ScopedDatabase kaynak(kBaglanti, *yol, db::OpenMode::ReadOnly);
+        Numaralama::KurumDosyasiDenetle(kaynak.db(), donem.SabitDb, kurum, kRutin);
         for (db::Cursor c = kaynak.db().query(
                  QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE TRIM(Per_TcKimlikNo) = ? "
                                 "GROUP BY Per_Sira_No, Per_Ad, Per_Soyad ORDER BY Per_Sira_No"),
@@ -60,6 +68,7 @@ AramaSonucu TcKimlikNoAra(const Donem& donem, const QString& tcKimlikNo, const A
           AramaSatiri s;
           s.kurumNo = kurumNo;
           s.kurumAdi = kurumAdi;
+          s.kurumKimligi = kurum.kimlik;
           s.yil = yil;
           s.siraNo = int(MGenel::NullToCurrency(c.value(0)).toDouble());
           s.ad = MGenel::NullToTrimmedString(c.value(1));
@@ -116,13 +125,16 @@ const QStringList& KopyalananSutunlar() {
 
 std::optional<KopyaSonucu> PersonelKopyala(const Donem& donem, const AramaSatiri& kaynak, const QString& tcKimlikNo) {
   if (!TcKimlikNoGecerli(tcKimlikNo)) throw IsHatasi(kTcKimlikHatali);
-  const std::optional<QString> yol = genelmodule::BordroDbBul(donem.ProgramYolu, kaynak.kurumNo, kaynak.yil);
+  // The institution of the row the officer chose, still at its number, and its file its own.
+  const Numaralama::KurumKaydi kurum{kaynak.kurumNo, kaynak.kurumAdi, kaynak.kurumKimligi};
+  const std::optional<QString> yol = Numaralama::KurumBordrosuBul(donem.ProgramYolu, donem.SabitDb, kurum, kaynak.yil, kRutin);
   if (!yol) return std::nullopt;
 
   PersonelGenel satir;
   std::optional<TerfiBilgileri> kaynakTerfi;
   try {
     db::ScopedDatabase k(kBaglanti, *yol, db::OpenMode::ReadOnly);
+    Numaralama::KurumDosyasiDenetle(k.db(), donem.SabitDb, kurum, kRutin);
     db::Cursor c = k.db().query(
         QStringLiteral("SELECT * FROM Personel_Genel WHERE TRIM(Per_TcKimlikNo) = ? AND Per_Sira_No = ? AND "
                        "TRIM(Per_Ad) = ? COLLATE TR AND TRIM(Per_Soyad) = ? COLLATE TR ORDER BY Per_Ay DESC LIMIT 1"),

@@ -34,6 +34,7 @@ bool TcKimlikNoGecerli(const QString& metin);
 struct AramaSatiri {
   int kurumNo = 0;
   QString kurumAdi;
+  QString kurumKimligi;  // the institution's identity as the search listed it (empty: by its name)
   int yil = 0;
   int siraNo = 0;
   QString ad, soyad;

@@ -21,13 +21,14 @@ void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb) { mvx::liste::Kur
 
 void KurumSecimi::TekKurum(int no, const QString& ad) {
   kurumlar_.setMaxRows(0);
+  secim_.kurumKimlikleriniAyarla({});  // known by its name
   const int r = secim_.satirEkle(true);
   kurumlar_.setText(r, kNo, QString::number(no));
   kurumlar_.setText(r, kAdi, ad.trimmed());
 }
 
 QList<mvx::liste::KurumDongusu::Kurum> KurumSecimi::IsaretliKurumlar() const {
-  return mvx::liste::KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);
+  return mvx::liste::KurumDongusu::isaretliKurumlar(secim_, kNo, kAdi);
 }
 
 }  // namespace MaasKarsilastirma

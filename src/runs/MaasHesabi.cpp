@@ -1,4 +1,5 @@
 #include "runs/MaasHesabi.h"
+#include "common/KurumKimligi.h"
 
 #include <QMutex>
 #include <QSet>
@@ -490,25 +491,24 @@ KurumRaporu::KurumRaporu(const HesapRaporu& r)
 namespace {
 
 // The period of one institution of a run over institutions: `secili`'s folder, year, month and
-// working date, the institution's number and name, `sabitDb` as the shared database.
+// working date, the institution as listed (checked at its number: Numaralama::KurumDonemi, else
+// KurumBaskasinin), `sabitDb` as the shared database.
 Donem kurumDonemi(const Donem& secili, const Kurum& kurum, const db::Database& sabitDb) {
-  Donem d;
-  d.ProgramYolu = secili.ProgramYolu;
-  d.KurumNo = kurum.no;
-  d.KurumAdi = kurum.ad;
-  d.CalismaYili = secili.CalismaYili;
-  d.Ay = secili.Ay;
-  d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = sabitDb;
-  return d;
+  Donem s;
+  s.ProgramYolu = secili.ProgramYolu;
+  s.CalismaYili = secili.CalismaYili;
+  s.Ay = secili.Ay;
+  s.CalismaTarihi = secili.CalismaTarihi;
+  s.SabitDb = sabitDb;
+  return Numaralama::KurumDonemi(s, {kurum.no, kurum.ad, kurum.kimlik}, QStringLiteral("MaasHesabi:KurumlarIcin"));
 }
 
 }  // namespace
 
 std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& kurum) {
-  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
-  if (!yol) return std::nullopt;
   Donem d = kurumDonemi(secili, kurum, secili.SabitDb);
+  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, d.KurumNo, secili.yil());
+  if (!yol) return std::nullopt;
   const QString baglanti = QStringLiteral("MaasHesabi-Hazirlik");
   genelmodule::BordroDbAc(d, baglanti, /*olustur=*/false);
   const QString dosya = d.BordroDb.filePath();
@@ -530,6 +530,8 @@ KurumSonucu kurumuCalistir(const Donem& secili, const mvx::db::Database& sabitDb
   ks.kurum = kurum;
   std::optional<HesapRaporu> rapor;
   try {
+    // The institution as listed, still at its number, before anything of its folder is read.
+    Donem d = kurumDonemi(secili, kurum, sabitDb);
     std::optional<QString> dosya =
         hazirMi ? genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil()) : hazirla(secili, kurum);
     if (!dosya) {
@@ -546,7 +548,9 @@ KurumSonucu kurumuCalistir(const Donem& secili, const mvx::db::Database& sabitDb
       if (!dosya) throw IsHatasi(QStringLiteral("Bordro veritabanı bulunamadı."), QStringLiteral("MaasHesabi:KurumlarIcin"));
       kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
     }
-    Donem d = kurumDonemi(secili, kurum, sabitDb);
+    // The file is the institution's own (its stamp), or it is left with the refusal.
+    Numaralama::KurumDosyasiDenetle(kurumDb->db(), sabitDb, Numaralama::DonemKurumu(d),
+                                    QStringLiteral("MaasHesabi:KurumlarIcin"));
     d.BordroDb = kurumDb->db();
     d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(sabitDb, kurum.no));
     Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);

@@ -174,9 +174,13 @@ std::shared_ptr<Hesaplama::TerfiHesaplayici> TerfiHesaplayiciYap();
 
 // ---- over all institutions ---------------------------------------------------------------------
 
+// An institution as the run's grid listed it (number, name and, where the list was read with it,
+// identity): the run opens its database only while it is still at its number and the file is its
+// own (common/KurumKimligi.h); otherwise the institution is left with the refusal as its error.
 struct Kurum {
   int no = 0;
   QString ad;
+  QString kimlik;
   bool operator==(const Kurum&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include "schema/SabitDb.h"
 
 #include "common/Durum.h"
+#include "common/KurumKimligi.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -301,6 +302,14 @@ void SabitDbKontrol(KontrolBaglami& k) {
     // The web service's password is never kept in the shared database (anyone who can read the
     // program folder reads it): what an older version or another copy wrote there is emptied.
     db.execute(QStringLiteral("UPDATE Okullar SET TolvekNetSifre = '' WHERE TolvekNetSifre <> ''"));
+  });
+
+  // 3a. The institutions' identities (common/KurumKimligi.h): the column, and one for every
+  //     institution that has none, so that a list made before identities says whose each folder is
+  //     from the first login on. A template gets the column only: its rows are no institutions.
+  adim(17, QStringLiteral("kurum kimlikleri"), [&] {
+    ekle(QStringLiteral("Okullar"), metin(Numaralama::kKimlikSutunu, 38));
+    if (!k.ilkKurulum) Numaralama::KurumKimlikleriniYaz(db);
   });
 
   // 4. Extra-payment indicator of the duty titles (with the values of 2006 in a 2006 login).

@@ -247,7 +247,7 @@ KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Secenekler& s, mvx::lis
   Sonuc sonuc;
   sonuc.rapor = std::make_unique<ArGenelNakitFisiBos>();
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar =
-      mvx::liste::KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);
+      mvx::liste::KurumDongusu::isaretliKurumlar(secim_, kNo, kAdi);
   QHash<int, KurumRaporu> raporlar;
 
   const auto dongu = mvx::liste::KurumDongusu(kurucu).calistir(

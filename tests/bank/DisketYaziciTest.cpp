@@ -371,6 +371,10 @@ TEST_F(DisketDosyasiTest, ABankIsToldByItsCodeNotByItsBranchsName) {
   }
 }
 
+// The identities of two institutions (Okullar.OkulKimligi).
+const QString kKurum12 = QStringLiteral("1A2B3C4D5E6F70819203A4B5C6D7E8F9");
+const QString kKurum13 = QStringLiteral("F9E8D7C6B5A4039281706F5E4D3C2B1A");
+
 TEST_F(DisketDosyasiTest, TheCopyReplacesOnlyItsTargetAndTheFolderIsRemembered) {
   const QString program = yol(QStringLiteral("program"));
   const QString hedef = yol(QStringLiteral("hedef"));
@@ -380,31 +384,47 @@ TEST_F(DisketDosyasiTest, TheCopyReplacesOnlyItsTargetAndTheFolderIsRemembered) 
   mvx::test::writeBytes(yol(QStringLiteral("is.txt")), "yeni\r\n");
 
   // No folder remembered yet: a folder of the user's that exists (DefaultFolderExists below).
-  EXPECT_TRUE(QFileInfo(BankaDosyaKlasoru(program, 12)).isDir());
-  const QString kopya = DisketKopyala(yol(QStringLiteral("is.txt")), u"  "_qs + hedef + u" "_qs, 12,
+  EXPECT_TRUE(QFileInfo(BankaDosyaKlasoru(program, kKurum12)).isDir());
+  const QString kopya = DisketKopyala(yol(QStringLiteral("is.txt")), u"  "_qs + hedef + u" "_qs, 12, kKurum12,
                                       QStringLiteral("001.txt"), program);
   EXPECT_EQ(kopya, hedef + u"/12001.txt"_qs);
   EXPECT_EQ(mvx::test::readBytes(kopya), "yeni\r\n");
   EXPECT_EQ(mvx::test::readBytes(hedef + u"/13001.txt"_qs), "baska");
-  EXPECT_EQ(BankaDosyaKlasoru(program, 12), hedef);
+  EXPECT_EQ(BankaDosyaKlasoru(program, kKurum12), hedef);
   // The folder is the user's own setting: nothing of it goes into the shared folder, and a file
   // another user leaves there does not choose it.
   EXPECT_FALSE(QFileInfo::exists(program + u"/BANKADOSYA12.INI"_qs));
   mvx::test::writeBytes(program + u"/BANKADOSYA12.INI"_qs, "/baska/yer\r\n");
-  EXPECT_EQ(BankaDosyaKlasoru(program, 12), hedef);
+  EXPECT_EQ(BankaDosyaKlasoru(program, kKurum12), hedef);
   mvx::test::writeBytes(program + u"/BANKADOSYA13.INI"_qs, "/baska/yer\r\n");
-  EXPECT_NE(BankaDosyaKlasoru(program, 13), u"/baska/yer"_qs);
+  EXPECT_NE(BankaDosyaKlasoru(program, kKurum13), u"/baska/yer"_qs);
 
-  EXPECT_EQ(hatasi([&] { DisketKopyala(yol(QStringLiteral("is.txt")), u"  "_qs, 12, u"001.txt"_qs, program); }),
+  EXPECT_EQ(hatasi([&] { DisketKopyala(yol(QStringLiteral("is.txt")), u"  "_qs, 12, kKurum12, u"001.txt"_qs, program); }),
             kKlasorYok);
   const QString yok = yol(QStringLiteral("yok"));
-  EXPECT_EQ(hatasi([&] { DisketKopyala(yol(QStringLiteral("is.txt")), yok, 12, u"001.txt"_qs, program); }),
+  EXPECT_EQ(hatasi([&] { DisketKopyala(yol(QStringLiteral("is.txt")), yok, 12, kKurum12, u"001.txt"_qs, program); }),
             u"Seçilen klasör bulunamadı: "_qs + QDir::toNativeSeparators(yok));
-  EXPECT_EQ(BankaDosyaKlasoru(program, 12), hedef) << "a refused copy remembers nothing";
+  EXPECT_EQ(BankaDosyaKlasoru(program, kKurum12), hedef) << "a refused copy remembers nothing";
   // A work file that is not there: the copy fails with a message, the old copy stays.
-  EXPECT_FALSE(hatasi([&] { DisketKopyala(yol(QStringLiteral("eksik.txt")), hedef, 12, u"001.txt"_qs, program); })
+  EXPECT_FALSE(hatasi([&] { DisketKopyala(yol(QStringLiteral("eksik.txt")), hedef, 12, kKurum12, u"001.txt"_qs, program); })
                    .isEmpty());
   EXPECT_EQ(mvx::test::readBytes(kopya), "yeni\r\n");
+}
+
+// The folder follows its institution, not its number: institution 12 (identity kKurum12) becomes
+// number 11 after a cancellation and keeps its folder; the institution that takes number 12 (another
+// identity) is not offered it. Without an identity nothing is remembered.
+TEST_F(DisketDosyasiTest, TheRememberedFolderFollowsTheInstitutionNotItsNumber) {
+  const QString program = yol(QStringLiteral("program"));
+  const QString hedef = yol(QStringLiteral("hedef"));
+  ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(hedef));
+  mvx::test::writeBytes(yol(QStringLiteral("is.txt")), "yeni\r\n");
+  DisketKopyala(yol(QStringLiteral("is.txt")), hedef, 12, kKurum12, QStringLiteral("001.txt"), program);
+  // Number 11 now, the same institution: its folder.
+  DisketKopyala(yol(QStringLiteral("is.txt")), hedef, 11, kKurum12, QStringLiteral("001.txt"), program);
+  EXPECT_EQ(BankaDosyaKlasoru(program, kKurum12), hedef);
+  EXPECT_NE(BankaDosyaKlasoru(program, kKurum13), hedef);
+  EXPECT_NE(BankaDosyaKlasoru(program, QString()), hedef);
 }
 
 // A fresh machine has no documents folder: the folder offered for the bank file is the home
@@ -418,10 +438,10 @@ TEST_F(DisketDosyasiTest, TheDefaultFolderOfTheBankFileExists) {
   const QString program = yol(QStringLiteral("program"));
   ASSERT_TRUE(QDir().mkpath(program));
 
-  const QString ilk = BankaDosyaKlasoru(program, 12);
+  const QString ilk = BankaDosyaKlasoru(program, kKurum12);
   const bool belgelerYok = !QDir(ev + QStringLiteral("/Documents")).exists();
   ASSERT_TRUE(QDir().mkpath(ev + QStringLiteral("/Documents")));
-  const QString sonra = BankaDosyaKlasoru(program, 12);
+  const QString sonra = BankaDosyaKlasoru(program, kKurum12);
   qputenv("HOME", eskiEv);
   if (eskiAyar.isNull())
     qunsetenv("XDG_CONFIG_HOME");

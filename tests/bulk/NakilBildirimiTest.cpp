@@ -230,7 +230,7 @@ TEST_F(NakilAktarimTest, ThePersonTakesTheNextNumberThereWithFilesBroughtUpToDat
   EXPECT_EQ(h.yeniNo, 58);
   EXPECT_EQ(h.kurumAdi, "İKİNCİ OKUL");
   const Kutular k = yukle();
-  const AktarimSonucu s = PersoneliYeniKurumaAktar(durum().donem, 2, 7, k, false);
+  const AktarimSonucu s = PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 2).kurum, 7, k, false);
   EXPECT_EQ(s.yeniNo, 58);
   EXPECT_EQ(s.icraSatiri, 4);
   EXPECT_EQ(s.akrabaSatiri, 2);
@@ -258,7 +258,7 @@ TEST_F(NakilAktarimTest, RelativesAreCopiedByNameWhateverTheColumnOrder) {
     mvx::db::moveColumn(hedef, "Akrabalar", "OkulAdi", 1);
   }
   hedef.close();
-  PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false);
+  PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 2).kurum, 7, yukle(), false);
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
   EXPECT_EQ(hedef.lookup("SELECT COUNT(*) FROM Akrabalar WHERE Per_Sira = 58 AND OkulAdi = 'LİSE' AND Per_Hasta_Adi LIKE 'ÇOCUK%'").toInt(), 2);
   hedef.close();
@@ -272,7 +272,7 @@ TEST_F(NakilAktarimTest, AColumnTheReceivingTableLacksStopsTheMoveAndNothingIsWr
   }
   const QString once = veritabaniDokumu(hedef);
   hedef.close();
-  const QString mesaj = hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false); });
+  const QString mesaj = hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 2).kurum, 7, yukle(), false); });
   EXPECT_TRUE(mesaj.contains("Akrabalar") && mesaj.contains("GelirAciklama")) << mesaj.toStdString();
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
   EXPECT_EQ(veritabaniDokumu(hedef), once);
@@ -283,17 +283,17 @@ TEST_F(NakilAktarimTest, AKnownIdentityNumberOrNoDatabaseRefuses) {
   hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
   mvx::test::Fikstur(hedef).execute("UPDATE Personel_Genel SET Per_TcKimlikNo = '12345678950' WHERE Per_Sira_No = 57");
   hedef.close();
-  EXPECT_TRUE(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false); }).contains("zaten kayıtlı"));
-  EXPECT_EQ(PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), true).yeniNo, 58);
-  EXPECT_EQ(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 3, 7, yukle(), false); }),
+  EXPECT_TRUE(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 2).kurum, 7, yukle(), false); }).contains("zaten kayıtlı"));
+  EXPECT_EQ(PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 2).kurum, 7, yukle(), true).yeniNo, 58);
+  EXPECT_EQ(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 3).kurum, 7, yukle(), false); }),
             "Personelin Aktarılacağı Kurum Kayıtlı Değil. Personelin Aktarılacağı Kurumu Tekrar Seçiniz...");
-  EXPECT_EQ(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 0, 7, yukle(), false); }),
+  EXPECT_EQ(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 0).kurum, 7, yukle(), false); }),
             "Personelin Aktarılacağı Yeni Kurumu Seçiniz...");
 }
 
 TEST_F(NakilAktarimTest, APersonWithoutAMonthRowStillMovesTheRecordAndRelatives) {
   mvx::test::Fikstur(bordro()).execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 7");
-  const AktarimSonucu s = PersoneliYeniKurumaAktar(durum().donem, 2, 7, {}, false);
+  const AktarimSonucu s = PersoneliYeniKurumaAktar(durum().donem, YeniKurumHazirla(durum().donem, 2).kurum, 7, {}, false);
   EXPECT_FALSE(s.personelSatiri);
   EXPECT_TRUE(s.terfiSatiri);
   EXPECT_EQ(s.akrabaSatiri, 2);

@@ -29,6 +29,8 @@
 #include "common/ListeIlerleme.h"
 #include "common/NumaraKusagi.h"
 #include "constants/SabitKaydet.h"
+#include "constants/SabitKurumAktar.h"
+#include "bulk/NakilBildirimi.h"
 #include "constants/katsayi/KatsayiIslemleri.h"
 #include "support/YazmaDenetimi.h"
 #include "declarations/IseGirisCikis.h"
@@ -53,6 +55,16 @@
 #include "closing/PersonelDevri.h"
 #include "schema/KisiTablolari.h"
 #include "support/BaskaKullanici.h"
+#include "closing/YedekAcma.h"
+#include "closing/YedekAlma.h"
+#include "common/KurumKimligi.h"
+#include "common/ListeKurumDongusu.h"
+#include "common/ProgramDonemi.h"
+#include "common/VeritabaniAc.h"
+#include "bank/KrmBankaListeleri.h"
+#include "exchange/EpostaBordro.h"
+#include "runs/MaasHesabi.h"
+#include <QTemporaryDir>
 
 namespace mvx::test {
 namespace {
@@ -130,8 +142,8 @@ const Yazar kYazarlar[] = {
        const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
        return [d, y] {
          Toplu::AktarimIstegi i;
-         i.hedefKurumNo = 2;
-         i.hedefYolu = Toplu::HedefHazirla(d, 2);
+         i.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")};
+         i.hedefYolu = Toplu::HedefHazirla(d, {2, QStringLiteral("İKİNCİ OKUL")});
          i.aktarilacak = {4};
          i.sira = {1, 2, 3, 4, 5};
          i.yukleme = y;
@@ -816,8 +828,8 @@ TEST_P(MutemetNumarasi, FollowsHisPersonOrBecomesNobodysNeverTheNextHolders) {
       break;
     case Tasiyan::Aktarim: {
       Toplu::AktarimIstegi i;
-      i.hedefKurumNo = 2;
-      i.hedefYolu = Toplu::HedefHazirla(d, 2);
+      i.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")};
+      i.hedefYolu = Toplu::HedefHazirla(d, {2, QStringLiteral("İKİNCİ OKUL")});
       i.aktarilacak = {4};
       i.sira = {1, 2, 3, 4, 5};
       i.yukleme = Numaralama::AyYukle(bordro(), 3);
@@ -1126,6 +1138,400 @@ TEST_F(NumaraKaymasiYok, ARestoreMovesTheGenerationPastBothFiles) {
   // Raising belongs inside the move's unit of work.
   EXPECT_THROW(Numaralama::Yukselt(bordro()), std::logic_error);
 }
+
+}  // namespace
+}  // namespace mvx::test
+
+namespace mvx::test {
+namespace {
+
+// Institutions that move under an open screen: the screen listed its institutions (number and
+// name), another program cancels İKİNCİ OKUL (2), so every later institution moves down one
+// number with its folder, and the screen acts. Whatever the screen does with the institutions it
+// listed never reaches the file of the institution that holds the number now: the run, the mail,
+// the transfer and the restore refuse by name and say where the institution is now.
+class KurumKaymasi : public TopluOrtami {
+ protected:
+  static constexpr const char* kAdlar[] = {"BİRİNCİ OKUL", "İKİNCİ OKUL", "ÜÇÜNCÜ OKUL", "DÖRDÜNCÜ OKUL", "BEŞİNCİ OKUL"};
+  static QString ad(int no) { return QString::fromUtf8(kAdlar[no - 1]); }
+
+  void SetUp() override {
+    TopluOrtami::SetUp();
+    {
+      FiksturKapsami f(sabit());
+      for (int no = 4; no <= 5; ++no)
+        tabloyaSatirEkle(sabit(), "Okullar", {{"OkulNo", no}, {"OkulAdi", ad(no)}, {"GorevGrubu", 1}});
+      // As the data check at login gives them to a list made before identities.
+      Numaralama::KurumKimlikleriniYaz(sabit());
+    }
+    // Every institution has a payroll database holding one person named after it; each is
+    // stamped with its institution as the program's first opening stamps it.
+    for (int no = 2; no <= 5; ++no) {
+      QDir().mkpath(kurumKlasoru(no));
+      const QString yol = kurumKlasoru(no) + QStringLiteral("/BORDRO.MDB");
+      if (!QFileInfo::exists(yol)) ASSERT_TRUE(bordroKopyala(yol));
+      db::ScopedDatabase k(QStringLiteral("kurum%1").arg(no), yol, db::OpenMode::ReadWrite);
+      HesapSonuclari::DuzeltmeIsaretleriniHazirla(k.db());
+      kisiEkle(k.db(), 1, {3}, {}, 900 + no);
+      Numaralama::KurumDosyasiDenetle(k.db(), sabit(), {no, ad(no)});
+    }
+    liste_ = Numaralama::KurumlariYukle(sabit());
+  }
+
+  // The institution as the screen listed it.
+  Numaralama::KurumKaydi listede(int no) const {
+    for (const Numaralama::KurumKaydi& k : liste_.kurumlar)
+      if (k.no == no) return k;
+    return {};
+  }
+  mvx::liste::KurumDongusu::Kurum dongude(int no) const { return {no, ad(no), listede(no).kimlik}; }
+
+  // The other program cancels İKİNCİ OKUL as the institution cancellation does: its folder kept
+  // aside, every later folder and row one number down, the generation raised.
+  void baskasiKurumIptalEder() {
+    ASSERT_TRUE(QDir().rename(QStringLiteral("%1/2").arg(klasor()), QStringLiteral("%1/2ESKI_20260401000000").arg(klasor())));
+    for (int no = 3; no <= 5; ++no)
+      ASSERT_TRUE(QDir().rename(QStringLiteral("%1/%2").arg(klasor()).arg(no), QStringLiteral("%1/%2").arg(klasor()).arg(no - 1)));
+    BaskaKullanici baska(sabit());
+    Numaralama::KurumBirimi is(baska.db());
+    baska.db().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 2"));
+    for (int no = 3; no <= 5; ++no) baska.db().execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {no - 1, no});
+    Numaralama::Yukselt(baska.db());
+    is.commit();
+  }
+
+  // Whose person the payroll database of folder `no` holds ("AD903": ÜÇÜNCÜ's).
+  QString kimin(int no) const {
+    db::ScopedDatabase k(QStringLiteral("kimin"), kurumKlasoru(no) + QStringLiteral("/BORDRO.MDB"), db::OpenMode::ReadOnly);
+    QStringList l;
+    for (db::Cursor c = k.db().query(QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 3 ORDER BY Per_Sira_No"));
+         c.next();)
+      l << c.value(0).toString();
+    return l.join(u',');
+  }
+
+  // The whole payroll database of folder `no`, as text.
+  QString dokumu(int no) const {
+    db::ScopedDatabase k(QStringLiteral("dokum"), kurumKlasoru(no) + QStringLiteral("/BORDRO.MDB"), db::OpenMode::ReadOnly);
+    return veritabaniDokumu(k.db());
+  }
+
+  Numaralama::KurumYuklemesi liste_;
+};
+
+// A loop over the listed ÜÇÜNCÜ (3) and DÖRDÜNCÜ (4): one acting on the institutions' files.
+// What a run over the two saw ("ÜÇÜNCÜ OKUL:AD904" for each institution whose file it opened under
+// that name) and what it said of those it left.
+using Gorulen = std::pair<QStringList, QString>;
+using Kurumlar = QList<mvx::liste::KurumDongusu::Kurum>;
+struct KurumlarUzerinde {
+  const char* ad;
+  // Lists the two as its screen does (before the other copy acts), and returns the run the
+  // officer starts afterwards.
+  std::function<std::function<Gorulen()>(const Donem& secili, const Kurumlar& listelenen)> listele;
+  friend void PrintTo(const KurumlarUzerinde& k, std::ostream* os) { *os << k.ad; }
+};
+
+QString kisisi(const db::Database& db) {
+  return db.lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 3 ORDER BY Per_Sira_No")).toString();
+}
+
+// The period maker of the lists over institutions that also records whose file each listed
+// institution's period opened.
+mvx::liste::KurumDongusu::DonemKurucu kaydeden(QStringList& gorulen) {
+  return [&gorulen](const Donem& d, const mvx::liste::KurumDongusu::Kurum& k) {
+    std::optional<Donem> acilan = mvx::liste::KurumDongusu::kurumDonemi(d, k);
+    if (acilan) gorulen << acilan->KurumAdi + u':' + kisisi(acilan->BordroDb);
+    return acilan;
+  };
+}
+
+const KurumlarUzerinde kKurumlarUzerinde[] = {
+    // The loop of the lists over institutions (bank lists, child counts, bulk changes, the comparison).
+    {"KurumDongusu",
+     [](const Donem&, const Kurumlar& kurumlar) {
+       return [kurumlar] {
+         QStringList gorulen;
+         mvx::liste::KayitliIlerleme ilerleme;
+         const auto s = mvx::liste::KurumDongusu().calistir(
+             kurumlar, [&](const Donem& d) { gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb); }, ilerleme);
+         return Gorulen(gorulen, s.hatalar.join(u'\n'));
+       };
+     }},
+    // The run over institutions.
+    {"MaasHesabiKurumlarIcin",
+     [](const Donem& secili, const Kurumlar& kurumlar) {
+       return [secili, kurumlar] {
+         QList<MaasHesabi::Kurum> l;
+         for (const auto& k : kurumlar) l << MaasHesabi::Kurum{k.no, k.ad, k.kimlik};
+         QStringList gorulen;
+         mvx::liste::KayitliIlerleme ilerleme;
+         const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+             secili, l, &MaasHesabi::KurumVeritabaniHazirla,
+             [&](const Donem& d, mvx::liste::ListeIlerleme&) {
+               gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb);
+               return MaasHesabi::HesapRaporu{};
+             },
+             ilerleme);
+         QStringList hatalar;
+         for (const auto& k : r.kurumlar) hatalar << k.hata;
+         return Gorulen(gorulen, hatalar.join(u'\n'));
+       };
+     }},
+    // The institutions' payroll mail: whose file each listed institution's payroll (sent to that
+    // institution's address) is made from, and what was said of those left out.
+    {"KurumBordroPostasi",
+     [](const Donem&, const Kurumlar& kurumlar) {
+       return [kurumlar] {
+         QList<Eposta::KurumPostasi> l;
+         for (const auto& k : kurumlar) l.append({k.no, k.ad, QStringLiteral("kurum%1@ornek.gov.tr").arg(k.no), k.kimlik});
+         Eposta::BordroPostaSecenekleri s;
+         mvx::liste::KayitliIlerleme ilerleme;
+         QTemporaryDir klasor;
+         QStringList gorulen;
+         const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(l, s, klasor.path(), ilerleme, kaydeden(gorulen));
+         return Gorulen(gorulen, p.atlananKurumlar.join(u'\n'));
+       };
+     }},
+    // The bank payment list over institutions, its panel loaded as the screen loads it: the
+    // institutions are the ticked rows of the grid as it was read.
+    {"KrmBankaOdemeListesi",
+     [](const Donem& secili, const Kurumlar& kurumlar) {
+       auto krm = std::make_shared<Banka::KrmBankaOdemeListesi>();
+       krm->panel().KurumYukle(secili.SabitDb);
+       mvx::grid::Sheet& g = krm->panel().kurumlar();
+       for (int r = 1; r <= g.maxRows(); ++r) {
+         const int no = g.text(r, Banka::KurumSecimi::kNo).toInt();
+         g.setTicked(r, Banka::KurumSecimi::kSec,
+                     std::any_of(kurumlar.begin(), kurumlar.end(), [no](const auto& k) { return k.no == no; }));
+       }
+       return [krm] {
+         QStringList gorulen;
+         mvx::liste::KayitliIlerleme ilerleme;
+         const Banka::KrmSonuc s = krm->Yazdir(1, ilerleme, kaydeden(gorulen));
+         return Gorulen(gorulen, s.atlananlar.join(u'\n'));
+       };
+     }},
+};
+
+class KurumlarUzerindeKayma : public KurumKaymasi, public ::testing::WithParamInterface<KurumlarUzerinde> {};
+
+TEST_P(KurumlarUzerindeKayma, AListedInstitutionThatMovedIsLeftByNameNeverTheNumbersHolder) {
+  const auto calistir = GetParam().listele(durum().donem, {dongude(3), dongude(4)});
+  baskasiKurumIptalEder();
+  ASSERT_EQ(kimin(3), QStringLiteral("AD904"));  // DÖRDÜNCÜ's folder is number 3 now
+  const auto [gorulen, soylenen] = calistir();
+  // Nothing of DÖRDÜNCÜ's (now 3) or BEŞİNCİ's (now 4) is read under the listed names.
+  EXPECT_TRUE(gorulen.isEmpty()) << gorulen.join(u'\n').toStdString();
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("ÜÇÜNCÜ OKUL şimdi 2 numarada"))) << soylenen.toStdString();
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << soylenen.toStdString();
+  // With nothing moved the same loop runs on each institution's own file.
+}
+
+TEST_P(KurumlarUzerindeKayma, WithNothingMovedEachInstitutionIsItsOwn) {
+  auto [gorulen, soylenen] = GetParam().listele(durum().donem, {dongude(3), dongude(4)})();
+  gorulen.sort();  // a screen may list by name
+  EXPECT_EQ(gorulen, (QStringList{QStringLiteral("DÖRDÜNCÜ OKUL:AD904"), QStringLiteral("ÜÇÜNCÜ OKUL:AD903")}))
+      << soylenen.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HerDongu, KurumlarUzerindeKayma, ::testing::ValuesIn(kKurumlarUzerinde),
+                         [](const auto& i) { return std::string(i.param.ad); });
+
+// The persons' transfer: the officer chose DÖRDÜNCÜ OKUL (4) and its database was prepared; then
+// İKİNCİ is cancelled, so number 4 is BEŞİNCİ's. "Personelleri Aktar" moves nobody: it names
+// DÖRDÜNCÜ where it is now, and BEŞİNCİ's database is as it was.
+TEST_F(KurumKaymasi, TheTransferPutsNobodyIntoTheInstitutionThatTookTheNumber) {
+  for (int no = 1; no <= 3; ++no) kisiEkle(bordro(), no, {3});
+  Toplu::AktarimIstegi i;
+  i.hedefKurum = listede(4);
+  i.hedefYolu = Toplu::HedefHazirla(durum().donem, i.hedefKurum);
+  i.aktarilacak = {2};
+  i.sira = {1, 2, 3};
+  i.yukleme = Numaralama::AyYukle(bordro(), 3);
+  baskasiKurumIptalEder();
+  const QString besinci = kimin(4), kaynak = veritabaniDokumu(bordro());
+  ASSERT_EQ(besinci, QStringLiteral("AD905"));
+  mvx::liste::KayitliIlerleme ilerleme;
+  try {
+    Toplu::PersonelleriAktar(durum().donem, i, ilerleme);
+    ADD_FAILURE() << "the persons were moved";
+  } catch (const Numaralama::KurumBaskasinin& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.ongorulenRet());
+  }
+  EXPECT_EQ(kimin(4), besinci);
+  EXPECT_EQ(veritabaniDokumu(bordro()), kaynak);
+  // Chosen again from the list as it is now, the transfer goes to DÖRDÜNCÜ.
+  const Numaralama::KurumYuklemesi simdi = Numaralama::KurumlariYukle(sabit());
+  i.hedefKurum = simdi.kurumlar.value(2);
+  ASSERT_EQ(i.hedefKurum.ad, ad(4));
+  i.hedefYolu = Toplu::HedefHazirla(durum().donem, i.hedefKurum);
+  Toplu::PersonelleriAktar(durum().donem, i, ilerleme);
+  EXPECT_EQ(kimin(3), QStringLiteral("AD904,AD2"));
+}
+
+// The transfer notice ("Personeli Yeni Kuruma Aktar"): the officer prepared DÖRDÜNCÜ OKUL (4) as
+// the receiving institution; İKİNCİ is cancelled, so number 4 is BEŞİNCİ's. The move refuses naming
+// DÖRDÜNCÜ where it is now, and BEŞİNCİ's database is as it was.
+TEST_F(KurumKaymasi, TheTransferNoticeMovesNobodyIntoTheInstitutionThatTookTheNumber) {
+  kisiEkle(bordro(), 2, {3});
+  const NakilBildirimi::Hedef hedef = NakilBildirimi::YeniKurumHazirla(durum().donem, 4);
+  ASSERT_EQ(hedef.kurum.ad, ad(4));
+  baskasiKurumIptalEder();
+  const QString besinci = dokumu(4);
+  try {
+    NakilBildirimi::PersoneliYeniKurumaAktar(durum().donem, hedef.kurum, 2, {}, false);
+    ADD_FAILURE() << "the person was moved";
+  } catch (const Numaralama::KurumBaskasinin& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(dokumu(4), besinci);
+  EXPECT_EQ(kimin(3), QStringLiteral("AD904"));
+}
+
+// The constants' copy into other institutions ("Kurumlara Aktar"): the officer ticked DÖRDÜNCÜ OKUL
+// (4); İKİNCİ is cancelled; the copy writes nothing into BEŞİNCİ, which holds number 4 now, and
+// says where DÖRDÜNCÜ is.
+TEST_F(KurumKaymasi, TheConstantsCopyWritesNothingIntoTheInstitutionThatTookTheNumber) {
+  ASSERT_TRUE(bordro().lookup(QStringLiteral("SELECT 1 FROM Sabit_Bilgiler WHERE Sb_Ay = 3")).isValid());
+  Sabitler::KurumAktarimIstegi i;
+  i.kaynak = bordro();
+  i.sabitDb = sabit();
+  i.programYolu = klasor();
+  i.yil = QString::number(kYil);
+  i.aktifKurumNo = 1;
+  i.ay = 3;
+  i.hedefKurumlar = {listede(4)};
+  baskasiKurumIptalEder();
+  const QString besinci = dokumu(4);
+  const Sabitler::AktarimRaporu r = Sabitler::KurumlaraAktar(i);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_NE(r[0].durum, Sabitler::HedefDurumu::Yapildi);
+  EXPECT_TRUE(r[0].aciklama.contains(QStringLiteral("DÖRDÜNCÜ OKUL şimdi 3 numarada"))) << r[0].aciklama.toStdString();
+  EXPECT_EQ(dokumu(4), besinci);
+}
+
+// The refusal reaches the officer as a warning that says how to go on.
+TEST_F(KurumKaymasi, ARefusedInstitutionReachesTheOfficerAsAWarning) {
+  Toplu::AktarimIstegi i;
+  i.hedefKurum = listede(4);
+  baskasiKurumIptalEder();
+  answers().answer(mvx::ui::Answer::Ok);
+  EXPECT_FALSE(Komut::Calistir(QStringLiteral("frmDeneme:Aktar"), [&] { Toplu::HedefHazirla(durum().donem, i.hedefKurum); },
+                               Komut::HataDavranisi::DevamEdilebilir));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& kutu = answers().messages().front().request;
+  EXPECT_EQ(kutu.title, QStringLiteral("Uyarı"));
+  EXPECT_TRUE(kutu.text.contains(QStringLiteral("yeniden açınız"))) << kutu.text.toStdString();
+  EXPECT_TRUE(answers().programEnds().empty());
+}
+
+// A file of another institution is refused by name, whoever opens it: folder 3 holds DÖRDÜNCÜ's
+// database after the cancellation; opened for the listed ÜÇÜNCÜ, with the list saying ÜÇÜNCÜ is
+// at 3 (a folder moved without its row), it is refused naming the institution it belongs to.
+TEST_F(KurumKaymasi, AFileStampedForAnotherInstitutionIsRefusedByName) {
+  ASSERT_TRUE(QDir().rename(kurumKlasoru(3), kurumKlasoru(3) + QStringLiteral("x")));
+  ASSERT_TRUE(QDir().rename(kurumKlasoru(4), kurumKlasoru(3)));
+  Donem d = Numaralama::KurumDonemi(durum().donem, listede(3));
+  try {
+    genelmodule::BordroDbAc(d, QStringLiteral("yabanci"), false);
+    ADD_FAILURE() << "another institution's file was opened";
+  } catch (const Numaralama::KurumBaskasinin& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("DÖRDÜNCÜ OKUL (şimdi 4 numarada)"))) << e.mesaj().toStdString();
+  }
+  EXPECT_FALSE(d.BordroDb.isOpen());
+}
+
+// A backup of ÜÇÜNCÜ OKUL (3) taken before İKİNCİ's cancellation, restored into DÖRDÜNCÜ OKUL, which
+// holds number 3 now: the restore asks, naming both; No leaves DÖRDÜNCÜ's database as it is. Yes
+// puts it back as DÖRDÜNCÜ's own (its stamp DÖRDÜNCÜ's, so the program opens it for DÖRDÜNCÜ).
+TEST_F(KurumKaymasi, ABackupRestoredIntoTheInstitutionThatTookItsNumberIsAskedNamingBoth) {
+  Yedek::YedekIstegi y;
+  y.programYolu = klasor();
+  y.kurumNo = 3;
+  y.calismaYili = kYil;
+  y.tur = Yedek::Tur::Kayit;
+  y.slot = 0;
+  const QString arsiv = Yedek::YedekAl(y).arsiv;
+  baskasiKurumIptalEder();
+  ASSERT_EQ(kimin(3), QStringLiteral("AD904"));
+  for (const bool evet : {false, true}) {
+    QStringList sorular;
+    Yedek::AcmaGeriBildirimi geri;
+    geri.sor = [&](const QString& soru) {
+      sorular << soru;
+      return evet;
+    };
+    const Yedek::AcmaSonucu s = Yedek::GeriYukle({klasor(), 3, kYil, Yedek::Tur::Kayit, arsiv}, geri);
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_TRUE(sorular.front().contains(QStringLiteral("ÜÇÜNCÜ OKUL (şimdi 2 numarada)"))) << sorular.front().toStdString();
+    EXPECT_TRUE(sorular.front().contains(QStringLiteral("DÖRDÜNCÜ OKUL (3)"))) << sorular.front().toStdString();
+    if (!evet) {
+      EXPECT_EQ(s, Yedek::AcmaSonucu::Vazgecildi);
+      EXPECT_EQ(kimin(3), QStringLiteral("AD904"));
+    } else {
+      EXPECT_EQ(s, Yedek::AcmaSonucu::Tamamlandi);
+      EXPECT_EQ(kimin(3), QStringLiteral("AD903"));
+      Donem d = Numaralama::KurumDonemi(durum().donem, Numaralama::KurumlariYukle(sabit()).kurumlar.value(2));
+      ASSERT_EQ(d.KurumAdi, ad(4));
+      genelmodule::BordroDbAc(d, QStringLiteral("geriYuklenen"), false);
+      EXPECT_TRUE(d.BordroDb.isOpen());
+      db::Database::close(QStringLiteral("geriYuklenen"));
+    }
+  }
+}
+
+// The chosen institution stays the one checked until the officer chooses again: a checked write
+// for another institution (as the web transfer over institutions makes) does not make the program
+// forget it, and a save of the chosen institution's row after its number moved is refused. The
+// chosen and the other institution's period are each known by their identity, or by their name
+// alone (a period made before identities).
+struct SecimSonrasi {
+  const char* ad;
+  bool seciliKimlikli;
+  bool baskasiKimlikli;
+  friend void PrintTo(const SecimSonrasi& s, std::ostream* os) { *os << s.ad; }
+};
+const SecimSonrasi kSecimSonrasi[] = {
+    {"IkisiKimlikle", true, true},
+    {"SeciliAdla_BaskasiKimlikle", false, true},
+    {"SeciliKimlikle_BaskasiAdla", true, false},
+    {"IkisiAdla", false, false},
+};
+
+class SecilenKurum : public KurumKaymasi, public ::testing::WithParamInterface<SecimSonrasi> {};
+
+TEST_P(SecilenKurum, AWriteForAnotherInstitutionDoesNotMakeTheProgramForgetTheChosenOne) {
+  ProgramDonemi::KurumAyarla(3, ad(3), QStringLiteral("1"));
+  Donem secili = durum().donem;
+  if (!GetParam().seciliKimlikli) {
+    secili.KurumKimligi.clear();
+    Numaralama::KurumSecildi(secili);
+  }
+  {
+    Donem baska = Numaralama::KurumDonemi(secili, listede(4));
+    if (!GetParam().baskasiKimlikli) baska.KurumKimligi.clear();
+    Numaralama::KurumBirimi is(baska);
+    is.commit();
+    Numaralama::KurumDenetle(baska);
+  }
+  baskasiKurumIptalEder();
+  // ÜÇÜNCÜ is 2 now; number 3 is DÖRDÜNCÜ's: a save of "the chosen institution's" row is refused
+  // naming where it is, and so is an opening of its payroll database by number.
+  try {
+    Numaralama::KurumBirimi is(secili);
+    ADD_FAILURE() << "the chosen institution's row was written at number 3";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("ÜÇÜNCÜ OKUL"))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("2 numarada"))) << e.mesaj().toStdString();
+  }
+  EXPECT_THROW(Numaralama::KurumDenetle(secili), IsHatasi);
+  EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = 3")).toString(), ad(4));
+}
+
+INSTANTIATE_TEST_SUITE_P(HerSecim, SecilenKurum, ::testing::ValuesIn(kSecimSonrasi),
+                         [](const auto& i) { return std::string(i.param.ad); });
 
 }  // namespace
 }  // namespace mvx::test

@@ -206,8 +206,8 @@ class AktarimTest : public TopluOrtami {
   Toplu::Sonuc aktar(const QList<qint32>& kisiler_, const QList<Toplu::KimlikCakismasi>& onay = {}) {
     mvx::liste::KayitliIlerleme ilerleme;
     Toplu::AktarimIstegi i;
-    i.hedefKurumNo = 2;
-    i.hedefYolu = Toplu::HedefHazirla(durum().donem, 2);
+    i.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")};
+    i.hedefYolu = Toplu::HedefHazirla(durum().donem, {2, QStringLiteral("İKİNCİ OKUL")});
     i.aktarilacak = kisiler_;
     i.sira = {1, 2, 3, 4, 5};
   i.yukleme = Numaralama::Yukle(bordro());
@@ -245,7 +245,7 @@ TEST_F(AktarimTest, MovedPersonsTakeTheNextNumbersThereAndTheSourceIsRenumbered)
 
 TEST_F(AktarimTest, APersonKnownThereByIdentityNumberIsNamedAndMovedOnlyWhenAgreed) {
   tabloyaSatirEkle(hedef, "Personel_Genel", {{"Per_Sira_No", 20}, {"Per_Ay", 2}, {"Per_TcKimlikNo", "10000000004"}});
-  const QString yol = Toplu::HedefHazirla(durum().donem, 2);
+  const QString yol = Toplu::HedefHazirla(durum().donem, {2, QStringLiteral("İKİNCİ OKUL")});
   const auto cakisma = Toplu::KimlikCakismalari(durum().donem, yol, {2, 4});
   ASSERT_EQ(cakisma.size(), 1);
   EXPECT_EQ(cakisma[0], (Toplu::KimlikCakismasi{4, 20, "10000000004", "AD4 SOYAD4"}));
@@ -280,18 +280,18 @@ TEST_F(AktarimTest, AColumnTheTargetLacksStopsTheMoveNamingIt) {
 }
 
 TEST_F(AktarimTest, NoTargetDatabaseOfTheYearIsRefusedAndNothingIsMade) {
-  EXPECT_EQ(hatasi([&] { Toplu::HedefHazirla(durum().donem, 3); }),
+  EXPECT_EQ(hatasi([&] { Toplu::HedefHazirla(durum().donem, {3, QStringLiteral("ÜÇÜNCÜ OKUL")}); }),
             QStringLiteral("Personellerin aktarılacağı kurumun 2026 yılı bordro veritabanı yok."));
   EXPECT_FALSE(QFileInfo::exists(kurumKlasoru(3) + "/BORDRO.MDB"));
-  EXPECT_TRUE(hatasi([&] { Toplu::HedefHazirla(durum().donem, 1); }).startsWith("Seçilen Personellerin Kurumu"));
+  EXPECT_TRUE(hatasi([&] { Toplu::HedefHazirla(durum().donem, {1, QStringLiteral("BİRİNCİ OKUL")}); }).startsWith("Seçilen Personellerin Kurumu"));
 }
 
 TEST_F(AktarimTest, NobodyTickedMovesAndRenumbersNothing) {
   const QString once = veritabaniDokumu(bordro());
   mvx::liste::KayitliIlerleme ilerleme;
   Toplu::AktarimIstegi i;
-  i.hedefKurumNo = 2;
-  i.hedefYolu = Toplu::HedefHazirla(durum().donem, 2);
+  i.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")};
+  i.hedefYolu = Toplu::HedefHazirla(durum().donem, {2, QStringLiteral("İKİNCİ OKUL")});
   i.sira = {1, 2, 3, 4, 5};
   i.yukleme = Numaralama::Yukle(bordro());
   EXPECT_TRUE(Toplu::PersonelleriAktar(durum().donem, i, ilerleme).aktarilan.isEmpty());

@@ -64,7 +64,9 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
   const mvx::db::Database secilen = durum().BordroDb;
   bordroOlustur(2);
   bordroOlustur(3);  // institution 4 has no payroll database
-  mvx::test::Fikstur(durum().SabitDb).execute(QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2), (2, 'OKUL 2', NULL)"));
+  // Every institution the loop is given is in the list (4 without a payroll database).
+  mvx::test::Fikstur(durum().SabitDb).execute(
+      QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2), (2, 'OKUL 2', NULL), (4, 'OKUL 4', NULL)"));
 
   struct Gorulen {
     int kurumNo, durumdaki, veritabanindaki;
@@ -93,7 +95,7 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
   EXPECT_EQ(gorulen[1].gorevGrubu, "1") << "no duty group stored is group 1";
   EXPECT_EQ(sonuc.islenen, QList<int>({3, 2}));
   EXPECT_EQ(sonuc.atlanan, QList<int>({4}));
-  EXPECT_TRUE(sonuc.hatalar.isEmpty());
+  EXPECT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join(u'\n').toStdString();
   EXPECT_TRUE(sonuc.geriYuklendi);
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_EQ(durum().AktifKurumAdi, "SEÇİLİ OKUL");
@@ -192,7 +194,8 @@ TEST(IsaretliKurumlar, TickedRowsFromTheTopWhateverTheirNumbers) {
                                {" 7 ", " C OKULU ", "", "1"}, {"9", "D", "", "True"}};
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) s.setText(r + 1, c + 1, QString::fromUtf8(satirlar[r][c]));
-  const auto k = KurumDongusu::isaretliKurumlar(s, 4);
+  const mvx::liste::ListeSecimi secim(s, 4);
+  const auto k = KurumDongusu::isaretliKurumlar(secim);
   ASSERT_EQ(k.size(), 2);
   EXPECT_EQ(k[0].no, 12);
   EXPECT_EQ(k[1].no, 7);

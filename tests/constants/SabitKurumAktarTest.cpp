@@ -10,6 +10,7 @@
 #include "support/SabitFiksturu.h"
 #include "support/Fikstur.h"
 #include "SabitFixture.h"
+#include "common/NumaraKusagi.h"
 #include "constants/SabitKurumAktar.h"
 #include "constants/SabitTablolari.h"
 #include "support/DbDump.h"
@@ -53,7 +54,14 @@ class SabitKurumAktarTest : public SabitFixture {
     i.aktifKurumNo = 1;
     i.ay = ay;
     i.tumAylar = tumAylar;
-    i.hedefKurumlar = std::move(hedefler);
+    // The targets as the panel lists them: the list as it stands when the officer ticks them.
+    const Numaralama::KurumYuklemesi liste = Numaralama::KurumlariYukle(sabit());
+    for (int no : hedefler) {
+      Numaralama::KurumKaydi k{no, {}, {}};
+      for (const Numaralama::KurumKaydi& l : liste.kurumlar)
+        if (l.no == no) k = l;
+      i.hedefKurumlar << k;
+    }
     return i;
   }
 

@@ -22,6 +22,9 @@ void izgaraSatiri(mvx::grid::Sheet& g, int no, int kurum, const char* pekNormal,
   const int r = g.appendRow();
   g.setText(r, Sutun::No, QString::number(no));
   g.setText(r, Sutun::KurumNo, QString::number(kurum));
+  // The institution's name as the list over institutions writes it beside its number.
+  g.setText(r, Sutun::KurumAdi,
+            durum().SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {kurum}).toString().trimmed());
   g.setText(r, Sutun::Adi, QStringLiteral("Ad%1").arg(no));
   g.setText(r, Sutun::Soyadi, QStringLiteral("Soyad"));
   g.setText(r, Sutun::SgkGun, QStringLiteral("30"));

@@ -92,6 +92,12 @@ TEST_F(DonemNesneleriTest, ALoopOverInstitutionsGivesEachItsOwnParameters) {
                {QStringLiteral("Kesinti %1").arg(no)});
     db.close();
   }
+  // The three institutions as the list holds them.
+  {
+    mvx::test::Fikstur f(durum().SabitDb);
+    for (const auto& [no, ad] : {std::pair{2, "B"}, std::pair{3, "C"}, std::pair{4, "D"}})
+      f.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"), {no, QString::fromLatin1(ad)});
+  }
   struct Gorulen {
     int no;
     QString ita, kesinti;

@@ -1,6 +1,7 @@
 // The transfer of staged extra-lesson hours: the day rows written and summed, the days skipped,
 // the person calculated, and the refusals and the failure that leave the month as it was.
 
+#include "support/DbDump.h"
 #include "support/Fikstur.h"
 #include <QFile>
 #include <gtest/gtest.h>
@@ -15,10 +16,17 @@ using namespace WebBordro;
 
 namespace {
 
+// The import's institution, 1 "KURUM", as the list holds it.
+void kurumListede() {
+  mvx::test::Fikstur(durum().SabitDb)
+      .execute(QStringLiteral("INSERT OR REPLACE INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (1, 'KURUM', 1)"));
+}
+
 class EkDersAktarim : public mvx::test::EkDersOrtami {
  protected:
   void SetUp() override {
     EkDersOrtami::SetUp();
+    kurumListede();
     yilAy(2025, 3);
     sabitYaz(3);
     tanimYaz(2025, 3, 1, QStringLiteral("Gündüz"));
@@ -64,6 +72,18 @@ class EkDersAktarim : public mvx::test::EkDersOrtami {
   mvx::liste::KayitliIlerleme il;
   const QList<EslestirmeSatiri> eslestirme{{"Gündüz", "Gündüz", 1, "99"}, {"Gece", "", 0, "50"}};
 };
+
+// The import's list was made while KURUM held number 1; another institution holds it now (a
+// cancellation moved the list): nothing is written into the file at number 1, and the refusal
+// says who is there now.
+TEST_F(EkDersAktarim, ListelenenKurumNumarasindaDegilseHicbirSeyYazilmaz) {
+  const QString once = mvx::test::veritabaniDokumu(bordro());
+  mvx::test::Fikstur(durum().SabitDb).execute(QStringLiteral("UPDATE Okullar SET OkulAdi = 'BAŞKA OKUL' WHERE OkulNo = 1"));
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  EXPECT_TRUE(r.red.contains(QStringLiteral("1 numarada şimdi BAŞKA OKUL var"))) << r.red.toStdString();
+  EXPECT_TRUE(r.kurumlar.isEmpty());
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), once);
+}
 
 TEST_F(EkDersAktarim, GunSaatleriYazilirToplanirVeHesaplanir) {
   const EkDersAktarimRaporu r = aktar(eslestirme);
@@ -642,6 +662,7 @@ TEST(SigortaPenceresi, Metinler) {
 class EkDersParcali : public mvx::test::EkDersOrtami {
  protected:
   void kur(int ay, bool takvim, int ayri) {
+    kurumListede();
     yilAy(2026, ay);
     sabitYaz(ay, takvim);
     bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, HesaplamaAyriAyri) VALUES (?, ?)"), {ay, ayri});

@@ -147,6 +147,7 @@ TEST_F(TopluListelemeBankaTest, TheScreensButtonsPrintTheBankListsAndTheNotice) 
 
 // Over institutions each institution's bank list comes from its own database, bank and persons.
 TEST_F(TopluListelemeBankaTest, OverInstitutionsEachPrintsItsOwnBankList) {
+  kurumEkle(kKurumNo, QStringLiteral("ÇAĞLAYAN İLKOKULU"));  // the chosen institution, as the list holds it
   const mvx::db::Database ikinci = kurumEkle(2, QStringLiteral("İKİNCİ OKUL"));
   hedefAl(ikinci);
   kurumBankasi(1, 1, QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("ULUS"), QStringLiteral("0777"),

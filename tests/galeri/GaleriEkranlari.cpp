@@ -334,6 +334,17 @@ void digerEkranlar() {
                QStringLiteral("UYARI"), mvx::ui::Icon::Warning, mvx::ui::Buttons::YesNo, mvx::ui::Answer::No},
               nullptr);
         }});
+  Ekle({QStringLiteral("BaskaKurumunYedegiSorusu"), [] {
+          Yedek::Aciklama a;
+          a.kurum = 3;
+          a.yil = 2026;
+          a.tarih = QDateTime(QDate(2026, 3, 16), QTime(9, 12));
+          return mvx::ui::makeMessageBox(
+              {Yedek::BaskaKurumunYedegiSorusu(QStringLiteral("ŞEHİT MUZAFFER KARAOSMANOĞLU SPOR LİSESİ (şimdi 2 numarada)"), a,
+                                               QStringLiteral("ATATÜRK ANADOLU LİSESİ (3) kurumunun"), 2026),
+               QStringLiteral("Uyarı"), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo, mvx::ui::Answer::No},
+              nullptr);
+        }});
   Ekle({QStringLiteral("YarimKalanAcmaMesaji"), [] {
           return mvx::ui::makeMessageBox(
               {QStringLiteral("Yarıda kalan yedek açma işlemi tamamlanamadı:\nVeritabanları yarı yarıya geri yüklenmiş "

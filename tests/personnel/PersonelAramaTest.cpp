@@ -160,6 +160,7 @@ TEST_F(PersonelAramaTest, TheCopyCarriesMasterDataNotAnotherYearsAccumulators) {
   }
   AramaSatiri secilen;
   secilen.kurumNo = 2;
+  secilen.kurumAdi = s("Kurum 2");  // as the search lists it
   secilen.yil = 2025;
   secilen.siraNo = 4;
   secilen.ad = s("Ayşe");
@@ -194,6 +195,7 @@ TEST_F(PersonelAramaTest, ACopyWithAChangedSearchTextOrAVanishedDatabaseCopiesNo
   }
   AramaSatiri secilen;
   secilen.kurumNo = 2;
+  secilen.kurumAdi = s("Kurum 2");  // as the search lists it
   secilen.yil = 2025;
   secilen.siraNo = 4;
   secilen.ad = s("Ayşe");

@@ -11,10 +11,12 @@
 #include "support/DbDump.h"
 #include "support/Fikstur.h"
 #include "support/ProgramFixture.h"
+#include <QRegularExpression>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include "VeritabaniDokumu.h"
 #include "support/TestDonemi.h"
@@ -168,7 +170,7 @@ TEST_F(SabitDbTest, SablonGuncelDuzendeVeBelirtilenVarsayilanlarlaOlusur) {
        {"Sendika_Kodu", "Sendika_Adi", "Sendika_No", "Adres1", "Adres2", "Banka_Hesap_No", "Banka_Subesi",
         "Sendika_DaireKodu", "SendikaEmailAdresi", "Kesinti_Tipi", "Sendika_Orani", "Sendika_Tutari",
         "SendikaYardimi", "BarajUstu"}},
-      {"Okullar", {"OkulNo", "OkulAdi", "GorevGrubu", "OkulMebsisNo", "OkulEmailAdresi", "TolvekNetSifre"}},
+      {"Okullar", {"OkulNo", "OkulAdi", "GorevGrubu", "OkulMebsisNo", "OkulEmailAdresi", "TolvekNetSifre", "OkulKimligi"}},
   };
   for (const Beklenen& b : tablolar)
     EXPECT_EQ(Sutunlar(s, QString::fromLatin1(b.tablo)), b.sutunlar) << b.tablo;
@@ -402,6 +404,35 @@ TEST_F(SabitDbTest, KurumlarinWebSifresiBosaltilir) {
   db().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, TolvekNetSifre) VALUES (41, 'X', 'gizli123')"));
   ASSERT_TRUE(kontrol().isEmpty());
   EXPECT_EQ(Deger(db(), QStringLiteral("SELECT TolvekNetSifre FROM Okullar WHERE OkulNo = 41")).toString(), u"");
+}
+
+// A list of institutions made before identities gets them from the check at login: every
+// institution one of its own, kept by later checks; one added without an identity gets one at the
+// next check, the others keep theirs.
+TEST_F(SabitDbTest, KurumlarKimliginiVeriKontrolundeAlir) {
+  eskiDuzen();
+  db().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'BİRİNCİ OKUL'), (2, 'İKİNCİ OKUL')"));
+  ASSERT_FALSE(mvx::db::columnExists(db(), QStringLiteral("Okullar"), QStringLiteral("OkulKimligi")));
+  ASSERT_TRUE(kontrol().isEmpty());
+  const auto kimlikler = [] {
+    QStringList l;
+    for (mvx::db::Cursor c = db().query(QStringLiteral("SELECT OkulKimligi FROM Okullar ORDER BY OkulNo")); c.next();)
+      l << c.value(0).toString();
+    return l;
+  };
+  const QStringList ilk = kimlikler();
+  ASSERT_EQ(ilk.size(), 2);
+  for (const QString& k : ilk) EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(k).hasMatch()) << k.toStdString();
+  EXPECT_NE(ilk[0], ilk[1]);
+  ASSERT_TRUE(kontrol().isEmpty());
+  EXPECT_EQ(kimlikler(), ilk);
+  db().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (3, 'ÜÇÜNCÜ OKUL')"));
+  ASSERT_TRUE(kontrol().isEmpty());
+  const QStringList sonra = kimlikler();
+  ASSERT_EQ(sonra.size(), 3);
+  EXPECT_EQ(sonra.mid(0, 2), ilk);
+  EXPECT_EQ(sonra[2].size(), 32);
+  EXPECT_FALSE(ilk.contains(sonra[2]));
 }
 
 TEST_F(SabitDbTest, SablonIkinciKontroldenDegismedenCikar) {

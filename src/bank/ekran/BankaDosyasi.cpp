@@ -1,4 +1,5 @@
 #include "bank/ekran/BankaDosyasi.h"
+#include "common/KurumKimligi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +85,8 @@ std::optional<QString> DisketIslemiYap(const Donem& donem, const DisketIslemi& i
       sonuc = DisketHazirla(istek, is.geciciKlasor.isEmpty() ? Kabuk::GeciciKlasor() : is.geciciKlasor, donem.KurumNo);
       if (!sonuc) return std::nullopt;
       try {
-        kopya = DisketKopyala(sonuc->dosya, is.klasor, donem.KurumNo, is.banka.dosyaAdi, donem.ProgramYolu);
+        kopya = DisketKopyala(sonuc->dosya, is.klasor, donem.KurumNo, Numaralama::DonemKimligi(donem), is.banka.dosyaAdi,
+                              donem.ProgramYolu);
       } catch (...) {
         QFile::remove(sonuc->dosya);  // no copy of names, accounts and amounts is left behind
         throw;

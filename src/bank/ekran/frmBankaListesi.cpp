@@ -1,4 +1,5 @@
 #include "bank/ekran/frmBankaListesi.h"
+#include "common/KurumKimligi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -464,7 +465,7 @@ void frmBankaListesi::yukle() {
   doldur();
   basligiKur();
   bankaYollariniKur();
-  txtDosyaDizini_->setText(BankaDosyaKlasoru(donem.ProgramYolu, donem.KurumNo));
+  txtDosyaDizini_->setText(BankaDosyaKlasoru(donem.ProgramYolu, Numaralama::DonemKimligi(donem)));
 }
 
 void frmBankaListesi::secenekleriOku() {

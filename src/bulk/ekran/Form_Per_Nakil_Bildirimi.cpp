@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "bulk/ekran/TopluEkranOrtak.h"
+#include "common/KurumKimligi.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
@@ -564,6 +565,7 @@ void Form_Per_Nakil_Bildirimi::KurumSec(int satir) {
   if (no <= 0) return;  // an empty filler row
   Komut::Calistir(kAd + QStringLiteral(":KurumSec"), [&] {
     const NakilBildirimi::Hedef h = NakilBildirimi::YeniKurumHazirla(durum().donem, no);
+    hedefKurum_ = h.kurum;
     const QString ad = kurumlar_.text(satir, 2);
     kutu(QStringLiteral("txtYeniGorevYeri"))->setText(h.ilIlce.isEmpty() ? ad : ad + u' ' + h.ilIlce);
     kutu(QStringLiteral("txtKurumNo"))->setText(QString::number(no));
@@ -661,6 +663,7 @@ void Form_Per_Nakil_Bildirimi::YeniKurumHazirla() {
   const int no = int(MGenel::NullToCurrency(kutu(QStringLiteral("txtKurumNo"))->text()).wholePart());
   Komut::Calistir(kAd + QStringLiteral(":YeniKurumHazirla"), [&] {
     const NakilBildirimi::Hedef h = NakilBildirimi::YeniKurumHazirla(durum().donem, no);
+    hedefKurum_ = h.kurum;
     if (!h.kurumAdi.isEmpty()) kutu(QStringLiteral("txtYeniKurum"))->setText(h.kurumAdi);
     kutu(QStringLiteral("txtYeniNo"))->setText(QString::number(h.yeniNo));
     kutu(QStringLiteral("txtPersonelAdi"))->setText(kutu(QStringLiteral("txt_Adi_Soyadi"))->text().trimmed());
@@ -676,7 +679,19 @@ void Form_Per_Nakil_Bildirimi::Command4_Click() {
     kutu(QStringLiteral("txtKurumNo"))->setFocus();
   };
   if (no <= 0) return uyar(QStringLiteral("Personelin Aktarılacağı Yeni Kurumu Seçiniz..."));
-  const auto yol = genelmodule::BordroDbBul(durum().ProgramYolu, no, durum().donem.yil());
+  // The institution whose name the officer saw when it was prepared; a number typed since is
+  // prepared now.
+  if (hedefKurum_.no != no &&
+      !Komut::Calistir(kAd + QStringLiteral(":YeniKurumHazirla"),
+                       [&] { hedefKurum_ = NakilBildirimi::YeniKurumHazirla(durum().donem, no).kurum; },
+                       Komut::HataDavranisi::Uyari, this))
+    return;
+  std::optional<QString> yol;
+  if (!Komut::Calistir(kAd + QStringLiteral(":PersoneliYeniKurumaAktar"), [&] {
+        yol = Numaralama::KurumBordrosuBul(durum().ProgramYolu, durum().SabitDb, hedefKurum_, durum().donem.yil(),
+                                           kAd + QStringLiteral(":PersoneliYeniKurumaAktar"));
+      }, Komut::HataDavranisi::Uyari, this))
+    return;
   if (!yol) return uyar(QStringLiteral("Personelin Aktarılacağı Kurum Kayıtlı Değil. Personelin Aktarılacağı Kurumu Tekrar Seçiniz..."));
   if (!haklar_.yazma) return TopluEkran::YetkiYok(this);
   bool onay = false;
@@ -695,7 +710,7 @@ void Form_Per_Nakil_Bildirimi::Command4_Click() {
   fraAktarim_->hide();
   NakilBildirimi::AktarimSonucu s;
   if (!Komut::Calistir(kAd + QStringLiteral(":PersoneliYeniKurumaAktar"), [&] {
-        s = NakilBildirimi::PersoneliYeniKurumaAktar(durum().donem, no, kisi, kutular(), onay);
+        s = NakilBildirimi::PersoneliYeniKurumaAktar(durum().donem, hedefKurum_, kisi, kutular(), onay);
       }, Komut::HataDavranisi::Uyari, this)) {
     // Nothing was saved: nothing is printed either.
     dugmeleriAc(true);

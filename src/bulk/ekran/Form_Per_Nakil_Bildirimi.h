@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "common/NumaraKusagi.h"
 #include "bulk/NakilBildirimi.h"
 #include "common/CakismaDenetimi.h"
 #include "platform/grid/Sheet.h"
@@ -90,5 +91,8 @@ class Form_Per_Nakil_Bildirimi : public QDialog {
   NakilBildirimi::KurumBilgisi kurum_;
   qint32 yukluNo_ = 0;
   std::optional<Cakisma::Kisi> yukluKisi_;  // the person whose boxes are shown, as loaded
+  // The receiving institution as last prepared (its number, name and identity then): the move goes
+  // to it, refused by name if it has moved since.
+  Numaralama::KurumKaydi hedefKurum_;
   bool aktarimSecimi_ = false;
 };

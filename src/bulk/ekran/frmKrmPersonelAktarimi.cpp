@@ -1,4 +1,5 @@
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
+#include "common/KurumKimligi.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -203,10 +204,11 @@ int frmKrmPersonelAktarimi::kaynakSatiri() const {
 void frmKrmPersonelAktarimi::KurumlariYukle() {
   CmbKurum_->clear();
   kurumlar_.setMaxRows(0);
-  for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
-       c.next();) {
-    const int no = int(MGenel::NullToCurrency(c.value(0)).wholePart());
-    const QString ad = MGenel::NullToTrimmedString(c.value(1));
+  // Read with their identities: the source and the receiving institution are opened as listed.
+  kurumListesi_ = Numaralama::KurumlariYukle(durum().SabitDb);
+  for (const Numaralama::KurumKaydi& k : kurumListesi_.kurumlar) {
+    const int no = k.no;
+    const QString ad = k.ad.trimmed();
     const int r = kurumlar_.appendRow();
     kurumlar_.setText(r, aNo, QString::number(no));
     kurumlar_.setText(r, aAd, ad);
@@ -216,6 +218,12 @@ void frmKrmPersonelAktarimi::KurumlariYukle() {
   if (CmbKurum_->count() > 0) CmbKurum_->setCurrentIndex(0);
   txtKurumBaslangic_->setText(QStringLiteral("0"));
   if (kurumlar_.maxRows() > 0) PersonelleriYukle(1);
+}
+
+Numaralama::KurumKaydi frmKrmPersonelAktarimi::listelenenKurum(int no) const {
+  for (const Numaralama::KurumKaydi& k : kurumListesi_.kurumlar)
+    if (k.no == no) return k;
+  return {no, {}, {}};
 }
 
 void frmKrmPersonelAktarimi::PersonelleriYukle(int satir) {
@@ -229,6 +237,7 @@ void frmKrmPersonelAktarimi::PersonelleriYukle(int satir) {
   kaynak_ = durum().donem;
   kaynak_.KurumNo = no;
   kaynak_.KurumAdi = MGenel::NullToTrimmedString(kurumlar_.text(satir, aAd));
+  kaynak_.KurumKimligi = listelenenKurum(no).kimlik;
   kaynak_.BordroDb = {};
   const auto yol = genelmodule::BordroDbBul(kaynak_.ProgramYolu, no, kaynak_.yil());
   if (!yol) {
@@ -237,6 +246,14 @@ void frmKrmPersonelAktarimi::PersonelleriYukle(int satir) {
   }
   Komut::Calistir(kAd + QStringLiteral(":PersonelleriYukle"), [&] {
     kaynak_.BordroDb = mvx::db::Database::open(kKaynakBaglantisi, *yol, mvx::db::OpenMode::ReadWrite);
+    // The source as listed, and its database its own.
+    try {
+      Numaralama::KurumDosyasiDenetle(kaynak_.BordroDb, kaynak_.SabitDb, Numaralama::DonemKurumu(kaynak_));
+    } catch (...) {
+      kaynak_.BordroDb = {};
+      mvx::db::Database::close(kKaynakBaglantisi);
+      throw;
+    }
     mvx::grid::Sheet::UpdateBatch toplu(personel_);
     yukleme_ = Numaralama::AyYukle(kaynak_.BordroDb, kaynak_.Ay);
     for (mvx::db::Cursor c = kaynak_.BordroDb.query(
@@ -292,14 +309,14 @@ void frmKrmPersonelAktarimi::Cmd_AyAktar_Click() {
   }
   uyariGoster(false);
   Toplu::AktarimIstegi istek;
-  istek.hedefKurumNo = CmbKurum_->currentData().toInt();
+  istek.hedefKurum = listelenenKurum(CmbKurum_->currentData().toInt());
   istek.aktarilacak = TopluEkran::Numaralar(personel_, aNo, secim_.isaretliSatirlar());
   istek.sira = TopluEkran::Numaralar(personel_, aNo);
   istek.yukleme = yukleme_;
   bool devam = false;
   Komut::Calistir(kAd + QStringLiteral(":PersonelleriAktar"), [&] {
     if (!kaynak_.BordroDb.isOpen()) throw IsHatasi(QStringLiteral("Kaynak kurumun bordro veritabanı açılamadı."));
-    istek.hedefYolu = Toplu::HedefHazirla(kaynak_, istek.hedefKurumNo);
+    istek.hedefYolu = Toplu::HedefHazirla(kaynak_, istek.hedefKurum);
     if (!TopluEkran::SahipsizlarOnaylandi(kaynak_, istek.sahipsizler, this)) return;
     istek.kimlikOnayi = Toplu::KimlikCakismalari(kaynak_, istek.hedefYolu, istek.aktarilacak);
     if (!istek.kimlikOnayi.isEmpty() &&

@@ -81,4 +81,7 @@ class frmKrmPersonelAktarimi : public QDialog {
   Donem kaynak_;  // the source's period, its database on a connection of its own
   Toplu::Sonuc sonuc_;
   Numaralama::Yukleme yukleme_;  // the persons as listed
+  Numaralama::KurumYuklemesi kurumListesi_;  // the institutions as listed (number, name, identity)
+  // The institution of the list at `no` as listed (its number alone when it is not listed).
+  Numaralama::KurumKaydi listelenenKurum(int no) const;
 };

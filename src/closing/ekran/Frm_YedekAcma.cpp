@@ -194,7 +194,9 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
 
   // Checked, asked, put back.
   const Durum& d = durum();
-  const Yedek::AcmaIstegi istek{d.ProgramYolu, d.AktifKurumNo, d.CalismaYili.trimmed().toInt(), *tur_, arsiv, &kilit};
+  const Yedek::AcmaIstegi istek{d.ProgramYolu,       d.AktifKurumNo, d.CalismaYili.trimmed().toInt(),
+                                *tur_,               arsiv,          &kilit,
+                                d.donem.KurumKimligi, d.AktifKurumAdi};
   Yedek::AcmaSonucu sonuc = Yedek::AcmaSonucu::Vazgecildi;
   QString hata;
   try {

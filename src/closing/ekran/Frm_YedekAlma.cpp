@@ -87,6 +87,8 @@ void Frm_YedekAlma::cmdYedekAl_Click(int indeks) {
   Yedek::YedekIstegi istek;
   istek.programYolu = d.ProgramYolu;
   istek.kurumNo = d.AktifKurumNo;
+  istek.kurumKimligi = d.donem.KurumKimligi;
+  istek.kurumAdi = d.AktifKurumAdi;
   istek.calismaYili = d.CalismaYili.trimmed().toInt();
   istek.calismaAyi = calisilanAy(d.donem);
   istek.tur = *tur_;

@@ -1432,7 +1432,7 @@ bool Form_Sabit::KurumlaraAktar() {
   for (const SabitIzgara::SeciliKurum& k : kurumlar_->isaretliKurumlar()) {
     // The current institution is the source, never a target.
     if (k.no == durum().AktifKurumNo) continue;
-    istek.hedefKurumlar << k.no;
+    istek.hedefKurumlar << Numaralama::KurumKaydi{k.no, k.ad, k.kimlik};
     adlar.insert(k.no, k.ad);
   }
   kurumlar_->ilerlemeBaslat(int(istek.hedefKurumlar.size()));

@@ -1,4 +1,5 @@
 #include "constants/izgara/KurumAktarmaPaneli.h"
+#include "common/NumaraKusagi.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -94,19 +95,22 @@ KurumAktarmaPaneli::KurumAktarmaPaneli(const KurumAktarmaAyarlari& ayarlar, QWid
 void KurumAktarmaPaneli::doldur() {
   auto& t = izgara_->sheet();
   t.setMaxRows(0);
-  auto c = durum().SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
+  // The identities as listed, by the number each row shows: a copy goes to the institution listed.
+  kimlikler_.clear();
+  const Numaralama::KurumYuklemesi liste = Numaralama::KurumlariYukle(durum().SabitDb);
+  for (const Numaralama::KurumKaydi& k : liste.kurumlar) kimlikler_.insert(k.no, k.kimlik);
   if (satir_ == KurumSatiri::Sirali) {
-    while (c.next()) {
+    for (const Numaralama::KurumKaydi& k : liste.kurumlar) {
       const int r = t.appendRow();
-      t.setText(r, kNo, QString::number(MGenel::NullToCurrency(c.value(0)).toDouble(), 'f', 0));
-      t.setText(r, kAd, MGenel::NullToTrimmedString(c.value(1)));
+      t.setText(r, kNo, QString::number(k.no));
+      t.setText(r, kAd, k.ad.trimmed());
       t.setText(r, kSec, QStringLiteral("0"));
     }
     t.ensureMinRows(kKurumEnAzSatir);
     return;
   }
   std::vector<SeciliKurum> kurumlar;
-  while (c.next()) kurumlar.push_back({c.value(0).toInt(), MGenel::NullToTrimmedString(c.value(1))});
+  for (const Numaralama::KurumKaydi& k : liste.kurumlar) kurumlar.push_back({k.no, k.ad.trimmed()});
   // Each institution in the row of its number; the grid grows to hold the highest number.
   int satir = std::max<int>(kKurumEnAzSatir, int(kurumlar.size()));
   for (const SeciliKurum& k : kurumlar) satir = std::max(satir, k.no);
@@ -129,7 +133,7 @@ std::vector<SeciliKurum> KurumAktarmaPaneli::isaretliKurumlar() const {
   for (int r = 1; r <= t.maxRows(); ++r) {
     const QString no = t.text(r, kNo).trimmed();
     if (no.isEmpty() || !t.isTicked(r, kSec)) continue;
-    secili.push_back({no.toInt(), t.text(r, kAd)});
+    secili.push_back({no.toInt(), t.text(r, kAd), kimlikler_.value(no.toInt())});
   }
   return secili;
 }

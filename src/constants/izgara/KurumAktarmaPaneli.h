@@ -16,6 +16,7 @@
 //   kurumlar_->doldur();                       // throws DbError
 //   for (const auto& k : kurumlar_->isaretliKurumlar()) ...
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -63,6 +64,7 @@ struct KurumAktarmaAyarlari {
 struct SeciliKurum {
   int no = 0;
   QString ad;
+  QString kimlik;  // its identity as the grid listed it (empty: known by its name)
 };
 
 class KurumAktarmaPaneli : public QWidget {
@@ -98,6 +100,7 @@ class KurumAktarmaPaneli : public QWidget {
   void hepsiniIsaretle(bool isaretli);
 
   KurumSatiri satir_;
+  QHash<int, QString> kimlikler_;  // the listed institutions' identities by number
   mvx::grid::GridView* izgara_ = nullptr;
   QLabel* ayEtiketi_ = nullptr;
   QCheckBox* tumAylar_ = nullptr;

@@ -736,7 +736,7 @@ void Frm_SabitBilgilerSGK::kurumlaraAktar() {
   QHash<int, QString> adlar;
   for (const SabitIzgara::SeciliKurum& k : kurumlar_->isaretliKurumlar()) {
     if (k.no < 1) continue;
-    istek.hedefKurumlar << k.no;
+    istek.hedefKurumlar << Numaralama::KurumKaydi{k.no, k.ad, k.kimlik};
     adlar.insert(k.no, k.ad);
   }
   kurumlar_->ilerlemeBaslat(int(istek.hedefKurumlar.size()));

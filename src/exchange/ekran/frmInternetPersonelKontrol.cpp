@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "common/KurumKimligi.h"
 #include "common/ArkaPlanIsi.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -45,15 +46,16 @@ namespace {
 const QString kStagingBaglantisi = QStringLiteral("WebKontrol-Staging");
 const QString kBordroBaglantisi = QStringLiteral("BordroDb-WebKontrol");
 
-// The period of a browsed institution, on this screen's own connection.
+// The period of a browsed institution, on this screen's own connection. The institution is the
+// row the officer clicked, by its name as the scan listed it: opened only while it is still at its
+// number, and its file only while it is its own.
 std::optional<Donem> gezintiDonemi(const Donem& secili, int no, const QString& ad) {
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, no, secili.yil())) return std::nullopt;
-  Donem d = secili;
-  d.KurumNo = no;
-  d.KurumAdi = ad;
-  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, no));
-  genelmodule::BordroDbAc(d, kBordroBaglantisi, /*olustur=*/false);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+  std::optional<Donem> d = Numaralama::KurumBordrosunuAc(secili, {no, ad}, kBordroBaglantisi,
+                                                         Numaralama::Erisim::Yazilir,
+                                                         QStringLiteral("frmInternetPersonelKontrol"));
+  if (!d) return std::nullopt;
+  d->Adlar = secili.Adlar;  // the names of the items as this screen shows them
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
   return d;
 }
 

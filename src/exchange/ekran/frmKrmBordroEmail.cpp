@@ -139,8 +139,10 @@ void frmKrmBordroEmail::Yazdir_Click() {
   QList<Eposta::KurumPostasi> kurumlar;
   Sheet& g = panel_.kurumlar();
   for (int r = 1; r <= g.maxRows(); ++r)
-    if (g.text(r, kSec).trimmed() == QStringLiteral("1"))
-      kurumlar.append({g.text(r, kNo).trimmed().toInt(), g.text(r, kAdi), g.text(r, kEmail)});
+    if (g.text(r, kSec).trimmed() == QStringLiteral("1")) {
+      const int no = g.text(r, kNo).trimmed().toInt();
+      kurumlar.append({no, g.text(r, kAdi), g.text(r, kEmail), panel_.secim().kurumKimligi(no)});
+    }
   const QString klasor =
       klasor_.isEmpty() ? QDir(Kabuk::GeciciKlasor()).filePath(QStringLiteral("KurumBordrolari")) : klasor_;
   Eposta::PostaHazirligi sonuc;

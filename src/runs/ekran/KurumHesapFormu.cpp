@@ -91,7 +91,7 @@ int KurumHesapFormu::isParcacigiSayisi(int kurumSayisi) const {
 
 QList<MaasHesabi::Kurum> KurumHesapFormu::isaretliKurumlar() const {
   QList<MaasHesabi::Kurum> s;
-  for (const mvx::liste::KurumDongusu::Kurum& k : kurum_->kural().isaretliKurumlar()) s << MaasHesabi::Kurum{k.no, k.ad};
+  for (const mvx::liste::KurumDongusu::Kurum& k : kurum_->kural().isaretliKurumlar()) s << MaasHesabi::Kurum{k.no, k.ad, k.kimlik};
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/KurumKimligi.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
@@ -47,20 +48,15 @@ const QString kBaglanti = QStringLiteral("BordroDb-Karsilastirma");
 
 // The period of an institution being browsed: as the loop over institutions builds it, on a
 // connection of this screen's own (a change list run closes the loop's connection at its end).
+// The institution is the row the officer clicked, by its name as the scan listed it: it is opened
+// only while it is still at its number, and its file only while it is its own.
 std::optional<Donem> gezintiDonemi(const Donem& secili, const KurumDongusu::Kurum& kurum) {
-  if (!genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil())) return std::nullopt;
-  Donem d;
-  d.ProgramYolu = secili.ProgramYolu;
-  d.CalismaYili = secili.CalismaYili;
-  d.Ay = secili.Ay;
-  d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = secili.SabitDb;
-  d.KurumNo = kurum.no;
-  d.KurumAdi = kurum.ad;
-  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
-  genelmodule::BordroDbAc(d, kBaglanti, /*olustur=*/false);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
-  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
+  std::optional<Donem> d =
+      Numaralama::KurumBordrosunuAc(secili, {kurum.no, kurum.ad, kurum.kimlik}, kBaglanti, Numaralama::Erisim::Yazilir,
+                                    QStringLiteral("frmKrmMaasKarsilastirma"));
+  if (!d) return std::nullopt;
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::KurumSecildi);
+  Kabuk::DonemNesneleriniYukle(*d, DonemOlayi::AnaPencere);
   return d;
 }
 

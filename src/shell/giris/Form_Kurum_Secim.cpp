@@ -384,7 +384,7 @@ void Form_Kurum_Secim::cmdKurumIptal_Click() {
       ProgramDonemi::KurumAyarla(0, QString(), QString());
       d.KurumSecimKomutu = kIlkGiris;  // no institution to go back to
     } else if (d.AktifKurumNo > iptalNo_) {
-      ProgramDonemi::KurumAyarla(d.AktifKurumNo - 1, d.AktifKurumAdi, d.AktifGorevGrubu);
+      ProgramDonemi::KurumAyarla(d.AktifKurumNo - 1, d.AktifKurumAdi, d.AktifGorevGrubu, d.donem.KurumKimligi);
     }
   }
   fraUyari_->hide();

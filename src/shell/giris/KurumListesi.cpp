@@ -1,4 +1,5 @@
 #include "shell/giris/KurumListesi.h"
+#include "common/KurumKimligi.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,8 @@ KayitSonucu ListeyiKaydet(const Database& sabitDb, const Liste& yuklenen, const 
     else
       sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"), {ad, n});
   }
+  // A new institution gets its identity as it is made.
+  Numaralama::KurumKimlikleriniYaz(sabitDb);
   is.commit();
   return sonuc;
 }
@@ -168,10 +171,10 @@ bool KurumuSec(int no, const QStringList& adlar, const Liste& yuklenen, bool* li
   if (listeDegisti) *listeDegisti = false;
   struct Secili {
     int no;
-    QString adi, grup;
+    QString adi, grup, kimlik;
   };
-  const Secili onceki{d.AktifKurumNo, d.AktifKurumAdi, d.AktifGorevGrubu};
-  const auto oncekineDon = [&] { ProgramDonemi::KurumAyarla(onceki.no, onceki.adi, onceki.grup); };
+  const Secili onceki{d.AktifKurumNo, d.AktifKurumAdi, d.AktifGorevGrubu, d.donem.KurumKimligi};
+  const auto oncekineDon = [&] { ProgramDonemi::KurumAyarla(onceki.no, onceki.adi, onceki.grup, onceki.kimlik); };
   try {
     wrYaz(no);
     const QString ad = KaydedilecekAd(no >= 1 && no <= adlar.size() ? adlar.at(no - 1) : QString());

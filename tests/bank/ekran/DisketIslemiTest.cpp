@@ -1,6 +1,7 @@
 // The pre-information dialog and the bank list's file action: the dialog's rows and its values of
 // one run, the checks before anything is asked, the file written, copied and shown.
 
+#include "common/KurumKimligi.h"
 #include "bank/ekran/BankaDosyasi.h"
 #include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
 #include "bank/ekran/frmBankaListesi.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/Fikstur.h"
 
 #include "bank/ArBankaDisketi.h"
 #include "platform/grid/view/GridView.h"
@@ -40,6 +43,13 @@ class DisketIslemiTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK LİSESİ");
+    {
+      // The chosen institution in the list, with the identity the data check at login gives it.
+      mvx::test::FiksturKapsami f(sabit());
+      sabit().execute(QStringLiteral("INSERT OR REPLACE INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (1, ?, 1)"),
+                      {mvx::test::testDonemi().KurumAdi});
+      Numaralama::KurumKimlikleriniYaz(sabit());
+    }
     is_.banka.bankaKodu = 64;
     is_.banka.bankaVeSube = QStringLiteral("İŞ BANKASI KIZILAY");
     is_.banka.subeKodu = QStringLiteral("0123");
@@ -119,7 +129,7 @@ TEST_F(DisketIslemiTest, TheFileIsWrittenCopiedAndShownOnTheControlSheet) {
   EXPECT_TRUE(bayt.endsWith("0002MTRL000000300000\r\n"));
   EXPECT_EQ(gorulen.size(), 4);
   EXPECT_EQ(gorulen.last(), u"0002MTRL000000300000");
-  EXPECT_EQ(BankaDosyaKlasoru(klasor(), 1), hedef_.path());
+  EXPECT_EQ(BankaDosyaKlasoru(klasor(), Numaralama::DonemKimligi(durum().donem)), hedef_.path());
 }
 
 TEST_F(DisketIslemiTest, ClosingTheDialogCancelsTheFile) {

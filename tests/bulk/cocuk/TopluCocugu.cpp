@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
       Toplu::PersonelleriIptalEt(d, {{3, 5}, {1, 2, 3, 4, 5, 6, 7}, {}, nokta, Numaralama::Yukle(d.BordroDb)}, ilerleme);
     } else {
       Toplu::AktarimIstegi i;
-      i.hedefKurumNo = 2;
-      i.hedefYolu = Toplu::HedefHazirla(d, 2);
+      i.hedefKurum = {2, QStringLiteral("İKİNCİ OKUL")};
+      i.hedefYolu = Toplu::HedefHazirla(d, {2, QStringLiteral("İKİNCİ OKUL")});
       i.aktarilacak = {2, 4};
       i.sira = {1, 2, 3, 4, 5, 6, 7};
       i.nokta = nokta;
