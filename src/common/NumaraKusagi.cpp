@@ -503,21 +503,37 @@ Ayrim Ayir(const db::Database& d, const QList<Kisi>& kisiler) {
   return a;
 }
 
-QString RetMetni(const QList<Kayan>& kayanlar) {
-  const QString neden = QStringLiteral(
+namespace {
+const QString& kaymaNedeni() {
+  static const QString s = QStringLiteral(
       "Personel numaraları siz bu bilgileri ekrana getirdikten sonra başka bir kullanıcı tarafından değiştirildi "
       "(personel kayıt iptali, kurumlar arası aktarım, sıra numarası düzenleme ya da yedekten geri yükleme).");
+  return s;
+}
+}  // namespace
+
+QString RetMetni(const QList<Kayan>& kayanlar) {
   if (kayanlar.isEmpty())
-    return neden + QStringLiteral("\nBilgiler başka bir personelin üzerine yazılmasın diye hiçbir şey kaydedilmedi. "
-                                  "Lütfen ekranı kapatıp yeniden açınız.");
+    return kaymaNedeni() +
+           QStringLiteral("\nBilgiler başka bir personelin üzerine yazılmasın diye hiçbir şey kaydedilmedi. "
+                          "Lütfen ekranı kapatıp yeniden açınız.");
+  return RetMetni(kayanlar, QStringLiteral("Hiçbir şey kaydedilmedi. Lütfen bilgileri yeniden ekrana getiriniz."));
+}
+
+QString RetMetni(const QList<Kayan>& kayanlar, const QString& sonuc) {
   QStringList satirlar;
   for (const Kayan& k : kayanlar) satirlar << k.metin();
-  return neden + QStringLiteral("\n\n") + satirlar.join(u'\n') +
-         QStringLiteral("\n\nHiçbir şey kaydedilmedi. Lütfen bilgileri yeniden ekrana getiriniz.");
+  return kaymaNedeni() + (satirlar.isEmpty() ? QString() : QStringLiteral("\n\n") + satirlar.join(u'\n')) +
+         QStringLiteral("\n\n") + sonuc;
 }
 
 NumaraKaydi::NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin)
     : IsHatasi(RetMetni(kayanlar), rutin), kayanlar_(std::move(kayanlar)) {
+  ongorulenRetOlarakIsaretle();
+}
+
+NumaraKaydi::NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin, const QString& sonuc)
+    : IsHatasi(RetMetni(kayanlar, sonuc), rutin), kayanlar_(std::move(kayanlar)) {
   ongorulenRetOlarakIsaretle();
 }
 

@@ -206,12 +206,17 @@ KisiYeri KisiyiYenidenYukle(const mvx::db::Database& bordroDb, const Cakisma::Ki
 class NumaraKaydi : public IsHatasi {
  public:
   NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin = {});
+  // The refusal of an act that writes nothing (a list, a file, a mail of a list's persons):
+  // `sonuc` says what was not done and how to go on (ListeRetSonucu, common/ListeKisileri.h).
+  NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin, const QString& sonuc);
   const QList<Kayan>& kayanlar() const { return kayanlar_; }
 
  private:
   QList<Kayan> kayanlar_;
 };
 QString RetMetni(const QList<Kayan>& kayanlar);
+// The same with its closing sentences `sonuc` in place of the write's.
+QString RetMetni(const QList<Kayan>& kayanlar, const QString& sonuc);
 
 // The unit of work of every write keyed by person numbers (see above). Throws NumaraKaydi from
 // its constructor, with nothing written.

@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "TopluOrtami.h"
+#include "bank/BankaListesi.h"
 #include "bulk/Devamsizlik.h"
 #include "bulk/GelirVergisiMatrahi.h"
 #include "bulk/HizliGiris.h"
@@ -53,6 +54,7 @@
 #include "closing/PersonelDevri.h"
 #include "schema/KisiTablolari.h"
 #include "support/BaskaKullanici.h"
+#include "vouchers/HarcamaTalimati.h"
 
 namespace mvx::test {
 namespace {
@@ -500,6 +502,35 @@ const Yazar kYazarlar[] = {
              .yazilamayanlar.join(u'\n');
        };
      }},
+    // The lists that act on the persons they show write nothing: what they make (a bank list, its
+    // file, a spending order) must not be the holder's of the number now either.
+    {"BankaListesi",
+     [](const Donem& d) -> Kayit {
+       // "Banka Listesi/Disketi Hazırlama" open with every person ticked; "Seçilen İşlemleri Başlat".
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 0"));
+       auto l = std::make_shared<Banka::BankaListesi>();
+       l->secenekler() = Banka::BankaListesiSecenekleri::varsayilan(d);
+       l->donemiYukle(d);
+       l->personelDoldur(d);
+       return [d, l] {
+         l->kurumBilgisiniSifirla();
+         l->bilgiHazirla(d);
+         return QString();
+       };
+     }},
+    {"HarcamaTalimati",
+     [](const Donem& d) -> Kayit {
+       // The spending order of the salary, group 1 listed with every person ticked; "HESAPLA".
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 0"));
+       auto t = std::make_shared<Harcama::HarcamaTalimati>(d, QDate(2026, 3, 31));
+       t->isaretle(Harcama::Tur::Maas, true);
+       t->isaretle(Harcama::Tur::EkDers, false);
+       t->grupSec(1, true);
+       return [t] {
+         t->CMD_HESAPLA_Click();
+         return QString();
+       };
+     }},
 };
 
 enum class Kaydirma { KayitIptali, GeriYukleme };
@@ -599,6 +630,35 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(i.param).ad) +
              (std::get<1>(i.param) == Kaydirma::KayitIptali ? "_KayitIptali" : "_GeriYukleme");
     });
+
+// A list that acts on the persons it shows (the bank list, the spending order) after another
+// program renumbered the persons (AD4 and AD5 swap 4 and 5): nothing is made for the holder of the
+// number now, and the officer is told where AD4 is.
+class ListeNumaraDuzenlemesi : public NumaraKaymasiTest {};
+
+TEST_P(ListeNumaraDuzenlemesi, AListAfterARenumberingMakesNothingForTheNumbersHolder) {
+  const Yazar& yazar = std::get<0>(GetParam());
+  const Kayit yap = yazar.yukle(durum().donem);
+  {
+    BaskaKullanici baska(bordro());
+    Donem d = durum().donem;
+    d.BordroDb = baska.db();
+    mvx::liste::KayitliIlerleme ilerleme;
+    Toplu::PersonelNumaralariniDuzenle(d, {{1, 2, 3, 5, 4}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
+  }
+  ASSERT_EQ(ayinKisileri(bordro(), 3), (QStringList{"1:AD1", "2:AD2", "3:AD3", "4:AD5", "5:AD4"}));
+  const QString once = veritabaniDokumu(bordro());
+  const QString soylenen = hataMetni(yap);
+  EXPECT_EQ(veritabaniDokumu(bordro()), once);
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("4 - AD4 SOYAD4: şimdi 5 numarada"))) << soylenen.toStdString();
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("Liste hazırlanmadı"))) << soylenen.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiListe, ListeNumaraDuzenlemesi,
+                         ::testing::Combine(::testing::Values(kYazarlar[std::size(kYazarlar) - 2],
+                                                              kYazarlar[std::size(kYazarlar) - 1]),
+                                            ::testing::Values(Kaydirma::KayitIptali)),
+                         [](const auto& i) { return std::string(std::get<0>(i.param).ad); });
 
 // A bulk operation that has read its month inside its unit of work sorts its list against that
 // read: the same persons kept and the same persons passed over, named as they are now, as when
