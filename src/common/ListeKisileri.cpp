@@ -32,6 +32,13 @@ ListeYuklemesi ListeYuklemesi::kimlikle(const mvx::db::Database& bordroDb, int a
   return y;
 }
 
+ListeYuklemesi ListeYuklemesi::yuklemeyle(const mvx::db::Database& bordroDb, int ay, qint64 kusak,
+                                          QList<Kisi> kisiler) {
+  ListeYuklemesi y = kimlikle(bordroDb, ay, std::move(kisiler));
+  if (kusak >= 0) y.yukleme_.kusak = kusak;
+  return y;
+}
+
 const Kisi* ListeYuklemesi::kisi(qint32 no) const {
   const auto it = sira_.constFind(no);
   return it == sira_.cend() ? nullptr : &yukleme_.kisiler.at(*it);
@@ -92,8 +99,15 @@ void ListeEylemi::calistir(const ListeYuklemesi& yuklenen, const QList<qint32>& 
   // The listed persons against the month as it stands, read once (no query per person).
   const auto denetle = [&] {
     const Yukleme simdiki = AyYukle(yuklenen.db(), yuklenen.ay());
-    Secilenler s = ListeDenetle(yuklenen.db(), yuklenen.yukleme(), numaralar, simdiki, yuklenen.ay(), rutin);
-    if (!s.gecilenler.isEmpty()) throw NumaraKaydi(std::move(s.gecilenler), rutin, ListeRetSonucu());
+    const Secilenler s = ListeDenetle(yuklenen.db(), yuklenen.yukleme(), numaralar, simdiki, yuklenen.ay(), rutin);
+    // A person elsewhere now, or whose number another holds, refuses the act. One only gone from
+    // the month, his number nobody's, while nothing moved numbers since the load, can be taken for
+    // nobody: the list names him as it names any listed person without a row of the month.
+    const bool kaydi = simdiki.kusak != yuklenen.yukleme().kusak;
+    QList<Kayan> kayanlar;
+    for (const Kayan& k : s.gecilenler)
+      if (kaydi || k.simdikiNo || !k.numaradaki.isEmpty() || k.adiTekDegil) kayanlar << k;
+    if (!kayanlar.isEmpty()) throw NumaraKaydi(std::move(kayanlar), rutin, ListeRetSonucu());
     return simdiki.kusak;
   };
   const qint64 kusak = denetle();

@@ -16,7 +16,10 @@
 //     was listed at: before the act it sorts them against the month as it stands (ListeDenetle)
 //     and refuses the whole act with NumaraKaydi naming every person who moved and where he is
 //     now (nothing is made: no list, file or mail holds half a list); after the act, when the
-//     generation moved while it read, it sorts them again and refuses likewise. Its constructor
+//     generation moved while it read, it sorts them again and refuses likewise. A listed person
+//     merely gone from the month while nothing moved numbers since the load (his number held by
+//     nobody) is no one else's: the act goes on and the list names him as it names any person
+//     without a row; once numbers moved, he is named in the refusal too. Its constructor
 //     is private: only ListeEylemi::calistir makes one, and the readers of persons' amounts by
 //     number take one (Banka::TutarKaynaklari, the spending order's persons), so that they read
 //     nothing outside an act. The list pattern (mvx::liste::ListeMotoru) opens it around every
@@ -50,6 +53,9 @@ class ListeYuklemesi {
   // Persons a caller listed itself from its own load (their identity numbers and names as loaded):
   // they decide alone where they are (Kimlikle).
   static ListeYuklemesi kimlikle(const mvx::db::Database& bordroDb, int ay, QList<Cakisma::Kisi> kisiler);
+  // The same with the generation the caller read before its persons (`kusak`; -1: not read, as
+  // kimlikle): while it stands, a number still names the person listed at it.
+  static ListeYuklemesi yuklemeyle(const mvx::db::Database& bordroDb, int ay, qint64 kusak, QList<Cakisma::Kisi> kisiler);
 
   bool yuklendi() const { return db_.isOpen() && yukleme_.kusak != -1; }
   const mvx::db::Database& db() const { return db_; }

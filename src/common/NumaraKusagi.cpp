@@ -73,7 +73,9 @@ int beyan(Birim tur) {
 
 const QList<KisiReferansSutunu>& KisiReferansSutunlari() {
   static const QList<KisiReferansSutunu> r{
-      {QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_MutemetPersonelNo")},  // the month's paymaster
+      // The month's paymaster, with his name as the signatures print it.
+      {QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_MutemetPersonelNo"),
+       {QStringLiteral("Sb_Mutemet_Adi"), QStringLiteral("Sb_Mutemet_Soyadi")}},
   };
   return r;
 }
@@ -694,7 +696,7 @@ KurumTuru::KurumTuru(const db::Database& sabitDb, const KurumYuklemesi& yuklenen
   QStringList gecilenler;
   kurumlariAyir(sabitDb, biri, tutanlar, gecilenler);
   if (!tutanlar.contains(no))
-    throw IsHatasi(QStringLiteral("Kurum listesi siz bu bilgileri ekrana getirdikten sonra başka bir kullanıcı tarafından "
+    throw KurumKaymasi(QStringLiteral("Kurum listesi siz bu bilgileri ekrana getirdikten sonra başka bir kullanıcı tarafından "
                                   "değiştirildi (kurum iptali ya da yedekten geri yükleme). Kurumun bilgileri "
                                   "kaydedilmedi; lütfen ekranı kapatıp yeniden açınız.\n") +
                        gecilenler.join(u'\n'),
@@ -724,7 +726,7 @@ void kurumDenetle(const Donem& donem, const QString& sonuc) {
     s.kusak = simdi;
     return;
   }
-  throw IsHatasi(QStringLiteral("Kurum listesi siz kurumu seçtikten sonra başka bir kullanıcı tarafından değiştirildi "
+  throw KurumKaymasi(QStringLiteral("Kurum listesi siz kurumu seçtikten sonra başka bir kullanıcı tarafından değiştirildi "
                                 "(kurum iptali ya da yedekten geri yükleme).%1\n%2")
                      .arg(KurumNerede(donem.SabitDb, ad), sonuc));
 }

@@ -12,6 +12,7 @@
 
 #include "TopluOrtami.h"
 #include "bank/BankaListesi.h"
+#include "engine/ClsGenelParametreler.h"
 #include "bulk/Devamsizlik.h"
 #include "bulk/GelirVergisiMatrahi.h"
 #include "bulk/HizliGiris.h"
@@ -1016,6 +1017,33 @@ INSTANTIATE_TEST_SUITE_P(IkiEkran, MutemetYazimi,
                                   (std::get<1>(i.param) ? "_BaskasininIptali" : "_KaymaYok");
                          });
 
+// The paymaster's name on the signatures belongs to his person: AD4 is the paymaster of March. A
+// cancellation of another person moves his number and keeps his name; his own cancellation takes
+// both off, so no list is signed in the name of a person no longer in the institution.
+TEST_F(TopluOrtami, ACancelledPaymastersNameLeavesTheSignaturesWithHisNumber) {
+  for (int no = 1; no <= 5; ++no) kisiEkle(bordro(), no, {3});
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = 4, Sb_Mutemet_Adi = 'AD4', "
+                                           "Sb_Mutemet_Soyadi = 'SOYAD4', Sb_Mutemet_Unvani = 'MUTEMET'"));
+  const auto imza = [&] {
+    return bordro()
+        .lookup(QStringLiteral("SELECT Sb_MutemetPersonelNo || ':' || Sb_Mutemet_Adi || ':' || Sb_Mutemet_Soyadi || ':' || "
+                               "Sb_Mutemet_Unvani FROM Sabit_Bilgiler WHERE Sb_Ay = 3"))
+        .toString();
+  };
+  const auto iptal = [&](qint32 no) {
+    mvx::liste::KayitliIlerleme ilerleme;
+    QList<qint32> sira;
+    for (const QString& k : ayinKisileri(bordro(), 3)) sira << k.section(u':', 0, 0).toInt();
+    Toplu::PersonelleriIptalEt(durum().donem, {{no}, sira, {}, {}, Numaralama::AyYukle(bordro(), 3)}, ilerleme);
+  };
+  iptal(2);
+  EXPECT_EQ(imza(), QStringLiteral("3:AD4:SOYAD4:MUTEMET"));
+  EXPECT_EQ(ClsGenelParametreler(bordro(), 3).TxtMutemetAdi, QStringLiteral("AD4 SOYAD4"));
+  iptal(3);
+  EXPECT_EQ(imza(), QStringLiteral("0:::MUTEMET")) << "the title is the office's, the name was his";
+  EXPECT_EQ(ClsGenelParametreler(bordro(), 3).TxtMutemetAdi, QString());
+}
+
 TEST_F(TopluOrtami, ABareWriteOfThePaymastersNumberIsRefusedByTheDatabaseLayer) {
   kisiEkle(bordro(), 1, {3});
   {
@@ -1033,6 +1061,39 @@ TEST_F(TopluOrtami, ABareWriteOfThePaymastersNumberIsRefusedByTheDatabaseLayer) 
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT COALESCE(Sb_MutemetPersonelNo, 0) FROM Sabit_Bilgiler WHERE Sb_Ay = 13"))
                 .toInt(),
             0);
+}
+
+// A correction of the results screen refused by the institution check: the program chose
+// BİRİNCİ OKUL (1); another program cancels it, so İKİNCİ OKUL is 1 now. The save writes nothing and
+// the officer gets a warning that says where the institution is and how to go on, never the
+// unexpected-error box whose İptal ends the program.
+TEST_F(TopluOrtami, AResultsCorrectionRefusedByTheInstitutionCheckIsAWarningThatSaysHowToGoOn) {
+  kisiEkle(bordro(), 1, {3});
+  Numaralama::KurumSecildi(durum().donem);
+  {
+    Numaralama::KurumBirimi is(sabit());
+    sabit().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
+    sabit().execute(QStringLiteral("UPDATE Okullar SET OkulNo = OkulNo - 1"));
+    Numaralama::Yukselt(sabit());
+    is.commit();
+  }
+  const QString once = veritabaniDokumu(bordro());
+  const Numaralama::Yukleme y = Numaralama::Kimlikle({*Cakisma::KisiOku(bordro(), 1, 3)});
+  HesapSonuclari::Duzeltme duzeltme;
+  duzeltme.kutular.kazanc[0] = Para(4321);
+  answers().answer(mvx::ui::Answer::Ok);
+  const bool yazildi = Komut::Calistir(QStringLiteral("Form_Per_Maas_Ayrinti:Cmd_Save_Click"), [&] {
+    HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), y, 1, 3, duzeltme, true);
+  }, Komut::HataDavranisi::DevamEdilebilir);
+  EXPECT_FALSE(yazildi);
+  EXPECT_EQ(veritabaniDokumu(bordro()), once);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& kutu = answers().messages().front().request;
+  EXPECT_EQ(kutu.title, QStringLiteral("Uyarı"));
+  EXPECT_FALSE(kutu.text.contains(QStringLiteral("Beklenmeyen Hata"))) << kutu.text.toStdString();
+  EXPECT_TRUE(kutu.text.contains(QStringLiteral("BİRİNCİ OKUL kurumu artık listede yok"))) << kutu.text.toStdString();
+  EXPECT_TRUE(kutu.text.contains(QStringLiteral("Lütfen kurumu yeniden seçiniz"))) << kutu.text.toStdString();
+  EXPECT_TRUE(answers().programEnds().empty());
 }
 
 // January is compared with the same person's December, whatever numbers the year-end gave: in
@@ -1134,6 +1195,30 @@ TEST_F(YillikToplamlar, AMonthRenumberedAloneAddsNobodysFiguresToAnotherPerson) 
   EXPECT_EQ(toplayici.ay(1, 2)[EmekliKesintileri::Devlet], Para());
   EXPECT_EQ(toplayici.ay(2, 2)[EmekliKesintileri::Matrah], Para());
   EXPECT_EQ(toplayici.ay(2, 3)[EmekliKesintileri::Matrah], Para(203));
+}
+
+// The same two as namesakes without identity numbers (both ALİ VELİ): a name proves a person only
+// where it is unique, so neither's January or February is taken for the other's (nor, unprovable,
+// for his own): each sums his own month of the list alone, 103 and 203, never 101 + 202 + 103 as one
+// person made of the two.
+TEST_F(YillikToplamlar, TwoNamesakesWithoutIdentityNumbersAreNeverOnePerson) {
+  Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ALİ', Per_Soyad = 'VELİ', Per_TcKimlikNo = NULL"));
+  GelirVergisiMatrahi::Kaynaklar yalnizMaas;
+  yalnizMaas.fark = yalnizMaas.ekders = yalnizMaas.terfi = yalnizMaas.kistel = false;
+  const QHash<qint32, Para> matrahlar = GelirVergisiMatrahi::Matrahlar(durum().donem, yalnizMaas);
+  EXPECT_EQ(matrahlar.value(1), Para(103));
+  EXPECT_EQ(matrahlar.value(2), Para(203));
+  const EmekliKesintileri::Toplayici toplayici(durum().donem, {});
+  EXPECT_EQ(toplayici.ay(1, 2)[EmekliKesintileri::Matrah], Para());
+  EXPECT_EQ(toplayici.ay(2, 2)[EmekliKesintileri::Matrah], Para());
+  EXPECT_EQ(toplayici.ay(1, 3)[EmekliKesintileri::Matrah], Para(103));
+  // With their identity numbers each is his own again, whatever February's numbers.
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000000' || "
+                                           "CASE WHEN (Per_Sira_No = 1) = (Per_Ay <> 2) THEN '1' ELSE '2' END"));
+  const QHash<qint32, Para> kimlikle = GelirVergisiMatrahi::Matrahlar(durum().donem, yalnizMaas);
+  EXPECT_EQ(kimlikle.value(1), Para(204));
+  EXPECT_EQ(kimlikle.value(2), Para(404));
 }
 
 // Nothing moved: the same writers write as before (the guard refuses only what moved).
