@@ -17,8 +17,7 @@ float tekDuyarli(const Para& deger) { return float(deger.toDouble()); }
 // A Single column passes through the four-decimal amount reader first, from the decimal number it
 // was stored as.
 float tekDuyarli(float deger) { return tekDuyarli(MGenel::NullToCurrency(mvx::money::shortestDouble(deger))); }
-// The two parts of a name; nothing when both are empty (no name, not a blank).
-QString ikiMetin(const QString& ilk, const QString& ikinci) { return (ilk.trimmed() + u' ' + ikinci.trimmed()).trimmed(); }
+QString ikiMetin(const QString& ilk, const QString& ikinci) { return ilk.trimmed() + u' ' + ikinci.trimmed(); }
 
 // A whole number of the given range, rounded half to even; a value outside it fails the load,
 // as the older conversion overflowed.

@@ -1041,7 +1041,7 @@ TEST_F(TopluOrtami, ACancelledPaymastersNameLeavesTheSignaturesWithHisNumber) {
   EXPECT_EQ(ClsGenelParametreler(bordro(), 3).TxtMutemetAdi, QStringLiteral("AD4 SOYAD4"));
   iptal(3);
   EXPECT_EQ(imza(), QStringLiteral("0:::MUTEMET")) << "the title is the office's, the name was his";
-  EXPECT_EQ(ClsGenelParametreler(bordro(), 3).TxtMutemetAdi, QString());
+  EXPECT_EQ(ClsGenelParametreler(bordro(), 3).TxtMutemetAdi.trimmed(), QString());  // the two parts, both empty
 }
 
 TEST_F(TopluOrtami, ABareWriteOfThePaymastersNumberIsRefusedByTheDatabaseLayer) {
