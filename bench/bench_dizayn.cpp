@@ -248,7 +248,12 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     i.dizaynNo = kDizayn;
     i.calismaDbYolu = calisma + QStringLiteral("/Temp%1.mdb").arg(++sayac);
     i.hesaplar = {{1, 0}, {4, 0}, {5, 0}, {9, 13}};
-    for (int n = 1; n <= kKisiler; ++n) i.kisiler << n;
+    // The persons as the criteria screen lists them (number and name).
+    static const char* const adlar[] = {"Ali", "Ayşe", "Çağla", "Deniz", "Emre", "Filiz", "Gül", "Hakan", "İpek", "Oğuz"};
+    static const char* const soyadlar[] = {"Öz", "Çelik", "Cengiz", "Işık", "İnce", "Oz", "Şahin", "Yılmaz", "Kaya", "Ünal"};
+    for (int n = 1; n <= kKisiler; ++n)
+      i.kisiler << Cakisma::KisiYap(n, 1, {}, QString::fromUtf8(adlar[n % 10]) + QString::number(n),
+                                    QString::fromUtf8(soyadlar[(n / 10) % 10]));
     i.secenekler.raporTarihi = QDate(2026, 1, 15);
     i.secenekler.siralama = Siralama::SoyadiAdi;
     i.secenekler.hepsiniTopla = false;

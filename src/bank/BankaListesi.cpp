@@ -306,8 +306,11 @@ void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay, Ki
 
 }  // namespace
 
-TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& s, qsizetype kisiSayisi)
+TutarKaynaklari::TutarKaynaklari(const Numaralama::ListeEylemi& eylem, const Donem& donem,
+                                 const BankaListesiSecenekleri& s, qsizetype kisiSayisi)
     : v_(std::make_unique<Veri>()) {
+  if (eylem.db().filePath() != donem.BordroDb.filePath())
+    throw std::logic_error("TutarKaynaklari: the act is on another payroll database than the period's");
   v_->s = s;
   if (kisiSayisi > 0) {
     v_->sira.reserve(kisiSayisi);
@@ -424,6 +427,10 @@ BankaListesi::~BankaListesi() = default;
 void BankaListesi::donemiYukle(const Donem& donem) {
   banka_ = secenekler_.bankaSiraNo > 0 ? genelmodule::BankaBilgileriniOku(donem, secenekler_.bankaSiraNo)
                                        : genelmodule::SeciliBanka();
+  mutemetiOku(donem);
+}
+
+void BankaListesi::mutemetiOku(const Donem& donem) {
   mutemetNo_ = qint32(NullToCurrency(donem.BordroDb.lookup(
                                          QStringLiteral("SELECT Sb_MutemetPersonelNo FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
                                          {donem.Ay}))
@@ -438,9 +445,20 @@ void BankaListesi::bankaSec(const Donem& donem, int bankaSiraNo) {
 
 void BankaListesi::personelDoldur(const Donem& donem) {
   const mvx::db::Database& db = donem.BordroDb;
-  // The ticks of the persons listed now, by person number.
+  // The ticks of the persons listed now, by the number each was listed at.
   QHash<QString, bool> isaretler;
   for (int r = 1; r <= secim_.maxRows(); ++r) isaretler.insert(secim_.text(r, sNo), secim_.text(r, sIsaret) == kIsaretli);
+  // The month's persons as listed, before the rows; each row's tick follows its person from the
+  // list before, wherever the numbers moved him since.
+  Numaralama::ListeYuklemesi yeni = Numaralama::ListeYuklemesi::ayin(db, donem.Ay);
+  const QHash<qint32, qint32> oncekiNo = yeni.oncekiNumaralar(yukleme_);
+  yukleme_ = std::move(yeni);
+  // The paymaster as the list names him (the movers move the stored number with him).
+  mutemetiOku(donem);
+  const auto isaretli = [&](const QString& no) {
+    const auto it = oncekiNo.constFind(qint32(NullToCurrency(no).toLongBankers()));
+    return it == oncekiNo.cend() ? true : isaretler.value(QString::number(*it), true);
+  };
 
   const int baslangic =
       odemeDonemiBaslangici(donem, donem.GenelParametreler && donem.GenelParametreler->AYLIK_HESAPLAMA_YAP);
@@ -510,7 +528,7 @@ void BankaListesi::personelDoldur(const Donem& donem) {
     static_assert(sNo == 1 && kSecimSutunSayisi == sTcKimlikNo2, "the row is written at once, column after column");
     QString satir[] = {no,
                        soyadBasta ? soyadAd : ad % u' ' % soyad,
-                       isaretler.value(no, true) ? kIsaretli : QStringLiteral("0"),
+                       isaretli(no) ? kIsaretli : QStringLiteral("0"),
                        NullToTrimmedString(c, 3, gorevler),
                        tcKimlikNo,
                        NullToTrimmedString(c, 5),
@@ -542,7 +560,6 @@ void BankaListesi::kurumBilgisiniSifirla() {
 BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
   const BankaListesiSecenekleri& s = secenekler_;
   const Basliklar basliklar = Basliklar::secimden(s);
-  TutarKaynaklari kaynak(donem, s, secim_.maxRows());
 
   struct Satir {
     int secimSatiri;
@@ -559,37 +576,52 @@ BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
                               QStringLiteral("ödenecek tutarı sıfırın altında (%1)").arg(tutar.toRegionalText(2, true))});
   };
 
-  Para havuz;
-  int mutemetSatiri = 0;
+  // The persons acted on: the ticked rows, and the paymaster who receives the pool.
+  QList<int> isaretliSatirlar;
+  QList<qint32> numaralar;
   for (int r = 1; r <= secim_.maxRows(); ++r) {
     if (secim_.text(r, sIsaret).trimmed() != kIsaretli) continue;
-    const qint32 no = qint32(NullToCurrency(secim_.text(r, sNo)).toLongBankers());
-    if (no == mutemetNo_) mutemetSatiri = r;
-    if (s.mutemeteEkle && no == mutemetNo_) continue;
-    KisiTutarlari t = kaynak.tutarlar(no);
-    if (t.odenecek > Para()) {
-      havuz += t.ozelKesinti;
-      satirlar.push_back({r, no, std::move(t)});
-    } else {
-      eksiyse(r, no, t.odenecek);
-    }
+    isaretliSatirlar << r;
+    numaralar << qint32(NullToCurrency(secim_.text(r, sNo)).toLongBankers());
   }
-  if (s.mutemeteEkle) {
-    if (mutemetSatiri > 0 && mutemetNo_ != 0) {
-      KisiTutarlari t = kaynak.tutarlar(mutemetNo_);
-      // His own deductions join the pool he receives.
-      if (t.odenecek > Para()) havuz += t.ozelKesinti;
-      t.mutemetHavuzu = havuz;
-      t.odenecek += havuz;
-      if (t.odenecek > Para())
-        satirlar.push_back({mutemetSatiri, mutemetNo_, std::move(t)});
-      else
-        eksiyse(mutemetSatiri, mutemetNo_, t.odenecek);
-    } else if (!havuz.isZero()) {
-      // Deductions were taken from the persons paid; nobody would receive them.
-      throw IsHatasi(kMutemetIsaretsizMesaji, QStringLiteral("frmBankaListesi:BilgiHazirla"));
-    }
-  }
+  if (s.mutemeteEkle && mutemetNo_ != 0 && !numaralar.contains(mutemetNo_)) numaralar << mutemetNo_;
+
+  Numaralama::ListeEylemi::calistir(
+      yukleme_, numaralar, QStringLiteral("frmBankaListesi:BilgiHazirla"), [&](const Numaralama::ListeEylemi& eylem) {
+        satirlar.clear();
+        TutarKaynaklari kaynak(eylem, donem, s, secim_.maxRows());
+        Para havuz;
+        int mutemetSatiri = 0;
+        for (qsizetype i = 0; i < isaretliSatirlar.size(); ++i) {
+          const int r = isaretliSatirlar.at(i);
+          const qint32 no = numaralar.at(i);
+          if (no == mutemetNo_) mutemetSatiri = r;
+          if (s.mutemeteEkle && no == mutemetNo_) continue;
+          KisiTutarlari t = kaynak.tutarlar(no);
+          if (t.odenecek > Para()) {
+            havuz += t.ozelKesinti;
+            satirlar.push_back({r, no, std::move(t)});
+          } else {
+            eksiyse(r, no, t.odenecek);
+          }
+        }
+        if (s.mutemeteEkle) {
+          if (mutemetSatiri > 0 && mutemetNo_ != 0) {
+            KisiTutarlari t = kaynak.tutarlar(mutemetNo_);
+            // His own deductions join the pool he receives.
+            if (t.odenecek > Para()) havuz += t.ozelKesinti;
+            t.mutemetHavuzu = havuz;
+            t.odenecek += havuz;
+            if (t.odenecek > Para())
+              satirlar.push_back({mutemetSatiri, mutemetNo_, std::move(t)});
+            else
+              eksiyse(mutemetSatiri, mutemetNo_, t.odenecek);
+          } else if (!havuz.isZero()) {
+            // Deductions were taken from the persons paid; nobody would receive them.
+            throw IsHatasi(kMutemetIsaretsizMesaji, QStringLiteral("frmBankaListesi:BilgiHazirla"));
+          }
+        }
+      });
 
   basliklar_ = basliklar;
   basliklarKuruldu_ = true;

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "common/Donem.h"
+#include "common/ListeKisileri.h"
 #include "common/ListeSecimi.h"
 #include "engine/SecimListeleri.h"
 #include "platform/grid/Sheet.h"
@@ -254,11 +255,15 @@ QString bankaSecimiEksigi(int bankaSiraNo, const genelmodule::SeciliBanka& banka
 
 // The amounts of the ticked sources for the persons of one period, read once per build (one
 // query per source and month) and computed per person. One thread: a look-up remembers where
-// the last one ended.
+// the last one ended. The amounts are found by person number, so they are read only inside an
+// act on the persons as listed (Numaralama::ListeEylemi, common/ListeKisileri.h): each number
+// asked is then the listed person's.
 class TutarKaynaklari {
  public:
   // `kisiSayisi`: about how many persons the list holds (sizes the tables; 0 when not known).
-  TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& secenekler, qsizetype kisiSayisi = 0);
+  // An act on another database than the period's: std::logic_error.
+  TutarKaynaklari(const Numaralama::ListeEylemi& eylem, const Donem& donem, const BankaListesiSecenekleri& secenekler,
+                  qsizetype kisiSayisi = 0);
   ~TutarKaynaklari();
   TutarKaynaklari(const TutarKaynaklari&) = delete;
   TutarKaynaklari& operator=(const TutarKaynaklari&) = delete;
@@ -303,10 +308,14 @@ class BankaListesi {
   void setMutemetPersonelNo(qint32 no) { mutemetNo_ = no; }
 
   // Refills the selection grid for the options (kind, leaver choice, bank) and sorts it by the
-  // sort option; a person listed before keeps his tick, a new one is ticked. The persons of the
+  // sort option; a person listed before keeps his tick (found by who he is when the numbers moved
+  // since: Numaralama::ListeYuklemesi::oncekiNumaralar), a new one is ticked. The persons of the
   // month whose kind is empty or taken by no list (and who are not hidden as leavers) are kept
-  // apart (turuOlmayanlar) for the next build to name.
+  // apart (turuOlmayanlar) for the next build to name. The month's persons are taken as listed
+  // (yukleme()) before the rows are read, and the paymaster's number with them.
   void personelDoldur(const Donem& donem);
+  // The persons of the selection grid as listed by the last refill.
+  const Numaralama::ListeYuklemesi& yukleme() const { return yukleme_; }
   const QList<ListeDisiKisi>& turuOlmayanlar() const { return turuOlmayanlar_; }
   // Sorts the selection grid by the sort option, without refilling.
   void sirala();
@@ -319,6 +328,10 @@ class BankaListesi {
   // ekle" the paymaster comes last and receives the deductions of every person paid before him;
   // when deductions were collected and the month has no paymaster or he is not ticked, nothing is
   // built and IsHatasi(kMutemetIsaretsizMesaji) is thrown. Database errors throw.
+  // The amounts are read in an act on the ticked persons (and the paymaster) as the last refill
+  // listed them: when one of them no longer holds his number, nothing is built (vspBilgi and
+  // vspKurumBilgi stay as they were) and Numaralama::NumaraKaydi names them; the caller reads the
+  // list anew (personelDoldur) before anything is built again.
   BilgiSonucu bilgiHazirla(const Donem& donem);
 
   // Appends one row to vspBilgi from selection row `secimSatiri` and the amounts (columns 7..9
@@ -338,6 +351,8 @@ class BankaListesi {
   const std::vector<KisiTutarlari>& satirTutarlari() const { return satirTutarlari_; }
 
  private:
+  // The month's paymaster number (Sb_MutemetPersonelNo; 0 without a row).
+  void mutemetiOku(const Donem& donem);
   // Appends the vspBilgi row; returns its amounts of columns 7..12 as written.
   std::array<Para, 6> satirYaz(int secimSatiri, qint32 kisiNo, const KisiTutarlari& tutarlar);
   // The last row of vspKurumBilgi: the period's institution, its account and the totals.
@@ -352,6 +367,7 @@ class BankaListesi {
   bool basliklarKuruldu_ = false;
   std::vector<KisiTutarlari> satirTutarlari_;
   QList<ListeDisiKisi> turuOlmayanlar_;
+  Numaralama::ListeYuklemesi yukleme_;
 };
 
 }  // namespace Banka

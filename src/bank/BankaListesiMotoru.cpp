@@ -44,7 +44,7 @@ BankaListesiMotoru::BankaListesiMotoru(const Donem& donem, const QDate& bugun)
 
 BankaListesiMotoru::~BankaListesiMotoru() = default;
 
-void BankaListesiMotoru::personelYukle() {
+void BankaListesiMotoru::personelleriOku() {
   liste_.personelDoldur(donem_);
   tabloyuKopyala(liste_.secimTablosu(), personel());
 }

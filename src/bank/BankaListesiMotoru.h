@@ -34,14 +34,13 @@ class BankaListesiMotoru : public mvx::liste::ListeMotoru {
   explicit BankaListesiMotoru(const Donem& donem, const QDate& bugun = QDate::currentDate());
   ~BankaListesiMotoru() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   BankaListesi& liste() { return liste_; }
   const BankaListesi& liste() const { return liste_; }
   BankaListesiSecenekleri& secenekler() { return liste_.secenekler(); }
   BaskiSecimi& baskiSecimi() { return baskiSecimi_; }
 
-  // The persons of the month for the options, every one ticked (the form's selection grid).
-  void personelYukle() override;
   // The persons the last build left out and why (the form's warning), and the listed persons
   // without an account, a text each.
   QStringList uyarilar() const override;
@@ -51,6 +50,8 @@ class BankaListesiMotoru : public mvx::liste::ListeMotoru {
   BankaListesiBaskisi baskisi() const;
 
  protected:
+  // The persons of the month for the options, every one ticked (the form's selection grid).
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return liste_.bilgi().maxRows() > 0; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -126,12 +126,18 @@ BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste) {
                              "rakam, nokta, alt çizgi ve tire bulunabilir.");
     return t;
   }
-  // The tax numbers of the month's persons.
+  // The tax numbers of the listed persons, read while each still holds the number he was listed at.
+  const Sheet& bilgi = liste.bilgi();
+  QList<qint32> numaralar;
+  for (int r = 1; r <= bilgi.maxRows(); ++r) numaralar << qint32(NullToCurrency(bilgi.text(r, bNo)).toLongBankers());
   QHash<QString, QString> vergiNo;
-  for (mvx::db::Cursor c = donem.BordroDb.query(
-           QStringLiteral("SELECT Per_Sira_No, Per_Vergi_No FROM Personel_Genel WHERE Per_Ay = ?"), {donem.Ay});
-       c.next();)
-    vergiNo.insert(mvx::common::degerMetni(c.value(0)), NullToTrimmedString(c.value(1)));
+  Numaralama::ListeEylemi::calistir(
+      liste.yukleme(), numaralar, QStringLiteral("frmBankaListesi:Command2_Click"), [&](const Numaralama::ListeEylemi& e) {
+        for (mvx::db::Cursor c = e.db().query(
+                 QStringLiteral("SELECT Per_Sira_No, Per_Vergi_No FROM Personel_Genel WHERE Per_Ay = ?"), {donem.Ay});
+             c.next();)
+          vergiNo.insert(mvx::common::degerMetni(c.value(0)), NullToTrimmedString(c.value(1)));
+      });
 
   mvx::xlsx::Worksheet& s = t.kitap.sheet();
   const double genislikler[] = {15, 15, 20, 15, 15, 30, 15, 15, 10};
@@ -140,7 +146,6 @@ BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste) {
                                  QStringLiteral("Şube"),     QStringLiteral("Hesap"),   QStringLiteral("İban No"),
                                  QStringLiteral("Tc.Kimlik No"), QStringLiteral("Vergi No"), QStringLiteral("Tutar")};
   for (int c = 1; c <= 9; ++c) s.setText(2, c, basliklar[c - 1]);
-  const Sheet& bilgi = liste.bilgi();
   Para toplam;
   for (int r = 1; r <= bilgi.maxRows(); ++r) {
     const int satir = r + 2;

@@ -198,7 +198,7 @@ bool CocukSayisiListesi::AgiAldi(qint32 kisi) const {
   return false;
 }
 
-void CocukSayisiListesi::personelYukle() {
+void CocukSayisiListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   t.setMaxRows(0);

@@ -50,16 +50,17 @@ class CocukSayisiListesi : public mvx::liste::ListeMotoru {
   };
 
   explicit CocukSayisiListesi(const Donem& donem);
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
   BirimBilgileri& birim() { return birim_; }
   const BirimBilgileri& birim() const { return birim_; }
-  // The persons of the month with a name, by the options.
-  void personelYukle() override;
   // Whether the person received the allowance in the ticked kinds of pay (stops at the first hit).
   bool AgiAldi(qint32 kisi) const;
 
  protected:
+  // The persons of the month with a name, by the options.
+  void personelleriOku() override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:

@@ -95,7 +95,7 @@ MatrahListesi::MatrahListesi(const Donem& donem) : ListeMotoru(kListeAdi, sIsare
   secim().setSiralanabilirSonSutun(sGorevYeri);
 }
 
-void MatrahListesi::personelYukle() {
+void MatrahListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   t.setMaxRows(0);

@@ -38,13 +38,14 @@ class MatrahListesi : public mvx::liste::ListeMotoru {
   enum Sutunlar { sNo = 1, sAdSoyad, sGorev, sDereceKademe, sMatrah, sIsaret, sNoSayi, sVergiNo, sSoyadAd, sGorevYeri };
 
   explicit MatrahListesi(const Donem& donem);
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Kaynaklar& kaynaklar() { return kaynaklar_; }
   const Kaynaklar& kaynaklar() const { return kaynaklar_; }
-  // The persons of the month whose name is not empty, ticked, with their bases.
-  void personelYukle() override;
 
  protected:
+  // The persons of the month whose name is not empty, ticked, with their bases.
+  void personelleriOku() override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:

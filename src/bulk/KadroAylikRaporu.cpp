@@ -312,7 +312,7 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
 
 KadroListesi::KadroListesi(const Donem& donem) : ListeMotoru(kListeAdi, sSec), donem_(donem) {}
 
-void KadroListesi::personelYukle() {
+void KadroListesi::personelleriOku() {
   mvx::grid::Sheet& s = personel();
   mvx::grid::Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,

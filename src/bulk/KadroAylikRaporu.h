@@ -54,9 +54,11 @@ class KadroListesi : public mvx::liste::ListeMotoru {
   enum Sutun { sNo = 1, sAdSoyad, sSec, sNoSayi, sVergiNo, sSoyadAd, sGorevYeri };
   explicit KadroListesi(const Donem& donem);
   Secenekler& secenekler() { return secenekler_; }
-  void personelYukle() override;
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
 
  protected:
+  void personelleriOku() override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:

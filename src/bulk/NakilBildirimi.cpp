@@ -135,9 +135,13 @@ Matrah MatrahGetir(const Donem& donem, qint32 kisi) {
   Matrah m;
   const int ay = TakvimAyi(donem);
   m.toplam = Module_Ortak::KumulatifMatrahBul(donem, kisi, ay, true);
+  // The union dues of the person's own months: a row of a month counts only while its number was
+  // his then (the engine's identity join), never an earlier holder's of the number.
   for (mvx::db::Cursor c = donem.BordroDb.query(
-           QStringLiteral("SELECT Per_SendikaAidati FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay BETWEEN 1 AND ? "
-                          "ORDER BY Per_Ay"),
+           QStringLiteral("SELECT s.Per_SendikaAidati FROM Personel_Aylik_Hesap s WHERE s.Per_Sira_No = ?1 AND "
+                          "s.Per_Ay BETWEEN 1 AND ?2 AND %1 ORDER BY s.Per_Ay")
+               .arg(Hesaplama::KimlikKosulu(QStringLiteral("s.Per_Sira_No"), QStringLiteral("s.Per_Ay"),
+                                            QString::number(donem.Ay))),
            {kisi, ay});
        c.next();) {
     const Para aidat = MGenel::NullToCurrency(c.value(0));

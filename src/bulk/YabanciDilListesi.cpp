@@ -50,7 +50,7 @@ QString Seviyeler(const std::array<QString, 6>& seviyeler, const Para& digerMikt
 YabanciDilListesi::YabanciDilListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(donem) {}
 YabanciDilListesi::~YabanciDilListesi() = default;
 
-void YabanciDilListesi::personelYukle() {
+void YabanciDilListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,

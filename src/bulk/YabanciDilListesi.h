@@ -39,14 +39,15 @@ class YabanciDilListesi : public mvx::liste::ListeMotoru {
   explicit YabanciDilListesi(const Donem& donem);
   ~YabanciDilListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return pNo; }
   Kesintiler::KaynakSecimi& kaynak() { return kaynak_; }
-  // Personel_Yukle: a row per personnel row of the month in number order, all ticked.
-  void personelYukle() override;
   // The print grid from the ticked rows: the persons whose amount is above 0.
   void BilgiHazirla(mvx::liste::ListeIlerleme& ilerleme);
 
  protected:
+  // Personel_Yukle: a row per personnel row of the month in number order, all ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override { BilgiHazirla(ilerleme); }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }

@@ -75,7 +75,9 @@ int beyan(Birim tur) {
 
 const QList<KisiReferansSutunu>& KisiReferansSutunlari() {
   static const QList<KisiReferansSutunu> r{
-      {QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_MutemetPersonelNo")},  // the month's paymaster
+      // The month's paymaster, with his name as the signatures print it.
+      {QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_MutemetPersonelNo"),
+       {QStringLiteral("Sb_Mutemet_Adi"), QStringLiteral("Sb_Mutemet_Soyadi")}},
   };
   return r;
 }
@@ -517,21 +519,37 @@ Ayrim Ayir(const db::Database& d, const QList<Kisi>& kisiler) {
   return a;
 }
 
-QString RetMetni(const QList<Kayan>& kayanlar) {
-  const QString neden = QStringLiteral(
+namespace {
+const QString& kaymaNedeni() {
+  static const QString s = QStringLiteral(
       "Personel numaraları siz bu bilgileri ekrana getirdikten sonra başka bir kullanıcı tarafından değiştirildi "
       "(personel kayıt iptali, kurumlar arası aktarım, sıra numarası düzenleme ya da yedekten geri yükleme).");
+  return s;
+}
+}  // namespace
+
+QString RetMetni(const QList<Kayan>& kayanlar) {
   if (kayanlar.isEmpty())
-    return neden + QStringLiteral("\nBilgiler başka bir personelin üzerine yazılmasın diye hiçbir şey kaydedilmedi. "
-                                  "Lütfen ekranı kapatıp yeniden açınız.");
+    return kaymaNedeni() +
+           QStringLiteral("\nBilgiler başka bir personelin üzerine yazılmasın diye hiçbir şey kaydedilmedi. "
+                          "Lütfen ekranı kapatıp yeniden açınız.");
+  return RetMetni(kayanlar, QStringLiteral("Hiçbir şey kaydedilmedi. Lütfen bilgileri yeniden ekrana getiriniz."));
+}
+
+QString RetMetni(const QList<Kayan>& kayanlar, const QString& sonuc) {
   QStringList satirlar;
   for (const Kayan& k : kayanlar) satirlar << k.metin();
-  return neden + QStringLiteral("\n\n") + satirlar.join(u'\n') +
-         QStringLiteral("\n\nHiçbir şey kaydedilmedi. Lütfen bilgileri yeniden ekrana getiriniz.");
+  return kaymaNedeni() + (satirlar.isEmpty() ? QString() : QStringLiteral("\n\n") + satirlar.join(u'\n')) +
+         QStringLiteral("\n\n") + sonuc;
 }
 
 NumaraKaydi::NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin)
     : IsHatasi(RetMetni(kayanlar), rutin), kayanlar_(std::move(kayanlar)) {
+  ongorulenRetOlarakIsaretle();
+}
+
+NumaraKaydi::NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin, const QString& sonuc)
+    : IsHatasi(RetMetni(kayanlar, sonuc), rutin), kayanlar_(std::move(kayanlar)) {
   ongorulenRetOlarakIsaretle();
 }
 
@@ -695,7 +713,7 @@ KurumTuru::KurumTuru(const db::Database& sabitDb, const KurumYuklemesi& yuklenen
   QStringList gecilenler;
   kurumlariAyir(sabitDb, biri, tutanlar, gecilenler);
   if (!tutanlar.contains(no))
-    throw IsHatasi(QStringLiteral("Kurum listesi siz bu bilgileri ekrana getirdikten sonra başka bir kullanıcı tarafından "
+    throw KurumKaymasi(QStringLiteral("Kurum listesi siz bu bilgileri ekrana getirdikten sonra başka bir kullanıcı tarafından "
                                   "değiştirildi (kurum iptali ya da yedekten geri yükleme). Kurumun bilgileri "
                                   "kaydedilmedi; lütfen ekranı kapatıp yeniden açınız.\n") +
                        gecilenler.join(u'\n'),
@@ -745,7 +763,7 @@ void kurumDenetle(const Donem& donem, const QString& sonuc) {
     if (secilen) s.kusak = simdi;
     return;
   }
-  throw IsHatasi(QStringLiteral("Kurum listesi siz kurumu seçtikten sonra başka bir kullanıcı tarafından değiştirildi "
+  throw KurumKaymasi(QStringLiteral("Kurum listesi siz kurumu seçtikten sonra başka bir kullanıcı tarafından değiştirildi "
                                 "(kurum iptali ya da yedekten geri yükleme).%1\n%2")
                      .arg(KurumNerede(donem.SabitDb, ad), sonuc));
 }

@@ -90,6 +90,9 @@ class YazmaTuru {
 struct KisiReferansSutunu {
   QString tablo;
   QString sutun;
+  // The columns beside it that hold that person's name as the row was given it (the paymaster's
+  // name on the signatures): a person no longer in the database takes his name off with his number.
+  QStringList adSutunlari = {};
 };
 const QList<KisiReferansSutunu>& KisiReferansSutunlari();
 // The guarded tables of a payroll database and of the shared database, with the kinds that may
@@ -206,12 +209,26 @@ KisiYeri KisiyiYenidenYukle(const mvx::db::Database& bordroDb, const Cakisma::Ki
 class NumaraKaydi : public IsHatasi {
  public:
   NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin = {});
+  // The refusal of an act that writes nothing (a list, a file, a mail of a list's persons):
+  // `sonuc` says what was not done and how to go on (ListeRetSonucu, common/ListeKisileri.h).
+  NumaraKaydi(QList<Kayan> kayanlar, const QString& rutin, const QString& sonuc);
   const QList<Kayan>& kayanlar() const { return kayanlar_; }
 
  private:
   QList<Kayan> kayanlar_;
 };
 QString RetMetni(const QList<Kayan>& kayanlar);
+// The same with its closing sentences `sonuc` in place of the write's.
+QString RetMetni(const QList<Kayan>& kayanlar, const QString& sonuc);
+// The refusal of work on an institution whose number moved since it was chosen or listed (another
+// copy cancelled an institution or restored the list): nothing was written, and the message says
+// where the institution is now and how to go on. A foreseen refusal, as NumaraKaydi.
+class KurumKaymasi : public IsHatasi {
+ public:
+  explicit KurumKaymasi(const QString& mesaj, const QString& rutin = {}) : IsHatasi(mesaj, rutin) {
+    ongorulenRetOlarakIsaretle();
+  }
+};
 
 // The unit of work of every write keyed by person numbers (see above). Throws NumaraKaydi from
 // its constructor, with nothing written.

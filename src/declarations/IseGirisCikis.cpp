@@ -10,6 +10,7 @@
 #include "common/VeritabaniAc.h"
 #include "declarations/BildirgeOrtak.h"
 #include "declarations/Hucreler.h"
+#include "engine/KumulatifMatrah.h"
 #include "declarations/SatirYazici.h"
 #include "declarations/SgkAyarDosyasi.h"
 #include "declarations/SgkListeleri.h"
@@ -173,17 +174,9 @@ DonemVeritabanlari::~DonemVeritabanlari() {
   if (oncekiDb_.isOpen()) mvx::db::Database::close(oncekiDb_.connectionName());
 }
 
-qint32 DonemVeritabanlari::OncekiYilPersonelNo(qint32 no) {
+qint32 DonemVeritabanlari::OncekiAyPersonelNo(qint32 no) {
   if (!ayDb_.isOpen() || !oncekiDb_.isOpen()) return 0;
-  const QVariant tc = ayDb_.lookup(
-      QStringLiteral("SELECT Per_TcKimlikNo FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No = ?"), {ay_, no});
-  if (!tc.isValid()) return 0;
-  const QString kimlik = NullToTrimmedString(tc);
-  if (kimlik.isEmpty()) return 0;
-  const QVariant n = oncekiDb_.lookup(
-      QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? AND TRIM(Per_TcKimlikNo) = ?"),
-      {oncekiAy_, kimlik});
-  return n.isValid() ? qint32(NullToCurrency(n).toLongBankers()) : 0;
+  return Hesaplama::KisileriEsle(ayDb_, ay_, oncekiDb_, oncekiAy_, no).value(no, 0);
 }
 
 // ---- the figures of a period ----------------------------------------------------------------
@@ -191,7 +184,7 @@ qint32 DonemVeritabanlari::OncekiYilPersonelNo(qint32 no) {
 DonemToplami SgkBilgileriHesapla(DonemVeritabanlari& v, const KaynakSecimi& k, qint32 no, bool cari,
                                  const QString& islemKodu, bool ekDersAyriAyri) {
   DonemToplami t;
-  if (!cari && v.oncekiYil() < v.yil()) no = v.OncekiYilPersonelNo(no);
+  if (!cari) no = v.OncekiAyPersonelNo(no);
   if (KaynakOkuyucu* o = v.okuyucu(cari)) {
     const int ay = cari ? v.ay() : v.oncekiAy();
     const auto ekle = [&](Kaynak kaynak, int ayIndeksi) {

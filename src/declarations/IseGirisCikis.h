@@ -125,9 +125,11 @@ class DonemVeritabanlari {
   bool acik(bool cari) const { return cari ? ayDb_.isOpen() : oncekiDb_.isOpen(); }
   // 12 plus each Sb_Fark_Ay of the month, in that order.
   const QList<int>& farklar(bool cari) const { return cari ? farklar_ : oncekiFarklar_; }
-  // The person's number in the previous month's database, found by identity number; 0 when not
-  // found or the database is missing.
-  qint32 OncekiYilPersonelNo(qint32 no);
+  // The number of the person `no` of the month in the previous month (its own database, the year
+  // before's for January), found by the engine's identity join (Hesaplama::KisileriEsle: identity
+  // number, else a name borne by nobody else); 0 when he is not there or the database is missing.
+  // Never the number alone: a cancellation or transfer since gave it to someone else.
+  qint32 OncekiAyPersonelNo(qint32 no);
   KaynakOkuyucu* okuyucu(bool cari) { return cari ? ay_okuyucu_.get() : onceki_okuyucu_.get(); }
 
  private:

@@ -217,7 +217,7 @@ Para Kesinti(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, const Kesint
 BesKesintiListesi::BesKesintiListesi(const Donem& donem) : ListeMotoru(kKesintiListesi, sIsaret), donem_(donem) {}
 BesKesintiListesi::~BesKesintiListesi() = default;
 
-void BesKesintiListesi::personelYukle() {
+void BesKesintiListesi::personelleriOku() {
   Sheet& t = personel();
   Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,
@@ -289,7 +289,7 @@ std::unique_ptr<rpt::Report> BesKesintiListesi::raporOlustur(ListeIlerleme& iler
 BesKontrolListesi::BesKontrolListesi(const Donem& donem) : ListeMotoru(kKontrolListesi, sIsaret), donem_(donem) {}
 BesKontrolListesi::~BesKontrolListesi() = default;
 
-void BesKontrolListesi::personelYukle() {
+void BesKontrolListesi::personelleriOku() {
   Sheet& t = personel();
   Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,
@@ -326,7 +326,7 @@ std::unique_ptr<rpt::Report> BesKontrolListesi::raporOlustur(ListeIlerleme& iler
 KrmBesListesi::KrmBesListesi(const Donem& donem) : ListeMotoru(kKrmListesi, kIsaret), donem_(donem) {}
 KrmBesListesi::~KrmBesListesi() = default;
 
-void KrmBesListesi::personelYukle() {
+void KrmBesListesi::personelleriOku() {
   Sheet& t = personel();
   Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(

@@ -45,10 +45,9 @@ class BesKesintiListesi : public mvx::liste::ListeMotoru {
   explicit BesKesintiListesi(const Donem& donem);
   ~BesKesintiListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
-  // The persons of the month whose company code is above 0, in number order, ticked.
-  void personelYukle() override;
 
   // After a run: the deduction of each ticked person, and what could not be read.
   Para kesinti(qint32 kisiNo) const { return kesintiler_.value(kisiNo); }
@@ -57,6 +56,8 @@ class BesKesintiListesi : public mvx::liste::ListeMotoru {
   double varsayilanOran() const { return varsayilanOran_; }
 
  protected:
+  // The persons of the month whose company code is above 0, in number order, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
@@ -76,11 +77,12 @@ class BesKontrolListesi : public mvx::liste::ListeMotoru {
   explicit BesKontrolListesi(const Donem& donem);
   ~BesKontrolListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   BesKisileri::Filtre& filtre() { return filtre_; }
-  void personelYukle() override;
 
  protected:
+  void personelleriOku() override;
   bool raporGerekli() const override { return true; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
@@ -101,10 +103,11 @@ class KrmBesListesi : public mvx::liste::ListeMotoru {
   explicit KrmBesListesi(const Donem& donem);
   ~KrmBesListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  // Its rows are the institutions of the shared list: each institution's persons are read by its
+  // own loop step, at once.
+  std::optional<int> kisiSutunu() const override { return std::nullopt; }
   Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
-  // Every institution of Okullar in number order, ticked.
-  void personelYukle() override;
   // The loop over the institutions (tests give a period maker of their own).
   void setDongu(mvx::liste::KurumDongusu dongu) { dongu_ = std::move(dongu); }
 
@@ -123,6 +126,8 @@ class KrmBesListesi : public mvx::liste::ListeMotoru {
   void kurumSatirlari(const Donem& kurum, mvx::grid::Sheet& ara, mvx::liste::ListeIlerleme& ilerleme);
 
  protected:
+  // Every institution of Okullar in number order, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

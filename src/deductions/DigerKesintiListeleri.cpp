@@ -240,7 +240,7 @@ void KisiSecimiYukle(mvx::liste::ListeMotoru& motor, const Donem& donem) {
   }
 }
 
-void KesintiListesi::personelYukle() { KisiSecimiYukle(*this, donem_); }
+void KesintiListesi::personelleriOku() { KisiSecimiYukle(*this, donem_); }
 
 const Satir* KesintiListesi::satir(qint32 kisiNo) const {
   const auto it = satirlar_.constFind(kisiNo);

@@ -60,11 +60,10 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
   ~KesintiListesi() override;
 
   Tur tur() const { return tur_; }
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   // The runs a list honours (the surety and sick-report lists read none).
   Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
-  // Every person of the month in number order, ticked.
-  void personelYukle() override;
 
   // After a run: the line of a person who is printed (no entry: not printed), and what could not
   // be read.
@@ -76,6 +75,8 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
   Para genelToplam() const;
 
  protected:
+  // Every person of the month in number order, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 

@@ -123,7 +123,7 @@ EmekliKesintiListesi::EmekliKesintiListesi(const Donem& donem) : ListeMotoru(kLi
 
 EmekliKesintiListesi::~EmekliKesintiListesi() = default;
 
-void EmekliKesintiListesi::personelYukle() {
+void EmekliKesintiListesi::personelleriOku() {
   Sheet& t = personel();
   Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,

@@ -48,16 +48,17 @@ class EmekliKesintiListesi : public mvx::liste::ListeMotoru {
   explicit EmekliKesintiListesi(const Donem& donem);
   ~EmekliKesintiListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
-  // Every person of the month, ticked; column 11 "1" when Per_TerfiOldu is 1 and the promotion
-  // record says it is paid in the salary.
-  void personelYukle() override;
   // The print grid from the ticked persons (the bulk listing calls it too).
   void BilgiHazirla(mvx::liste::ListeIlerleme& ilerleme);
   const QStringList& hatalar() const { return hatalar_; }
 
  protected:
+  // Every person of the month, ticked; column 11 "1" when Per_TerfiOldu is 1 and the promotion
+  // record says it is paid in the salary.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override { BilgiHazirla(ilerleme); }
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -151,7 +151,7 @@ IcraNafakaListesi::IcraNafakaListesi(const Donem& donem) : ListeMotoru(kListeAdi
 
 IcraNafakaListesi::~IcraNafakaListesi() = default;
 
-void IcraNafakaListesi::personelYukle() {
+void IcraNafakaListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,

@@ -86,14 +86,15 @@ class IcraNafakaListesi : public mvx::liste::ListeMotoru {
   explicit IcraNafakaListesi(const Donem& donem);
   ~IcraNafakaListesi() override;
 
-  const Donem& donem() const { return *donem_; }
+  const Donem& donem() const override { return *donem_; }
+  std::optional<int> kisiSutunu() const override { return pNo; }
   Secenekler& secenekler() { return secenekler_; }
-  // Every person of the period's month, in number order, ticked.
-  void personelYukle() override;
   // The print grid for the ticked persons (also run by hazirla()).
   void BilgiHazirla(mvx::liste::ListeIlerleme& ilerleme);
 
  protected:
+  // Every person of the period's month, in number order, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override { BilgiHazirla(ilerleme); }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }

@@ -140,7 +140,7 @@ bool OzelKesintiListesi::TurSec(int satir) {
 
 QString OzelKesintiListesi::seciliAd() const { return secili_ > 0 ? turler_.text(secili_, tAd).trimmed() : QString(); }
 
-void OzelKesintiListesi::personelYukle() {
+void OzelKesintiListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,

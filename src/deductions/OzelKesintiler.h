@@ -61,7 +61,8 @@ class OzelKesintiListesi : public mvx::liste::ListeMotoru {
   OzelKesintiListesi(const Donem& donem, const QString& tur);
   ~OzelKesintiListesi() override;
 
-  const Donem& donem() const { return *donem_; }
+  const Donem& donem() const override { return *donem_; }
+  std::optional<int> kisiSutunu() const override { return pNo; }
   const QString& tur() const { return tur_; }
   bool ozel() const { return tur_ != kDiger; }
 
@@ -77,10 +78,10 @@ class OzelKesintiListesi : public mvx::liste::ListeMotoru {
   int seciliSatir() const { return secili_; }
   QString seciliAd() const;
 
-  // Every person of the month, in number order, ticked.
-  void personelYukle() override;
 
  protected:
+  // Every person of the month, in number order, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return secili_ > 0; }

@@ -111,7 +111,7 @@ void SendikaAidatListesi::SendikaDoldur() {
   }
 }
 
-void SendikaAidatListesi::personelYukle() {
+void SendikaAidatListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(
@@ -176,7 +176,7 @@ std::unique_ptr<rpt::Report> SendikaAidatListesi::raporOlustur(ListeIlerleme& il
 SendikaYardimListesi::SendikaYardimListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {}
 SendikaYardimListesi::~SendikaYardimListesi() = default;
 
-void SendikaYardimListesi::personelYukle() {
+void SendikaYardimListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,
@@ -220,7 +220,7 @@ std::unique_ptr<rpt::Report> SendikaYardimListesi::raporOlustur(ListeIlerleme&) 
 IlksanListesi::IlksanListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {}
 IlksanListesi::~IlksanListesi() = default;
 
-void IlksanListesi::personelYukle() {
+void IlksanListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,

@@ -41,14 +41,13 @@ class SendikaAidatListesi : public mvx::liste::ListeMotoru {
   explicit SendikaAidatListesi(const Donem& donem);
   ~SendikaAidatListesi() override;
 
-  const Donem& donem() const { return *donem_; }
+  const Donem& donem() const override { return *donem_; }
+  std::optional<int> kisiSutunu() const override { return pNo; }
   Kesintiler::KaynakSecimi& kaynak() { return kaynak_; }
   // The unions grid vspSendika: 1 code, 2 name, 3 tick (every union ticked).
   mvx::grid::Sheet& sendikalar() { return sendikalar_; }
   mvx::liste::ListeSecimi& sendikaSecimi() { return sendikaSecimi_; }
   void SendikaDoldur();
-  // Every person of the month, in number order, ticked.
-  void personelYukle() override;
   // The print grid of one union: the ticked members (by name, as the engine finds them) with dues
   // above 0.
   void SendikaBilgiHazirla(const QString& sendikaAdi, const QHash<qint32, Para>& aidatlar);
@@ -57,6 +56,8 @@ class SendikaAidatListesi : public mvx::liste::ListeMotoru {
   int ListeyeYazdir(rpt::Document& toplu, mvx::liste::ListeIlerleme& ilerleme);
 
  protected:
+  // Every person of the month, in number order, ticked.
+  void personelleriOku() override;
   // The collected lists of the ticked unions (nullptr when none has a member to list).
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
@@ -80,11 +81,13 @@ class SendikaYardimListesi : public mvx::liste::ListeMotoru {
   explicit SendikaYardimListesi(const Donem& donem);
   ~SendikaYardimListesi() override;
 
+  const Donem& donem() const override { return *donem_; }
+  std::optional<int> kisiSutunu() const override { return pNo; }
   Kesintiler::KaynakSecimi& kaynak() { return kaynak_; }
-  void personelYukle() override;
   void BilgiHazirla(mvx::liste::ListeIlerleme& ilerleme);
 
  protected:
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override { BilgiHazirla(ilerleme); }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }
@@ -107,11 +110,13 @@ class IlksanListesi : public mvx::liste::ListeMotoru {
   explicit IlksanListesi(const Donem& donem);
   ~IlksanListesi() override;
 
+  const Donem& donem() const override { return *donem_; }
+  std::optional<int> kisiSutunu() const override { return pNo; }
   Kesintiler::KaynakSecimi& kaynak() { return kaynak_; }
-  void personelYukle() override;
   void BilgiHazirla(mvx::liste::ListeIlerleme& ilerleme);
 
  protected:
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override { BilgiHazirla(ilerleme); }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }

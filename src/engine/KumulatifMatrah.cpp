@@ -16,12 +16,35 @@ namespace {
 // c: the number's personnel row of the month that tells who the person is; g: its row of the
 // source row's own month. The same person: the same identity number when both rows have one,
 // else the same name.
-const QString& ayniKisi() {
+const QString& ayniKisiKosulu() {
   static const QString s = QStringLiteral(
       "CASE WHEN TRIM(COALESCE(c.Per_TcKimlikNo, '')) <> '' AND TRIM(COALESCE(g.Per_TcKimlikNo, '')) <> '' "
       "THEN TRIM(g.Per_TcKimlikNo) = TRIM(c.Per_TcKimlikNo) "
       "ELSE TRIM(COALESCE(g.Per_Ad, '')) = TRIM(COALESCE(c.Per_Ad, '')) COLLATE TR AND "
       "TRIM(COALESCE(g.Per_Soyad, '')) = TRIM(COALESCE(c.Per_Soyad, '')) COLLATE TR END");
+  return s;
+}
+
+// The same, both rows being Personel_Genel rows of this database, where a name proves who he is
+// only when no other person of either month bears it (two namesakes are never taken for one
+// person). The months' names borne twice are read once per statement, and only when a row
+// without an identity number is compared.
+const QString& ayniKisi() {
+  static const QString s = [] {
+    const auto anahtar = [](const char* k) {
+      return QStringLiteral("UPPER(TRIM(COALESCE(%1Per_Ad, ''))) || '|' || UPPER(TRIM(COALESCE(%1Per_Soyad, '')))")
+          .arg(QLatin1String(k));
+    };
+    const QString adaslar = QStringLiteral("(SELECT Per_Ay, %1 FROM Personel_Genel GROUP BY 1, 2 HAVING COUNT(*) > 1)")
+                                .arg(anahtar(""));
+    return QStringLiteral(
+               "CASE WHEN TRIM(COALESCE(c.Per_TcKimlikNo, '')) <> '' AND TRIM(COALESCE(g.Per_TcKimlikNo, '')) <> '' "
+               "THEN TRIM(g.Per_TcKimlikNo) = TRIM(c.Per_TcKimlikNo) "
+               "ELSE TRIM(COALESCE(g.Per_Ad, '')) = TRIM(COALESCE(c.Per_Ad, '')) COLLATE TR AND "
+               "TRIM(COALESCE(g.Per_Soyad, '')) = TRIM(COALESCE(c.Per_Soyad, '')) COLLATE TR AND "
+               "(c.Per_Ay, %1) NOT IN %3 AND (g.Per_Ay, %2) NOT IN %3 END")
+        .arg(anahtar("c."), anahtar("g."), adaslar);
+  }();
   return s;
 }
 
@@ -90,7 +113,7 @@ QHash<qint32, qint32> KisileriEsle(const mvx::db::Database& db, int ay, const mv
                           "json_extract(value, '$[2]') AS Per_Ad, json_extract(value, '$[3]') AS Per_Soyad FROM json_each(?1)) "
                           "SELECT c.no, g.Per_Sira_No FROM c JOIN Personel_Genel g ON g.Per_Ay = ?2 "
                           "AND g.Per_Sira_No IS NOT NULL AND (%1)")
-               .arg(ayniKisi()),
+               .arg(ayniKisiKosulu()),
            {QString::fromUtf8(QJsonDocument(kisiler).toJson(QJsonDocument::Compact)), digerAy});
        c.next();) {
     const qint32 no = qint32(c.value(0).toLongLong());

@@ -37,13 +37,18 @@ AdresListesi AdresListesiniYukle(const mvx::db::Database& sabitDb, AdresTuru tur
 }
 
 QString AdresKaydi::metin() const {
-  QString m = yazilanlar.isEmpty() ? QStringLiteral("Değiştirilen adres olmadığından hiçbir şey kaydedilmedi.")
-                                   : QStringLiteral("%1 adres kaydedildi.").arg(yazilanlar.size());
-  if (!gecilenler.isEmpty())
-    m += QStringLiteral("\n\nKurum listesi siz bu listeyi açtıktan sonra başka bir kullanıcı tarafından değiştirildi "
-                        "(kurum iptali ya da yedekten geri yükleme). Şu kurumların adresleri kaydedilmedi; lütfen "
-                        "listeyi yeniden açınız:\n") +
-         gecilenler.join(u'\n');
+  if (yazilanlar.isEmpty() && gecilenler.isEmpty())
+    return QStringLiteral("Değiştirilen adres olmadığından hiçbir şey kaydedilmedi.");
+  // What was refused and why, first when nothing was written.
+  const QString neden = QStringLiteral(
+      "kurum listesi siz bu listeyi açtıktan sonra başka bir kullanıcı tarafından değiştirildi (kurum iptali ya da "
+      "yedekten geri yükleme); adresleri başka bir kurumun kaydına yazılmasın diye bu kurumlarınki kaydedilmedi:\n");
+  const QString devam = QStringLiteral("\n\nListe yeniden ekrana getirildi: lütfen bu kurumların adreslerini yeni "
+                                       "numaralarında yeniden giriniz ve kaydediniz.");
+  if (yazilanlar.isEmpty())
+    return QStringLiteral("Değiştirdiğiniz adresler kaydedilmedi: ") + neden + gecilenler.join(u'\n') + devam;
+  QString m = QStringLiteral("%1 adres kaydedildi.").arg(yazilanlar.size());
+  if (!gecilenler.isEmpty()) m += QStringLiteral("\n\nŞu kurumların adresleri kaydedilmedi: ") + neden + gecilenler.join(u'\n') + devam;
   return m;
 }
 

@@ -62,28 +62,35 @@ bool IsBankasiKurumTopla(const Donem& donem, const BankaSubePostasi& sube, const
   bs.ozelKesinti = false;
   bs.ozelKesintiler.clear();
   bs.mutemeteEkle = false;
-  const Banka::TutarKaynaklari kaynaklar(donem, bs);
   const bool nVar = s.maas || s.kistel || s.terfi;
   Para toplamlar[3], agi, odenecek;
   bool var = false;
+  // The institution's persons as listed, then their amounts in an act on them.
+  const Numaralama::ListeYuklemesi yukleme = Numaralama::ListeYuklemesi::ayin(donem.BordroDb, donem.Ay);
+  QList<qint32> numaralar;
   for (mvx::db::Cursor c = donem.BordroDb.query(
            QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? AND IFNULL(Per_Ucretli, 0) < 2 "
                           "ORDER BY Per_Sira_No"),
            {donem.Ay});
-       c.next();) {
-    const Banka::KisiTutarlari t = kaynaklar.tutarlar(qint32(NullToCurrency(c.value(0)).toLongBankers()));
-    const Para a = s.agi ? t.agi : Para();
-    const Para toplam = t.maasNet + t.farkNet + t.ekDersNet + a;
-    if (!(toplam > Para())) continue;
-    // The chosen kinds packed from the left: N, F, E.
-    int sutun = 0;
-    if (nVar) toplamlar[sutun] = toplamlar[sutun] + t.maasNet, ++sutun;
-    if (s.fark) toplamlar[sutun] = toplamlar[sutun] + t.farkNet, ++sutun;
-    if (s.ekDers) toplamlar[sutun] = toplamlar[sutun] + t.ekDersNet, ++sutun;
-    agi = agi + a;
-    odenecek = odenecek + toplam;
-    var = true;
-  }
+       c.next();)
+    numaralar << qint32(NullToCurrency(c.value(0)).toLongBankers());
+  Numaralama::ListeEylemi::calistir(yukleme, numaralar, kRutin, [&](const Numaralama::ListeEylemi& eylem) {
+    const Banka::TutarKaynaklari kaynaklar(eylem, donem, bs);
+    for (qint32 no : numaralar) {
+      const Banka::KisiTutarlari t = kaynaklar.tutarlar(no);
+      const Para a = s.agi ? t.agi : Para();
+      const Para toplam = t.maasNet + t.farkNet + t.ekDersNet + a;
+      if (!(toplam > Para())) continue;
+      // The chosen kinds packed from the left: N, F, E.
+      int sutun = 0;
+      if (nVar) toplamlar[sutun] = toplamlar[sutun] + t.maasNet, ++sutun;
+      if (s.fark) toplamlar[sutun] = toplamlar[sutun] + t.farkNet, ++sutun;
+      if (s.ekDers) toplamlar[sutun] = toplamlar[sutun] + t.ekDersNet, ++sutun;
+      agi = agi + a;
+      odenecek = odenecek + toplam;
+      var = true;
+    }
+  });
   if (!var) return false;
   const int r = kurumBilgi.maxRows() + 1;
   if (kurumBilgi.maxCols() < kIsBankasiSutunSayisi) kurumBilgi.setMaxCols(kIsBankasiSutunSayisi);

@@ -352,6 +352,7 @@ QList<KurumListesiGirdisi> KurumListesiOlustur(const QString& programYolu, const
 
 KimlikHaritasi KimlikHaritasi::oku(const QList<KurumListesiGirdisi>& kurumlar, int ay) {
   KimlikHaritasi h;
+  h.kurumlar_ = kurumlar;
   const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webkimlik"));
   for (const KurumListesiGirdisi& k : kurumlar) {
     mvx::db::ScopedDatabase db(baglanti, k.bordroYolu, mvx::db::OpenMode::ReadOnly);
@@ -464,6 +465,9 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
         return !il.iptalIstendi();
       });
       if (!bitti(s, *kurumlar)) return r;
+      // The program's institutions the rows' Kurum_No name, as listed when the persons were found.
+      for (const KurumListesiGirdisi& k : kimlikler.kurumlar())
+        db.execute(QStringLiteral("INSERT INTO HazirlikKurumlari (Kurum_No, KurumAdi) VALUES (?, ?)"), {k.no, k.ad});
       is.commit();
     }
     // One file of persons' lesson records: a record without a T.C. number is passed over and named, the others

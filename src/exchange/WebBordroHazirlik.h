@@ -120,9 +120,12 @@ class KimlikHaritasi {
   };
   // {0, 0} for an empty or unknown number.
   Yer PersonelKurumBul(const QString& tcKimlikNo) const;
+  // The institutions read, as listed (number, name): the staging keeps them beside the rows.
+  const QList<KurumListesiGirdisi>& kurumlar() const { return kurumlar_; }
 
  private:
   QHash<QString, Yer> yerler_;
+  QList<KurumListesiGirdisi> kurumlar_;
 };
 
 // Reads TolvekNet/Xml/Kurumlar.Xml, Toplam_1.Xml, Toplam_2.Xml, Puantaj_1.Xml and Puantaj_2.Xml

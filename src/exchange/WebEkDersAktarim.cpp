@@ -8,6 +8,7 @@
 #include "common/Okuyucular.h"
 #include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
+#include "platform/db/Schema.h"
 #include "engine/AyarOkuyuculari.h"
 #include "engine/Hesaplama.h"
 #include "extralessons/EkDersAyHesabi.h"
@@ -378,6 +379,36 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
   if (!eslesenVar) {
     r.red = QStringLiteral("Kontrol dosyasındaki ek ders kodlarından hiçbiri eşleştirilmemiş.");
     return r;
+  }
+
+  // A staged row's Kurum_No is a number of the institution list as the preparation read it: each
+  // ticked institution takes its rows only while it is the institution the staging names at its
+  // number; otherwise another copy cancelled or restored institutions since, and nothing is
+  // transferred until the hours are prepared again.
+  {
+    QHash<int, QString> hazirlanan;
+    if (mvx::db::tableExists(staging.db(), QStringLiteral("HazirlikKurumlari")))
+      for (auto c = staging.db().query(QStringLiteral("SELECT Kurum_No, KurumAdi FROM HazirlikKurumlari")); c.next();)
+        hazirlanan.insert(c.value(0).toInt(), c.value(1).toString().simplified());
+    QStringList degisen;
+    for (const KurumListesiGirdisi& k : kurumlar) {
+      const bool satiriVar =
+          staging.db().lookup(QStringLiteral("SELECT 1 FROM PuantajToplam WHERE Kurum_No = ? LIMIT 1"), {k.no}).isValid() ||
+          staging.db().lookup(QStringLiteral("SELECT 1 FROM Puantaj WHERE Kurum_No = ? LIMIT 1"), {k.no}).isValid();
+      if (!satiriVar) continue;
+      const auto h = hazirlanan.constFind(k.no);
+      if (h == hazirlanan.cend())
+        degisen << QStringLiteral("%1 - %2: kontrol dosyası bu kurumu adıyla kaydetmemiş").arg(k.no).arg(k.ad);
+      else if (h->compare(k.ad.simplified(), Qt::CaseInsensitive) != 0)
+        degisen << QStringLiteral("%1 - %2: kontrol dosyası hazırlanırken %1 numara %3 kurumunundu").arg(k.no).arg(k.ad, *h);
+    }
+    if (!degisen.isEmpty()) {
+      r.red = QStringLiteral("Kurum listesi ek ders bilgileri hazırlandıktan sonra değişti (kurum iptali ya da yedekten "
+                             "geri yükleme); saatler başka bir kurumun personeline yazılmasın diye hiçbir kuruma aktarım "
+                             "yapılmadı. Lütfen ek ders bilgilerini yeniden hazırlayınız.\n\n") +
+              degisen.join(u'\n');
+      return r;
+    }
   }
 
   // Every staged month against every ticked institution's window, before anything is written;

@@ -2,6 +2,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "engine/KumulatifMatrah.h"
 #include "extralessons/EkDersOrtak.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "platform/db/UnitOfWork.h"
@@ -189,15 +190,7 @@ int EkdersTuruIndexBul(const EkDersDonemBilgisi& k, const QString& webAdi) {
 
 qint32 GecenYilPersonelNoBul(const Database& bordroDb, int aktifAy, qint32 no, const Database* gecenYilDb) {
   if (!gecenYilDb || !gecenYilDb->isOpen()) return 0;
-  const QString tc = MGenel::NullToTrimmedString(
-      bordroDb.lookup(QStringLiteral("SELECT Per_TckimlikNo FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-                      {no, aktifAy}));
-  if (tc.isEmpty()) return 0;
-  return qint32(MGenel::NullToCurrency(
-                    gecenYilDb->lookup(QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = 12 AND "
-                                                      "Per_TckimlikNo = ? ORDER BY Per_Sira_No LIMIT 1"),
-                                       {tc}))
-                    .toLongBankers());
+  return Hesaplama::KisileriEsle(bordroDb, aktifAy, *gecenYilDb, 12, no).value(no, 0);
 }
 
 }  // namespace Module_EkDers

@@ -66,9 +66,10 @@ qint64 EkdersSaatToplamiBul(const mvx::db::Database& db, int sonucAyi, qint32 pe
 // The 0-based position of the first kind whose web kind name is exactly `webAdi`; -1 when none.
 int EkdersTuruIndexBul(const EkDersDonemBilgisi& kayit, const QString& webAdi);
 
-// The person's number in December of the previous year's payroll database `gecenYilDb` (found by
-// the identity number of his row of working month `aktifAy`); 0 when the person, his identity
-// number or that database is missing.
+// The person's number in December of the previous year's payroll database `gecenYilDb`, found by
+// the engine's identity join from his row of working month `aktifAy` (Hesaplama::KisileriEsle:
+// identity number, else a name nobody else bears); 0 when the person is not found there or that
+// database is missing.
 qint32 GecenYilPersonelNoBul(const mvx::db::Database& bordroDb, int aktifAy, qint32 personelNo,
                              const mvx::db::Database* gecenYilDb);
 

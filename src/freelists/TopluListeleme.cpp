@@ -149,6 +149,7 @@ void ListeleriTemizle() { kayitlar().clear(); }
 Motor::Motor(const Donem& donem) : donem_(donem), secim_(personel_, sSec) {}
 
 void Motor::PersonelYukle() {
+  yukleme_ = Numaralama::ListeYuklemesi::ayin(donem_.BordroDb, donem_.Ay);
   Sheet& s = personel_;
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,
@@ -227,6 +228,15 @@ void satirlariCalistir(Motor& motor, const QList<std::pair<int, int>>& satirlar,
   cubuk(QString(), 0);
 }
 
+// The rows run in an act on the persons ticked in the motor's person grid as listed: each list is
+// handed them by their numbers (kisileriAktar), which must still be theirs.
+void eylemde(Motor& motor, const std::function<void()>& is) {
+  QList<qint32> numaralar;
+  for (int r : motor.secim().isaretliSatirlar()) numaralar << kisiNo(motor.personel().text(r, Motor::sNo));
+  Numaralama::ListeEylemi::calistir(motor.yukleme(), numaralar, QStringLiteral("frmTopluListeleme:Yazdir"),
+                                    [&](const Numaralama::ListeEylemi&) { is(); });
+}
+
 Sonuc bitir(std::unique_ptr<ArTopluListeleme> toplayici, QStringList hatalar, bool iptal) {
   Sonuc s;
   s.hatalar = std::move(hatalar);
@@ -245,14 +255,16 @@ Sonuc TopluCalistir(Motor& motor, const Katalog& katalog, ListeIlerleme& ilerlem
     if (katalog[size_t(i)].isaretli) satirlar << std::pair{i, katalog[size_t(i)].nusha};
   auto toplayici = std::make_unique<ArTopluListeleme>();
   QStringList hatalar;
-  satirlariCalistir(motor, satirlar, toplayici->document(), ilerleme, liste, hatalar, {});
+  eylemde(motor, [&] { satirlariCalistir(motor, satirlar, toplayici->document(), ilerleme, liste, hatalar, {}); });
   return bitir(std::move(toplayici), hatalar, ilerleme.iptalIstendi());
 }
 
 Sonuc TekCalistir(Motor& motor, int satir, ListeIlerleme& ilerleme, const ListeCubugu& liste) {
   auto toplayici = std::make_unique<ArTopluListeleme>();
   QStringList hatalar;
-  satirlariCalistir(motor, {{satir, 1}}, toplayici->document(), ilerleme, liste, hatalar, {}, Satir(satir).ad);
+  eylemde(motor, [&] {
+    satirlariCalistir(motor, {{satir, 1}}, toplayici->document(), ilerleme, liste, hatalar, {}, Satir(satir).ad);
+  });
   return bitir(std::move(toplayici), hatalar, ilerleme.iptalIstendi());
 }
 
@@ -268,8 +280,10 @@ Sonuc KurumlardaCalistir(const QList<KurumDongusu::Kurum>& kurumlar, const Kesin
         Motor motor(donem);
         motor.PersonelYukle();
         motor.secenekler() = secenekler;
-        satirlariCalistir(motor, satirlarVeNushalar, toplayici->document(), ilerleme, liste, hatalar,
-                          QStringLiteral("%1 - %2, ").arg(donem.KurumNo).arg(donem.KurumAdi), tekBaslik);
+        eylemde(motor, [&] {
+          satirlariCalistir(motor, satirlarVeNushalar, toplayici->document(), ilerleme, liste, hatalar,
+                            QStringLiteral("%1 - %2, ").arg(donem.KurumNo).arg(donem.KurumAdi), tekBaslik);
+        });
       },
       ilerleme);
   // An institution that could not be opened is named; one without a database is passed over.

@@ -26,6 +26,7 @@
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
+#include "common/ListeKisileri.h"
 #include "common/ListeKurumDongusu.h"
 #include "common/ListeMotoru.h"
 #include "common/ListeSecimi.h"
@@ -110,8 +111,10 @@ class Motor {
   mvx::liste::ListeSecimi& secim() { return secim_; }
   Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
 
-  // The salaried staff of the month (kind 0, empty or Null) in number order, all ticked.
+  // The salaried staff of the month (kind 0, empty or Null) in number order, all ticked; the
+  // month's persons taken as listed before the rows (yukleme()).
   void PersonelYukle();
+  const Numaralama::ListeYuklemesi& yukleme() const { return yukleme_; }
   // Prints row `satir` with `nusha` copies into `toplayici` (0 copies: nothing). A failure of the
   // list is thrown (its message names nothing: the caller names the list).
   void ListeleriYazdir(int satir, int nusha, rpt::Document& toplayici, mvx::liste::ListeIlerleme& ilerleme);
@@ -121,6 +124,7 @@ class Motor {
   mvx::grid::Sheet personel_;
   mvx::liste::ListeSecimi secim_;
   Kesintiler::KaynakSecimi secenekler_;
+  Numaralama::ListeYuklemesi yukleme_;
 };
 
 // The collecting report of the bulk listings.
@@ -137,7 +141,9 @@ struct Sonuc {
   bool iptalEdildi = false;
 };
 
-// The ticked rows of the catalogue in catalogue order, each with its copies.
+// The ticked rows of the catalogue in catalogue order, each with its copies. The run is an act on
+// the ticked persons as the person grid listed them (Numaralama::ListeEylemi): when one of them no
+// longer holds his number, nothing is printed and Numaralama::NumaraKaydi names them.
 Sonuc TopluCalistir(Motor& motor, const Katalog& katalog, mvx::liste::ListeIlerleme& ilerleme, const ListeCubugu& liste = {});
 // One row, one copy.
 Sonuc TekCalistir(Motor& motor, int satir, mvx::liste::ListeIlerleme& ilerleme, const ListeCubugu& liste = {});

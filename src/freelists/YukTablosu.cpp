@@ -198,7 +198,7 @@ Listeleme ListelenirMi(const QString& kadroDurumu, const QVariant& islemTarihi, 
 YukTablosuListesi::YukTablosuListesi(const Donem& donem) : ListeMotoru(kListeAdi, sSec), donem_(donem) {}
 YukTablosuListesi::~YukTablosuListesi() = default;
 
-void YukTablosuListesi::personelYukle() {
+void YukTablosuListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   Bordrolar::SecimTablosuHazirla(s,

@@ -85,20 +85,21 @@ class YukTablosuListesi : public mvx::liste::ListeMotoru {
   explicit YukTablosuListesi(const Donem& donem);
   ~YukTablosuListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   // The count a run of the list makes ("&Tablo1" or "&Yük ve Kadro Formu 1").
   void setTur(Tur tur) { tur_ = tur; }
   Tur tur() const { return tur_; }
   // The counts of the last run.
   const Sayilar& sayilar() const { return sayilar_; }
 
-  // The person grid of the month, every listed person ticked, in person-number order.
-  void personelYukle() override;
   // Add the ticked rows, in the grid's order, into the load-table or the cadre group of `sayilar`.
   void BilgiHazirla(Sayilar& sayilar, mvx::liste::ListeIlerleme& ilerleme);
   void BilgiHazirlaYukKadro(Sayilar& sayilar, mvx::liste::ListeIlerleme& ilerleme);
 
  protected:
+  // The person grid of the month, every listed person ticked, in person-number order.
+  void personelleriOku() override;
   // The group of the run's kind set to 0, then counted.
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

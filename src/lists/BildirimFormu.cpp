@@ -14,7 +14,7 @@ BildirimFormuListesi::BildirimFormuListesi(const Donem& donem) : ListeMotoru(kFo
 
 BildirimFormuListesi::~BildirimFormuListesi() = default;
 
-void BildirimFormuListesi::personelYukle() {
+void BildirimFormuListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t, {QString(), QStringLiteral("Adı Soyadı"), QStringLiteral("Seç")}, sIsaret, {sNo});

@@ -21,15 +21,16 @@ class BildirimFormuListesi : public mvx::liste::ListeMotoru {
   explicit BildirimFormuListesi(const Donem& donem);
   ~BildirimFormuListesi() override;
 
-  const Donem& donem() const { return donem_; }
-  // Every Personel_Genel row of the month, by person number, ticked.
-  void personelYukle() override;
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   // The ticked person numbers, in the grid's order.
   QList<int> isaretliKisiler();
   // What the layout could not print, found before the preview.
   QStringList uyarilar() const override { return uyarilar_; }
 
  protected:
+  // Every Personel_Genel row of the month, by person number, ticked.
+  void personelleriOku() override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:

@@ -130,7 +130,7 @@ IndirimListesi::IndirimListesi(Tur tur, const Donem& donem) : ListeMotoru(ListeA
 
 IndirimListesi::~IndirimListesi() = default;
 
-void IndirimListesi::personelYukle() {
+void IndirimListesi::personelleriOku() {
   static_assert(int(sSoyadAd) == int(DigerListeler::KesintiListesi::sSoyadAd) && int(sIsaret) == int(DigerListeler::KesintiListesi::sIsaret));
   DigerListeler::KisiSecimiYukle(*this, donem_);
 }

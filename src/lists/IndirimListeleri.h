@@ -47,11 +47,11 @@ class IndirimListesi : public mvx::liste::ListeMotoru {
   ~IndirimListesi() override;
 
   Tur tur() const { return tur_; }
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   // "Normal Maaş Dahil" (ticked at first), "Kıstel Dahil", "Ek Ders Dahil" (tax reliefs only),
   // "Fark Dahil" with the periods chosen.
   Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
-  void personelYukle() override;
 
   // After a run: the line of a printed person (nullptr: not printed), the grand total.
   const Satir* satir(qint32 kisiNo) const;
@@ -59,6 +59,7 @@ class IndirimListesi : public mvx::liste::ListeMotoru {
   QStringList uyarilar() const override { return uyarilar_; }
 
  protected:
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 

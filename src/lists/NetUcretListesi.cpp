@@ -45,7 +45,7 @@ NetUcretListesi::NetUcretListesi(const Donem& donem) : ListeMotoru(kFormAdi, sIs
 
 NetUcretListesi::~NetUcretListesi() = default;
 
-void NetUcretListesi::personelYukle() {
+void NetUcretListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,

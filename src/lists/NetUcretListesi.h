@@ -58,17 +58,18 @@ class NetUcretListesi : public mvx::liste::ListeMotoru {
   explicit NetUcretListesi(const Donem& donem);
   ~NetUcretListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
   // The letter of the tab strip: "*" every person by number, else the persons whose first name
   // begins with it, by first name and surname. personelYukle() reads it.
   void setHarf(const QString& harf) { harf_ = harf; }
   const QString& harf() const { return harf_; }
-  // The persons of the month, unticked.
-  void personelYukle() override;
   QStringList uyarilar() const override { return uyarilar_; }
 
  protected:
+  // The persons of the month, unticked.
+  void personelleriOku() override;
   // An empty grid opens no layout.
   bool raporGerekli() const override { return personel().maxRows() > 0; }
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -55,7 +55,7 @@ OnIkiAyListesi::OnIkiAyListesi(const Donem& donem) : ListeMotoru(kFormAdi, sIsar
 
 OnIkiAyListesi::~OnIkiAyListesi() = default;
 
-void OnIkiAyListesi::personelYukle() {
+void OnIkiAyListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,

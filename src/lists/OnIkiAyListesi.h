@@ -57,13 +57,14 @@ class OnIkiAyListesi : public mvx::liste::ListeMotoru {
   explicit OnIkiAyListesi(const Donem& donem);
   ~OnIkiAyListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
-  void personelYukle() override;
   QString denetle() const override;
   QStringList uyarilar() const override { return uyarilar_; }
 
  protected:
+  void personelleriOku() override;
   // An empty grid opens no layout.
   bool raporGerekli() const override { return personel().maxRows() > 0; }
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -209,7 +209,7 @@ SozlesmeliMaasListesi::SozlesmeliMaasListesi(const Donem& donem, int tur)
 
 SozlesmeliMaasListesi::~SozlesmeliMaasListesi() = default;
 
-void SozlesmeliMaasListesi::personelYukle() {
+void SozlesmeliMaasListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(

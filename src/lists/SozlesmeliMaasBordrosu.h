@@ -97,19 +97,20 @@ class SozlesmeliMaasListesi : public mvx::liste::ListeMotoru {
   ~SozlesmeliMaasListesi() override;
 
   int tur() const { return tur_; }
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
   const Secenekler& secenekler() const { return secenekler_; }
 
-  // Personel_Yukle_Ucretli: the persons of the kind in the period's month. Database errors throw
-  // IsHatasi ("General:Personel_Yukle_Ucretli").
-  void personelYukle() override;
 
   QString denetle() const override;
   QStringList uyarilar() const override { return uyarilar_; }
   const UstBilgi& ustBilgi() const { return ust_; }
 
  protected:
+  // Personel_Yukle_Ucretli: the persons of the kind in the period's month. Database errors throw
+  // IsHatasi ("General:Personel_Yukle_Ucretli").
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 

@@ -144,7 +144,7 @@ SozlesmeliMemurListesi::SozlesmeliMemurListesi(const Donem& donem) : ListeMotoru
 
 SozlesmeliMemurListesi::~SozlesmeliMemurListesi() = default;
 
-void SozlesmeliMemurListesi::personelYukle() {
+void SozlesmeliMemurListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(

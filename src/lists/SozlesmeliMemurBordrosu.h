@@ -57,17 +57,18 @@ class SozlesmeliMemurListesi : public mvx::liste::ListeMotoru {
   explicit SozlesmeliMemurListesi(const Donem& donem);
   ~SozlesmeliMemurListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
-  // Personel_Yukle_Ucretli: the persons of kinds 4 and 8 of the month, ticked. Database errors
-  // throw IsHatasi ("General:Personel_Yukle_Ucretli").
-  void personelYukle() override;
   QString denetle() const override;
   QStringList uyarilar() const override { return uyarilar_; }
   // The persons counted in the closing sentence.
   int sayilan() const { return sayilan_; }
 
  protected:
+  // Personel_Yukle_Ucretli: the persons of kinds 4 and 8 of the month, ticked. Database errors
+  // throw IsHatasi ("General:Personel_Yukle_Ucretli").
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 

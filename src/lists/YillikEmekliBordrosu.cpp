@@ -146,7 +146,7 @@ YillikEmekliListesi::YillikEmekliListesi(const Donem& donem) : ListeMotoru(kForm
 
 YillikEmekliListesi::~YillikEmekliListesi() = default;
 
-void YillikEmekliListesi::personelYukle() {
+void YillikEmekliListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,
@@ -177,7 +177,9 @@ void YillikEmekliListesi::sabitleriOku() {
       s ? s->metin(QStringLiteral("Sb_Kurum_Il")) + u'/' + s->metin(QStringLiteral("Sb_Kurum_Ilce")) : QString();
 }
 
-void YillikEmekliListesi::kisileriAl(const QList<std::array<QString, 3>>& kisiler) {
+void YillikEmekliListesi::kisileriAl(const Numaralama::ListeYuklemesi& yukleme,
+                                     const QList<std::array<QString, 3>>& kisiler) {
+  kisileriListele(yukleme);
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   t.setMaxRows(0);

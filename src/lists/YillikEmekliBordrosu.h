@@ -66,17 +66,17 @@ class YillikEmekliListesi : public mvx::liste::ListeMotoru {
   explicit YillikEmekliListesi(const Donem& donem);
   ~YillikEmekliListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
   const Secenekler& secenekler() const { return secenekler_; }
 
-  // PersonelYukle: every person of the period's month, ticked.
-  void personelYukle() override;
   // The accounting office and the place of the institution of the month's constants (empty
   // without a row).
   void sabitleriOku();
-  // The rows of persons handed over by another screen (number, name, duty), ticked.
-  void kisileriAl(const QList<std::array<QString, 3>>& kisiler);
+  // The rows of persons handed over by another screen (number, name, duty), ticked, with that
+  // screen's load of them (its persons as it listed them).
+  void kisileriAl(const Numaralama::ListeYuklemesi& yukleme, const QList<std::array<QString, 3>>& kisiler);
 
   // The month of the list: the active month, or a difference period's calendar month; 0 for a
   // difference period without a definition.
@@ -86,6 +86,8 @@ class YillikEmekliListesi : public mvx::liste::ListeMotoru {
   const std::vector<Blok>& bloklar() const { return bloklar_; }
 
  protected:
+  // PersonelYukle: every person of the period's month, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -61,7 +61,7 @@ AgiListesi::AgiListesi(const Donem& donem) : ListeMotoru(kListeAdi, sIsaret), do
 
 AgiListesi::~AgiListesi() = default;
 
-void AgiListesi::personelYukle() {
+void AgiListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,

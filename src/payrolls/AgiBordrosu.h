@@ -73,11 +73,10 @@ class AgiListesi : public mvx::liste::ListeMotoru {
   explicit AgiListesi(const Donem& donem);
   ~AgiListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
   const Secenekler& secenekler() const { return secenekler_; }
-  // Every person of the period's month in number order, ticked.
-  void personelYukle() override;
   // The approvals loaded for the last run (list "Form_AGI" in the period).
   const mvx::liste::OnayMetinleri& onaylarim() const { return onaylar_; }
   // What the layout's maker could not read or left out in the last run, shown before the preview.
@@ -85,6 +84,8 @@ class AgiListesi : public mvx::liste::ListeMotoru {
   QStringList uyarilar() const override { return uyarilar_; }
 
  protected:
+  // Every person of the period's month in number order, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   // The print does not look at the ticks: the layout is shown whenever the grid has a row.
   bool raporGerekli() const override { return personel().maxRows() > 0; }

@@ -49,7 +49,9 @@ BordroSecenekleri GenelMaasBordrosu::AcilisSecenekleri(const QString& acan) {
   return s;
 }
 
-void GenelMaasBordrosu::personelYukle() { Personel(durum().donem, personel()); }
+const Donem& GenelMaasBordrosu::donem() const { return durum().donem; }
+
+void GenelMaasBordrosu::personelleriOku() { Personel(durum().donem, personel()); }
 
 void GenelMaasBordrosu::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
   BilgiHazirla(durum().donem, personel(), secenekler_, bilgi(), ilerleme);

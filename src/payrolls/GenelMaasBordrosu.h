@@ -42,10 +42,13 @@ class GenelMaasBordrosu : public mvx::liste::ListeMotoru {
   // The difference periods are the caller's (every period of the month).
   static MaasBordrosu::BordroSecenekleri AcilisSecenekleri(const QString& acan);
 
-  // The person grid of the period in force, every person ticked.
-  void personelYukle() override;
+  // The period in force.
+  const Donem& donem() const override;
+  std::optional<int> kisiSutunu() const override { return MaasBordrosu::pNo; }
 
  protected:
+  // The person grid of the period in force, every person ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -394,7 +394,7 @@ void satirDoldur(mvx::grid::Sheet& t, int r, const SonucSatiri& g) {
 
 }  // namespace
 
-void KisiselBordroListesi::personelYukle() {
+void KisiselBordroListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t, basliklar(), sIsaret, {sNo, sKidem});
@@ -404,6 +404,7 @@ void KisiselBordroListesi::personelYukle() {
 }
 
 bool KisiselBordroListesi::kisiYukle(qint32 kisiNo) {
+  kisileriListele();
   mvx::grid::Sheet& t = personel();
   Bordrolar::SecimTablosuHazirla(t, basliklar(), sIsaret, {sNo, sKidem});
   const std::optional<SonucSatiri> g = satirBul(donem_, QStringLiteral("Personel_Genel"), kisiNo, donem_.Ay);

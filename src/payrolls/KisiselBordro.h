@@ -109,11 +109,9 @@ class KisiselBordroListesi : public mvx::liste::ListeMotoru {
   explicit KisiselBordroListesi(const Donem& donem);
   ~KisiselBordroListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
-  // Every person of the period's month, in number order, ticked; a value that cannot be read
-  // leaves its cell empty.
-  void personelYukle() override;
   // One row of the person grid from the person's row of the month (the results screen's one
   // person); false when the person has no row.
   bool kisiYukle(qint32 kisiNo);
@@ -124,6 +122,9 @@ class KisiselBordroListesi : public mvx::liste::ListeMotoru {
   const mvx::liste::OnayMetinleri& onaylarim() const { return onaylar_; }
 
  protected:
+  // Every person of the period's month, in number order, ticked; a value that cannot be read
+  // leaves its cell empty.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -300,7 +300,7 @@ MaasDefteriListesi::MaasDefteriListesi(const Donem& donem)
 
 MaasDefteriListesi::~MaasDefteriListesi() = default;
 
-void MaasDefteriListesi::personelYukle() {
+void MaasDefteriListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,

@@ -87,14 +87,15 @@ class MaasDefteriListesi : public mvx::liste::ListeMotoru {
   explicit MaasDefteriListesi(const Donem& donem);
   ~MaasDefteriListesi() override;
 
-  const Donem& donem() const { return *donem_; }
+  const Donem& donem() const override { return *donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
-  // Every person of the period's month, in number order, ticked.
-  void personelYukle() override;
   // The pages of the last run, in the grid's order.
   const std::vector<Kisi>& kisiler() const { return kisiler_; }
 
  protected:
+  // Every person of the period's month, in number order, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 

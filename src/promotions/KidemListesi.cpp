@@ -15,7 +15,7 @@ KidemListesi::KidemListesi(const Donem& donem) : ListeMotoru(kListeAdi, kSec), d
 
 KidemListesi::~KidemListesi() = default;
 
-void KidemListesi::personelYukle() {
+void KidemListesi::personelleriOku() {
   mvx::grid::Sheet& s = personel();
   mvx::grid::Sheet::UpdateBatch toplu(s);
   s.setMaxRows(0);

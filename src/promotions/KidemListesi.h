@@ -38,12 +38,11 @@ class KidemListesi : public mvx::liste::ListeMotoru {
   explicit KidemListesi(const Donem& donem);
   ~KidemListesi() override;
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return kNo; }
   KidemSecenekleri& secenekler() { return secenekler_; }
   const KidemSecenekleri& secenekler() const { return secenekler_; }
 
-  // Every person of the working month by number, ticked, with the seniority promotion columns.
-  void personelYukle() override;
 
   // The person's seniority pay of the month from the chosen sources. Database errors throw.
   Para tutar(qint32 perNo) const;
@@ -51,6 +50,8 @@ class KidemListesi : public mvx::liste::ListeMotoru {
   int gostergeYili(int satir, int kidemYili) const;
 
  protected:
+  // Every person of the working month by number, ticked, with the seniority promotion columns.
+  void personelleriOku() override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:

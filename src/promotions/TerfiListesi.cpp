@@ -42,7 +42,7 @@ TerfiListesi::TerfiListesi(const Donem& donem) : ListeMotoru(kListeAdi, kSec), d
 
 TerfiListesi::~TerfiListesi() = default;
 
-void TerfiListesi::personelYukle() {
+void TerfiListesi::personelleriOku() {
   Sheet& s = personel();
   Sheet::UpdateBatch toplu(s);
   s.setMaxRows(0);

@@ -35,14 +35,15 @@ class TerfiListesi : public mvx::liste::ListeMotoru {
   explicit TerfiListesi(const Donem& donem);
   ~TerfiListesi() override;
 
-  const Donem& donem() const { return donem_; }
-  // The persons of the month marked promoted (Per_TerfiOldu 1), by number, ticked.
-  void personelYukle() override;
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return kNo; }
   // BilgiHazirla: the lines of the ticked persons in grid order into the print grid.
   void BilgiHazirla(mvx::liste::ListeIlerleme& ilerleme);
   const QStringList& hatalar() const { return hatalar_; }
 
  protected:
+  // The persons of the month marked promoted (Per_TerfiOldu 1), by number, ticked.
+  void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override { BilgiHazirla(ilerleme); }
   // Lines to show, or failures to name (the form names them and shows no empty preview).
   bool raporGerekli() const override { return bilgi().maxRows() > 0 || !hatalar_.isEmpty(); }

@@ -118,7 +118,7 @@ TerfiOnayListesi::TerfiOnayListesi(OnayBelgesi belge, const Donem& donem)
   baslik_.Unvan = belge == OnayBelgesi::KademeListesi ? kMudurEtiketi : QString();
 }
 
-void TerfiOnayListesi::personelYukle() {
+void TerfiOnayListesi::personelleriOku() {
   mvx::grid::Sheet& s = personel();
   mvx::grid::Sheet::UpdateBatch toplu(s);
   s.setMaxRows(0);

@@ -69,20 +69,21 @@ class TerfiOnayListesi : public mvx::liste::ListeMotoru {
   TerfiOnayListesi(OnayBelgesi belge, const Donem& donem);
 
   OnayBelgesi belge() const { return belge_; }
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return kNo; }
   // The header as the layouts print it; the form writes its boxes here before printing.
   OnayBasligi& baslik() { return baslik_; }
   const OnayBasligi& baslik() const { return baslik_; }
   // The header from the month's constants.
   void basligiYukle() { baslik_ = OnayBasligiOku(donem_, belge_); }
 
-  // The due persons of the month in number order, ticked. Database errors throw.
-  void personelYukle() override;
 
   // The date the documents are signed on.
   QDate basimTarihi = QDate::currentDate();
 
  protected:
+  // The due persons of the month in number order, ticked. Database errors throw.
+  void personelleriOku() override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:

@@ -72,7 +72,8 @@ const QList<KisiReferansi>& KisiReferanslari() {
   // Declared once, where the write guard reads them too.
   static const QList<KisiReferansi> referanslar = [] {
     QList<KisiReferansi> l;
-    for (const Numaralama::KisiReferansSutunu& r : Numaralama::KisiReferansSutunlari()) l.append({r.tablo, r.sutun});
+    for (const Numaralama::KisiReferansSutunu& r : Numaralama::KisiReferansSutunlari())
+      l.append({r.tablo, r.sutun, r.adSutunlari});
     return l;
   }();
   return referanslar;
@@ -102,6 +103,18 @@ void KisiReferanslariniTasi(const mvx::db::Database& db, const QHash<qint32, qin
     const QString tablo = sema + u'.' + mvx::db::quoteIdentifier(r.tablo), k = mvx::db::quoteIdentifier(r.sutun);
     // The number as a whole number (the column may hold it as a currency value).
     const QString no = QStringLiteral("CAST(ROUND(%1) AS INTEGER)").arg(k);
+    // The name of a person no longer there goes with his number (the columns the table has).
+    QStringList adlar;
+    for (const QString& a : r.adSutunlari)
+      for (mvx::db::Cursor c = db.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(sema, mvx::db::quoteIdentifier(r.tablo)));
+           c.next();)
+        if (c.value(1).toString().compare(a, Qt::CaseInsensitive) == 0)
+          adlar << QStringLiteral("%1 = ''").arg(mvx::db::quoteIdentifier(a));
+    if (!adlar.isEmpty())
+      db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 IS NOT NULL AND %4 <> 0 AND NOT EXISTS (SELECT 1 FROM "
+                                "json_each(?1) h WHERE json_extract(h.value, '$[0]') = %4)")
+                     .arg(tablo, adlar.join(QStringLiteral(", ")), k, no),
+                 {harita_});
     db.execute(QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT json_extract(h.value, '$[1]') FROM json_each(?1) h "
                               "WHERE json_extract(h.value, '$[0]') = %3), 0) "
                               "WHERE %2 IS NOT NULL AND %3 <> 0 AND %2 IS NOT (SELECT json_extract(h.value, '$[1]') "

@@ -48,13 +48,17 @@ bool KisiAnahtariMi(const QString& sutun);
 struct KisiReferansi {
   QString tablo;  // the table's name
   QString sutun;  // the column holding the person's number
+  // The columns beside it holding the person's name as the row was given it (the paymaster's
+  // name on the signatures): emptied with the number when the person is no longer there.
+  QStringList adSutunlari = {};
 };
 const QList<KisiReferansi>& KisiReferanslari();
 // The references of the list that `db` has (their table and column there), in `sema`.
 QList<KisiReferansi> VarOlanKisiReferanslari(const mvx::db::Database& db, const QString& sema = QStringLiteral("main"));
 // Moves the references of `db` (schema `sema`) by `harita` (old number -> new number): a value the
-// map holds becomes its new number, any other number but 0 becomes 0. Inside the mover's unit of
-// work and under its kind of work.
+// map holds becomes its new number, any other number but 0 becomes 0 and the person's name beside
+// it (adSutunlari) is emptied: nobody signs as a person no longer there. Inside the mover's unit
+// of work and under its kind of work.
 void KisiReferanslariniTasi(const mvx::db::Database& db, const QHash<qint32, qint32>& harita,
                             const QString& sema = QStringLiteral("main"));
 // Whether a column's name says it holds a person's number: the keys above, and names such as

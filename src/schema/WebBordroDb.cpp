@@ -103,6 +103,11 @@ const QList<TableDef>& webBordroTablolari() {
                    sayiAlani("HSonu"), sayiAlani("PDisi"), sayiAlani("Diger"), {QStringLiteral("Kurum_No"), ColumnType::Short, 0},
                    {QStringLiteral("Per_Sira_No"), ColumnType::Long, 0}},
                   {indeks("Kurum", {"Kurum_No", "Per_Sira_No"})}};
+    // The institutions as the preparation listed them: a staged row's Kurum_No is a number of that
+    // list, taken by the transfer only while the institution still holds it (its name as listed).
+    l << TableDef{QStringLiteral("HazirlikKurumlari"),
+                  {{QStringLiteral("Kurum_No"), ColumnType::Short, 0}, yaziAlani("KurumAdi")},
+                  {indeks("Kurum_No", {"Kurum_No"})}};
     return l;
   }();
   return t;

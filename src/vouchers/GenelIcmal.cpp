@@ -34,7 +34,7 @@ GenelIcmalListesi::GenelIcmalListesi(const Donem& donem) : ListeMotoru(kListeAdi
   for (int c : {sNo, sAdSoyad, sGorev}) t.setLocked(mvx::grid::CellRange::column(c), true);
 }
 
-void GenelIcmalListesi::personelYukle() {
+void GenelIcmalListesi::personelleriOku() {
   mvx::grid::Sheet& t = personel();
   mvx::grid::Sheet::UpdateBatch toplu(t);
   t.setMaxRows(0);

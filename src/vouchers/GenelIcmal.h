@@ -37,14 +37,15 @@ class GenelIcmalListesi : public mvx::liste::ListeMotoru {
  public:
   explicit GenelIcmalListesi(const Donem& donem);
 
-  const Donem& donem() const { return donem_; }
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return sNo; }
   Secenekler& secenekler() { return secenekler_; }
   const Secenekler& secenekler() const { return secenekler_; }
 
-  // The persons of the group in the month, every row ticked.
-  void personelYukle() override;
 
  protected:
+  // The persons of the group in the month, every row ticked.
+  void personelleriOku() override;
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:

@@ -332,8 +332,17 @@ void GenelNakitFisi::EkraniTemizle() {
   kayitli_.reset();
 }
 
-void GenelNakitFisi::PersonelGetir(const Donem& d) {
+void GenelNakitFisi::PersonelGetir(const Donem& d, bool isaretlerKalsin) {
   const int tanimNo = kod();
+  // The ticks as the officer left them, by the number each person was listed at.
+  QHash<qint32, QString> isaretler;
+  if (isaretlerKalsin)
+    for (int r = 1; r <= personel_.maxRows(); ++r)
+      isaretler.insert(qint32(MGenel::NullToCurrency(personel_.text(r, pNo)).wholePart()), personel_.text(r, pSec));
+  // The month's persons as listed, before the rows.
+  Numaralama::ListeYuklemesi yeni = Numaralama::ListeYuklemesi::ayin(d.BordroDb, d.Ay);
+  const QHash<qint32, qint32> oncekiNo = isaretlerKalsin ? yeni.oncekiNumaralar(yukleme_) : QHash<qint32, qint32>();
+  yukleme_ = std::move(yeni);
   const QList<PersonelSatiri> liste =
       NakitFisi::PersonelGetir(d, tanimNo, bytSSK_, personelTuru, baslik.bytNormalPersonel);
   Sheet::UpdateBatch toplu(personel_);
@@ -348,7 +357,8 @@ void GenelNakitFisi::PersonelGetir(const Donem& d) {
     if (p.secilebilir) {
       personel_.setFormat(CellRange::cell(r, pSec), CellFormat::check());
       personel_.setLocked(CellRange::cell(r, pSec), false);
-      personel_.setText(r, pSec, QStringLiteral("1"));
+      const auto onceki = oncekiNo.constFind(p.no);
+      personel_.setText(r, pSec, onceki == oncekiNo.cend() ? QStringLiteral("1") : isaretler.value(*onceki, QStringLiteral("1")));
       personel_.setText(r, pRenk, QStringLiteral("0"));
       personel_.setForeColor(CellRange::row(r), kSiyah);
     } else {
@@ -421,10 +431,16 @@ Sonuc GenelNakitFisi::cmdHesapla_Click(const Donem& d) {
             : hesaplaBasligi == kAvansliAlacak ? AvansGecisi::Alacak
                                                : AvansGecisi::Yok;
   Sonuc s;
+  const QString rutin = QStringLiteral("frmGenelNakitFisi:cmdHesapla_Click");
   try {
-    s = Hesapla(d, g);
+    // The ticked persons as listed: nothing is summed for the holder of a number now.
+    Numaralama::ListeEylemi::calistir(yukleme_, g.kisiler, rutin, [&](const Numaralama::ListeEylemi&) { s = Hesapla(d, g); });
   } catch (const SecimEksik&) {
     throw;
+  } catch (const Numaralama::NumaraKaydi& e) {
+    tutarlariTemizle();
+    PersonelGetir(d, true);
+    throw Numaralama::NumaraKaydi(e.kayanlar(), rutin, Numaralama::ListeRetSonucu(true));
   } catch (...) {
     tutarlariTemizle();
     throw;

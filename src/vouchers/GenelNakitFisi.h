@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "common/Donem.h"
+#include "common/ListeKisileri.h"
 #include "platform/grid/Sheet.h"
 #include "vouchers/NakitFisiHesabi.h"
 #include "vouchers/NakitFisiIzgaralari.h"
@@ -136,8 +137,10 @@ class GenelNakitFisi {
   void EkraniTemizle();
   void DetayTemizle();
 
-  // Lists the persons for the definition, the personnel-kind entry and the family.
-  void PersonelGetir(const Donem& donem);
+  // Lists the persons for the definition, the personnel-kind entry and the family, the month's
+  // persons taken as listed before the rows (Numaralama::ListeYuklemesi). With `isaretlerKalsin`
+  // a person listed before keeps his tick (found by who he is where the numbers moved since).
+  void PersonelGetir(const Donem& donem, bool isaretlerKalsin = false);
   // The SGK extra-lesson voucher: the SGK list, definition 5, rows 4 to 9 ticked.
   void SGK_EKDERS_EKRAN_DOLDUR(const Donem& donem, bool sadeMenu = false);
   void TumunuIsaretle(bool isaretli);
@@ -146,7 +149,10 @@ class GenelNakitFisi {
 
   // The calculation; the lines, lists and totals are written into the grids and fields. An empty
   // selection throws NakitFisi::SecimEksik and changes nothing; any other failure clears the
-  // amounts (no half voucher stays on the screen) and throws.
+  // amounts (no half voucher stays on the screen) and throws. The sums are read in an act on the
+  // ticked persons as listed (Numaralama::ListeEylemi): when one of them no longer holds his
+  // number, the amounts are cleared, the persons listed anew with their ticks and
+  // Numaralama::NumaraKaydi names the persons who moved.
   NakitFisi::Sonuc cmdHesapla_Click(const Donem& donem);
   // The totals from the lines as they stand (after a typed amount or a list's change).
   void KalemToplamlariniHesapla();
@@ -171,6 +177,7 @@ class GenelNakitFisi {
   void listeYaz(mvx::grid::Sheet& s, const NakitFisi::DetayListesi& l);
 
  private:
+  Numaralama::ListeYuklemesi yukleme_;  // the persons of personel_ as listed
   void detayHucreleriniKur(int satir);
   void farkSatirlariniEkle(const Donem& donem);
   void tanimiGoster(const NakitFisi::Tanim& t, bool baslikVar);

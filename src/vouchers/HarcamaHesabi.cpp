@@ -199,10 +199,11 @@ const Kaynak& fazlaMesaiKaynagi() {
 }
 
 // The ticked persons of the calculation, in a temporary table of the connection; dropped however
-// the calculation ends.
+// the calculation ends. Their numbers are the act's: made only inside it, so each number is still
+// its listed person's while the sums read it.
 class SeciliKisiler {
  public:
-  SeciliKisiler(const mvx::db::Database& db, const Sheet& personel) : db_(db) {
+  SeciliKisiler(const Numaralama::ListeEylemi& eylem, const Sheet& personel) : db_(eylem.db()) {
     db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.HarcamaKisileri"));
     db_.execute(QStringLiteral("CREATE TEMP TABLE HarcamaKisileri (lngKod INTEGER PRIMARY KEY, Per_Ucretli INTEGER, "
                                "Per_BES_Sirketi INTEGER, Per_Sendika_Adi TEXT COLLATE TR)"));
@@ -353,7 +354,40 @@ QString tutarMetni(const Para& p) { return MGenel::FormatAmount2(QVariant::fromV
 }  // namespace
 
 void HarcamaTalimati::CMD_HESAPLA_Click() {
-  const SeciliKisiler kisiler(donem_.BordroDb, personel_);
+  const QString rutin = QStringLiteral("Frm_Harcama_Talimati:CMD_HESAPLA_Click");
+  QList<qint32> numaralar;
+  for (int r = 1; r <= personel_.maxRows(); ++r)
+    if (personel_.isTicked(r, 4)) numaralar << qint32(personel_.text(r, 1).trimmed().toLongLong());
+  try {
+    Numaralama::ListeEylemi::calistir(yukleme_, numaralar, rutin,
+                                      [this](const Numaralama::ListeEylemi& eylem) { hesapla(eylem); });
+  } catch (const Numaralama::NumaraKaydi& e) {
+    // Nothing of a list whose persons moved is shown: the amounts are emptied and the group's
+    // persons listed anew (a caller's preset persons are its screen's to list).
+    hesabiBosalt();
+    if (onAyarliKisiler_) throw;
+    PersonelDoldur(true);
+    throw Numaralama::NumaraKaydi(e.kayanlar(), rutin, Numaralama::ListeRetSonucu(true));
+  }
+}
+
+void HarcamaTalimati::hesabiBosalt() {
+  toplamlar_ = {};
+  besTutari.clear();
+  sendikaTutari.clear();
+  bes_.clear(mvx::grid::CellRange::column(3));
+  sendika_.clear(mvx::grid::CellRange::column(2));
+  Sheet& s = detay(sekme_);
+  {
+    Sheet::UpdateBatch toplu(s);
+    for (int r = 1; r <= s.maxRows(); ++r)
+      for (int c : {4, 7, 8, 9}) s.setText(r, c, QString());
+  }
+  sekmeToplamlari_[size_t(sekme_)] = {};
+}
+
+void HarcamaTalimati::hesapla(const Numaralama::ListeEylemi& eylem) {
+  const SeciliKisiler kisiler(eylem, personel_);
   toplamlar_ = {};
   besTutari.clear();
   sendikaTutari.clear();

@@ -599,7 +599,7 @@ void HarcamaTalimati::grupSec(int g, bool personelYenile) {
 
 void HarcamaTalimati::sekmeyiSec() { sekme_ = DetaySekmesi(aktifGrup_, isaretliTurler(), aktifGrup_); }
 
-void HarcamaTalimati::PersonelDoldur() {
+void HarcamaTalimati::PersonelDoldur(bool isaretlerKalsin) {
   const std::optional<Sabitler::SabitBilgileri> sabit = Sabitler::SabitBilgileriOku(donem_.BordroDb, donem_.Ay);
   const bool aylik = donem_.GenelParametreler ? donem_.GenelParametreler->AYLIK_HESAPLAMA_YAP
                                               : (sabit && sabit->Sb_SSKAylikHesapla);
@@ -614,6 +614,18 @@ void HarcamaTalimati::PersonelDoldur() {
     sinir = QDate(yil - 1, 12, 15);
   else
     sinir = QDate(yil, std::clamp(ay - 1, 1, 12), 15);
+
+  // The ticks of the persons listed now, by the number each was listed at.
+  QHash<qint32, bool> isaretler;
+  if (isaretlerKalsin)
+    for (int r = 1; r <= personel_.maxRows(); ++r)
+      isaretler.insert(personel_.text(r, 1).trimmed().toInt(), personel_.isTicked(r, 4));
+  // The month's persons as listed, before the rows.
+  Numaralama::ListeYuklemesi yeni = Numaralama::ListeYuklemesi::ayin(donem_.BordroDb, ay);
+  const QHash<qint32, qint32> oncekiNo =
+      isaretlerKalsin ? yeni.oncekiNumaralar(yukleme_) : QHash<qint32, qint32>();
+  yukleme_ = std::move(yeni);
+  onAyarliKisiler_ = false;
 
   Sheet::UpdateBatch toplu(personel_);
   personel_.setMaxRows(0);
@@ -633,7 +645,9 @@ void HarcamaTalimati::PersonelDoldur() {
     personel_.setText(r, 1, MGenel::NullToTrimmedString(c.value(0)));
     personel_.setText(r, 2, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
     personel_.setText(r, 3, MGenel::NullToTrimmedString(c.value(3)));
-    personel_.setText(r, 4, QStringLiteral("1"));
+    const auto onceki = oncekiNo.constFind(c.value(0).toInt());
+    personel_.setText(r, 4, onceki == oncekiNo.cend() || isaretler.value(*onceki, true) ? QStringLiteral("1")
+                                                                                         : QStringLiteral("0"));
     personel_.setText(r, 5, QString::number(c.value(4).toInt()));
     personel_.setText(r, 6, QString::number(c.value(5).toInt()));
     personel_.setText(r, 7, MGenel::NullToTrimmedString(c.value(6)));
@@ -652,6 +666,11 @@ void HarcamaTalimati::OnAyarla(const OnAyar& a) {
   if (a.ibanNo) ibanNo = *a.ibanNo;
   grupSec(a.grup, !a.kisiler.has_value());
   if (a.kisiler) {
+    // The caller's persons as its own load read them.
+    QList<Cakisma::Kisi> kisiler;
+    for (const KisiSatiri& k : *a.kisiler) kisiler << Cakisma::KisiYap(k.no, donem_.Ay, k.tcKimlikNo, k.ad, k.soyad);
+    yukleme_ = Numaralama::ListeYuklemesi::kimlikle(donem_.BordroDb, donem_.Ay, std::move(kisiler));
+    onAyarliKisiler_ = true;
     Sheet::UpdateBatch toplu(personel_);
     personel_.setMaxRows(0);
     for (const KisiSatiri& k : *a.kisiler) {

@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "common/Donem.h"
+#include "common/ListeKisileri.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
 
@@ -113,12 +114,15 @@ struct SekmeToplamlari {
 
 // ---- what a caller presets ------------------------------------------------------------------
 
+// A person the caller listed, as its own load read him: the order sums his amounts only while he
+// still holds the number (his identity number, else his first name and surname decide).
 struct KisiSatiri {
   qint32 no = 0;
   QString adSoyad, gorev;
   int ucretli = 0;
   int besSirketi = 0;
   QString sendika;
+  QString tcKimlikNo, ad, soyad;
 };
 
 struct OnAyar {
@@ -197,14 +201,20 @@ class HarcamaTalimati {
   int sekme() const { return sekme_; }
   void sekmeSec(int sekme) { sekme_ = sekme; }
 
-  // The personnel grid of the group in force (every person ticked).
-  void PersonelDoldur();
+  // The personnel grid of the group in force (every person ticked), the month's persons taken as
+  // listed before its rows (Numaralama::ListeYuklemesi). With `isaretlerKalsin` a person listed
+  // before keeps his tick, found by who he is when the numbers moved since.
+  void PersonelDoldur(bool isaretlerKalsin = false);
   // A caller's preset: "Ek Ders" unticked and the caller's kind ticked, the group, the amounts,
   // the payee and the date; the personnel grid replaced or listed anew for the group.
   void OnAyarla(const OnAyar& ayar);
 
   // "HESAPLA": the sums of the ticked kinds over the ticked persons of the group, into the lines
   // of the tab in view, its "Brd" totals and its line totals; the company and union breakdowns.
+  // The sums are read in an act on the ticked persons as listed (Numaralama::ListeEylemi): when
+  // one of them no longer holds his number, nothing is summed (the amounts are emptied), the
+  // group's persons are listed anew with their ticks (a caller's preset persons are not: its own
+  // screen lists them) and Numaralama::NumaraKaydi names the persons who moved.
   void CMD_HESAPLA_Click();
   const Toplamlar& toplamlar() const { return toplamlar_; }
   // The line totals of tab `sekme` (also after an edit of column 4 or 9).
@@ -236,8 +246,12 @@ class HarcamaTalimati {
   void belgeBilgileriniYukle();
   void listeleriDoldur();
   void satirlariDoldur(int sekme);
+  void hesapla(const Numaralama::ListeEylemi& eylem);
+  void hesabiBosalt();
 
   Donem donem_;
+  Numaralama::ListeYuklemesi yukleme_;  // the persons of personel_ as listed
+  bool onAyarliKisiler_ = false;        // personel_ holds a caller's persons
   QStringList uyarilar_;
   mvx::grid::Sheet grup_, personel_, sendika_, bes_, belgeBilgi_, aciklama_, altTuru_, onay_;
   std::array<std::unique_ptr<mvx::grid::Sheet>, kSekmeSayisi + 1> detay_;

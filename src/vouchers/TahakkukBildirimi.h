@@ -116,11 +116,14 @@ class TahakkukListesi : public mvx::liste::ListeMotoru {
   Secenekler& secenekler() { return secenekler_; }
   bool oncekiDonem = false;  // "Ait Olduğu Döneme Bir Önceki Ayı Yaz"
 
-  void personelYukle() override {}
   // The notice of the last run.
   const Sonuc& sonuc() const { return sonuc_; }
+  const Donem& donem() const override { return donem_; }
+  // It lists no persons: the notice sums the whole month of the institution.
+  std::optional<int> kisiSutunu() const override { return std::nullopt; }
 
  protected:
+  void personelleriOku() override {}
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return sonuc_.satirlar[3].tahakkuk > Para(); }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;

@@ -92,6 +92,24 @@ TEST_F(NakilBildirimiTest, WithoutDuesTheBoxKeepsZero) {
   EXPECT_EQ(yukle()["txtSendikaTutari"], "0");
 }
 
+// The last dues are her own: in January number 7 was another person's, who paid 320,00 then; her
+// February 150,00 is the last of hers, never the number's earlier holder's January.
+TEST_F(NakilBildirimiTest, TheLastDuesAreThePersonsOwnNotTheNumbersEarlierHolders) {
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_Ad = 'BAŞKA', Per_Soyad = 'KİŞİ', "
+                                       "Per_TcKimlikNo = '98765432100' WHERE Per_Sira_No = 7 AND Per_Ay = 4");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = 320 WHERE Per_Sira_No = 7 AND Per_Ay = 4");
+  Donem nisan = durum().donem;
+  nisan.Ay = 4;
+  // In April the number is the other person's: his own 320,00.
+  EXPECT_EQ(MatrahGetir(nisan, 7).sendikaTutari, "320,00");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Genel SET Per_Ad = 'BAŞKA', Per_Soyad = 'KİŞİ', "
+                                       "Per_TcKimlikNo = '98765432100' WHERE Per_Sira_No = 7 AND Per_Ay = 1");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = 320 WHERE Per_Sira_No = 7 AND Per_Ay = 1");
+  mvx::test::Fikstur(bordro()).execute("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = 0 WHERE Per_Sira_No = 7 AND Per_Ay = 2");
+  // In March the number is hers: January was the other person's, February holds no dues of hers.
+  EXPECT_EQ(yukle()["txtSendikaTutari"], "0");
+}
+
 struct KuralDurumu {
   const char* kutu;
   const char* gun;

@@ -11,6 +11,8 @@
 #include <QImage>
 
 #include "TopluOrtami.h"
+#include "bank/BankaListesi.h"
+#include "engine/ClsGenelParametreler.h"
 #include "bulk/Devamsizlik.h"
 #include "bulk/GelirVergisiMatrahi.h"
 #include "bulk/HizliGiris.h"
@@ -65,6 +67,7 @@
 #include "exchange/EpostaBordro.h"
 #include "runs/MaasHesabi.h"
 #include <QTemporaryDir>
+#include "vouchers/HarcamaTalimati.h"
 
 namespace mvx::test {
 namespace {
@@ -512,6 +515,35 @@ const Yazar kYazarlar[] = {
              .yazilamayanlar.join(u'\n');
        };
      }},
+    // The lists that act on the persons they show write nothing: what they make (a bank list, its
+    // file, a spending order) must not be the holder's of the number now either.
+    {"BankaListesi",
+     [](const Donem& d) -> Kayit {
+       // "Banka Listesi/Disketi Hazırlama" open with every person ticked; "Seçilen İşlemleri Başlat".
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 0"));
+       auto l = std::make_shared<Banka::BankaListesi>();
+       l->secenekler() = Banka::BankaListesiSecenekleri::varsayilan(d);
+       l->donemiYukle(d);
+       l->personelDoldur(d);
+       return [d, l] {
+         l->kurumBilgisiniSifirla();
+         l->bilgiHazirla(d);
+         return QString();
+       };
+     }},
+    {"HarcamaTalimati",
+     [](const Donem& d) -> Kayit {
+       // The spending order of the salary, group 1 listed with every person ticked; "HESAPLA".
+       mvx::test::Fikstur(d.BordroDb).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 0"));
+       auto t = std::make_shared<Harcama::HarcamaTalimati>(d, QDate(2026, 3, 31));
+       t->isaretle(Harcama::Tur::Maas, true);
+       t->isaretle(Harcama::Tur::EkDers, false);
+       t->grupSec(1, true);
+       return [t] {
+         t->CMD_HESAPLA_Click();
+         return QString();
+       };
+     }},
 };
 
 enum class Kaydirma { KayitIptali, GeriYukleme };
@@ -611,6 +643,35 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(i.param).ad) +
              (std::get<1>(i.param) == Kaydirma::KayitIptali ? "_KayitIptali" : "_GeriYukleme");
     });
+
+// A list that acts on the persons it shows (the bank list, the spending order) after another
+// program renumbered the persons (AD4 and AD5 swap 4 and 5): nothing is made for the holder of the
+// number now, and the officer is told where AD4 is.
+class ListeNumaraDuzenlemesi : public NumaraKaymasiTest {};
+
+TEST_P(ListeNumaraDuzenlemesi, AListAfterARenumberingMakesNothingForTheNumbersHolder) {
+  const Yazar& yazar = std::get<0>(GetParam());
+  const Kayit yap = yazar.yukle(durum().donem);
+  {
+    BaskaKullanici baska(bordro());
+    Donem d = durum().donem;
+    d.BordroDb = baska.db();
+    mvx::liste::KayitliIlerleme ilerleme;
+    Toplu::PersonelNumaralariniDuzenle(d, {{1, 2, 3, 5, 4}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
+  }
+  ASSERT_EQ(ayinKisileri(bordro(), 3), (QStringList{"1:AD1", "2:AD2", "3:AD3", "4:AD5", "5:AD4"}));
+  const QString once = veritabaniDokumu(bordro());
+  const QString soylenen = hataMetni(yap);
+  EXPECT_EQ(veritabaniDokumu(bordro()), once);
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("4 - AD4 SOYAD4: şimdi 5 numarada"))) << soylenen.toStdString();
+  EXPECT_TRUE(soylenen.contains(QStringLiteral("Liste hazırlanmadı"))) << soylenen.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiListe, ListeNumaraDuzenlemesi,
+                         ::testing::Combine(::testing::Values(kYazarlar[std::size(kYazarlar) - 2],
+                                                              kYazarlar[std::size(kYazarlar) - 1]),
+                                            ::testing::Values(Kaydirma::KayitIptali)),
+                         [](const auto& i) { return std::string(std::get<0>(i.param).ad); });
 
 // A bulk operation that has read its month inside its unit of work sorts its list against that
 // read: the same persons kept and the same persons passed over, named as they are now, as when
@@ -968,6 +1029,33 @@ INSTANTIATE_TEST_SUITE_P(IkiEkran, MutemetYazimi,
                                   (std::get<1>(i.param) ? "_BaskasininIptali" : "_KaymaYok");
                          });
 
+// The paymaster's name on the signatures belongs to his person: AD4 is the paymaster of March. A
+// cancellation of another person moves his number and keeps his name; his own cancellation takes
+// both off, so no list is signed in the name of a person no longer in the institution.
+TEST_F(TopluOrtami, ACancelledPaymastersNameLeavesTheSignaturesWithHisNumber) {
+  for (int no = 1; no <= 5; ++no) kisiEkle(bordro(), no, {3});
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = 4, Sb_Mutemet_Adi = 'AD4', "
+                                           "Sb_Mutemet_Soyadi = 'SOYAD4', Sb_Mutemet_Unvani = 'MUTEMET'"));
+  const auto imza = [&] {
+    return bordro()
+        .lookup(QStringLiteral("SELECT Sb_MutemetPersonelNo || ':' || Sb_Mutemet_Adi || ':' || Sb_Mutemet_Soyadi || ':' || "
+                               "Sb_Mutemet_Unvani FROM Sabit_Bilgiler WHERE Sb_Ay = 3"))
+        .toString();
+  };
+  const auto iptal = [&](qint32 no) {
+    mvx::liste::KayitliIlerleme ilerleme;
+    QList<qint32> sira;
+    for (const QString& k : ayinKisileri(bordro(), 3)) sira << k.section(u':', 0, 0).toInt();
+    Toplu::PersonelleriIptalEt(durum().donem, {{no}, sira, {}, {}, Numaralama::AyYukle(bordro(), 3)}, ilerleme);
+  };
+  iptal(2);
+  EXPECT_EQ(imza(), QStringLiteral("3:AD4:SOYAD4:MUTEMET"));
+  EXPECT_EQ(ClsGenelParametreler(bordro(), 3).TxtMutemetAdi, QStringLiteral("AD4 SOYAD4"));
+  iptal(3);
+  EXPECT_EQ(imza(), QStringLiteral("0:::MUTEMET")) << "the title is the office's, the name was his";
+  EXPECT_EQ(ClsGenelParametreler(bordro(), 3).TxtMutemetAdi.trimmed(), QString());  // the two parts, both empty
+}
+
 TEST_F(TopluOrtami, ABareWriteOfThePaymastersNumberIsRefusedByTheDatabaseLayer) {
   kisiEkle(bordro(), 1, {3});
   {
@@ -985,6 +1073,39 @@ TEST_F(TopluOrtami, ABareWriteOfThePaymastersNumberIsRefusedByTheDatabaseLayer) 
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT COALESCE(Sb_MutemetPersonelNo, 0) FROM Sabit_Bilgiler WHERE Sb_Ay = 13"))
                 .toInt(),
             0);
+}
+
+// A correction of the results screen refused by the institution check: the program chose
+// BİRİNCİ OKUL (1); another program cancels it, so İKİNCİ OKUL is 1 now. The save writes nothing and
+// the officer gets a warning that says where the institution is and how to go on, never the
+// unexpected-error box whose İptal ends the program.
+TEST_F(TopluOrtami, AResultsCorrectionRefusedByTheInstitutionCheckIsAWarningThatSaysHowToGoOn) {
+  kisiEkle(bordro(), 1, {3});
+  Numaralama::KurumSecildi(durum().donem);
+  {
+    Numaralama::KurumBirimi is(sabit());
+    sabit().execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 1"));
+    sabit().execute(QStringLiteral("UPDATE Okullar SET OkulNo = OkulNo - 1"));
+    Numaralama::Yukselt(sabit());
+    is.commit();
+  }
+  const QString once = veritabaniDokumu(bordro());
+  const Numaralama::Yukleme y = Numaralama::Kimlikle({*Cakisma::KisiOku(bordro(), 1, 3)});
+  HesapSonuclari::Duzeltme duzeltme;
+  duzeltme.kutular.kazanc[0] = Para(4321);
+  answers().answer(mvx::ui::Answer::Ok);
+  const bool yazildi = Komut::Calistir(QStringLiteral("Form_Per_Maas_Ayrinti:Cmd_Save_Click"), [&] {
+    HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), y, 1, 3, duzeltme, true);
+  }, Komut::HataDavranisi::DevamEdilebilir);
+  EXPECT_FALSE(yazildi);
+  EXPECT_EQ(veritabaniDokumu(bordro()), once);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& kutu = answers().messages().front().request;
+  EXPECT_EQ(kutu.title, QStringLiteral("Uyarı"));
+  EXPECT_FALSE(kutu.text.contains(QStringLiteral("Beklenmeyen Hata"))) << kutu.text.toStdString();
+  EXPECT_TRUE(kutu.text.contains(QStringLiteral("BİRİNCİ OKUL kurumu artık listede yok"))) << kutu.text.toStdString();
+  EXPECT_TRUE(kutu.text.contains(QStringLiteral("Lütfen kurumu yeniden seçiniz"))) << kutu.text.toStdString();
+  EXPECT_TRUE(answers().programEnds().empty());
 }
 
 // January is compared with the same person's December, whatever numbers the year-end gave: in
@@ -1086,6 +1207,30 @@ TEST_F(YillikToplamlar, AMonthRenumberedAloneAddsNobodysFiguresToAnotherPerson) 
   EXPECT_EQ(toplayici.ay(1, 2)[EmekliKesintileri::Devlet], Para());
   EXPECT_EQ(toplayici.ay(2, 2)[EmekliKesintileri::Matrah], Para());
   EXPECT_EQ(toplayici.ay(2, 3)[EmekliKesintileri::Matrah], Para(203));
+}
+
+// The same two as namesakes without identity numbers (both ALİ VELİ): a name proves a person only
+// where it is unique, so neither's January or February is taken for the other's (nor, unprovable,
+// for his own): each sums his own month of the list alone, 103 and 203, never 101 + 202 + 103 as one
+// person made of the two.
+TEST_F(YillikToplamlar, TwoNamesakesWithoutIdentityNumbersAreNeverOnePerson) {
+  Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'ALİ', Per_Soyad = 'VELİ', Per_TcKimlikNo = NULL"));
+  GelirVergisiMatrahi::Kaynaklar yalnizMaas;
+  yalnizMaas.fark = yalnizMaas.ekders = yalnizMaas.terfi = yalnizMaas.kistel = false;
+  const QHash<qint32, Para> matrahlar = GelirVergisiMatrahi::Matrahlar(durum().donem, yalnizMaas);
+  EXPECT_EQ(matrahlar.value(1), Para(103));
+  EXPECT_EQ(matrahlar.value(2), Para(203));
+  const EmekliKesintileri::Toplayici toplayici(durum().donem, {});
+  EXPECT_EQ(toplayici.ay(1, 2)[EmekliKesintileri::Matrah], Para());
+  EXPECT_EQ(toplayici.ay(2, 2)[EmekliKesintileri::Matrah], Para());
+  EXPECT_EQ(toplayici.ay(1, 3)[EmekliKesintileri::Matrah], Para(103));
+  // With their identity numbers each is his own again, whatever February's numbers.
+  Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000000' || "
+                                           "CASE WHEN (Per_Sira_No = 1) = (Per_Ay <> 2) THEN '1' ELSE '2' END"));
+  const QHash<qint32, Para> kimlikle = GelirVergisiMatrahi::Matrahlar(durum().donem, yalnizMaas);
+  EXPECT_EQ(kimlikle.value(1), Para(204));
+  EXPECT_EQ(kimlikle.value(2), Para(404));
 }
 
 // Nothing moved: the same writers write as before (the guard refuses only what moved).

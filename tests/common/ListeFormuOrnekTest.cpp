@@ -5,6 +5,7 @@
 #include "support/Fikstur.h"
 #include "common/ekran/ListeFormu.h"
 #include "common/ListeMotoru.h"
+#include "common/NumaraKusagi.h"
 #include "common/ListeRaporu.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
@@ -104,7 +105,14 @@ class OrnekKefaletListesi : public ListeMotoru {
  public:
   OrnekKefaletListesi() : ListeMotoru(QStringLiteral("frmOrnekKefaletListesi"), 4) {}
 
-  void personelYukle() override {
+  // The period whose persons it lists, and the column holding each row's person number: the
+  // pattern takes the persons as listed before personelleriOku and prints only while each ticked
+  // person still holds his number.
+  const Donem& donem() const override { return durum().donem; }
+  std::optional<int> kisiSutunu() const override { return 1; }
+
+ protected:
+  void personelleriOku() override {
     Sheet& s = personel();
     s.setMaxRows(0);
     s.setMaxCols(6);
@@ -158,7 +166,8 @@ class OrnekListe : public mvx::test::ProgramFixture {
     mvx::test::testDonemi().KurumAdi = QStringLiteral("ÖRNEK LİSESİ");
     durum().BordroDb.executeScript(QStringLiteral(
         "CREATE TABLE Personel_Genel (Per_Sira_No LONG, Per_Ay SHORT, Per_Ad TEXT(30) COLLATE TR, "
-        "Per_Soyad TEXT(30) COLLATE TR, Per_Gorev TEXT(30) COLLATE TR, Per_Vergi_No TEXT(10), Per_Kefalet CURRENCY);"
+        "Per_Soyad TEXT(30) COLLATE TR, Per_Gorev TEXT(30) COLLATE TR, Per_Vergi_No TEXT(10), Per_Kefalet CURRENCY, "
+        "Per_TcKimlikNo TEXT(11));"
         "CREATE TABLE Sabit_Bilgiler (Sb_Ay SHORT, SB_ONAY1 TEXT(90), SB_ONAY2 TEXT(90), SB_ONAY3 TEXT(90), "
         "SB_ONAY4 TEXT(90), SB_ONAY5 TEXT(90))"));
     durum().SabitDb.executeScript(QStringLiteral(
@@ -166,10 +175,10 @@ class OrnekListe : public mvx::test::ProgramFixture {
         "ListeIsaretli BYTE, ListeOnay1 YESNO, ListeOnay2 YESNO, ListeOnay3 YESNO, ListeOnay4 YESNO, ListeOnay5 YESNO)"));
     mvx::db::UnitOfWork yukleme(durum().BordroDb);
     for (int no = kKisi; no >= 1; --no)  // stored out of order: the loader orders them
-      mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?, 1, ?, ?, 'Memur', ?, ?)"),
+      mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (?, 1, ?, ?, 'Memur', ?, ?, NULL)"),
                                {no, ad(no), soyad(no), QStringLiteral("10000000%1").arg(no, 2, 10, QLatin1Char('0')),
                                 QVariant::fromValue(kefalet(no))});
-    mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (99, 2, 'BAŞKA', 'AY', '', '', 5)"));
+    mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Personel_Genel VALUES (99, 2, 'BAŞKA', 'AY', '', '', 5, NULL)"));
     mvx::test::Fikstur(durum().BordroDb).execute(QStringLiteral("INSERT INTO Sabit_Bilgiler VALUES (1, ?, ?, '', '', '')"),
                              {QStringLiteral("DÜZENLEYEN").leftJustified(30) + QStringLiteral("AYŞE KAYA"),
                               QStringLiteral("TAHAKKUK MEMURU").leftJustified(30) + QStringLiteral("ALİ VELİ")});
@@ -252,6 +261,55 @@ TEST_F(OrnekListe, RunsWithoutAWindowTicksSortsRangesAndPrintsPageGroupsOf27) {
   // A second run prints the same document.
   const QString ilk = rapor->document().dump();
   EXPECT_EQ(liste.calistir(ilerleme)->document().dump(), ilk);
+}
+
+// A list acts on the persons it shows. Another program cancels person 2 after the list was read
+// (3 and on move up by one): the print makes nothing for the holders of the numbers now and names
+// the ticked persons who moved; read anew, each person keeps his tick (person 4, unticked, is 3
+// now and stays unticked) and the print is every ticked person's own. The pattern does this for
+// every list: the sample declares only its number column.
+TEST_F(OrnekListe, APrintAfterAnotherProgramMovedThePersonsMakesNothingAndTheListReadAnewKeepsEachTick) {
+  OrnekKefaletListesi liste;
+  ListeFormu form(liste, QStringLiteral("KEFALET LİSTESİ"));
+  int onizlenen = 0;
+  QStringList basilan;
+  form.setOnizleyici([&](rpt::Report& rapor, QWidget*) {
+    ++onizlenen;
+    rapor.run();
+    for (int p = 0; p < rapor.document().count(); ++p)
+      for (const rpt::TextItem* t : rapor.document().page(p).texts("fldAd")) basilan << t->text;
+  });
+  liste.personel().setText(4, 4, "0");  // person 4 unticked
+  for (int r = 7; r <= kKisi; ++r) liste.personel().setText(r, 4, "0");
+  {
+    const mvx::db::Database& db = durum().BordroDb;
+    mvx::db::UnitOfWork is(db);
+    const Numaralama::YazmaTuru tasima(db, Numaralama::Birim::NumaraTasima);
+    db.execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 2 AND Per_Ay = 1"));
+    db.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = Per_Sira_No - 1 WHERE Per_Sira_No > 2 AND Per_Ay = 1"));
+    Numaralama::Yukselt(db);
+    is.commit();
+  }
+  answers().answer(mvx::ui::Answer::Ok);
+  form.listeAl();
+  EXPECT_EQ(onizlenen, 0) << "nothing was printed";
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString uyari = answers().messages().front().request.text;
+  EXPECT_EQ(answers().messages().front().request.title, QStringLiteral("Uyarı"));
+  for (int no : {2, 3, 5, 6})
+    EXPECT_TRUE(uyari.contains(QStringLiteral("%1 - %2 %3").arg(no).arg(ad(no), soyad(no)))) << uyari.toStdString();
+  EXPECT_TRUE(uyari.contains(QStringLiteral("3 - AD03 SOYAD58: şimdi 2 numarada"))) << uyari.toStdString();
+  EXPECT_FALSE(uyari.contains(QStringLiteral("4 - AD04"))) << "person 4 was not ticked";
+  EXPECT_TRUE(uyari.contains(QStringLiteral("yeniden ekrana getirildi"))) << uyari.toStdString();
+  answers().clear();
+
+  QStringList isaretler;
+  for (int r = 1; r <= 6; ++r) isaretler << liste.personel().text(r, 1) + u':' + liste.personel().text(r, 4);
+  EXPECT_EQ(isaretler, (QStringList{"1:1", "2:1", "3:0", "4:1", "5:1", "6:0"}));
+  form.listeAl();
+  EXPECT_EQ(onizlenen, 1);
+  // Person 5 has no surety to print.
+  EXPECT_EQ(basilan, (QStringList{ad(1) + u' ' + soyad(1), ad(3) + u' ' + soyad(3), ad(6) + u' ' + soyad(6)}));
 }
 
 TEST_F(OrnekListe, AListCancelledWhilePreparingShowsNothing) {

@@ -243,6 +243,25 @@ TEST_F(IseGirisCikisTest, OncekiDonemOcaktaGecenYildaKimlikNumarasiylaBulunur) {
   EXPECT_EQ(hucre(7, GcSutun::OncekiEksikGunNedeni), u"01-İstirahat");
 }
 
+// The previous month of the same year is the person's own too: ALİ KAYA is 7 in February but was 3
+// in January, when 7 was another person (999,00 and 30 days); his previous month is his January
+// (800,00 and 20 days), never the number's earlier holder's. A person new in February has none.
+TEST_F(IseGirisCikisTest, OncekiAyAyniYildaDaKisininKendiAyidir) {
+  kisiEkle(3, "Ali", "Kaya", 2, {{"Per_TcKimlikNo", "11111111110"}}, 1);
+  kisiEkle(7, "Başka", "Kişi", 2, {{"Per_TcKimlikNo", "22222222220"}}, 1);
+  kisiEkle(7, "Ali", "Kaya", 2, {{"Per_TcKimlikNo", "11111111110"}}, 2);
+  kisiEkle(8, "Yeni", "Kişi", 2, {{"Per_TcKimlikNo", "33333333330"}}, 2);
+  sonucEkle(kMaas, 3, 1, {{"Per_Emekli_Matrah", 800}, {"Per_SskGun", 20}});
+  sonucEkle(kMaas, 7, 1, {{"Per_Emekli_Matrah", 999}, {"Per_SskGun", 30}});
+  DonemVeritabanlari v(durum().donem.ProgramYolu, kKurumNo, kYil, 2);
+  const DonemToplami ali = SgkBilgileriHesapla(v, secim(false).kaynaklar, 7, false, QStringLiteral("02"), false);
+  EXPECT_EQ(ali.pek, Para(800));
+  EXPECT_EQ(ali.primGun, 20);
+  const DonemToplami yeni = SgkBilgileriHesapla(v, secim(false).kaynaklar, 8, false, QStringLiteral("02"), false);
+  EXPECT_EQ(yeni.pek, Para());
+  EXPECT_EQ(yeni.primGun, 0);
+}
+
 TEST_F(IseGirisCikisTest, NedenHucreleriKodlaSecilirBosKodBosKalir) {
   // A leaver of the month whose results carry no leaving reason takes the screen's; one whose
   // results carry an unlisted code stays empty; missing days without premium come from the

@@ -41,6 +41,8 @@ class EkDersAktarim : public mvx::test::EkDersOrtami {
     ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), StagingYolu(klasor())));
     {
       const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+      // The institution list as the preparation read it.
+      st.execute(QStringLiteral("INSERT INTO HazirlikKurumlari (Kurum_No, KurumAdi) VALUES (1, 'KURUM')"));
       st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
                                 "VALUES (12345678901, '12345678901', 2025, ?, 1, 5)"),
                  {stagedAy});
@@ -222,6 +224,20 @@ TEST_F(EkDersAktarim, BosEslestirmeHicbirSeyeDokunmadanReddedilir) {
   EXPECT_TRUE(aktar({{"Gündüz", "", 0, "99"}}).red.startsWith(QStringLiteral("Ek ders kodları eşleştirilmemiş.")));
   EXPECT_EQ(aktar({{"Gece", "Gündüz", 1, "77"}}).red, u"Kontrol dosyasındaki ek ders kodlarından hiçbiri eşleştirilmemiş.");
   EXPECT_EQ(oncekiSatirlar(), 2);
+}
+
+// The staged rows' Kurum_No is a number of the institution list as the preparation read it: after
+// another copy cancelled an institution, number 1 is BAŞKA KURUM, and its month is never replaced
+// by hours prepared for KURUM. Nothing is transferred and the officer is told to prepare again.
+TEST_F(EkDersAktarim, HoursPreparedForTheInstitutionThatHeldTheNumberAreNotTransferred) {
+  const EkDersAktarimRaporu r =
+      EkDersAktar(durum().donem, {{1, QStringLiteral("BAŞKA KURUM"), bordroYolu()}}, eslestirme, il);
+  EXPECT_TRUE(r.red.startsWith(QStringLiteral("Kurum listesi ek ders bilgileri hazırlandıktan sonra değişti")))
+      << r.red.toStdString();
+  EXPECT_TRUE(r.red.contains(QStringLiteral("1 - BAŞKA KURUM: kontrol dosyası hazırlanırken 1 numara KURUM kurumunundu")))
+      << r.red.toStdString();
+  EXPECT_EQ(oncekiSatirlar(), 2) << "the month as it was";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 5")), 0);
 }
 
 class EkDersBaskaAy : public EkDersAktarim {
@@ -673,6 +689,9 @@ class EkDersParcali : public mvx::test::EkDersOrtami {
     kisiYaz(5, 1, {{"Per_TckimlikNo", "12345678901"}});
     ASSERT_TRUE(KlasorleriHazirla(klasor()));
     ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), StagingYolu(klasor())));
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO HazirlikKurumlari (Kurum_No, KurumAdi) VALUES (1, 'KURUM')"));
+    mvx::db::Database::close(QStringLiteral("test_st"));
   }
   void gunEkle(int yil, int ay, int gun, int saat, int stagedAy) {
     const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));

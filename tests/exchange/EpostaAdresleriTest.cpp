@@ -133,6 +133,36 @@ TEST_F(EpostaAdresleri, AnInstitutionWhoseNumberMovedSinceTheListWasReadIsNamedN
   EXPECT_EQ(sutun(f, 1), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
+// Only the moved institution's address was changed: the note begins with what was refused and
+// why, never with "no address changed", and says how to go on.
+TEST_F(EpostaAdresleri, ASaveOfOnlyAMovedInstitutionSaysWhatWasRefusedAndWhy) {
+  frmKrmTopluEmailGirisi f(0, haklar());
+  mvx::grid::Sheet& s = f.vspKurumlar();  // by name: ATATÜRK, ÇINAR, ZİYA
+  ASSERT_EQ(s.text(2, 2), QStringLiteral("ÇINAR ORTAOKULU"));
+  s.setText(2, 3, QStringLiteral("yeni@cinar.k12.tr"));
+  {
+    const auto& db = durum().SabitDb;
+    Numaralama::KurumBirimi is(db);
+    db.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 2"));
+    db.execute(QStringLiteral("UPDATE Okullar SET OkulNo = 2 WHERE OkulNo = 3"));
+    Numaralama::Yukselt(db);
+    is.commit();
+  }
+  answers().answer(Answer::Ok);
+  ASSERT_TRUE(f.Yazdir_Click());
+  EXPECT_EQ(okul(2, "OkulEmailAdresi"), QStringLiteral("cinar@meb.k12.tr"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest& not_ = answers().messages().at(0).request;
+  EXPECT_EQ(not_.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(not_.text.startsWith(QStringLiteral("Değiştirdiğiniz adresler kaydedilmedi: kurum listesi siz bu listeyi "
+                                                  "açtıktan sonra başka bir kullanıcı tarafından değiştirildi")))
+      << not_.text.toStdString();
+  EXPECT_FALSE(not_.text.contains(QStringLiteral("Değiştirilen adres olmadığından"))) << not_.text.toStdString();
+  EXPECT_TRUE(not_.text.contains(QStringLiteral("ÇINAR ORTAOKULU (3): ÇINAR ORTAOKULU kurumu şimdi 2 numarada.")))
+      << not_.text.toStdString();
+  EXPECT_TRUE(not_.text.contains(QStringLiteral("yeniden giriniz"))) << not_.text.toStdString();
+}
+
 // A failing row leaves every record as it was; the form says so and stays open with the edits.
 TEST_F(EpostaAdresleri, AFailedSaveWritesNothing) {
   durum().SabitDb.execute(QStringLiteral(

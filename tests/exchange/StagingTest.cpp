@@ -503,6 +503,9 @@ TEST_F(Aktarim, EkDersToplamVePuantajKimlikHaritasiyla) {
   EXPECT_EQ(db.lookup(QStringLiteral("SELECT PERSONELID || '/' || EkDersKodu || '/' || Gun || '/' || Saat || '/' || Per_Sira_No "
                                      "FROM Puantaj")).toString(),
             u"12345678901/99.0/5.0/3.0/7");
+  // The institutions the rows' numbers name, as the preparation listed them.
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT group_concat(Kurum_No || ':' || KurumAdi) FROM HazirlikKurumlari")).toString(),
+            QString::number(liste[0].no) + u':' + liste[0].ad);
   EXPECT_EQ(db.lookup(QStringLiteral("SELECT COUNT(*) FROM Kurumlar WHERE KURUMTURID = 1")).toInt(), 3);
   mvx::db::Database::close(QStringLiteral("test_staging"));
 }

@@ -204,6 +204,12 @@ TEST_F(EkDersSonuclariTest, WebKindAndLastYearsPerson) {
   EXPECT_EQ(GecenYilPersonelNoBul(bordro(), 3, 4, &gy), 41);
   EXPECT_EQ(GecenYilPersonelNoBul(bordro(), 3, 6, &gy), 0) << "no identity number";
   EXPECT_EQ(GecenYilPersonelNoBul(bordro(), 3, 4, nullptr), 0) << "no database of last year";
+  // The engine's one identity join: without an identity number, a name nobody else bears finds
+  // him; a namesake makes it prove nothing.
+  kisiYaz(gy, 12, 43, 2, {{"Per_TckimlikNo", ""}, {"Per_Ad", "AD6"}, {"Per_Soyad", "SOYAD6"}});
+  EXPECT_EQ(GecenYilPersonelNoBul(bordro(), 3, 6, &gy), 43);
+  kisiYaz(gy, 12, 44, 2, {{"Per_TckimlikNo", ""}, {"Per_Ad", "AD6"}, {"Per_Soyad", "SOYAD6"}});
+  EXPECT_EQ(GecenYilPersonelNoBul(bordro(), 3, 6, &gy), 0) << "two namesakes without identity numbers";
   mvx::db::Database::close(QStringLiteral("ekders_gy"));
 }
 

@@ -44,12 +44,14 @@ class SahteListe : public liste::ListeMotoru {
   SahteListe(const Donem& donem, QString ad, bool hata = false)
       : ListeMotoru(QStringLiteral("frmSahte"), DigerListeler::KesintiListesi::sIsaret), donem_(donem), ad_(std::move(ad)),
         hata_(hata) {}
-  void personelYukle() override {
+  const Donem& donem() const override { return donem_; }
+  std::optional<int> kisiSutunu() const override { return DigerListeler::KesintiListesi::sNo; }
+
+ protected:
+  void personelleriOku() override {
     if (hata_) throw std::runtime_error("okunamadı");
     DigerListeler::KisiSecimiYukle(*this, donem_);
   }
-
- protected:
   std::unique_ptr<rpt::Report> raporOlustur(liste::ListeIlerleme&) override {
     QStringList kisiler;
     for (int r : secim().isaretliSatirlar()) kisiler << personel().text(r, 1);

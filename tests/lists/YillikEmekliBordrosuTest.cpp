@@ -370,7 +370,8 @@ TEST_F(YillikEmekliTesti, HandedOverPersonsWithoutARowAndUnreadableSourcesAreNam
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("ALTER TABLE Personel_Kistel RENAME TO Personel_Kistel_Eski"));
   bordro().execute(QStringLiteral("CREATE TABLE Personel_Kistel (Per_Sira_No LONG)"));
   YillikEmekliListesi liste(durum().donem);
-  liste.kisileriAl({{"1", "AYŞE DEMİR", ""}, {"9", "YOK KİŞİ", ""}, {"2", "MEHMET ÇELİK", ""}});
+  liste.kisileriAl(Numaralama::ListeYuklemesi::ayin(bordro(), durum().AktifAy),
+                   {{"1", "AYŞE DEMİR", ""}, {"9", "YOK KİŞİ", ""}, {"2", "MEHMET ÇELİK", ""}});
   auto rapor = calistir(liste);
   ASSERT_TRUE(rapor);
   EXPECT_EQ(nolar(liste), (QStringList{"1", "2"}));

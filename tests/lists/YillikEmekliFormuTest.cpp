@@ -89,8 +89,12 @@ TEST_F(YillikFormTesti, EachPensionFundScreenHandsItsPersonsOver) {
   };
   using K = YillikEmekliBordrosu::Kisi;
   YillikEmekliBordrosu::Istek kisi{{K{2, QStringLiteral("KİŞİ2 SOYAD"), {}}}, true, true, true, true, false, true};
-  YillikEmekliBordrosu::Istek toplu{{K{1, {}, {}}, K{3, {}, {}}, K{5, {}, {}}}, true, true, true, true, false, false};
-  YillikEmekliBordrosu::Istek bagimsiz{{K{3, {}, {}}, K{4, {}, {}}}, false, false, false, false, true, true};
+  // Each person as the handing screen listed him: the payroll prints only while his number is his.
+  YillikEmekliBordrosu::Istek toplu{
+      {K{1, QStringLiteral("KİŞİ1 SOYAD"), {}}, K{3, QStringLiteral("KİŞİ3 SOYAD"), {}}, K{5, QStringLiteral("KİŞİ5 SOYAD"), {}}},
+      true, true, true, true, false, false};
+  YillikEmekliBordrosu::Istek bagimsiz{{K{3, QStringLiteral("KİŞİ3 SOYAD"), {}}, K{4, QStringLiteral("KİŞİ4 SOYAD"), {}}},
+                                       false, false, false, false, true, true};
   const Durum durumlar[] = {
       {"one person", kisi, {"Adı Soyadı: KİŞİ2 SOYAD"}, "ArYillikEmeklilikBordrosuA4"},
       {"bulk", toplu, {"Adı Soyadı: KİŞİ1 SOYAD", "Adı Soyadı: KİŞİ3 SOYAD", "Adı Soyadı: KİŞİ5 SOYAD"},

@@ -430,7 +430,9 @@ TEST_F(HarcamaTalimatiTest, APresetGroupListsItsOwnPersonsUnlessTheCallerGivesTh
   OnAyar e;
   e.grup = 2;
   e.tur = Tur::EOdenegi;
-  e.kisiler = QList<KisiSatiri>{{1, QStringLiteral("AYŞE ÖZTÜRK"), QStringLiteral("Öğretmen"), 2, 0, {}}};
+  // The caller gives each person as its own list read him (here without an identity number: by name).
+  e.kisiler = QList<KisiSatiri>{{1, QStringLiteral("AYŞE ÖZTÜRK"), QStringLiteral("Öğretmen"), 2, 0, {}, {},
+                                 QStringLiteral("AYŞE"), QStringLiteral("ÖZTÜRK")}};
   h->OnAyarla(e);
   ASSERT_EQ(h->personel().maxRows(), 1);
   h->CMD_HESAPLA_Click();

@@ -100,9 +100,12 @@ class NakitFisiDengesi : public fistest::FisTesti {
     Banka::BankaListesiSecenekleri s;
     s.normalMaas = !ekDers;
     s.ekDers = ekDers;
-    const Banka::TutarKaynaklari k(durum().donem, s);
     Para t;
-    for (int no : kisiler) t += k.tutarlar(no).odenecek;
+    const Numaralama::ListeYuklemesi y = Numaralama::ListeYuklemesi::ayin(bordro(), durum().AktifAy);
+    Numaralama::ListeEylemi::calistir(y, kisiler, {}, [&](const Numaralama::ListeEylemi& e) {
+      const Banka::TutarKaynaklari k(e, durum().donem, s);
+      for (int no : kisiler) t += k.tutarlar(no).odenecek;
+    });
     return t;
   }
   // The payroll's gross of the persons, as it prints (two decimals each).

@@ -569,6 +569,12 @@ bool frmBankaListesi::BilgiHazirla() {
   liste_.kurumBilgisiniSifirla();
   try {
     if (!bilgiMesajlari(liste_.bilgiHazirla(durum().donem))) return false;
+  } catch (const Numaralama::NumaraKaydi& e) {
+    // Persons of the list moved since it was read: nothing is made. The list is read anew (each
+    // person keeps his tick) and the officer is told whom and how to go on.
+    doldur();
+    mvx::ui::warning(Numaralama::RetMetni(e.kayanlar(), Numaralama::ListeRetSonucu(true)), QStringLiteral("Uyarı"), this);
+    return false;
   } catch (const IsHatasi& e) {
     if (e.mesaj() != kMutemetIsaretsizMesaji) throw;
     mvx::ui::warning(e.mesaj(), QString(), this);

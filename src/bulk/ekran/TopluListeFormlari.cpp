@@ -267,14 +267,21 @@ void frmasgarigecimcocuksayisi::VergiListesi_Click() {
   if (!Komut::Calistir(objectName() + QStringLiteral(":VergiListesi"), [&] {
         using C = AgiCocukSayisi::CocukSayisiListesi;
         using M = GelirVergisiMatrahi::MatrahListesi;
-        QSet<QString> isaretliler;
-        for (int satir : liste().secim().isaretliSatirlar())
-          isaretliler.insert(liste().personel().text(satir, C::sNo).trimmed());
+        const auto no = [](const mvx::grid::Sheet& s, int satir, int sutun) {
+          return qint32(MGenel::NullToCurrency(s.text(satir, sutun)).toLongBankers());
+        };
+        QSet<qint32> isaretliler;
+        for (int satir : liste().secim().isaretliSatirlar()) isaretliler.insert(no(liste().personel(), satir, C::sNo));
         M matrah(durum().donem);
         matrah.personelYukle();
-        for (int satir = 1; satir <= matrah.personel().maxRows(); ++satir)
-          if (matrah.secim().isaretli(satir) != isaretliler.contains(matrah.personel().text(satir, M::sNo).trimmed()))
-            matrah.secim().isaretDegistir(satir);
+        // Each person of the base list is ticked when he was ticked here, found by who he is where
+        // the numbers moved since this list was read (never the number's holder now).
+        const QHash<qint32, qint32> buradaki = matrah.yukleme().oncekiNumaralar(liste().yukleme());
+        for (int satir = 1; satir <= matrah.personel().maxRows(); ++satir) {
+          const auto o = buradaki.constFind(no(matrah.personel(), satir, M::sNo));
+          const bool isaretli = o != buradaki.cend() && isaretliler.contains(*o);
+          if (matrah.secim().isaretli(satir) != isaretli) matrah.secim().isaretDegistir(satir);
+        }
         r = GelirVergisiMatrahi::VergiListesi(matrah);
         if (r) r->run();
       }, Komut::HataDavranisi::Uyari, this) || !r)

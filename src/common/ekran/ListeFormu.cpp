@@ -299,6 +299,13 @@ void ListeFormu::listeAl() {
         rpt::ReportViewer::exec(*rapor, this);
     } catch (const mvx::ui::ProgramEndRequested&) {
       throw;
+    } catch (const Numaralama::NumaraKaydi& e) {
+      // Persons of the list moved since it was read: nothing was printed. The list is read anew
+      // (each person keeps his tick) and the officer is told whom and how to go on.
+      motor_->yenidenYukle();
+      baglayici_->aralikSinirlariniYenile();
+      mvx::ui::warning(Numaralama::RetMetni(e.kayanlar(), Numaralama::ListeRetSonucu(true)), QStringLiteral("Uyarı"),
+                       this);
     } catch (const std::exception& hata) {
       // An error that names its step (a layout's "ArX:General(ReadStables)") is shown under it.
       const auto* is = dynamic_cast<const IsHatasi*>(&hata);

@@ -74,13 +74,18 @@ GridView* tutarIzgarasi(QWidget* sahip, const QString& ad, const QStringList& ba
   return g;
 }
 
-// The persons ticked in column `sutun`, for the yearly payroll.
-QList<YillikEmekliBordrosu::Kisi> isaretliKisiler(const Sheet& s, int sutun, int noSutunu, int adSutunu, int gorevSutunu) {
+// The persons ticked in column `sutun`, for the yearly payroll, each with his identity number as
+// the screen's load `yukleme` listed him.
+QList<YillikEmekliBordrosu::Kisi> isaretliKisiler(const Sheet& s, int sutun, int noSutunu, int adSutunu, int gorevSutunu,
+                                                  const Numaralama::Yukleme& yukleme) {
+  QHash<qint32, QString> tcler;
+  for (const Cakisma::Kisi& k : yukleme.kisiler) tcler.insert(k.siraNo, k.tcKimlikNo);
   QList<YillikEmekliBordrosu::Kisi> l;
   for (int r = 1; r <= s.maxRows(); ++r)
-    if (s.text(r, sutun).trimmed() == QLatin1String("1"))
-      l.append({qint32(MGenel::NullToCurrency(s.text(r, noSutunu)).wholePart()), s.text(r, adSutunu).trimmed(),
-                s.text(r, gorevSutunu).trimmed()});
+    if (s.text(r, sutun).trimmed() == QLatin1String("1")) {
+      const qint32 no = qint32(MGenel::NullToCurrency(s.text(r, noSutunu)).wholePart());
+      l.append({no, s.text(r, adSutunu).trimmed(), s.text(r, gorevSutunu).trimmed(), tcler.value(no)});
+    }
   return l;
 }
 
@@ -273,7 +278,8 @@ frmEmekliKesintileriBagimsiz::frmEmekliKesintileriBagimsiz(const EkranHaklari& h
   connect(Yazdir, &QPushButton::clicked, this, [this] {
     kaydetGerekirse();
     YillikEmekliBordrosu::Istek istek;
-    istek.kisiler = isaretliKisiler(personel_, pSec, pNo, pAdSoyad, pGorev);
+    istek.kisiler = isaretliKisiler(personel_, pSec, pNo, pAdSoyad, pGorev, yukleme_);
+    istek.kusak = yukleme_.kusak;
     istek.bagimsiz = true;
     YillikEmekliBordrosu::Yazdir(istek, haklar_, this);
   });
@@ -503,7 +509,7 @@ frmEmekliKesintileriPersonel::frmEmekliKesintileriPersonel(const EkranHaklari& h
   connect(Yazdir, &QPushButton::clicked, this, [this] {
     if (perNo_ <= 0) return;  // nobody on the screen
     YillikEmekliBordrosu::Istek istek;
-    istek.kisiler = {{perNo_, adSoyad_, {}}};
+    istek.kisiler = {{perNo_, kisi_.adSoyad().isEmpty() ? adSoyad_ : kisi_.adSoyad(), {}, kisi_.tcKimlikNo}};
     istek.maas = Chk_Normal_Maas->isChecked();
     istek.kistel = Chk_Kistel->isChecked();
     istek.terfi = Chk_Terfi->isChecked();
@@ -672,12 +678,14 @@ frmTopluEmekliKesintileri::frmTopluEmekliKesintileri(const EkranHaklari& haklar,
   });
   connect(Yazdir, &QPushButton::clicked, this, [this] {
     YillikEmekliBordrosu::Istek istek;
-    istek.kisiler = isaretliKisiler(personel_, pSec, pNo, pAdSoyad, pGorev);
+    istek.kisiler = isaretliKisiler(personel_, pSec, pNo, pAdSoyad, pGorev, yukleme_);
+    istek.kusak = yukleme_.kusak;
     istek.maas = istek.kistel = istek.terfi = istek.fark = true;
     YillikEmekliBordrosu::Yazdir(istek, haklar_, this);
   });
 
   Komut::Calistir(QStringLiteral("frmTopluEmekliKesintileri:Form_Load"), [this] {
+    yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().AktifAy);  // the persons as listed
     Sheet::UpdateBatch toplu(personel_);
     for (mvx::db::Cursor c = durum().BordroDb.query(
              QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Muktesep_Derece, Per_Muktesep_Kademe "

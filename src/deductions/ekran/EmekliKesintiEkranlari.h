@@ -130,6 +130,7 @@ class frmTopluEmekliKesintileri : public QDialog {
   EkranHaklari haklar_;
   mvx::grid::Sheet personel_;
   mvx::grid::GridView *vspPersonel_, *vspDevlet_, *vspKisi_, *vspToplam_;
+  Numaralama::Yukleme yukleme_;  // the persons as listed
 };
 
 namespace EmekliKesintiEkranlariDetay {

@@ -13,8 +13,12 @@ bool Var() { return Ekranlar::Kayitli(kFormAdi); }
 QVariantMap Ozellikler(const Istek& istek) {
   QVariantList kisiler;
   for (const Kisi& k : istek.kisiler)
-    kisiler << QVariantMap{{QStringLiteral("No"), k.no}, {QStringLiteral("Adi"), k.adi}, {QStringLiteral("Gorevi"), k.gorevi}};
+    kisiler << QVariantMap{{QStringLiteral("No"), k.no},
+                           {QStringLiteral("Adi"), k.adi},
+                           {QStringLiteral("Gorevi"), k.gorevi},
+                           {QStringLiteral("TcKimlikNo"), k.tcKimlikNo}};
   QVariantMap o{{QStringLiteral("Personeller"), kisiler},
+                {QStringLiteral("Kusak"), istek.kusak},
                 {QStringLiteral("Chk_Maas"), istek.maas},
                 {QStringLiteral("Chk_Kistel"), istek.kistel},
                 {QStringLiteral("chk_Terfi"), istek.terfi},

@@ -4,7 +4,10 @@
 // screen is registered their print buttons are greyed.
 //
 // The screen is opened modally through the registry with these values in EkranIstegi::ozellikler:
-//   "Personeller"        QVariantList of QVariantMap {"No": person number, "Adi": name, "Gorevi": duty}
+//   "Personeller"        QVariantList of QVariantMap {"No": person number, "Adi": name, "Gorevi": duty,
+//                        "TcKimlikNo": identity number}: each person as the handing screen listed
+//                        him; the payroll prints only while his number is still his
+//   "Kusak"              the numbering generation the handing screen read before its persons
 //   "Chk_Maas", "Chk_Kistel", "chk_Terfi", "Chk_Fark", "chkBagimsizEmekli"   bool
 //   "optA4"              true: the A4 layout, false: the wide continuous form; absent: the
 //                        screen's own choice as it opens (A4)
@@ -26,6 +29,7 @@ inline const QString kFormAdi = QStringLiteral("frmYillikEmekliBordrosu");
 struct Kisi {
   qint32 no = 0;
   QString adi, gorevi;
+  QString tcKimlikNo;  // as listed; empty: the name tells who he is
 };
 struct Istek {
   QList<Kisi> kisiler;
@@ -33,6 +37,7 @@ struct Istek {
   bool bagimsiz = false;  // "Bağımsız Girilen Emekli Kesenekleri"
   // The layout: A4 or the wide continuous form; unset leaves the screen's own choice (A4).
   std::optional<bool> a4;
+  qint64 kusak = -1;  // the numbering generation the handing screen read before its persons (-1: none)
 };
 
 // True when the yearly payroll screen is registered.

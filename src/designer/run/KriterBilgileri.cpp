@@ -1,5 +1,6 @@
 #include "designer/run/KriterBilgileri.h"
 
+#include "common/NumaraKusagi.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,13 +43,16 @@ KriterBilgileri KriterBilgileriniOku(const mvx::db::Database& rapor, const Rapor
         for (int i = 0; i < 5; ++i) k.hesapAdlari[3 + i] = turler.value(i).adi;
     }
     k.farklar = FarkDonemleriOku(b.db(), donem.ay);
-    for (Cursor c = b.db().query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? "
-                                                "ORDER BY Per_Sira_No"),
+    k.kusak = Numaralama::Kusak(b.db());
+    for (Cursor c = b.db().query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Sira_No, Per_TcKimlikNo FROM Personel_Genel "
+                                                "WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
                                  {donem.ay});
-         c.next();)
-      k.kisiler << KriterKisisi{(c.isNull(0) ? QString() : c.value(0).toString()) + u' ' +
-                                    (c.isNull(1) ? QString() : c.value(1).toString()),
-                                c.value(2).toInt()};
+         c.next();) {
+      const QString ad = c.isNull(0) ? QString() : c.value(0).toString();
+      const QString soyad = c.isNull(1) ? QString() : c.value(1).toString();
+      k.kisiler << KriterKisisi{ad + u' ' + soyad, c.value(2).toInt(), c.isNull(3) ? QString() : c.value(3).toString(),
+                                ad, soyad};
+    }
     Cursor banka = b.db().query(QStringLiteral("SELECT BankaAdi, BankaSubesi, BankaKurumHesapNo FROM Sabit_BankaBilgileri ORDER BY rowid"));
     if (banka.next()) {
       k.bankaAdi = (banka.isNull(0) ? QString() : banka.value(0).toString()) + u' ' +

@@ -17,6 +17,8 @@ namespace Dizayn::Calisma {
 struct KriterKisisi {
   QString adSoyad;  // Per_Ad, a blank, Per_Soyad
   qint32 no = 0;    // Per_Sira_No
+  // Who he is, as listed: the run acts on him only while the number is still his.
+  QString tcKimlikNo, ad, soyad;
 };
 
 struct KriterEkranGirisi {
@@ -32,6 +34,7 @@ struct KriterBilgileri {
   QStringList hesapAdlari;        // "Maaş", "Kıstel", "Terfi", the five extra-lesson names
   QList<FarkDonemi> farklar;      // the month's difference periods (pay kinds 9, 10, ...)
   QList<KriterKisisi> kisiler;    // persons of the month by number
+  qint64 kusak = -1;              // the payroll database's numbering generation, read before them
   QString bankaAdi, hesapNo;      // the institution's first bank
   QList<KriterEkranGirisi> ekranGirisleri;  // inputs of the design's screen-input elements, once each
 };

@@ -1,5 +1,6 @@
 #include "designer/run/RaporCalismasi.h"
 
+#include "common/ListeKisileri.h"
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -180,8 +181,20 @@ bool RaporCalismasi::HesapSecili(int enAz, int enCok) const {
 // ---- the driver ---------------------------------------------------------------------------------
 
 void RaporCalismasi::Calistir() {
-  SecimleriYaz();
-  RaporHazirla();
+  // The ticked persons as listed, against the payroll database as it stands (a connection of its
+  // own: the run's copies take the tables' names in its own database).
+  const auto bordro = genelmodule::BordroDbBul(istek_.donem.programYolu, istek_.donem.kurumNo, istek_.donem.yil);
+  if (!bordro) throw CalismaHatasi(QStringLiteral("CalismaVeritabaniOlustur"), 0, QStringLiteral("Bordro dosyası bulunamadı."));
+  mvx::db::ScopedDatabase kisiDb(db_.connectionName() + QStringLiteral("_kisiler"), *bordro, mvx::db::OpenMode::ReadOnly);
+  const Numaralama::ListeYuklemesi yukleme =
+      Numaralama::ListeYuklemesi::yuklemeyle(kisiDb.db(), istek_.donem.ay, istek_.kusak, istek_.kisiler);
+  QList<qint32> numaralar;
+  for (const Cakisma::Kisi& k : std::as_const(istek_.kisiler)) numaralar << k.siraNo;
+  Numaralama::ListeEylemi::calistir(yukleme, numaralar, QStringLiteral("frmKriter:ListeAl"),
+                                    [&](const Numaralama::ListeEylemi&) {
+                                      SecimleriYaz();
+                                      RaporHazirla();
+                                    });
 }
 
 void RaporCalismasi::SecimleriYaz() {
@@ -197,8 +210,8 @@ void RaporCalismasi::SecimleriYaz() {
       db_.execute(QStringLiteral("INSERT INTO TBLTMPSECILENHESAPLAR (bytMaasTip) VALUES (?)"), {h.bytMaasTip});
       db_.execute(QStringLiteral("INSERT INTO TBLTMPSECILENFARKLAR (bytFarkAyi) VALUES (?)"), {h.farkAyi});
     }
-    for (qint32 no : std::as_const(istek_.kisiler))
-      db_.execute(QStringLiteral("INSERT INTO TBLTMPSECILENPERSONELLER (lngPerNo) VALUES (?)"), {no});
+    for (const Cakisma::Kisi& k : std::as_const(istek_.kisiler))
+      db_.execute(QStringLiteral("INSERT INTO TBLTMPSECILENPERSONELLER (lngPerNo) VALUES (?)"), {k.siraNo});
   });
 }
 

@@ -11,6 +11,7 @@
 // state. Kes() (from any thread) interrupts the statement that runs and ends the run with
 // CalismaIptal; a stage that fails ends it with CalismaHatasi naming the stage.
 
+#include "common/CakismaDenetimi.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -83,7 +84,11 @@ struct RaporIstegi {
   qint32 dizaynNo = 0;
   QString calismaDbYolu;  // the run database to make (a new file)
   QList<HesapSecimi> hesaplar;
-  QList<qint32> kisiler;  // Per_Sira_No of the ticked persons
+  // The ticked persons as the criteria screen listed them (number, identity number, names): the
+  // run makes its report only while each still holds his number (Numaralama::ListeEylemi; the
+  // refusal, Numaralama::NumaraKaydi, names the persons who moved and nothing is made).
+  QList<Cakisma::Kisi> kisiler;
+  qint64 kusak = -1;  // the numbering generation read before those persons (-1: not read)
   RaporSecenekleri secenekler;
   // The formula numbers that the template holds under the same name, for the salary-only rule of
   // the standard formulas 1000007..1000009 under "sum all" (none in the shipped template).

@@ -128,13 +128,21 @@ void frmYillikEmekliBordrosu::secenekleriAl() {
 
 bool frmYillikEmekliBordrosu::istekUygula(const QVariantMap& o) {
   if (o.contains(QStringLiteral("Personeller"))) {
+    // Each person as the handing screen listed him: his identity number, else his name, tells
+    // whether his number is still his when the payroll prints.
     QList<std::array<QString, 3>> kisiler;
+    QList<Cakisma::Kisi> listelenen;
+    const Donem& d = liste().donem();
     for (const QVariant& v : o.value(QStringLiteral("Personeller")).toList()) {
       const QVariantMap k = v.toMap();
       kisiler.append({k.value(QStringLiteral("No")).toString(), k.value(QStringLiteral("Adi")).toString(),
                       k.value(QStringLiteral("Gorevi")).toString()});
+      listelenen << Cakisma::KisiYap(k.value(QStringLiteral("No")).toInt(), d.Ay,
+                                     k.value(QStringLiteral("TcKimlikNo")).toString(),
+                                     k.value(QStringLiteral("Adi")).toString(), {});
     }
-    liste().kisileriAl(kisiler);
+    const qint64 kusak = o.value(QStringLiteral("Kusak"), -1).toLongLong();
+    liste().kisileriAl(Numaralama::ListeYuklemesi::yuklemeyle(d.BordroDb, d.Ay, kusak, listelenen), kisiler);
     secimBaglayici()->aralikSinirlariniYenile();
     if (auto* b = findChild<QLineEdit*>(QStringLiteral("txtPersonelBitis")))
       b->setText(QString::number(liste().personel().maxRows()));

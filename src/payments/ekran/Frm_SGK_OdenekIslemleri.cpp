@@ -370,7 +370,8 @@ void Frm_SGK_OdenekIslemleri::CMD_HARCAMA_TALIMATI_Click() {
   QList<Harcama::KisiSatiri> kisiler;
   for (const EgitimOdenegiSatiri& s : satirlar_) {
     if (!s.secili) continue;
-    kisiler << Harcama::KisiSatiri{s.perNo, s.adSoyad, s.gorev, personelTuru_, s.besSirketi, s.sendika};
+    kisiler << Harcama::KisiSatiri{s.perNo,     s.adSoyad,      s.gorev, personelTuru_, s.besSirketi,
+                                   s.sendika, s.tcKimlikNo, s.ad,    s.soyad};
   }
   o.kisiler = kisiler;
   if (Frm_Harcama_Talimati* f = Frm_Harcama_Talimati::Ac(haklar_, o, this)) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "common/CakismaDenetimi.h"
+#include "common/NumaraKusagi.h"
 #include "designer/DizaynKayitlari.h"
 #include "designer/DizaynVeritabani.h"
 #include "designer/DizaynOrnekleri.h"
@@ -86,7 +88,12 @@ Dizayn::Calisma::RaporIstegi CalismaOrtami::istek(qint32 d, const QList<qint32>&
   i.dizaynNo = d;
   i.calismaDbYolu = yol(QStringLiteral("Temp%1.mdb").arg(++sayac_));
   i.hesaplar = hesaplar;
-  i.kisiler = kisiler;
+  // The ticked persons as the criteria screen lists them, with the generation read before them.
+  i.kusak = Numaralama::Kusak(bordro());
+  for (qint32 no : kisiler) {
+    const std::optional<Cakisma::Kisi> k = Cakisma::KisiOku(bordro(), no, 1);
+    i.kisiler << (k ? *k : Cakisma::KisiYap(no, 1, {}, {}, {}));
+  }
   i.secenekler.raporTarihi = QDate(2026, 1, 15);
   return i;
 }

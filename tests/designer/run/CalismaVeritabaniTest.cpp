@@ -142,6 +142,7 @@ TEST_F(CalismaVeritabaniTesti, ASingleValueIsZeroForANumberAndEmptyForATextAndNe
 TEST_F(CalismaVeritabaniTesti, AMissingPayrollTableIsNamedAndThePayrollFilesKeepTheirContent) {
   kisi(1, QStringLiteral("Ali"), QStringLiteral("Kaya"));
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("DROP TABLE Personel_Icra"));
+  const Dizayn::Calisma::RaporIstegi i = istek(1, {1});  // the persons as listed, before the files are closed
   mvx::test::testDonemi().BordroDb.close();
   mvx::test::testDonemi().SabitDb.close();
   QFile b(bordroYolu()), s(yol(QStringLiteral("SABIT.MDB")));
@@ -152,7 +153,7 @@ TEST_F(CalismaVeritabaniTesti, AMissingPayrollTableIsNamedAndThePayrollFilesKeep
   s.close();
   dizaynDetay(1, {1001});
   try {
-    calistir(istek(1, {1}));
+    calistir(i);
     FAIL() << "the run went through";
   } catch (const CalismaHatasi& e) {
     EXPECT_EQ(e.asama(), QStringLiteral("Bordro tabloları"));

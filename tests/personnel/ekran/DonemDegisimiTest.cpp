@@ -42,7 +42,9 @@ using personel_test::s;
 class KisiListesi : public mvx::liste::ListeMotoru {
  public:
   KisiListesi() : ListeMotoru(QStringLiteral("frmKisiListesi"), 3) {}
-  void personelYukle() override {
+  const Donem& donem() const override { return durum().donem; }
+  std::optional<int> kisiSutunu() const override { return 1; }
+  void personelleriOku() override {
     auto& p = personel();
     p.setMaxRows(0);
     p.setMaxCols(3);

@@ -1,5 +1,7 @@
 #include "designer/run/ekran/frmKriter.h"
 
+#include "common/ListeKisileri.h"
+#include <QSet>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -337,6 +339,36 @@ void frmKriter::aralikDegisti() {
   for (int r = 1; r <= kisiler_->maxRows(); ++r) kisiler_->setText(r, 2, isaretler[r - 1]);
 }
 
+void frmKriter::kisileriYenidenOku() {
+  const auto anahtar = [](const KriterKisisi& k) {
+    const QString tc = k.tcKimlikNo.trimmed();
+    return tc.isEmpty() ? QStringLiteral("ad:") + Cakisma::AdAnahtari(k.adSoyad) : QStringLiteral("tc:") + tc;
+  };
+  QHash<QString, QString> isaretler;
+  QSet<QString> birdenFazla;
+  for (const KriterKisisi& k : std::as_const(bilgi_.kisiler)) {
+    const QString a = anahtar(k);
+    if (isaretler.contains(a)) birdenFazla.insert(a);
+    for (int r = 1; r <= kisiler_->maxRows(); ++r)
+      if (kisiler_->text(r, 3).toInt() == k.no) isaretler.insert(a, kisiler_->text(r, 2));
+  }
+  const KriterBilgileri yeni = KriterBilgileriniOku(dizaynDurumu().RaporDb, dizaynDurumu().donem(), dizaynNo_);
+  bilgi_.kisiler = yeni.kisiler;
+  bilgi_.kusak = yeni.kusak;
+  kisiler_->setMaxRows(0);
+  for (const KriterKisisi& k : std::as_const(bilgi_.kisiler)) {
+    const int r = kisiler_->appendRow();
+    const QString a = anahtar(k);
+    kisiler_->setText(r, 1, k.adSoyad);
+    kisiler_->setText(r, 2, birdenFazla.contains(a) ? kIsaretli : isaretler.value(a, kIsaretli));
+    kisiler_->setText(r, 3, QString::number(k.no));
+  }
+  const bool yukleniyor = yukleniyor_;
+  yukleniyor_ = true;  // the range box follows the list, the ticks stay
+  txtBitisSira_->setText(QString::number(bilgi_.kisiler.size()));
+  yukleniyor_ = yukleniyor;
+}
+
 void frmKriter::hepsiniIsaretle(bool isaretli) {
   // An unticked row holds "0", so that a click on it ticks it.
   for (int r = 1; r <= kisiler_->maxRows(); ++r) kisiler_->setText(r, 2, isaretli ? kIsaretli : QStringLiteral("0"));
@@ -361,8 +393,17 @@ bool frmKriter::ListeAl() {
     mvx::ui::showMessage(m, this);
     return false;
   }
+  // The ticked persons as the list showed them.
+  istek.kusak = bilgi_.kusak;
+  QHash<qint32, const KriterKisisi*> listelenen;
+  for (const KriterKisisi& k : std::as_const(bilgi_.kisiler)) listelenen.insert(k.no, &k);
   for (int r = 1; r <= kisiler_->maxRows(); ++r)
-    if (kisiler_->text(r, 2) == kIsaretli) istek.kisiler << kisiler_->text(r, 3).toInt();
+    if (kisiler_->text(r, 2) == kIsaretli) {
+      const qint32 no = kisiler_->text(r, 3).toInt();
+      const KriterKisisi* k = listelenen.value(no);
+      istek.kisiler << (k ? Cakisma::KisiYap(no, istek.donem.ay, k->tcKimlikNo, k->ad, k->soyad)
+                          : Cakisma::KisiYap(no, istek.donem.ay, {}, {}, {}));
+    }
 
   // The values typed become the defaults of the next run.
   QList<std::pair<qint32, QString>> girisler;
@@ -435,6 +476,11 @@ bool frmKriter::ListeAl() {
     try {
       std::rethrow_exception(hata);
     } catch (const CalismaIptal&) {
+    } catch (const Numaralama::NumaraKaydi& e) {
+      // Persons of the list moved since it was read: nothing was made. The list is read anew,
+      // each person keeping his tick.
+      kisileriYenidenOku();
+      mvx::ui::warning(Numaralama::RetMetni(e.kayanlar(), Numaralama::ListeRetSonucu(true)), QStringLiteral("Uyarı"), this);
     } catch (const CalismaHatasi& e) {
       mvx::ui::MessageRequest m{HataMesajiMetni(e.asama(), e.kod(), e.aciklama()), QString(), mvx::ui::Icon::Critical};
       mvx::ui::showMessage(m, this);

@@ -70,6 +70,9 @@ class frmKriter : public QDialog {
   void aralikDegisti();
   void toplamDegisti();
   void hepsiniIsaretle(bool isaretli);
+  // The persons read anew after a refused run: each listed before keeps his tick (by identity
+  // number, else by a name nobody else bears), a person new to the list is ticked.
+  void kisileriYenidenOku();
   void calismaDbleriniSil();
 
   qint32 dizaynNo_;
