@@ -86,13 +86,25 @@ bool Reader::open(const QString& path, Error* error) {
     close();
     return fail(error, kind, path, entry, detail);
   };
-  const QFileInfo fi(path);
-  if (!fi.exists()) return refuse(ErrorKind::Open, {}, QStringLiteral("dosya yok"));
-  if (!fi.isFile()) return refuse(ErrorKind::Open, {}, QStringLiteral("dosya değil"));
-
+  // Opened once, without waiting on a FIFO, and read from that descriptor only: what lies at the
+  // name later is never looked at (an archive the user picked may be reached through a link).
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int why = errno;
+    return refuse(ErrorKind::Open, {}, why == ENOENT ? QStringLiteral("dosya yok") : QString::fromLocal8Bit(std::strerror(why)));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return refuse(ErrorKind::Open, {}, QStringLiteral("dosya değil"));
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   int code = 0;
-  zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-  if (!z) return refuse(kindOfZipError(code), {}, zipErrorText(code));
+  zip_t* z = zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &code);  // takes the descriptor when it opens
+  if (!z) {
+    ::close(fd);
+    return refuse(kindOfZipError(code), {}, zipErrorText(code));
+  }
   zip_ = std::make_unique<Zip>();
   zip_->z = z;
 

@@ -319,9 +319,21 @@ bool moveFile(const QString& from, const QString& to, QString* errorText) {
     setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
     return false;
   }
-  // QFile::rename never replaces an existing file and falls back to a copy itself; the copy is
-  // done here instead, so that it is on the disk before the original goes.
-  if (QDir().rename(from, to)) return true;
+  // One rename that never replaces nor follows what lies at the target's name; across file
+  // systems the copy is done here, so that it is on the disk before the original goes.
+  QString why;
+  switch (moveToFreeName(from, to, &why)) {
+    case Placed::Done: return true;
+    case Placed::Taken:
+      setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
+      return false;
+    case Placed::Refused:
+      if (fileOrFolderExists(to) || QFileInfo(to).isSymLink()) {
+        setError(errorText, why);
+        return false;
+      }
+      break;
+  }
   if (!copyFile(from, to, Overwrite::No, errorText)) return false;
   if (!forceDeleteFile(from, errorText)) {
     QFile::remove(to);
@@ -363,24 +375,30 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
     setError(errorText, problem);
     return false;
   }
-  QFile in(from);
-  if (!in.open(QIODevice::ReadOnly)) {
-    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+#ifdef Q_OS_LINUX
+  // The source is opened once, without waiting on a FIFO, and must be a plain file (a template or
+  // a file the user picked may be reached through a link).
+  const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const QString why = in < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("düz bir dosya değil");
+    if (in >= 0) ::close(in);
+    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, why));
     return false;
   }
-#ifdef Q_OS_LINUX
   // Written as writeFileAtomically writes: beside the name, then renamed over it (a link put at
   // the name meanwhile is replaced, never written through).
   // A new copy is a new file of this process, made under its file-creation mask: the source's
   // permissions (a read-only template, a file another user may read) are not carried over.
-  return replaceAtomically(
+  const bool copied = replaceAtomically(
       to,
       [&](int fd) {
         QByteArray chunk(1 << 20, Qt::Uninitialized);
         for (;;) {
-          const qint64 n = in.read(chunk.data(), chunk.size());
+          const ssize_t n = ::read(in, chunk.data(), std::size_t(chunk.size()));
+          if (n < 0 && errno == EINTR) continue;
           if (n < 0) {
-            setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+            setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, QString::fromLocal8Bit(std::strerror(errno))));
             return -1;
           }
           if (n == 0) return 0;
@@ -388,7 +406,14 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
         }
       },
       errorText);
+  ::close(in);
+  return copied;
 #else
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+    return false;
+  }
   QSaveFile out(to);
   if (!out.open(QIODevice::WriteOnly)) {
     setError(errorText, writeFailure(to, out.errorString()));

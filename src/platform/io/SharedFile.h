@@ -8,9 +8,18 @@
 //     file and reads at most a bound fitting what the program writes there;
 //   - writing (writeFileAtomically of FileSystem.h) makes the new content beside the name and renames
 //     it over the name: a link put there meanwhile is replaced, never written through;
-//   - removing removes a plain file only.
+//   - removing removes a plain file only;
+//   - a new file the program made beside a name gets that name by one rename, never by a copy
+//     through what lies at the name (moveToFreeName, renameOver);
+//   - the lock files are the door's own (SharedLock.h): made without following a link, read
+//     within a bound, judged by the system lock their holder keeps on them;
+//   - a database file and the names SQLite keeps beside it are judged the same way before SQLite
+//     opens them, and SQLite opens them only through the database layer's one opening
+//     (platform/db/SqliteFile.h).
 // A link, a FIFO, a device or a folder in a file's place is refused, with a Turkish message that
-// names it; nothing is read from it, written through it or removed.
+// names it and says what to do; nothing is read from it, written through it or removed.
+// tests/platform/io/SharedFileDoorCheckTest searches the sources for every other way to open,
+// make, rename or lock a file and lets only those it lists, each with its reason.
 
 #include <QByteArray>
 #include <QString>
@@ -43,5 +52,23 @@ SharedRead readSharedFileHead(const QString& path, qint64 count, QByteArray* dat
 // Removes the plain file at `path`. Nothing at the name counts as done; a link, FIFO, device or
 // folder there is left as it is (a trace for the officer) and refused with errorText naming it.
 bool removeSharedFile(const QString& path, QString* errorText = nullptr);
+
+enum class Placed {
+  Done,     // `from` now has the name `to`
+  Taken,    // a plain file lies at `to` already (another copy made it meanwhile): nothing moved
+  Refused,  // a link, FIFO, device or folder at `to`, or the rename failed: errorText says which
+};
+
+// Gives the entry `from` (a file this process has just made beside `to`, or a file or folder the
+// program moves within its folder) the name `to` when nothing lies there: one rename that never
+// replaces what is at `to` and never copies (a link at `to`, even one to nothing, is refused and
+// named, never written through). A link at `from` moves as a link. `from` stays on any other
+// outcome.
+Placed moveToFreeName(const QString& from, const QString& to, QString* errorText = nullptr);
+
+// Gives `from`, a file this process has just made in the folder of `to`, the name `to` whatever
+// lies there as a file: one rename, which replaces a link put at `to` and never writes through
+// it. A folder at `to` is refused. `from` stays when it fails.
+bool renameOver(const QString& from, const QString& to, QString* errorText = nullptr);
 
 }  // namespace mvx::io
