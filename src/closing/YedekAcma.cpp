@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -271,7 +270,7 @@ QString gunluguKenaraAl(const QString& gunluk, const QString& ek) {
   const QString tarih = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString yeni = QStringLiteral("%1.%2.%3").arg(gunluk, tarih, ek);
   for (int i = 2; birSeyVar(yeni); ++i) yeni = QStringLiteral("%1.%2-%3.%4").arg(gunluk, tarih).arg(i).arg(ek);
-  if (::rename(QFile::encodeName(gunluk).constData(), QFile::encodeName(yeni).constData()) != 0)
+  if (mvx::io::moveToFreeName(gunluk, yeni) != mvx::io::Placed::Done)
     throw YedekHatasi(QStringLiteral("Yedek açma günlüğü %1 kenara alınamadı; lütfen sistem yetkilinize başvurunuz.")
                           .arg(YerelYol(gunluk)));
   mvx::io::syncFolder(QFileInfo(gunluk).absolutePath());

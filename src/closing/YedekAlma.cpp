@@ -3,6 +3,7 @@
 #include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveWriter.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,8 @@ QString klasoruBosalt(const QString& programYolu, const QString& klasor) {
 }
 
 bool dosyayiEsitle(const QString& yol) {
-  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+  // The archive just written, never through a link or a FIFO put at its name since.
+  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   const bool tamam = ::fsync(fd) == 0;
   ::close(fd);
@@ -246,8 +248,8 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
     if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
     if (const QString sorun = mvx::io::workingFolderProblem(istek.programYolu, yedekKlasoru); !sorun.isEmpty())
       basarisiz(sorun);
-    if (::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(arsiv).constData()) != 0)
-      basarisiz(QStringLiteral("%1 yerine konamadı.").arg(YerelYol(arsiv)));
+    if (QString neden; !mvx::io::renameOver(gecici, arsiv, &neden))
+      basarisiz(QStringLiteral("%1 yerine konamadı: %2").arg(YerelYol(arsiv), neden));
     mvx::io::syncFolder(yedekKlasoru);
     NoktayaGelindi("arsiv-yerinde");
     temizle();

@@ -4,6 +4,7 @@
 
 #include "common/SemaNesneleri.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqliteFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,15 +27,20 @@ mvx::archive::Limits ArsivSinirlari() {
 
 namespace {
 
-// A raw connection closed when it goes.
+// A raw connection closed when it goes, opened through the database layer's one opening (a link,
+// FIFO or device at the file's name or beside it is refused and named).
 struct Baglanti {
   sqlite3* db = nullptr;
+  QString acmaHatasi;
   ~Baglanti() { sqlite3_close_v2(db); }
-  QString hata() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("bellek yok"); }
+  QString hata() const {
+    if (!db) return acmaHatasi.isEmpty() ? QStringLiteral("bellek yok") : acmaHatasi;
+    return mvx::db::sqliteFailureText(db, sqlite3_extended_errcode(db));
+  }
 };
 
 bool ac(Baglanti& b, const QString& yol, int bayraklar) {
-  const int rc = sqlite3_open_v2(QFile::encodeName(yol).constData(), &b.db, bayraklar, nullptr);
+  const int rc = mvx::db::openSqliteFile(yol, bayraklar, &b.db, &b.acmaHatasi);
   if (rc != SQLITE_OK) return false;
   mvx::db::detail::registerFunctions(b.db);
   sqlite3_busy_timeout(b.db, 5000);
@@ -291,7 +297,7 @@ void VeritabaniniUzerineYaz(const QString& kaynak, const QString& hedef) {
 
 QString MesgulMu(const QString& yol) {
   Baglanti b;
-  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+  if (mvx::db::openSqliteFile(yol, SQLITE_OPEN_READWRITE, &b.db, &b.acmaHatasi) != SQLITE_OK)
     return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
   char* mesaj = nullptr;
   const int rc = sqlite3_exec(b.db, "BEGIN EXCLUSIVE; ROLLBACK;", nullptr, nullptr, &mesaj);

@@ -20,6 +20,8 @@
 #include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/KlasorKilidi.h"
+#include "common/NumaraKusagi.h"
+#include "common/ProgramDonemi.h"
 #include "common/ProgramKlasoru.h"
 #include "declarations/SgkAyarDosyasi.h"
 #include "engine/AyarOkuyuculari.h"
@@ -31,6 +33,7 @@
 #include "payments/Tazminat.h"
 #include "personnel/HizmetCetveli.h"
 #include "platform/grid/Sheet.h"
+#include "schema/VeriKontrolu.h"
 #include "shell/giris/KurumListesi.h"
 #include "support/FileTestSupport.h"
 #include "support/SablonluProgram.h"
@@ -127,7 +130,9 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
          answers().answer(Answer::Ok);
          const bool secti = KurumListesi::KurumuSec(1, {QStringLiteral("BİRİNCİ OKUL")}, {});
          const auto& m = answers().messages();
-         return Sonuc{secti, m.empty() ? QString() : m.back().request.text};
+         const QString mesaj = m.empty() ? QString() : m.back().request.text;
+         EXPECT_FALSE(mesaj.contains(QStringLiteral("Beklenmeyen"))) << mesaj.toStdString();
+         return Sonuc{secti, mesaj};
        }},
       {"yedek_acma.lock.not", "\"Yedek Aç\" → \"Evet\": the restore's lock",
        [&] {
@@ -222,6 +227,17 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
          (void)Personel::Hizmet::OnayDosyasiOku(p);
          return Sonuc{false, {}, true};
        }},
+      // Last: the payroll database in place of which something is put is not there any more after.
+      {"1/2026/BORDRO.MDB", "\"Kurum Seçimi\" → \"Tamam\": the institution's payroll database",
+       [&] {
+         answers().answer(Answer::Ok);
+         const bool secti = KurumListesi::KurumuSec(1, {QStringLiteral("BİRİNCİ OKUL")}, {});
+         const auto& m = answers().messages();
+         const QString mesaj = m.empty() ? QString() : m.back().request.text;
+         EXPECT_FALSE(mesaj.contains(QStringLiteral("Format Hatası"))) << mesaj.toStdString();
+         EXPECT_FALSE(mesaj.contains(QStringLiteral("yedek"), Qt::CaseInsensitive)) << mesaj.toStdString();
+         return Sonuc{secti, mesaj};
+       }},
   };
 
   const long once = enCokBellekKb();
@@ -249,6 +265,113 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
   }
   std::signal(SIGALRM, SIG_DFL);
   EXPECT_LT(enCokBellekKb() - once, 64 * 1024) << "kilobytes more at the peak";
+}
+
+// The lock files of the program folder and the institution folders, each given, in place of a lock,
+// a link to the officer's file outside, a FIFO, a device of the test's own, a sparse file of 5 GB
+// or a folder: the action that takes or looks at the lock refuses it, names it and says what to do
+// (never "an institution cancellation is going on", never waiting for ever), the officer's file
+// keeps its content, what was put there stays, and memory stays bounded.
+TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfALockIsRefusedAndNamedNeverWaitedOnNorReadWhole) {
+  enum class Yerine { DisaridakiDosyayaBag, Fifo, Aygit, SeyrekDosya, Klasor };
+  const std::pair<Yerine, const char*> yerineler[] = {
+      {Yerine::DisaridakiDosyayaBag, "a link to the officer's file outside"},
+      {Yerine::Fifo, "a FIFO"},
+      {Yerine::Aygit, "a zero device of the test's own"},
+      {Yerine::SeyrekDosya, "a sparse file of 5 GB"},
+      {Yerine::Klasor, "a folder"},
+  };
+  const QByteArray kDisaridaki = "memurun kendi dosyası: değişmemeli\n";
+  const QString p = klasor();
+  const auto donemAcilisi = [&] {
+    return hatasiyla([&] { Numaralama::ProgramKullanimiAl(durum().donem, QStringLiteral("nuvex")); });
+  };
+  const std::vector<Eylem> eylemler = {
+      {"veri_kontrolu.lock", "the data check at the login",
+       [&] {
+         Sema::VeriKontroluAyarlari a;
+         a.programYolu = p;
+         a.sabitDb = sabit();
+         a.calismaYili = 2026;
+         bool calisti = false;
+         Sema::KontrolAdimlari adimlar;
+         adimlar.sabit = [&](Sema::KontrolBaglami&) { calisti = true; };
+         const Sema::VeriKontroluSonucu sonuc = Sema::VeriKontroluYap(a, adimlar);
+         EXPECT_FALSE(calisti) << "the check does not run past what lies at its lock's name";
+         return Sonuc{sonuc.basarili(), sonuc.sorunlar().join(u'\n')};
+       }},
+      {"kurum.lock", "the institution opened (an institution cancellation under way?)", donemAcilisi},
+      {"1/2026/yilsonu.lock", "the institution opened (a year-end building its year?)", donemAcilisi},
+      {"1/2026/yilsonu.lock", "\"Yıl Sonu İşlemi\": the year-end's hold on the year",
+       [&] {
+         return hatasiyla([&] { Numaralama::YilDevriKilidi kilit(p, 1, p + QStringLiteral("/1/2026"), 2026); });
+       }},
+      {"Rapor.lock", "the design window's lock",
+       [&] {
+         KlasorKilidi::Kilit kilit(p + QStringLiteral("/Rapor.lock"), {QStringLiteral("nuvex")});
+         const bool aldi = kilit.al() == KlasorKilidi::Kilit::Durum::Alindi;
+         return Sonuc{aldi, kilit.hata()};
+       }},
+      {"yedek_acma.lock", "\"Yedek Aç\" → \"Evet\": the restore's lock",
+       [&] {
+         Yedek::AcmaKilidi kilit(p, QStringLiteral("nuvex"));
+         const QString m = kilit.al({});
+         return Sonuc{m.isEmpty(), m};
+       }},
+  };
+  Numaralama::ProgramKullanimiBirak();
+  const long once = mvx::test::peakMemoryKb();
+  for (const Eylem& e : eylemler) {
+    for (const auto& [y, adi] : yerineler) {
+      const std::string durumu = std::string(e.dosya) + " (" + e.ne + ") with " + adi;
+      SCOPED_TRACE(durumu);
+      mvx::test::writeBytes(disarisi(), kDisaridaki);
+      const QString yer = yol(QString::fromUtf8(e.dosya));
+      QFile::remove(yer);
+      switch (y) {
+        case Yerine::DisaridakiDosyayaBag: ASSERT_TRUE(QFile::link(disarisi(), yer)); break;
+        case Yerine::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(yer).constData(), 0600), 0); break;
+        case Yerine::Aygit: ASSERT_TRUE(mvx::test::makeOwnDevice(yer)); break;
+        case Yerine::SeyrekDosya: ASSERT_TRUE(mvx::test::makeSparseFile(yer)); break;
+        case Yerine::Klasor: ASSERT_TRUE(QDir().mkdir(yer)); break;
+      }
+      Sonuc s;
+      {
+        const mvx::test::HangAlarm alarm(durumu);
+        s = e.yap();
+      }
+      EXPECT_FALSE(s.yapti);
+      EXPECT_TRUE(s.mesaj.contains(QDir::toNativeSeparators(yer))) << s.mesaj.toStdString();
+      EXPECT_TRUE(s.mesaj.contains(QStringLiteral("kaldırıp yeniden deneyiniz"))) << s.mesaj.toStdString();
+      EXPECT_FALSE(s.mesaj.contains(QStringLiteral("iptal"))) << s.mesaj.toStdString();
+      struct stat st {};
+      EXPECT_EQ(::lstat(QFile::encodeName(yer).constData(), &st), 0) << "what was put there stays";
+      EXPECT_EQ(mvx::test::readBytes(disarisi()), kDisaridaki);
+      if (!QFile::remove(yer)) QDir().rmdir(yer);
+    }
+  }
+  EXPECT_LT(mvx::test::peakMemoryKb() - once, 64 * 1024) << "kilobytes more at the peak";
+}
+
+// What the officer is told when the file of the period he last worked in cannot be written: a
+// warning that names it, once for each reason in a run.
+TEST_F(PaylasilanDosyalar, ARefusedNoteOfThePeriodWorkedInIsToldOnce) {
+  durum().AktifKullanici = QStringLiteral("nuvex");
+  const QString yer = yol(QStringLiteral("KULLANICI_DONEMLERI.INI"));
+  QFile::remove(yer);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(yer).constData(), 0600), 0);
+  answers().answer(Answer::Ok);
+  {
+    const mvx::test::HangAlarm alarm("the period noted with a FIFO at its file");
+    ProgramDonemi::KullaniciDoneminiSakla();
+    ProgramDonemi::KullaniciDoneminiSakla();
+  }
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString mesaj = answers().messages().front().request.text;
+  EXPECT_EQ(answers().messages().front().request.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(mesaj.contains(QDir::toNativeSeparators(yer))) << mesaj.toStdString();
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("kaldırıp yeniden deneyiniz"))) << mesaj.toStdString();
+  QFile::remove(yer);
 }
 
 }  // namespace paylasilan_dosyalar_testleri
