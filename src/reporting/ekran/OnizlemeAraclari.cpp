@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "common/Durum.h"
 #include "common/Program.h"
 #include "platform/io/Process.h"
 #include "platform/message/MessageService.h"
@@ -51,6 +50,16 @@ const Aktarim* aktarimOf(const QString& baslik) {
   return nullptr;
 }
 
+// Where the save dialog starts: the folder chosen in it last, else the user's documents folder,
+// else his home folder; never the program folder, which every user of the program shares.
+QString baslangicKlasoru() {
+  if (const QString son = sonKayit().yol; !son.isEmpty() && QFileInfo(QFileInfo(son).absolutePath()).isDir())
+    return QFileInfo(son).absolutePath();
+  if (const QString belgeler = AR_SpecialFolderPath(QStandardPaths::DocumentsLocation); !belgeler.isEmpty())
+    return belgeler;
+  return QDir::homePath();
+}
+
 void aktarimHatasi(const QString& metin, mvx::ui::Icon simge = mvx::ui::Icon::Critical) {
   mvx::ui::showMessage({metin, QStringLiteral("Uyarı"), simge, mvx::ui::Buttons::Ok});
 }
@@ -71,9 +80,7 @@ void AR_Export(const QString& caption, rpt::Report& report, const QString& fileN
   const Aktarim* aktarim = aktarimOf(caption);
   if (!aktarim) return;
 
-  QString klasor = AR_SpecialFolderPath(QStandardPaths::DocumentsLocation);
-  if (klasor.isEmpty()) klasor = durum().ProgramYolu;
-  const QString onerilen = QDir(klasor).filePath(fileName);
+  const QString onerilen = QDir(baslangicKlasoru()).filePath(fileName);
 
   if (!AR_SaveFileDialog(onerilen, aktarim->filtre, aktarim->uzanti)) return;
   const QString yol = sonKayit().yol;
@@ -92,7 +99,7 @@ void AR_Export(const QString& caption, rpt::Report& report, const QString& fileN
 bool AR_SaveFileDialog(const QString& proposedPath, const QString& filter, const QString& defaultSuffix) {
   mvx::ui::FileDialogRequest istek;
   istek.title = kKayitBasligi;
-  istek.directory = durum().ProgramYolu;
+  istek.directory = QFileInfo(proposedPath).absolutePath();
   istek.fileName = proposedPath;
   istek.filter = filter;
   istek.filterIndex = 1;
