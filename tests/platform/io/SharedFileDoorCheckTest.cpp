@@ -45,14 +45,11 @@ const Allowed kAllowed[] = {
     {"platform/io/SharedFile.cpp", "QIODevice read", "the door's reader"},
     {"platform/io/SharedFile.cpp", "system open", "the door's reader"},
     // Files the user names in a dialog, outside the shared folders.
-    {"platform/report/ExportPdf.cpp", "QSaveFile", "a PDF export where the user chose; a link there is refused first"},
-    {"platform/report/ExportPdf.cpp", "QIODevice write", "the PDF laid out in memory, then the export above"},
     {"platform/report/PageModel.cpp", "QIODevice read", "a report document the user opens"},
     {"platform/report/PageModel.cpp", "QIODevice write", "the document serialised into memory"},
     {"platform/ui/RichTextBox.cpp", "QIODevice read", "a text the user opens"},
     {"platform/xlsx/WorkbookReader.cpp", "QIODevice read", "a workbook the user picked"},
     {"platform/xlsx/xlsreader/XlsReaderMain.cpp", "QIODevice read", "the workbook reader's helper process"},
-    {"exchange/WebVeriSetleri.cpp", "QIODevice read", "a data set the user picked"},
     // Files of the installation or the system.
     {"schema/VeriYukle.cpp", "QIODevice read", "the installation's default data"},
     {"constants/tanimlar/UnvanDosyasi.cpp", "QIODevice read", "the installation's default title file"},
@@ -63,15 +60,10 @@ const Allowed kAllowed[] = {
     // Files of the process's own private work folder and archives it writes.
     {"platform/io/WorkFolder.cpp", "QIODevice read", "a file of the process's private work folder"},
     {"platform/archive/TemporaryFile.h", "system open", "a new file made with O_EXCL | O_NOFOLLOW"},
-    {"platform/archive/ArchiveWriter.cpp", "system open", "the files a backup archives, named by the backup"},
-    {"closing/YedekAlma.cpp", "system open", "flushing a backup archive the program has just written"},
     // Neither files nor folders: memory and the standard output.
     {"platform/helper/HelperProgram.cpp", "QIODevice write", "the helper's standard output"},
     {"designer/ekran/frmSahaEkle.cpp", "QIODevice write", "a field list serialised into memory for a drag"},
-    // The designer's hand-over has its own place and door, settled with the designer's start.
-    {"shell/rapor/DizaynDosyasi.cpp", "QIODevice read", "the designer's hand-over"},
-    {"shell/rapor/DizaynDosyasi.cpp", "system open",
-     "the designer's private hand-over in the user's own temporary folder, opened without following a link and checked for its owner and mode"},
+    {"platform/report/ExportPdf.cpp", "QIODevice write", "the PDF laid out in memory, then written by the door's writer"},
 };
 
 QString sourceRoot() { return QDir::cleanPath(QStringLiteral(MVX_TEST_DATA_DIR "/../../../src")); }
