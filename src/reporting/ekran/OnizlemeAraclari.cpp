@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include "common/Dosyalar.h"
 #include "common/Program.h"
 #include "platform/io/Process.h"
 #include "platform/message/MessageService.h"
@@ -50,16 +50,6 @@ const Aktarim* aktarimOf(const QString& baslik) {
   return nullptr;
 }
 
-// Where the save dialog starts: the folder chosen in it last, else the user's documents folder,
-// else his home folder; never the program folder, which every user of the program shares.
-QString baslangicKlasoru() {
-  if (const QString son = sonKayit().yol; !son.isEmpty() && QFileInfo(QFileInfo(son).absolutePath()).isDir())
-    return QFileInfo(son).absolutePath();
-  if (const QString belgeler = AR_SpecialFolderPath(QStandardPaths::DocumentsLocation); !belgeler.isEmpty())
-    return belgeler;
-  return QDir::homePath();
-}
-
 void aktarimHatasi(const QString& metin, mvx::ui::Icon simge = mvx::ui::Icon::Critical) {
   mvx::ui::showMessage({metin, QStringLiteral("Uyarı"), simge, mvx::ui::Buttons::Ok});
 }
@@ -80,7 +70,8 @@ void AR_Export(const QString& caption, rpt::Report& report, const QString& fileN
   const Aktarim* aktarim = aktarimOf(caption);
   if (!aktarim) return;
 
-  const QString onerilen = QDir(baslangicKlasoru()).filePath(fileName);
+  // Never the program folder, which every user of it shares.
+  const QString onerilen = QDir(genelmodule::KayitKlasoru()).filePath(fileName);
 
   if (!AR_SaveFileDialog(onerilen, aktarim->filtre, aktarim->uzanti)) return;
   const QString yol = sonKayit().yol;
@@ -106,6 +97,7 @@ bool AR_SaveFileDialog(const QString& proposedPath, const QString& filter, const
   istek.defaultSuffix = defaultSuffix;
   const std::optional<QString> secilen = mvx::ui::saveFileName(istek);
   if (!secilen) return false;
+  genelmodule::KayitKlasorunuHatirla(*secilen);
   sonKayit().yol = *secilen;
   sonKayit().ad = QFileInfo(*secilen).fileName();
   return true;
