@@ -328,9 +328,14 @@ void yerineKoy(const QString& programYolu, const AcmaHedefi& h) {
     VeritabaniniUzerineYaz(h.uye, h.hedef);
     return;
   }
-  // An atomic copy: the target is whole or not there, the member stays for a later attempt.
+  // An atomic copy: the target is whole or not there, the member stays for a later attempt. The
+  // member is read through the door (what lies at its name must be the plain file unpacked), the
+  // target written beside its name and renamed over it, never through a link.
   QString hata;
-  if (!mvx::io::copyFile(h.uye, h.hedef, mvx::io::Overwrite::Yes, &hata))
+  mvx::io::OpenedFile uye;
+  if (mvx::io::OpenedFile::open(h.uye, EnBuyukUye(), &uye, &hata) != mvx::io::SharedRead::Read)
+    throw YedekHatasi(hata.isEmpty() ? QStringLiteral("%1 bulunamadı.").arg(YerelYol(h.uye)) : hata);
+  if (!mvx::io::copyFile(uye, h.hedef, mvx::io::Overwrite::Yes, &hata))
     throw YedekHatasi(hata);
   mvx::io::syncFolder(klasor);
 }

@@ -73,6 +73,13 @@ bool VeritabaniDosyasiMi(const QString& yol) {
          bas == QByteArray("SQLite format 3\0", 16);
 }
 
+bool VeritabaniDosyasiMi(const mvx::io::OpenedFile& dosya) {
+  char bas[16];
+  return dosya.readAt(0, bas, sizeof bas) == qint64(sizeof bas) && QByteArray(bas, sizeof bas) == QByteArray("SQLite format 3\0", 16);
+}
+
+qint64 EnBuyukUye() { return ArsivSinirlari().maxEntryBytes; }
+
 namespace {
 
 // The checks of VeritabaniniDenetle on a connection open on `yol`.
@@ -155,17 +162,36 @@ namespace {
   throw YedekHatasi(QStringLiteral("%1 yedeklenemedi: %2").arg(YerelYol(kaynak), neden));
 }
 
-// Copies the database `kaynak` into the new file `hedef` on the connection `h`, which it opens
-// there and leaves open for the check. Throws as AnlikKopyaAl does, the partial copy removed.
-void anlikKopyala(const QString& kaynak, const QString& hedef, Baglanti& h) {
+// Opens `yol` through the door for a snapshot: a plain file of a backup's size, else why not.
+mvx::io::OpenedFile kaynagiAc(const QString& yol) {
+  mvx::io::OpenedFile dosya;
+  QString neden;
+  switch (mvx::io::OpenedFile::open(yol, EnBuyukUye(), &dosya, &neden)) {
+    case mvx::io::SharedRead::Read: return dosya;
+    case mvx::io::SharedRead::Missing: anlikHatasi(yol, QStringLiteral("dosya bulunamadı"));
+    case mvx::io::SharedRead::Refused: break;
+  }
+  throw YedekHatasi(neden);
+}
+
+// Copies the database `kaynak`, opened through the door, into the new file `hedef` on the
+// connection `h`, which it opens there and leaves open for the check. Throws as AnlikKopyaAl does,
+// the partial copy removed; returns the copy, opened once made.
+mvx::io::OpenedFile anlikKopyala(const mvx::io::OpenedFile& kaynak, const QString& hedef, Baglanti& h) {
+  const QString yol = kaynak.path();
   const auto hata = [&](const QString& neden) {
     QFile::remove(hedef);
-    anlikHatasi(kaynak, neden);
+    anlikHatasi(yol, neden);
   };
   if (!VeritabaniDosyasiMi(kaynak)) hata(QStringLiteral("bir veritabanı değil"));
   QFile::remove(hedef);
+  // SQLite opens the source by its name (through the database layer's one opening, which refuses
+  // a link there): the name SQLite is given must hold the file opened above, before and after.
+  const QString kaynakAdi = mvx::db::sqlitePathOf(yol);
+  const QString degisti = QStringLiteral("yedeklenirken yerine başka bir şey kondu");
+  if (!kaynak.isAt(kaynakAdi)) hata(degisti);
   Baglanti k;
-  if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
+  if (!ac(k, kaynakAdi, SQLITE_OPEN_READONLY)) hata(k.hata());
   if (!ac(h, hedef, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) hata(h.hata());
   // The copy is a work file: it goes into an archive, which is synced, or serves a check. A
   // failure or a crash leaves nothing it alone holds (the next backup empties its folder first),
@@ -178,6 +204,19 @@ void anlikKopyala(const QString& kaynak, const QString& hedef, Baglanti& h) {
   const int rc = sqlite3_backup_step(yedek, -1);
   sqlite3_backup_finish(yedek);
   if (rc != SQLITE_DONE) hata(QString::fromUtf8(sqlite3_errstr(rc)));
+  if (!kaynak.isAt(kaynakAdi)) hata(degisti);
+  // The copy as SQLite wrote it, opened once: the archive reads it from this descriptor. It holds
+  // every page SQLite wrote, or it is not the file SQLite wrote.
+  mvx::io::OpenedFile kopya;
+  QString neden;
+  if (mvx::io::OpenedFile::open(hedef, -1, &kopya, &neden) != mvx::io::SharedRead::Read)
+    hata(neden.isEmpty() ? QStringLiteral("%1 yazılamadı").arg(YerelYol(hedef)) : neden);
+  bool tamam = false, tamam2 = false;
+  const qint64 sayfa = tekDeger(h.db, "PRAGMA page_count", &tamam).toLongLong();
+  const qint64 boy = tekDeger(h.db, "PRAGMA page_size", &tamam2).toLongLong();
+  if (!tamam || !tamam2 || kopya.size() != sayfa * boy)
+    hata(QStringLiteral("%1 yazılan kopya değil").arg(YerelYol(hedef)));
+  return kopya;
 }
 
 // The check of a copy made by anlikKopyala, on the connection that wrote it, as the file now
@@ -190,17 +229,19 @@ QString anlikDenetimi(const Baglanti& h, const QString& hedef) {
 
 }  // namespace
 
-void AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
+mvx::io::OpenedFile AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
   QString neden;
+  mvx::io::OpenedFile kopya;
   {
     Baglanti h;
-    anlikKopyala(kaynak, hedef, h);
+    kopya = anlikKopyala(kaynagiAc(kaynak), hedef, h);
     neden = anlikDenetimi(h, hedef);
   }
   if (!neden.isEmpty()) {
     QFile::remove(hedef);
     anlikHatasi(kaynak, neden);
   }
+  return kopya;
 }
 
 struct AnlikKopyalar::Ic {
@@ -250,14 +291,17 @@ AnlikKopyalar::AnlikKopyalar() : ic_(std::make_unique<Ic>()) {}
 
 AnlikKopyalar::~AnlikKopyalar() { Durdur(); }
 
-void AnlikKopyalar::Al(const QString& kaynak, const QString& hedef) {
+mvx::io::OpenedFile AnlikKopyalar::Al(const QString& kaynak, const QString& hedef) { return Al(kaynagiAc(kaynak), hedef); }
+
+mvx::io::OpenedFile AnlikKopyalar::Al(const mvx::io::OpenedFile& kaynak, const QString& hedef) {
   auto h = std::make_unique<Baglanti>();
-  anlikKopyala(kaynak, hedef, *h);
+  mvx::io::OpenedFile kopya = anlikKopyala(kaynak, hedef, *h);
   std::lock_guard l(ic_->m);
-  ic_->kuyruk.push_back({kaynak, hedef, std::move(h)});
+  ic_->kuyruk.push_back({kaynak.path(), hedef, std::move(h)});
   ++ic_->bekleyen;
   if (!ic_->is.joinable()) ic_->is = std::thread([ic = ic_.get()] { ic->calis(); });
   ic_->cv.notify_all();
+  return kopya;
 }
 
 void AnlikKopyalar::Bekle() {
@@ -285,6 +329,7 @@ void VeritabaniniUzerineYaz(const QString& kaynak, const QString& hedef) {
   const auto hata = [&](const QString& neden) {
     throw YedekHatasi(QStringLiteral("%1 geri yazılamadı: %2").arg(YerelYol(hedef), neden));
   };
+  // Never through a link put at either name since they were checked (the one opening refuses it).
   Baglanti k, h;
   if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
   if (!ac(h, hedef, SQLITE_OPEN_READWRITE)) hata(h.hata());

@@ -8,6 +8,7 @@
 #include "engine/Hesaplama.h"
 #include "engine/KisiHesabi.h"
 #include "engine/MotorPersonelKaydi.h"
+#include "engine/SozlesmeliUcret.h"
 #include "engine/TazminatKalemleri.h"
 #include "payrolls/SonucSatiri.h"
 
@@ -28,17 +29,9 @@ std::optional<int> KesilecekGun(int sinir, int oncekiGun, int buAyGun) {
   return buAyGun;
 }
 
-Para SozlesmeliKesinti(const Para& sozlesmeTutari, double oranYuzde, int buAyGun, int kesilenGun) {
-  if (buAyGun < 1) return Para();
-  const Para aylik = genelmodule::RoundByCoefficient(sozlesmeTutari, 1);
-  return Para::fromDoubleBankers(aylik.toDouble() / buAyGun * kesilenGun * oranYuzde / 100);
-}
-
 struct Hesaplayici::Veri {
   Donem donem;
   int sinir = 0;
-  Para sozlesmeTutari;
-  double sozlesmeOrani = 0;
   std::optional<Hesaplama::HazirAy> ay;
   Hesaplama::HesapAyarlari ayarlar;  // outside a run: every item counts
   QStringList hatalar;
@@ -51,8 +44,6 @@ Hesaplayici::Hesaplayici(const Donem& donem) : v_(std::make_unique<Veri>()) {
   try {
     Hesaplama::HazirAy ay = Hesaplama::HesabaHazirla(donem, donem.Ay);
     v_->sinir = int(ay->Sabit.Sb_Rapor_Siniri.toLongBankers());
-    v_->sozlesmeTutari = ay->Sabit.Sb_SozlesmeTutari4B;
-    v_->sozlesmeOrani = Para::fromDoubleBankers(double(ay->Sabit.Sb_RaporOraniSozlesmeli4B)).toDouble();
     v_->ay = std::move(ay);
   } catch (const IsHatasi& e) {
     v_->hatalar << e.mesaj();
@@ -70,35 +61,39 @@ std::optional<Satir> Hesaplayici::hesapla(qint32 kisiNo) const {
   const Donem& d = v_->donem;
   std::optional<Hesaplama::MotorPersonelKaydi> p = Hesaplama::MotorPersonelOku(d.BordroDb, kisiNo, d.Ay);
   if (!p || !v_->ay) return std::nullopt;
+  // A calculation of its own: a whole month, every item, no sick-report cut.
+  const Hesaplama::HesapBaglami b{d, *v_->ay, v_->ayarlar};
+  Hesaplama::KisiHesabi h;
+  h.HesapAyi = d.Ay;
+  h.EsasAy = d.Ay;
+  h.HesapPersonelNo = kisiNo;
+  h.Personel = *p;
+  h.PersonelTuru = p->Per_Ucretli;
+  h.IslemKodu = p->Per_Kadro_Durumu.trimmed().left(2);
+  h.GunOrani = 1;
+  h.GunOrani30 = 1;
+  h.MaasOraniEsas = Hesaplama::MaasOraniAyir(p->Per_Maas_Orani_Esas);
+  Hesaplama::MaasOraniDenetle(kisiNo, h.MaasOraniEsas, QStringLiteral("RaporKesintisi:hesapla"));
+  if (p->Per_Ucretli == kSozlesmeli4B) {
+    // The deduction the salary makes: SGK's allowance for the report, on the whole month's contract.
+    const Hesaplama::IsGoremezlikKesintisi k =
+        Hesaplama::SozlesmeliRaporKesintisi(h, b, Hesaplama::SozlesmeAylikTutari(h, b));
+    if (k.gun == 0) return std::nullopt;
+    Satir s;
+    s.sozlesmeli = true;
+    s.gun = k.gun;
+    s.kesinti = basilan(k.tutar);
+    return s;
+  }
   const std::optional<int> gun = KesilecekGun(v_->sinir, p->Per_Toplam_Rapor_Gun, p->Per_Bu_Ay_Rapor_Gun);
   if (!gun) return std::nullopt;
   Satir s;
   s.gun = *gun;
-  if (p->Per_Ucretli == kSozlesmeli4B) {
-    s.sozlesmeli = true;
-    s.kesinti = SozlesmeliKesinti(v_->sozlesmeTutari, v_->sozlesmeOrani, p->Per_Bu_Ay_Rapor_Gun, s.gun);
-    return s;
-  }
-  {
-    // A calculation of its own: a whole month, every item, no sick-report cut.
-    const Hesaplama::HesapBaglami b{d, *v_->ay, v_->ayarlar};
-    Hesaplama::KisiHesabi h;
-    h.HesapAyi = d.Ay;
-    h.EsasAy = d.Ay;
-    h.HesapPersonelNo = kisiNo;
-    h.Personel = *p;
-    h.PersonelTuru = p->Per_Ucretli;
-    h.IslemKodu = p->Per_Kadro_Durumu.trimmed().left(2);
-    h.GunOrani = 1;
-    h.GunOrani30 = 1;
-    h.MaasOraniEsas = Hesaplama::MaasOraniAyir(p->Per_Maas_Orani_Esas);
-    Hesaplama::MaasOraniDenetle(kisiNo, h.MaasOraniEsas, QStringLiteral("RaporKesintisi:hesapla"));
-    h.Sonuc.Per_FiiliGosterge = (*v_->ay)->Gosterge(p->Per_Derece, p->Per_Kademe);
-    h.Sonuc.Per_FiiliEkGosterge = (*v_->ay)->EkGosterge(p->Per_Derece, p->Per_Gorev.trimmed());
-    s.isGuclugu = basilan(Hesaplama::TazminatlariHesapla(h, b, 2, false));
-    s.egitim = basilan(Hesaplama::TazminatlariHesapla(h, b, 3, false));
-    s.ozelHizmet = basilan(Hesaplama::TazminatlariHesapla(h, b, 4, false));
-  }
+  h.Sonuc.Per_FiiliGosterge = (*v_->ay)->Gosterge(p->Per_Derece, p->Per_Kademe);
+  h.Sonuc.Per_FiiliEkGosterge = (*v_->ay)->EkGosterge(p->Per_Derece, p->Per_Gorev.trimmed());
+  s.isGuclugu = basilan(Hesaplama::TazminatlariHesapla(h, b, 2, false));
+  s.egitim = basilan(Hesaplama::TazminatlariHesapla(h, b, 3, false));
+  s.ozelHizmet = basilan(Hesaplama::TazminatlariHesapla(h, b, 4, false));
   if (const std::optional<SonucSatiri> r = SonucSatiriBul(
           d.BordroDb,
           QStringLiteral("SELECT * FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ? ORDER BY rowid LIMIT 1"),

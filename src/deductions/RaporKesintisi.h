@@ -13,9 +13,10 @@
 // person's normal-month result (0 without a result row).
 //   other kinds: deduction = (full item 2 - paid hardship) + (full item 4 - paid special service),
 //                each taken at two decimals as printed; the education allowance is shown only;
-//   kind 10 (657-4/B contract staff): deduction = the month's contract amount Sb_SozlesmeTutari4B
-//                (at two decimals) / B * D * Sb_RaporOraniSozlesmeli4B / 100, the allowance columns
-//                empty.
+//   kind 10 (657-4/B contract staff): the deduction the salary makes, worked out by the salary's
+//                own rule (Hesaplama::SozlesmeliRaporKesintisi on the whole month's contract pay):
+//                the days SGK pays the temporary incapacity allowance for and that allowance; the
+//                person is listed when there are such days; the allowance columns stay empty.
 
 #include <QStringList>
 #include <memory>
@@ -28,12 +29,10 @@ namespace RaporKesintisi {
 
 // The deducted days; std::nullopt when the person is not listed.
 std::optional<int> KesilecekGun(int sinir, int oncekiGun, int buAyGun);
-// The 657-4/B deduction.
-Para SozlesmeliKesinti(const Para& sozlesmeTutari, double oranYuzde, int buAyGun, int kesilenGun);
 
 struct Satir {
   bool sozlesmeli = false;    // kind 10: the allowance columns stay empty
-  int gun = 0;                // D
+  int gun = 0;                // D (kind 10: the days SGK pays the allowance for)
   Para ozelHizmet, isGuclugu, egitim;             // full items 4, 2 and 3
   Para odenenOzelHizmet, odenenIsGuclugu, odenenEgitim;
   Para kesinti;
@@ -42,7 +41,7 @@ struct Satir {
 
 class Hesaplayici {
  public:
-  // Loads the month's limit, contract amount and rate and the engine's month data. A month that
+  // Loads the month's limit and the engine's month data. A month that
   // cannot be loaded is noted in hatalar() (its full amounts are then 0).
   explicit Hesaplayici(const Donem& donem);
   ~Hesaplayici();

@@ -1,6 +1,7 @@
 #include "engine/AsgariUcretIstisnasi.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Okuyucular.h"
 #include "engine/GelirVergisi.h"
@@ -45,6 +46,22 @@ AsgariIstisnaPayi AsgariIstisnaPayiBul(const VergiDilimleri& d, const Para& ayin
   p.Matrah = std::max(x, Para());
   const Para kalan = std::max(AyinAsgariIstisnasi(d, ayinMatrahi, oncekiAsgari) - std::max(kullanilanVergi, Para()), Para());
   p.Vergi = std::min(kalan, std::max(vergi, Para()));
+  return p;
+}
+
+AyinIstisnaKalani::AyinIstisnaKalani(VergiDilimleri dilimler, const Para& ayinMatrahi, const Para& oncekiAsgari,
+                                     const Para& kullanilan, const Para& kullanilanVergi)
+    : dilimler_(std::move(dilimler)),
+      ayinMatrahi_(ayinMatrahi),
+      oncekiAsgari_(oncekiAsgari),
+      kullanilan_(kullanilan),
+      kullanilanVergi_(kullanilanVergi) {}
+
+AsgariIstisnaPayi AyinIstisnaKalani::al(const Para& kumulatif, const Para& matrah, const Para& vergi) {
+  const AsgariIstisnaPayi p =
+      AsgariIstisnaPayiBul(dilimler_, ayinMatrahi_, oncekiAsgari_, kullanilan_, kullanilanVergi_, kumulatif, matrah, vergi);
+  kullanilan_ += p.Matrah;
+  kullanilanVergi_ += p.Vergi;
   return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The minimum-wage income-tax exemption of a month, one rule for every payment of wage income (the
-// salary and its partial months and differences, extra lessons, 4/C overtime).
+// salary and its partial months and differences, promotion differences, extra lessons, 4/C
+// overtime): the exemption covers the wage income of the month it is paid in (GVK art. 23/18).
 //
 // The month's exemption is the tax the month's minimum-wage base bears at the minimum wage's own
 // cumulative position from January over the year's brackets: the same figure for every employee,
@@ -47,5 +48,27 @@ Para AyinAsgariIstisnasi(const VergiDilimleri& d, const Para& ayinMatrahi, const
 AsgariIstisnaPayi AsgariIstisnaPayiBul(const VergiDilimleri& d, const Para& ayinMatrahi, const Para& oncekiAsgari,
                                        const Para& kullanilan, const Para& kullanilanVergi, const Para& kumulatif,
                                        const Para& matrah, const Para& vergi);
+
+// What is left of a person's exemption of one month as his payments of that month take it one
+// after another (a run paying several rows: the promotion differences of every month paid): each
+// takes its share (AsgariIstisnaPayiBul) of what the month's other results and the rows before it
+// left, and the next row finds that share taken. Without exemption rules (periods up to January
+// 2022) or without the month's base it takes nothing.
+class AyinIstisnaKalani {
+ public:
+  AyinIstisnaKalani() = default;  // no exemption
+  // `kullanilan` and `kullanilanVergi`: the exempt base and the tax the month's other results took.
+  AyinIstisnaKalani(VergiDilimleri dilimler, const Para& ayinMatrahi, const Para& oncekiAsgari, const Para& kullanilan,
+                    const Para& kullanilanVergi);
+  // The share of a payment of base `matrah` and tax `vergi` (before the exemption) on the person's
+  // cumulative base `kumulatif` before it; the share is taken.
+  AsgariIstisnaPayi al(const Para& kumulatif, const Para& matrah, const Para& vergi);
+  const Para& kullanilan() const { return kullanilan_; }
+  const Para& kullanilanVergi() const { return kullanilanVergi_; }
+
+ private:
+  VergiDilimleri dilimler_;
+  Para ayinMatrahi_, oncekiAsgari_, kullanilan_, kullanilanVergi_;
+};
 
 }  // namespace Hesaplama

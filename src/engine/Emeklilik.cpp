@@ -4,6 +4,7 @@
 
 #include "engine/KazancSabitleri.h"
 #include "engine/KazancYardimcilari.h"
+#include "engine/TabanTamamlama.h"
 
 namespace Hesaplama {
 
@@ -218,7 +219,8 @@ namespace {
 // The premium base the state tops a civil servant insured under Law 5510 up to: the gross minimum
 // wage of a month; in a partial month the part of it for the days paid, the floor being a daily
 // figure (SGK publishes it per day, the minimum wage / 30: 1.101,00 in 2026, Sb_SSK_Taban_BirGun).
-// A difference period tops nothing up: its month's own run did.
+// A difference period tops nothing up: its month's own run did, and the difference fills part of
+// that month's shortfall (TabanTamamlama.h).
 Para asgariTaban(const KisiHesabi& h, const HesapBaglami& b) {
   const Para asgari = b.ay.Sabit.Sb_AsgariUcretBrutTutar;
   if (h.Tur == HesapTuru::Normal) return asgari;
@@ -243,7 +245,13 @@ Para EmekliKesenekDevletHesapla(KisiHesabi& h, const HesapBaglami& b) {
     const float saglikOrani = ucretsizIzin ? s.Sb_SaglikPrimiDevletNormalPersonel : s.Sb_SaglikPrimiDevlet;
     r.Per_YaslilikPrimiDevlet = pay(h, s.Sb_YaslilikPrimiDevlet, B);
     r.Per_SaglikPrimiDevlet = pay(h, saglikOrani, B);
-    if (const Para taban = asgariTaban(h, b); taban > Para() && B < taban) {
+    if (h.Tur == HesapTuru::Fark) {
+      // A difference period adds to the base of a month its own run topped up: the part of the
+      // shortfall it fills takes both sides' shares off the state's.
+      const Para dolum = TabanDolumu(h.FarkAyTabani, B);
+      r.Per_YaslilikPrimiDevlet = TamamlananDevletPayi(s.Sb_YaslilikPrimiDevlet, s.Sb_YaslilikPrimiKisi, B, dolum);
+      r.Per_SaglikPrimiDevlet = TamamlananDevletPayi(saglikOrani, s.Sb_SaglikPrimiKisi, B, dolum);
+    } else if (const Para taban = asgariTaban(h, b); taban > Para() && B < taban) {
       const Para fark = taban - B;
       r.Per_YaslilikPrimiDevlet += pay(h, s.Sb_YaslilikPrimiDevlet, fark);
       if (ucretsizIzin)

@@ -6,7 +6,9 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/EksikGunNedeni.h"
 #include "engine/MotorOkuyuculari.h"
+#include "engine/SigortaKapsami.h"
 
 namespace MGenel {
 
@@ -142,6 +144,10 @@ bool onbesindenOnce(const KisiHesabi& h, const HesapBaglami& b, int esasAy) {
 // The steps in their order; in a normal month a contract person of a full month gets the
 // minimum-net top-up between the deductions and the totals.
 void adimlariCalistir(KisiHesabi& h, const HesapBaglami& b, bool normalAy) {
+  // A civil servant whose record says two laws is not paid by either until it is put right.
+  SigortaKapsaminiDenetle(h.HesapPersonelNo, h.PersonelTuru, h.Personel.Per_15102008Sonrasi,
+                          IlkGirisTarihi(h.Personel.Per_Ise_Ilk_Giris_Tarihi, h.Personel.Per_Ilk_Giris_Tarih),
+                          QStringLiteral("Hesaplama:KisiHesabi"));
   h.YuvarlamaKatsayisi = 1;
   h.MaasOraniEsas = MaasOraniAyir(h.Personel.Per_Maas_Orani_Esas);
   DigerHesapKesintileriniBul(h, b);
@@ -180,6 +186,8 @@ void SgkGunHesapla(KisiHesabi& h) {
 void RaporEksikGunHesapla(KisiHesabi& h, const HesapBaglami& b) {
   HesapSonucu& s = h.Sonuc;
   s.Per_EksikGun = 0;
+  // The missing days counted here are the days of a sick report: SGK's "01 İstirahat".
+  h.EksikGunNedeni = kIstirahatEksikGunNedeni;
   if (!h.KistelHesapYapiliyor) s.Per_SskGun = kTamAy;
   int sinir = 0;
   if (!b.ay.SabitVar)
@@ -292,6 +300,9 @@ KisiHesabi KistelFarkMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo, i
   }
   if (memurTuru(pt) && tur == HesapTuru::Kistel) h.Sonuc.Per_SskGun = odenecekGun;
   if (!b.ay.SabitVar) return h;
+  // The base month's floor and what its results hold, for the state's shares of the difference.
+  if (tur == HesapTuru::Fark && memurTuru(pt) && h.Personel.Per_15102008Sonrasi)
+    h.FarkAyTabani = AyTabaniBul(b.donem.BordroDb, kisiNo, b.donem.yil(), h.EsasAy, ay, ay);
   adimlariCalistir(h, b, false);
   return h;
 }

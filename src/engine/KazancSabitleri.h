@@ -18,6 +18,10 @@ inline constexpr int kKidemYiliSiniri = 25;
 inline constexpr int kSabitEkOdemeDonemi = 200807;  // yyyymm
 inline constexpr Para kTemmuz2008EkOdeme = Para::fromTenThousandths(1360300);  // 136.03
 
+// The first days of a sickness SGK pays no temporary incapacity allowance for: it pays from the
+// third day (5510 art. 18/1-b).
+inline constexpr int kIsGoremezlikOdenmeyenGun = 2;
+
 // The retirement base of benchmark-salary staff: the highest civil servant's indicator, 345 % of
 // it, base pay, and the points 500, 15000 and 20000, all by the salary coefficient.
 inline constexpr double kKistasEkGostergeOrani = 345;

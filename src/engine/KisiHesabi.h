@@ -14,6 +14,7 @@
 #include "engine/HesapAyarlari.h"
 #include "engine/HesapSonucu.h"
 #include "engine/MotorPersonelKaydi.h"
+#include "engine/TabanTamamlama.h"
 #include "platform/money/Para.h"
 
 namespace Hesaplama {
@@ -80,6 +81,9 @@ struct KisiHesabi {
   SgkDonemi Pencere;
   bool DonemdeAyrildi = false;  // left inside the window: leaving reason "05"
   bool SadeceGssPrimi = false;  // the row holds only the state's health premium
+  // SGK's reason for the missing days of Sonuc.Per_EksikGun (EksikGunNedeni.h), set by the step
+  // that counts them: the writer refuses missing days without one.
+  QString EksikGunNedeni;
   double GunOrani = 1, GunOrani30 = 1;
   MaasOrani MaasOraniEsas;
   long YuvarlamaKatsayisi = 1;
@@ -124,6 +128,9 @@ struct KisiHesabi {
   Para TamDevletTazminatMatrahi;  // the state compensation base before the halving of suspended staff
   Para TazminatMatrahFarki;       // personnel compensation base less the state one
   std::array<Para, 2> AsgariUcretFarkPrimleri{};  // old-age and health premiums on the shortfall
+  // A difference period of a civil servant insured under Law 5510: the floor of its base month and
+  // the base that month's results hold (the state's shares follow the shortfall it fills).
+  AyTabani FarkAyTabani;
 
   // ---- Deductions, taxes, totals, garnishment and union dues ----
   // What the steps work out on the way:

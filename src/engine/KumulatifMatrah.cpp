@@ -138,7 +138,8 @@ QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes, bool aylarBos) 
       kaynak("Per_Sira_No", QStringLiteral("s.GelirVergisiMatrahi, s.AsgariVergiIstisnasi"), "Ekders_Hesaplari",
              QStringLiteral("?6 AND s.Per_Ay = 98 AND s.Per_Ay <> ?9"), false, ekdersAyi),
       kaynak("Per_Sira_No",
-             QStringLiteral("CASE WHEN SUM(s.Per_Gv_Matrahi) < 0 THEN 0 ELSE SUM(s.Per_Gv_Matrahi) END, NULL"),
+             QStringLiteral("CASE WHEN SUM(s.Per_Gv_Matrahi) < 0 THEN 0 ELSE SUM(s.Per_Gv_Matrahi) END, "
+                            "SUM(s.Per_AsgariGecimIndirimi)"),
              "Personel_Terfii", terfi, true),
       kaynak("Per_Sira_No", QStringLiteral("SUM(s.Per_AylikGVmatrahi), SUM(s.Per_AsgariGecimIndirimi)"),
              "Personel_Kistel", QStringLiteral("s.Per_Ay <= ?2 AND s.Per_Ay <> ?5"), true),

@@ -31,6 +31,8 @@ const mvx::db::RecordBinding<K>& MotorPersonelBaglantisi() {
           {u"Per_Toplam_Rapor_Gun", &K::Per_Toplam_Rapor_Gun},
           {u"Per_Heyet_Rapor_Gun", &K::Per_Heyet_Rapor_Gun},
           {u"Per_15102008Sonrasi", &K::Per_15102008Sonrasi},
+          {u"Per_Ise_Ilk_Giris_Tarihi", &K::Per_Ise_Ilk_Giris_Tarihi},
+          {u"Per_Ilk_Giris_Tarih", &K::Per_Ilk_Giris_Tarih},
           // Read by the earnings step.
           {u"Per_Ad", &K::Per_Ad},
           {u"Per_Soyad", &K::Per_Soyad},

@@ -33,6 +33,7 @@ struct MotorPersonelKaydi {
   int Per_Bu_Ay_Rapor_Gun = 0, Per_Toplam_Rapor_Gun = 0;
   double Per_Heyet_Rapor_Gun = 0;
   bool Per_15102008Sonrasi = false;
+  QDate Per_Ise_Ilk_Giris_Tarihi, Per_Ilk_Giris_Tarih;  // the first entry into the civil service (two copies)
 
   // ---- Read by the earnings step (KazanclariHesapla) ----
   QString Per_Ad, Per_Soyad;

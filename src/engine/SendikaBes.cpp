@@ -50,7 +50,9 @@ void BireyselEmeklilikHesapla(KisiHesabi& h, const HesapBaglami& b) {
 namespace {
 
 // One row per source with the same ten columns: garnishment per file, disability allowance,
-// stamp exemption, the exempt base (before 2022 the tax refund) and the income tax it saved. The parameters: ?1 person,
+// stamp exemption, the exempt base (before 2022 the tax refund) and the income tax it saved. The
+// sources: the normal result, the extra lessons, the partial month, the overtime, the promotion
+// differences and the difference periods of the month. The parameters: ?1 person,
 // ?2 the month of the normal result, ?3 the month, ?4 and ?5 the calculation's own
 // Personel_Aylik_Hesap and Personel_Kistel rows, ?6 the extra lessons' separate part (1 or 7, 0:
 // none), ?7 and ?8 the calculation's own Personel_FazlaMesai and Ekders_Hesaplari rows. For every person at once (`herkes`)
@@ -92,6 +94,16 @@ QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
                       ? QStringLiteral("NULL, NULL, NULL")
                       : QStringLiteral("s.AsgariDamgaIstisnasi, s.AsgariVergiIstisnasi, s.AsgariVergiIstisnasi_GV")),
              QStringLiteral("s.Per_Ay = ?3 AND s.Per_Ay <> ?7"), false, QStringLiteral("?3")),
+      // The promotion differences paid in the month (filed under the month or one of its
+      // difference periods) take the minimum-wage income-tax exemption of the month they are
+      // paid in (from 2022); the run of a person's promotions replaces his rows of the month.
+      kaynak("Per_Sira_No", "Personel_Terfii",
+             QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ") +
+                 (agiOncesi ? QStringLiteral("NULL, NULL")
+                            : QStringLiteral("s.Per_AsgariGecimIndirimi, s.Per_AsgariVergiIstisnasi_GV")),
+             QStringLiteral("s.Per_Ay IN (SELECT ?2 UNION SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri "
+                            "WHERE Sb_Ay = ?2)"),
+             false),
       kaynak("Per_Sira_No", "Personel_Aylik_Hesap",
              QStringLiteral("SUM(s.Per_Icra1), SUM(s.Per_Icra2), SUM(s.Per_Icra3), SUM(s.Per_Icra4), SUM(s.Per_Icra5), "
                             "SUM(s.Per_Icra6), SUM(s.Per_Sakatlik), SUM(s.Per_AsgariDamgaIstisnasi), SUM(") +

@@ -42,7 +42,8 @@ struct DigerKesintiler {
 // took: the normal result of the month (of its base month `esasAy` for a difference period), the
 // extra-lesson result of that month (with its separately calculated January or July part when
 // the window runs from the 15th, `sgk15_14`), the partial-month result, the difference results of
-// the month and the month's 4/C overtime (its minimum-wage exemptions only). Amounts before 2022 (`yil`) read the tax refund where later years read
+// the month, the month's 4/C overtime and the promotion differences paid in the month (these two:
+// their minimum-wage exemptions only). Amounts before 2022 (`yil`) read the tax refund where later years read
 // the exempt base. Null columns count 0. Database errors throw.
 DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
                                            bool sgk15_14, const KendiSonucu& haric = {});

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 #include <exception>
+#include <stdexcept>
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
@@ -23,7 +24,10 @@ HesapSonucu SonucSatiriOlustur(const KisiHesabi& h, const AyVerileri& ay, int* s
   s.Per_Sira_No = h.HesapPersonelNo;
   s.Per_Ay = h.HesapAyi;
   const bool eksik = s.Per_EksikGun != 0;
-  s.Per_EksikGunNedeni = eksik ? QStringLiteral("07") : QString();
+  // The reason is the one of the step that counted the days (the sick report's: "01 İstirahat").
+  if (eksik && h.EksikGunNedeni.isEmpty())
+    throw std::logic_error("missing days without SGK's reason: the step that counts them must give it");
+  s.Per_EksikGunNedeni = eksik ? h.EksikGunNedeni : QString();
   s.Per_IstirahatSuresindeCalismadi = eksik ? QStringLiteral("E") : QString();
   s.Per_IstenCikisNedeni = h.DonemdeAyrildi ? QStringLiteral("05") : QString();
 

@@ -16,9 +16,10 @@ namespace Hesaplama {
 QString SonucTablosu(const KisiHesabi& h);
 
 // The row as it is stored, with the columns the writer derives from the calculation:
-//   * "07" in Per_EksikGunNedeni and "E" in Per_IstirahatSuresindeCalismadi when there are
-//     missing days, "05" in Per_IstenCikisNedeni for a person who left inside the window, else
-//     empty texts;
+//   * the reason of the step that counted the missing days (h.EksikGunNedeni: "01 İstirahat" for
+//     the days of a sick report) in Per_EksikGunNedeni and "E" in Per_IstirahatSuresindeCalismadi
+//     when there are missing days, "05" in Per_IstenCikisNedeni for a person who left inside the
+//     window, else empty texts; missing days without a reason are refused (std::logic_error);
 //   * Per_Tazminat3..10 from compensation slots 2..9, Per_EgitimTazminati, Per_OzelHizmetTazminati
 //     and Per_Ohal (and Per_OHALtazminati) from slots 2, 3 and 4, Per_Diger_Kes1..10 and
 //     Per_Icra1..6 from their slots, the fixed columns 0;

@@ -1,6 +1,9 @@
 #include "engine/SozlesmeliUcret.h"
 
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "common/Hata.h"
 #include "engine/Hesaplama.h"
@@ -112,23 +115,75 @@ double hamTutar(const KisiHesabi& h, const HesapBaglami& b) {
 
 }  // namespace
 
-Para SozlesmeliUcretHesapla(KisiHesabi& h, const HesapBaglami& b) {
+Para SozlesmeAylikTutari(const KisiHesabi& h, const HesapBaglami& b) {
   Para v = Yuvarla(h, hamTutar(h, b));
   if (h.Personel.Per_Vekilmi)
     v = Tutar(2 * v.toDouble() / 3);
   else
     v = MaasOraniUygula(h, v);
+  return v;
+}
+
+Para SozlesmeliUcretHesapla(KisiHesabi& h, const HesapBaglami& b) {
+  Para v = SozlesmeAylikTutari(h, b);
+  const Para aylik = Yuvarla(h, v);
   v = Yuvarla(h, RaporKesintisiUygula(h, b, v));
   const int sskGun = h.Sonuc.Per_SskGun;
-  if (sskGun < 30) {
+  // A 4/B person's sick-report days are paid leave: his pay follows his days in service, the
+  // report's missing days among them (a difference period pays its own days).
+  const int odenenGun = h.PersonelTuru == 10 && h.Tur == HesapTuru::Normal
+                            ? std::min(sskGun + std::max(h.Sonuc.Per_EksikGun, 0), 30)
+                            : sskGun;
+  if (odenenGun < 30) {
     if (h.PersonelTuru == 7 || h.PersonelTuru == 10) {
-      h.GunOrani = genelmodule::GunOrani(sskGun, h.AyinGunu);
+      h.GunOrani = genelmodule::GunOrani(odenenGun, h.AyinGunu);
       v = Yuvarla(h, h.GunOrani * v.toDouble());
     } else if (h.PersonelTuru == 11) {
       v = Yuvarla(h, sskGun * v.toDouble() / 30);
     }
   }
+  // His report's one deduction: the allowance SGK pays for it.
+  if (h.PersonelTuru == 10) v = std::max(Para(), v - SozlesmeliRaporKesintisi(h, b, aylik).tutar);
   return v;
+}
+
+namespace {
+
+// The allowance rate of a typed 657-4/B rate: 0 (not typed) and 66,67 are two thirds, 50 a half.
+std::optional<double> isGoremezlikOrani(float yuzde) {
+  if (yuzde == 0 || std::abs(double(yuzde) - 200.0 / 3) < 0.01) return 2.0 / 3;
+  if (std::abs(double(yuzde) - 50) < 0.005) return 0.5;
+  return std::nullopt;
+}
+
+}  // namespace
+
+IsGoremezlikKesintisi SozlesmeliRaporKesintisi(const KisiHesabi& h, const HesapBaglami& b, const Para& sozlesme) {
+  IsGoremezlikKesintisi k;
+  if (h.PersonelTuru != 10 || h.Tur != HesapTuru::Normal || !b.ayarlar.Kalemler.dahil(KesintiSatiri::RaporKesintisi))
+    return k;
+  const int raporGunu =
+      std::max(h.Personel.Per_Bu_Ay_Rapor_Gun, 0) + int(roundToLongBankers(std::max(h.Personel.Per_Heyet_Rapor_Gun, 0.0)));
+  // SGK pays the allowance of a sickness from the third day of the incapacity.
+  k.gun = std::max(raporGunu - kIsGoremezlikOdenmeyenGun, 0);
+  if (k.gun == 0) return k;
+  const float yuzde = b.ay.Sabit.Sb_RaporOraniSozlesmeli4B;
+  const std::optional<double> oran = isGoremezlikOrani(yuzde);
+  if (!oran)
+    throw IsHatasi(QStringLiteral("%1 numaralı 657-4/B sözleşmeli personelin rapor kesintisi hesaplanamaz: ayın sabit "
+                                  "bilgilerindeki 657-4/B Rapor Oranı (%%2) SGK'nın ödediği geçici iş göremezlik "
+                                  "ödeneğinin oranı değil. Ödenek günlük kazancın ayakta tedavide üçte ikisi, yatarak "
+                                  "tedavide yarısıdır (5510 sayılı Kanun md. 18): Sabit Bilgiler ekranının Diğer "
+                                  "Katsayılar sayfasında Rapor Oranı'na ayakta tedavi için 66,67 (ya da boş), yatarak "
+                                  "tedavi için 50 giriniz.")
+                       .arg(h.HesapPersonelNo)
+                       .arg(QLocale(QLocale::Turkish).toString(double(yuzde), 'g', 6)),
+                   kRutin);
+  // The daily earning: the contract pay of a whole month over SGK's 30 days, at most the ceiling.
+  Para gunluk = Tutar(sozlesme.toDouble() / 30);
+  if (b.ay.Sabit.Sb_SSK_Tavan_BirGun > Para()) gunluk = std::min(gunluk, b.ay.Sabit.Sb_SSK_Tavan_BirGun);
+  k.tutar = std::min(Yuvarla(h, gunluk.toDouble() * k.gun * *oran), std::max(sozlesme, Para()));
+  return k;
 }
 
 Para RaporKesintisiUygula(const KisiHesabi& h, const HesapBaglami& b, const Para& tutar) {
@@ -137,7 +192,8 @@ Para RaporKesintisiUygula(const KisiHesabi& h, const HesapBaglami& b, const Para
   int sinir = 0;
   float oran = 0;
   switch (h.PersonelTuru) {
-    case 10: sinir = s.Sb_RaporSiniriSozlesmeli4B, oran = s.Sb_RaporOraniSozlesmeli4B / 100; break;
+    // A 657-4/B person's report is deducted once, as SGK's allowance (SozlesmeliRaporKesintisi).
+    case 10: return tutar;
     case 7: sinir = s.Sb_RaporSiniriSozlesmeliGecici, oran = s.Sb_RaporOraniSozlesmeliGecici / 100; break;
     case 11: break;
     default: sinir = s.Sb_RaporSiniriSozlesmeli, oran = s.Sb_RaporOraniSozlesmeli / 100; break;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <optional>
 
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersOrtak.h"
@@ -137,15 +138,22 @@ CalismaGunu CalismaGunuHesapla(const CalismaGunuGirdisi& g) {
 }
 
 int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sb, int tur, int saat, const Para& ucret) {
+  // The whole days the pay makes at the daily floor (fractions dropped).
+  const qint64 taban = sb.Sb_SSK_Taban_BirGun.tenThousandths();
+  const std::optional<int> ucretGunu =
+      taban > 0 ? std::optional<int>(int(std::max<qint64>(0, ucret.tenThousandths()) / taban)) : std::nullopt;
   int gun = 0;
   if (tur == 9) {
     gun = yukariGun(saat, sb.Sb_KismiZamanliSaatSiniri);
   } else if (sb.Sb_SSKEskiHesaplama) {
     gun = yukariGun(saat, tur == 5 || tur == 6 ? sb.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri : sb.Sb_SSK_Gun_Saat_Siniri);
   } else {
-    const qint64 taban = sb.Sb_SSK_Taban_BirGun.tenThousandths();
-    gun = taban > 0 ? int(std::max<qint64>(0, ucret.tenThousandths()) / taban) : 0;
+    gun = ucretGunu.value_or(0);
   }
+  // No base is declared under its days at the daily floor (5510 art. 82): where the hours make
+  // more days than the pay covers, the days follow the pay, as SGK counts the days of staff paid
+  // by the lesson (5510 art. 80/1-j: the pay over the daily floor, fractions dropped).
+  if (ucretGunu) gun = std::min(gun, *ucretGunu);
   return std::min(gun, kEnFazlaPrimGunu);
 }
 

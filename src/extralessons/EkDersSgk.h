@@ -76,8 +76,11 @@ struct SgkGirdisi {
 // The premium days before the days in service: hours over the daily hour limit (the contract
 // staff's limit for kinds 5 and 6) rounded up when the month calculates the old way
 // (Sb_SSKEskiHesaplama ticked), else the pay over the daily floor cut to whole days; kind 9 always
-// its hours over the part-time hour limit rounded up; at most 30. The ceilings are exact (no
-// floating point). A limit the rule divides by must not be 0 (EkDersHesabi refuses such a month).
+// its hours over the part-time hour limit rounded up; at most 30. Whatever the rule, never more
+// days than the pay makes at the daily floor (whole days): no base is declared under its days at
+// the floor (5510 art. 82), and days that follow the pay are SGK's count for staff paid by the
+// lesson (5510 art. 80/1-j). The ceilings are exact (no floating point). A limit the rule divides
+// by must not be 0 (EkDersHesabi refuses such a month).
 int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sabit, int personelTuru, int saat, const Para& ucret);
 
 // Module_EkDers::SgkPrimleriniHesapla: SGK_Matrahi (the pay, capped at premium days x daily

@@ -90,7 +90,7 @@ const std::vector<Esleme>& maasEslemeleri() {
   return e;
 }
 
-// Personel_Terfii into columns 15..22, 24, 27, 29..35, 43, 44, 46, 56, 61..64.
+// Personel_Terfii into columns 15..22, 24, 27, 29..35, 43, 44, 46, 56, 61..64, 66.
 const std::vector<Esleme>& terfiEslemeleri() {
   static const std::vector<Esleme> e = {
       {bGostergeTutari, {{"Per_Tutar", 1}}},
@@ -117,6 +117,7 @@ const std::vector<Esleme>& terfiEslemeleri() {
       {bSaglikDevlet, {{"Per_SaglikPrimiDevlet", 1}}},
       {bSaglikKisi, {{"Per_SaglikPrimiKisi", 1}}},
       {bBes, {{"Per_BireyselEmeklilikKesintisi", 1}}},
+      {bAsgariVergi, {{"Per_AsgariVergiIstisnasi_GV", 1}}},
       {bTazminat5_10,
        {{"Per_Terfii_Tazminat5", 1}, {"Per_Terfii_Tazminat6", 1}, {"Per_Terfii_Tazminat7", 1},
         {"Per_Terfii_Tazminat8", 1}, {"Per_Terfii_Tazminat9", 1}, {"Per_Terfii_Tazminat10", 1}}},

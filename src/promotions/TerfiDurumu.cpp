@@ -1,6 +1,7 @@
 #include "promotions/TerfiDurumu.h"
 
 #include "common/Okuyucular.h"
+#include "engine/SigortaKapsami.h"
 
 namespace Terfi {
 
@@ -41,7 +42,8 @@ std::optional<TerfiDurumu> PersonelTerfiYukle(const TerfiAyi& ay, const mvx::db:
       QStringLiteral("SELECT Per_Gorev, Per_KidemYili, Per_Makam_Gosterge, Per_Derece, Per_Kademe, "
                      "Per_Muktesep_Derece, Per_Muktesep_Kademe, Per_Muktesep_IlaveEkGos, Per_Ucretli, "
                      "Per_Kadro_Durumu, Per_Lojman_Tazminati_Var, Per_Vekilmi, Per_TorbaKadro, Per_15102008Sonrasi, "
-                     "Per_Maas_Orani, Per_Maas_Orani_Esas FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ? "
+                     "Per_Maas_Orani, Per_Maas_Orani_Esas, Per_Ise_Ilk_Giris_Tarihi, Per_Ilk_Giris_Tarih "
+                     "FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ? "
                      "ORDER BY rowid"),
       {perNo, ay.Ay});
   if (!c.next()) return std::nullopt;
@@ -65,6 +67,9 @@ std::optional<TerfiDurumu> PersonelTerfiYukle(const TerfiAyi& ay, const mvx::db:
   k.Vekil = MGenel::NullToBoolean(c.value(11));
   k.TorbaKadro = MGenel::NullToBoolean(c.value(12));
   k.Sonrasi2008 = MGenel::NullToBoolean(c.value(13));
+  k.PersonelTuru = durumTamSayi(c.value(8));
+  k.IlkGiris = Hesaplama::IlkGirisTarihi(mvx::common::degerTarih(c.value(16)).value_or(QDate()),
+                                         mvx::common::degerTarih(c.value(17)).value_or(QDate()));
   k.MaasOrani = durumSayi(c.value(14)) / 100.0;
   const QString esas = MGenel::NullToTrimmedString(c.value(15));
   if (const qsizetype bolu = esas.indexOf(u'/'); bolu >= 0)

@@ -11,6 +11,7 @@
 // line (0) and detail line 1 show the main promotion with the old values where the plan gives
 // none; lines 2..8 show their own set, empty where it gives none.
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <optional>
@@ -40,6 +41,8 @@ struct KisiBayraklari {
   bool Vekil = false;        // Per_Vekilmi
   bool TorbaKadro = false;   // Per_TorbaKadro
   bool Sonrasi2008 = false;  // Per_15102008Sonrasi
+  int PersonelTuru = 0;      // PER_UCRETLI
+  QDate IlkGiris;            // the first entry into the civil service (Hesaplama::IlkGirisTarihi)
   double MaasOrani = 0;      // Per_Maas_Orani / 100
   std::optional<std::pair<double, double>> Kesir;  // Per_Maas_Orani_Esas "a/b"
 };

@@ -111,7 +111,7 @@ Para AdliyeEmekliMatrahi(const TerfiAyi& ay, double oranFarki) {
 }
 
 QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const TerfiAylari& a,
-                                     const FarkSecenekleri& s, Para& kumulatif) {
+                                     const FarkSecenekleri& s, Para& kumulatif, KisiAyDurumu& durum) {
   const Sabitler::SabitBilgileri& sb = ay.Sabit;
   const QString& tur = d.Tur;
   const bool H = tur == QLatin1String("H"), T = tur == QLatin1String("T"), K = tur == QLatin1String("K"),
@@ -232,8 +232,17 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
       for (int n = 4; n <= 10; ++n)
         if (!ay.Tazminatlar[size_t(n)].EmKesYok) p += tazminatlar[size_t(n - 2)];
       if (adliye.Aylik > Para()) p = AdliyeEmekliMatrahi(ay, adliye.OranFarki);
-      r.Per_YaslilikPrimiDevlet = yuvarla(tutar(p.toDouble() * double(sb.Sb_YaslilikPrimiDevlet) / 100.0));
-      r.Per_SaglikPrimiDevlet = yuvarla(tutar(p.toDouble() * double(sb.Sb_SaglikPrimiDevlet) / 100.0));
+      // The month paid for may have been topped up to the floor by its salary: the difference fills
+      // part of that shortfall, whose shares the state then no longer pays on both sides.
+      Para dolum;
+      if (const auto t = durum.Tabanlar.find(ym); t != durum.Tabanlar.end()) {
+        dolum = Hesaplama::TabanDolumu(*t, p);
+        t->Matrah += p;
+      }
+      r.Per_YaslilikPrimiDevlet = Hesaplama::TamamlananDevletPayi(double(sb.Sb_YaslilikPrimiDevlet),
+                                                                  double(sb.Sb_YaslilikPrimiKisi), p, dolum);
+      r.Per_SaglikPrimiDevlet = Hesaplama::TamamlananDevletPayi(double(sb.Sb_SaglikPrimiDevlet),
+                                                                double(sb.Sb_SaglikPrimiKisi), p, dolum);
       r.Per_YaslilikPrimiKisi = yuvarla(tutar(p.toDouble() * double(sb.Sb_YaslilikPrimiKisi) / 100.0));
       r.Per_SaglikPrimiKisi = yuvarla(tutar(p.toDouble() * double(sb.Sb_SaglikPrimiKisi) / 100.0));
     } else {
@@ -281,7 +290,12 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
       r.Per_Gv_Matrahi = matrah;
       const Hesaplama::DilimBolumu b = Hesaplama::DilimliGelirVergisiHesapla(ay.Vergi, kumulatif, matrah);
       r.setDilimler(b.Matrah, b.Vergi);
-      r.Per_GelirVergisi = yuvarla(b.toplamVergi());
+      const Para vergi = yuvarla(b.toplamVergi());
+      // The month of payment's minimum-wage exemption covers the difference as any wage paid in it.
+      const Hesaplama::AsgariIstisnaPayi istisna = durum.Istisna.al(kumulatif, matrah, vergi);
+      r.Per_AsgariGecimIndirimi = istisna.Matrah;
+      r.Per_AsgariVergiIstisnasi_GV = istisna.Vergi;
+      r.Per_GelirVergisi = vergi - istisna.Vergi;
       kumulatif += matrah;
       const Para damgaMatrahi = r.Per_Tutar + r.Per_Sozlesme_Tutari + r.Per_EkTutar + r.Per_KidemTutar +
                                 r.Per_Terfii_Lojman + r.per_terfii_makam_taz + tazminatToplami;

@@ -7,9 +7,12 @@
 // an acting person (Per_Vekilmi) that depend on the salary scale are first reduced to two thirds.
 // The contract ceiling and the judicial pension base come from the working month's constants.
 
+#include <QHash>
 #include <QList>
 #include <array>
 
+#include "engine/AsgariUcretIstisnasi.h"
+#include "engine/TabanTamamlama.h"
 #include "promotions/TerfiAylari.h"
 #include "promotions/TerfiDurumu.h"
 #include "promotions/TerfiSonuclari.h"
@@ -49,10 +52,26 @@ struct FarkSecenekleri {
   Para BesOrani;              // the private-pension rate, %
 };
 
+// What the person's month already holds when his promotion rows are computed, carried over the
+// lines of a run as each row takes its part:
+//   Istisna   the minimum-wage income-tax exemption of the month the differences are paid in, as
+//             the month's other results left it: the exemption covers the month's wage income, a
+//             difference of an earlier month paid now too (GVK art. 23/18);
+//   Tabanlar  by year x 100 + month paid for, for a person insured under Law 5510: the floor that
+//             month's salary topped the premium base up to and the base its results hold
+//             (TabanTamamlama.h); a month not in it tops nothing up.
+struct KisiAyDurumu {
+  Hesaplama::AyinIstisnaKalani Istisna;
+  QHash<int, Hesaplama::AyTabani> Tabanlar;
+};
+
 // The months of the line: one result row per month of `a` with every amount filled (keys, grade
 // data and dates are the writer's). The cumulative income-tax base grows by each month's base
-// (kind "E" adds none); the last-promotion values of `d` are set.
+// (kind "E" adds none); the last-promotion values of `d` are set. Each row's income tax is the
+// brackets' tax less its share of the exemption left in `durum`; for a person insured under Law
+// 5510 each row's state premiums take off both sides' shares on the part of its month's shortfall
+// to the floor it fills, and the month's base in `durum` grows by the row's.
 QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const TerfiAylari& a,
-                                     const FarkSecenekleri& s, Para& kumulatifMatrah);
+                                     const FarkSecenekleri& s, Para& kumulatifMatrah, KisiAyDurumu& durum);
 
 }  // namespace Terfi

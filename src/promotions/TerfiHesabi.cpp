@@ -7,7 +7,10 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "engine/KesintiOrtak.h"
 #include "engine/KumulatifMatrah.h"
+#include "engine/SigortaKapsami.h"
+#include "engine/SendikaBes.h"
 #include "platform/db/UnitOfWork.h"
 #include "promotions/TerfiAylari.h"
 #include "promotions/TerfiFarki.h"
@@ -156,6 +159,38 @@ int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu&
   return yazilan;
 }
 
+int OdemeTakvimAyi(const TerfiAyi& ay, const mvx::db::Database& db) {
+  if (ay.Ay <= 12) return ay.Ay;
+  const int esas = int(MGenel::NullToCurrency(
+                           db.lookup(QStringLiteral("SELECT Sb_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Fark_Ay = ? "
+                                                    "ORDER BY Sb_Kacinci, rowid LIMIT 1"),
+                                     {ay.Ay - 12}))
+                           .toLongBankers());
+  return esas >= 1 && esas <= 12 ? esas : 12;
+}
+
+KisiAyDurumu KisininAyDurumu(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d) {
+  KisiAyDurumu durum;
+  const mvx::db::Database& db = donem.BordroDb;
+  const int takvimAyi = OdemeTakvimAyi(ay, db);
+  if (Hesaplama::IstisnaKurallari(donem)) {
+    // What the month's other results of the person took of the exemption (his promotion rows of
+    // the month are gone by now: the run replaces them).
+    const Hesaplama::DigerKesintiler diger = Hesaplama::DigerHesapKesintileriniBul(
+        db, d.PerNo, ay.Ay, takvimAyi, donem.yil(), !ay.Sabit.Sb_SSKAylikHesapla);
+    const Para asgari = ay.Sabit.Sb_SGKAsgariUcret;
+    durum.Istisna = Hesaplama::AyinIstisnaKalani(
+        ay.Vergi, asgari,
+        Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(db), takvimAyi, asgari),
+        diger.AsgariIstisna, diger.AsgariIstisnaVergisi);
+  }
+  if (d.Kisi.Sonrasi2008)
+    for (int m = 1; m <= 12; ++m)
+      if (const Hesaplama::AyTabani t = Hesaplama::AyTabaniBul(db, d.PerNo, donem.yil(), m, ay.Ay); t.Taban > Para())
+        durum.Tabanlar.insert(donem.yil() * 100 + m, t);
+  return durum;
+}
+
 KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const Hesaplama::TerfiHesaplayici::Istek& istek,
                                 SonucYazici& yazici) {
   KisiSonucu k;
@@ -163,6 +198,9 @@ KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const He
   std::optional<TerfiDurumu> d = PersonelTerfiYukle(ay, db, istek.KisiNo, istek.AdSoyad);
   if (!d) return k;
   k.personelVar = true;
+  // A civil servant whose record says two laws has no promotion computed under either.
+  Hesaplama::SigortaKapsaminiDenetle(istek.KisiNo, d->Kisi.PersonelTuru, d->Kisi.Sonrasi2008, d->Kisi.IlkGiris,
+                                     kHesapRutini);
   TerfiSonuclariniSil(db, istek.KisiNo, donem.CalismaYili.trimmed(), ay.Ay);
   // The lines as the plan panel shows them once the person is loaded.
   std::array<TerfiSatiri, kSonSatir + 1> satirlar;
@@ -177,6 +215,7 @@ KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const He
   matrah.Sgk15_14 = !ay.Sabit.Sb_SSKAylikHesapla;
   matrah.TerfiKoduVar = true;
   Para kumulatif = Hesaplama::KumulatifMatrahBul(db, istek.KisiNo, ay.Ay, false, matrah).Matrah;
+  KisiAyDurumu durum = KisininAyDurumu(ay, donem, *d);
   QList<int> hatlar;
   if (d->FarkliTerfiVar)
     for (int n = 1; n <= kSonSatir; ++n) hatlar << n;
@@ -191,7 +230,7 @@ KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const He
     const std::optional<TerfiAylari> aylar = TerfiAylariniBelirle(ay, *d, satir, sonraki, d->BitisVar);
     if (!aylar) continue;
     ++k.uygulananSatir;
-    const QList<TerfiSonucu> sonuclar = TerfiFarkiHesapla(ay, *d, *aylar, s, kumulatif);
+    const QList<TerfiSonucu> sonuclar = TerfiFarkiHesapla(ay, *d, *aylar, s, kumulatif, durum);
     QList<YilAy> donemler;
     for (const OdenecekAy& o : aylar->Aylar) {
       donemler << o.Donem;

@@ -27,6 +27,7 @@
 #include "promotions/TerfiAyi.h"
 #include "promotions/TerfiAylari.h"
 #include "promotions/TerfiDurumu.h"
+#include "promotions/TerfiFarki.h"
 #include "promotions/TerfiSonucKaydi.h"
 #include "promotions/TerfiSonuclari.h"
 
@@ -47,6 +48,15 @@ struct KisiSonucu {
   SonTerfi son;
   QSet<int> katsayisizAylar;  // yyyymm of months computed without coefficients
 };
+
+// The calendar month the run pays in: the working month, or the base month of a working difference
+// period (December when it has none).
+int OdemeTakvimAyi(const TerfiAyi& ay, const mvx::db::Database& db);
+// What the person's month holds before his promotion rows are computed (KisiAyDurumu): the
+// exemption of the month of payment the month's other results left (periods after January 2022),
+// and for a person insured under Law 5510 the floor and base of every month of the working year
+// its salary topped up.
+KisiAyDurumu KisininAyDurumu(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d);
 
 // One person as the run computes it, inside the caller's unit of work: the person's rows of the
 // month and year deleted and the marks cleared, then each line (the main line, or lines 1..8 with

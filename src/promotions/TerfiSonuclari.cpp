@@ -140,7 +140,9 @@ const mvx::db::RecordBinding<TerfiSonucu>& TerfiSonucBaglantisi() {
        {u"Per_GelirVergisi2", &S::Per_GelirVergisi2},
        {u"Per_GelirVergisi3", &S::Per_GelirVergisi3},
        {u"Per_GelirVergisi4", &S::Per_GelirVergisi4},
-       {u"Per_GelirVergisi5", &S::Per_GelirVergisi5}},
+       {u"Per_GelirVergisi5", &S::Per_GelirVergisi5},
+       {u"Per_AsgariGecimIndirimi", &S::Per_AsgariGecimIndirimi},
+       {u"Per_AsgariVergiIstisnasi_GV", &S::Per_AsgariVergiIstisnasi_GV}},
       mvx::common::KayitOkuyuculari());
   return b;
 }

@@ -58,6 +58,9 @@ struct TerfiSonucu {
   Para Per_Gelir_Vergisi_Dilim_1, Per_Gelir_Vergisi_Dilim_2, Per_Gelir_Vergisi_Dilim_3, Per_Gelir_Vergisi_Dilim_4,
       Per_Gelir_Vergisi_Dilim_5;
   Para Per_GelirVergisi1, Per_GelirVergisi2, Per_GelirVergisi3, Per_GelirVergisi4, Per_GelirVergisi5;
+  // The share of the minimum-wage exemption of the month of payment the row took: the exempt base
+  // and the income tax it saved (Per_GelirVergisi is the brackets' tax less it).
+  Para Per_AsgariGecimIndirimi, Per_AsgariVergiIstisnasi_GV;
 
   // The nine allowance differences in the detail's order: hardship, education, special service,
   // allowances 5 to 10.

@@ -278,19 +278,25 @@ std::optional<int> EslesenKazanc(int kesintiSatiri) {
   return std::nullopt;
 }
 
+bool KazancToplamaGirer(int satir, int personelTuru) {
+  if (satir < 0 || satir >= kKazancSayisi) return false;
+  return satir != 22 && (satir != kTazminatDevletSatiri || SgkTuru(personelTuru));
+}
+
+bool KesintiToplamaGirer(int satir, int personelTuru, const QString& formAdi) {
+  if (satir == 0 || satir == 4 || satir == 5 || satir == 6) return true;
+  if (satir >= 11 && satir <= 25) return satir != kAsgariDamgaSatiri;
+  if (satir == 9 || satir == 10) return SgkTuru(personelTuru);
+  if (satir == kOzellestirmeSatiri) return FarkEkrani(formAdi);
+  return satir >= 33 && satir <= 38;
+}
+
 Toplamlar KutuToplamlari(const Kutular& k, int tur, const QString& formAdi) {
   Toplamlar t;
-  for (int i = 0; i < kKazancSayisi; ++i) {
-    if (i == 22 || (i == kTazminatDevletSatiri && !SgkTuru(tur))) continue;
-    t.gelirler += k.kazanc[size_t(i)];
-  }
-  auto kesinti = [&](int i) { return k.kesinti[size_t(i)].roundHalfAwayFromZero(2); };
-  t.kesintiler = kesinti(0) + kesinti(4) + kesinti(5) + kesinti(6);
-  for (int i = 11; i <= 25; ++i)
-    if (i != kAsgariDamgaSatiri) t.kesintiler += kesinti(i);
-  if (SgkTuru(tur)) t.kesintiler += kesinti(9) + kesinti(10);
-  if (FarkEkrani(formAdi)) t.kesintiler += kesinti(kOzellestirmeSatiri);
-  for (int i = 33; i <= 38; ++i) t.kesintiler += kesinti(i);
+  for (int i = 0; i < kKazancSayisi; ++i)
+    if (KazancToplamaGirer(i, tur)) t.gelirler += k.kazanc[size_t(i)];
+  for (int i = 0; i < kKesintiSayisi; ++i)
+    if (KesintiToplamaGirer(i, tur, formAdi)) t.kesintiler += k.kesinti[size_t(i)].roundHalfAwayFromZero(2);
   t.net = t.gelirler - t.kesintiler;
   return t;
 }
@@ -366,6 +372,14 @@ Toplamlar DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, const Num
                                              {QStringLiteral("Per_OHALtazminati"), d.ohalTazminati}};
     sutunlar += d.sutunlar;
     const Toplamlar toplam = KutuToplamlari(d.kutular, d.personelTuru, d.formAdi);
+    // A pay whose deductions pass its earnings is no pay: nothing is stored.
+    if (toplam.net.isNegative())
+      throw IsHatasi(QStringLiteral("%1 numaralı personelin düzeltilmiş %2 ayı hesabında net ele geçen eksi çıkıyor "
+                                    "(%3 TL): kesintiler hakedişleri aşıyor. Düzeltmeler kaydedilmedi; tutarları "
+                                    "düzeltip yeniden kaydediniz ya da \"Hesapla (F4)\" ile yeniden hesaplatınız.")
+                         .arg(perNo)
+                         .arg(Module_Ortak::AyAdiGetir(ay), toplam.net.toRegionalText(2, true)),
+                     rutin);
     sutunlar += {{QStringLiteral("Per_GelirVergisi"), d.kutular.kesinti[0]},
                  {QStringLiteral("Per_AylikGVmatrahi"), d.kutular.kesinti[2]},
                  {QStringLiteral("Per_GELIRLERTOPLAMI"), toplam.gelirler},

@@ -123,6 +123,10 @@ struct Toplamlar {
 // difference screen, rows 33..38. Row 20, the stamp tax's minimum-wage exemption, is shown for
 // information: the stamp tax of row 4 is already net of it. The net is earnings less deductions.
 Toplamlar KutuToplamlari(const Kutular& kutular, int personelTuru, const QString& formAdi);
+// Whether a box counts in those totals (the one rule KutuToplamlari sums by); the others are shown
+// for information and the screen marks them as outside the totals.
+bool KazancToplamaGirer(int satir, int personelTuru);
+bool KesintiToplamaGirer(int satir, int personelTuru, const QString& formAdi);
 // The sum of detail boxes, as the summary row shows it.
 Para DetayToplami(std::span<const QString> kutular);
 
@@ -142,7 +146,9 @@ struct Duzeltme {
   QString formAdi;  // the screen that opened the results (row 31 counts on a difference screen)
 };
 // Writes the corrections into the person's row of month `ay` of `tablo` (adding the row when there
-// is none) in one unit of work and marks the row as corrected. A column the table does not have is
+// is none) in one unit of work and marks the row as corrected. The amounts are stored as typed:
+// nothing recomputes the taxes, premiums or bases of a typed amount (the screen says so). A
+// correction whose net is below 0 is refused by name (IsHatasi) and nothing is written. A column the table does not have is
 // refused (IsHatasi) and nothing is written. The caller tests the write right.
 // `satirYuklendi`: the screen showed a stored row; when it is gone now (another user cancelled the
 // result meanwhile), nothing is written and IsHatasi says so: a cancelled result is never brought

@@ -133,6 +133,10 @@ void YeniAlanlar(KontrolBaglami& k) {
   // paid them another figure than the others (empty: the month's Sb_SendikaYardimi for everyone).
   AlanEkle(db, kSabit, QStringLiteral("Sb_SendikaYardimiBarajUstu"), ColumnType::Currency);
   for (const QString& t : {kAylik, kKistel}) ParaAlani(db, t, QStringLiteral("Per_IlaveOdeme"));
+  // The minimum-wage exempt base a promotion difference took (the exemption covers it as any wage
+  // paid in the month; the tax it saved is Per_AsgariVergiIstisnasi_GV). Rows stored before took
+  // none.
+  ParaAlani(db, kTerfi, QStringLiteral("Per_AsgariGecimIndirimi"));
   is.commit();
 }
 

@@ -76,9 +76,6 @@ TEST(RaporKesintisiGunleri, DaysBeyondTheLimit) {
     SCOPED_TRACE(testing::Message() << d.sinir << " " << d.onceki << " " << d.buAy);
     EXPECT_EQ(RaporKesintisi::KesilecekGun(d.sinir, d.onceki, d.buAy), d.gun);
   }
-  // 657-4/B: 30000 / 5 report days x 3 deducted days x 50 %.
-  EXPECT_EQ(RaporKesintisi::SozlesmeliKesinti(tl("30000"), 50, 5, 3), tl("9000"));
-  EXPECT_EQ(RaporKesintisi::SozlesmeliKesinti(tl("1075.005"), 100, 3, 1), tl("358.3367"));
 }
 
 TEST_F(DigerListeTesti, TheSickReportListsThePersonsOverTheLimitWithTheirAllowances) {
@@ -111,15 +108,19 @@ TEST_F(DigerListeTesti, TheSickReportListsThePersonsOverTheLimitWithTheirAllowan
   const rpt::Document& d = r->document();
   EXPECT_EQ(metinler(d, QStringLiteral("Field2")),
             (QStringList{"ÜSTÜNDE RAPORLU", "SÖZLEŞMELİ RAPORLU", "SONUÇSUZ RAPORLU"}));
-  EXPECT_EQ(metinler(d, QStringLiteral("Field42")), (QStringList{"3", "5", "2"}));
+  // Person 2, a 657-4/B clerk with 5 report days: the deduction the salary makes, SGK's temporary
+  // incapacity allowance from the third day (5510 art. 18/1-b): 3 days.
+  EXPECT_EQ(metinler(d, QStringLiteral("Field42")), (QStringList{"3", "3", "2"}));
   // Person 1: hardship 300 x 0.5 = 150 (paid 100), special service 2000 (paid 1500): 50 + 500.
-  // Person 2: 30000 / 5 x 5 x 50 %. Person 5: nothing paid: 150 + 2000.
-  EXPECT_EQ(metinler(d, QStringLiteral("Field9")), (QStringList{"550,00", "15.000,00", "2.150,00"}));
+  // Person 2: the allowance at the month's rate of 50 % (inpatient, 5510 art. 18) of the daily
+  // earning 30000 / 30 = 1000: 3 x 500 (Esaslar art. 10: deducted once, never the whole contract).
+  // Person 5: nothing paid: 150 + 2000.
+  EXPECT_EQ(metinler(d, QStringLiteral("Field9")), (QStringList{"550,00", "1.500,00", "2.150,00"}));
   EXPECT_EQ(metinler(d, QStringLiteral("Field41")), (QStringList{"3.150,00", "", "3.150,00"}))
       << "the allowances of a 4/B person stay empty";
   EXPECT_EQ(metinler(d, QStringLiteral("Field43")), (QStringList{"1.500,00", "", ""}));
-  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "17.700,00");
-  EXPECT_EQ(d.page(0).text(QStringLiteral("Field50")), "10");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "4.200,00");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field50")), "8");
   EXPECT_EQ(d.page(0).text(QStringLiteral("Field11")), "TOPLAM");
   EXPECT_EQ(d.page(0).text(QStringLiteral("TxtTarih")), "MART 2026");
   EXPECT_TRUE(rpt::numbersNotFitting(d).isEmpty());

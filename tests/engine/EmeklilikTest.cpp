@@ -206,4 +206,53 @@ TEST(Emeklilik, NoDayToPayGivesNoBaseInsteadOfADivisionByZero) {
   EXPECT_EQ(o.h.Sonuc.Per_SGK_Tazminat_Tutari, Para());
 }
 
+// A difference period of a civil servant insured under Law 5510 whose base month was topped up to
+// the gross minimum wage of 33.030,00 (5510 art. 82): its base of 1.000,00 fills the shortfall,
+// whose both sides' shares the state no longer pays (the 2026 rates: the state 12 % old-age and
+// 7,5 % health, the person 9 % and 5 %).
+struct FarkTabaniDurumu {
+  const char* ad;
+  const char* taban;        // the base month's floor (0: its own run topped nothing up)
+  const char* ayinMatrahi;  // what the base month's results hold
+  const char* yaslilikDevlet;
+  const char* saglikDevlet;
+};
+class FarkTabaniTest : public ::testing::TestWithParam<FarkTabaniDurumu> {};
+
+TEST_P(FarkTabaniTest, TheStatesSharesOfADifferenceFollowTheShortfallItFills) {
+  const FarkTabaniDurumu& c = GetParam();
+  EmeklilikOrtami o;
+  o.ay.Sabit.Sb_YaslilikPrimiDevlet = 12;
+  o.ay.Sabit.Sb_YaslilikPrimiKisi = 9;
+  o.ay.Sabit.Sb_SaglikPrimiDevlet = 7.5f;
+  o.ay.Sabit.Sb_SaglikPrimiKisi = 5;
+  o.ay.Sabit.Sb_AsgariUcretBrutTutar = tl("33030.00");
+  o.h.Tur = HesapTuru::Fark;
+  o.h.Personel.Per_15102008Sonrasi = true;
+  o.h.EmekliKesenekMatrahi = tl("1000.00");
+  o.h.FarkAyTabani = {tl(c.taban), tl(c.ayinMatrahi)};
+  EmekliKesenekDevletHesapla(o.h, o.b());
+  EmekliKesenekPersonelHesapla(o.h, o.b());
+  const HesapSonucu& r = o.h.Sonuc;
+  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl(c.yaslilikDevlet));
+  EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl(c.saglikDevlet));
+  EXPECT_EQ(r.Per_YaslilikPrimiKisi, tl("90.00"));  // the person's own on his base
+  EXPECT_EQ(r.Per_SaglikPrimiKisi, tl("50.00"));
+  EXPECT_EQ(o.h.AsgariUcretFarkPrimleri[0], Para());  // no shortfall premiums of its own
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, FarkTabaniTest,
+    ::testing::Values(
+        // 3.030,00 short (base 30.000,00): the whole 1.000,00 fills it (5510 art. 82), the
+        // month's base stays the floor: 12 % x 1.000 - 21 % x 1.000, 7,5 % x 1.000 - 12,5 % x 1.000.
+        FarkTabaniDurumu{"TabanAltinda", "33030.00", "30000.00", "-90.00", "-50.00"},
+        // 530,00 short: 530,00 filled, 470,00 above the floor (5510 art. 81-82).
+        FarkTabaniDurumu{"TabaniAsiyor", "33030.00", "32500.00", "8.70", "8.75"},
+        // The base month was above the floor, or topped nothing up: the state's own rates (5510
+        // art. 81).
+        FarkTabaniDurumu{"TabanUstunde", "33030.00", "40000.00", "120.00", "75.00"},
+        FarkTabaniDurumu{"TamamlamaYok", "0", "0", "120.00", "75.00"}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
 }  // namespace

@@ -194,6 +194,25 @@ TEST_F(DigerKesintilerTest, OnlyThePersonsOwnResultsCount) {
   EXPECT_EQ(bul(3, 3, 2025, false, KendiSonucu{3, -1}).AsgariIstisna, Para(3407));
 }
 
+// The promotion differences paid in March, filed under March or under its difference period, took
+// part of March's minimum-wage exemption: GVK art. 23/18 exempts the wage income of the month, one
+// exemption for all of it; April's take nothing of March's.
+TEST_F(DigerKesintilerTest, ThePromotionDifferencesPaidInTheMonthTakeItsExemption) {
+  satir(QStringLiteral("Personel_Terfii"),
+        {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_AsgariGecimIndirimi", 20}, {"Per_AsgariVergiIstisnasi_GV", 3}});
+  satir(QStringLiteral("Personel_Terfii"),
+        {{"Per_Sira_No", 1}, {"Per_Ay", 13}, {"Per_AsgariGecimIndirimi", 30}, {"Per_AsgariVergiIstisnasi_GV", 4}});
+  satir(QStringLiteral("Personel_Terfii"),
+        {{"Per_Sira_No", 1}, {"Per_Ay", 4}, {"Per_AsgariGecimIndirimi", 500}, {"Per_AsgariVergiIstisnasi_GV", 75}});
+  for (const auto& [ay, esasAy] : {std::pair{3, 3}, std::pair{13, 3}}) {
+    const DigerKesintiler d = bul(ay, esasAy, 2025, false, KendiSonucu{ay, -1});
+    EXPECT_EQ(d.AsgariIstisnaVergisi, Para(7)) << ay;
+  }
+  EXPECT_EQ(bul(3, 3, 2025, false, KendiSonucu{3, -1}).AsgariIstisna, Para(3407 + 50));
+  // Before 2022 there was no exemption for them to take.
+  EXPECT_EQ(bul(3, 3, 2021, false, KendiSonucu{3, -1}).AsgariIstisna, Para(70));
+}
+
 TEST_F(DigerKesintilerTest, TheExtraLessonsJanuaryAndJulyPartsFromTheFifteenth) {
   satir(QStringLiteral("Ekders_Hesaplari"),
         {{"Per_Sira_No", 1}, {"Per_Ay", 99}, {"IcraKesintisi1", 11}, {"SakatlikIndirimi", 12},

@@ -1,6 +1,7 @@
 // The result row writer: what each column receives, the row of a person who only has the health
 // premium, one row per person and month written in one unit, and a failure that keeps the old row.
 
+#include "KazancOrtami.h"
 #include "engine/AySabitleriYukleme.h"
 #include "support/Fikstur.h"
 #include "support/TurluOrtam.h"
@@ -68,12 +69,49 @@ TEST(SonucSatiri, CodesOfMissingDaysAndLeaving) {
   EXPECT_EQ(s.Per_IstirahatSuresindeCalismadi, "");
   EXPECT_EQ(s.Per_IstenCikisNedeni, "");
   h.Sonuc.Per_EksikGun = 2;
+  h.EksikGunNedeni = QStringLiteral("01");
   h.DonemdeAyrildi = true;
   s = SonucSatiriOlustur(h, AyVerileri{});
-  EXPECT_EQ(s.Per_EksikGunNedeni, "07");
+  EXPECT_EQ(s.Per_EksikGunNedeni, "01");
   EXPECT_EQ(s.Per_IstirahatSuresindeCalismadi, "E");
   EXPECT_EQ(s.Per_IstenCikisNedeni, "05");
+  // Missing days whose step gave no reason are no row to declare.
+  h.EksikGunNedeni.clear();
+  EXPECT_THROW(SonucSatiriOlustur(h, AyVerileri{}), std::logic_error);
 }
+
+// The missing days of a contract person's sick report go to SGK with the reason SGK's list gives
+// for the days of a report: "01 İstirahat", not "07 Puantaj kayıtları" (SGK's missing-day codes,
+// official-sgk/EksikGunNedenleri.csv).
+struct RaporGunuDurumu {
+  const char* ad;
+  int tur, sinir, buAy;
+  int eksik;
+  const char* neden;
+};
+class RaporGunuTest : public ::testing::TestWithParam<RaporGunuDurumu> {};
+
+TEST_P(RaporGunuTest, TheDaysOfASickReportAreDeclaredAsRest) {
+  const RaporGunuDurumu& d = GetParam();
+  mvx::test::KazancOrtami o(3, 2026);
+  o.ay.Sabit.Sb_RaporSiniriSozlesmeli4B = d.sinir;
+  o.ay.Sabit.Sb_RaporSiniriSozlesmeliGecici = d.sinir;
+  o.ay.Sabit.Sb_SSKAylikHesapla = true;
+  KisiHesabi h = mvx::test::Kisi(d.tur);
+  h.Pencere = SgkDonemiBul(3, 2026, true);
+  h.Personel.Per_Bu_Ay_Rapor_Gun = d.buAy;
+  RaporEksikGunHesapla(h, o.b());
+  const HesapSonucu s = SonucSatiriOlustur(h, AyVerileri{});
+  EXPECT_EQ(s.Per_EksikGun, d.eksik);
+  EXPECT_EQ(s.Per_EksikGunNedeni, QString::fromLatin1(d.neden));
+  EXPECT_EQ(s.Per_IstirahatSuresindeCalismadi, d.eksik ? QStringLiteral("E") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, RaporGunuTest,
+                         ::testing::Values(RaporGunuDurumu{"DortB", 10, 0, 3, 3, "01"},
+                                           RaporGunuDurumu{"DortCSinirli", 7, 2, 5, 3, "01"},
+                                           RaporGunuDurumu{"RaporYok", 10, 0, 0, 0, ""}),
+                         [](const auto& i) { return std::string(i.param.ad); });
 
 struct SendikaDurumu {
   int kod;
@@ -113,6 +151,7 @@ TEST(SonucSatiri, AHealthPremiumOnlyRowHoldsThePremiumThreeTimes) {
   KisiHesabi h = ornekHesap();
   h.SadeceGssPrimi = true;
   h.Sonuc.Per_EksikGun = 3;
+  h.EksikGunNedeni = QStringLiteral("01");  // as the days step gives them
   h.DonemdeAyrildi = true;
   h.Sonuc.Per_sendikaaidati = Para(50);
   int sutun = 0;

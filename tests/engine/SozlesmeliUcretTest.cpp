@@ -6,6 +6,7 @@
 #include "KazancOrtami.h"
 #include "common/Hata.h"
 #include "engine/KazancSabitleri.h"
+#include "engine/Kazanclar.h"
 #include "engine/SozlesmeliUcret.h"
 
 namespace {
@@ -168,9 +169,12 @@ struct SozlesmeliRaporDurumu {
 class SozlesmeRaporTest : public ::testing::TestWithParam<SozlesmeliRaporDurumu> {};
 
 TEST_P(SozlesmeRaporTest, SickLeaveCutOfContractPay) {
-  // Limit 10 days at 50 % for 4/B staff: 31000 in a 31-day month is 1000 a day.
+  // Limit 10 days at 50 % for 4/C staff: 31000 in a 31-day month is 1000 a day. The 4/B limit and
+  // rate are set too: a 4/B person's report is no cut of this kind (SozlesmeliRaporKesintisi).
   const SozlesmeliRaporDurumu& d = GetParam();
   KazancOrtami o;
+  o.ay.Sabit.Sb_RaporSiniriSozlesmeliGecici = 10;
+  o.ay.Sabit.Sb_RaporOraniSozlesmeliGecici = 50;
   o.ay.Sabit.Sb_RaporSiniriSozlesmeli4B = 10;
   o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = 50;
   o.ay.Sabit.Sb_RaporSiniriSozlesmeli = 2;
@@ -178,7 +182,7 @@ TEST_P(SozlesmeRaporTest, SickLeaveCutOfContractPay) {
   if (!d.anahtar) o.kesintiDisi(KesintiSatiri::RaporKesintisi);
   KisiHesabi h = Kisi(d.tur);
   h.Tur = d.hesap;
-  h.AyinGunu = d.tur == 10 ? 31 : 0;
+  h.AyinGunu = d.tur == 7 || d.tur == 10 ? 31 : 0;
   h.Personel.Per_Toplam_Rapor_Gun = d.onceki;
   h.Personel.Per_Bu_Ay_Rapor_Gun = d.buAy;
   EXPECT_EQ(RaporKesintisiUygula(h, o.b(), tl("31000")), tl(d.beklenen));
@@ -186,15 +190,110 @@ TEST_P(SozlesmeRaporTest, SickLeaveCutOfContractPay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, SozlesmeRaporTest,
-    ::testing::Values(SozlesmeliRaporDurumu{"UcGun", 10, 8, 5, HesapTuru::Normal, true, "29500.00"},
-                      SozlesmeliRaporDurumu{"BesGun", 10, 12, 5, HesapTuru::Normal, true, "28500.00"},
-                      SozlesmeliRaporDurumu{"SinirIcinde", 10, 2, 5, HesapTuru::Normal, true, "31000.00"},
-                      SozlesmeliRaporDurumu{"Kistel", 10, 12, 5, HesapTuru::Kistel, true, "31000.00"},
-                      SozlesmeliRaporDurumu{"AnahtarKapali", 10, 12, 5, HesapTuru::Normal, false, "31000.00"},
+    ::testing::Values(SozlesmeliRaporDurumu{"UcGun", 7, 8, 5, HesapTuru::Normal, true, "29500.00"},
+                      SozlesmeliRaporDurumu{"BesGun", 7, 12, 5, HesapTuru::Normal, true, "28500.00"},
+                      SozlesmeliRaporDurumu{"SinirIcinde", 7, 2, 5, HesapTuru::Normal, true, "31000.00"},
+                      SozlesmeliRaporDurumu{"Kistel", 7, 12, 5, HesapTuru::Kistel, true, "31000.00"},
+                      SozlesmeliRaporDurumu{"AnahtarKapali", 7, 12, 5, HesapTuru::Normal, false, "31000.00"},
+                      // A 4/B person's report is deducted once, as SGK's allowance, not here.
+                      SozlesmeliRaporDurumu{"Tur10", 10, 12, 5, HesapTuru::Normal, true, "31000.00"},
                       SozlesmeliRaporDurumu{"Tur11", 11, 12, 5, HesapTuru::Normal, true, "31000.00"},
                       // Kind 8 of a normal month has no days of its own: March has 31.
                       SozlesmeliRaporDurumu{"Tur8AyinGunleri", 8, 0, 3, HesapTuru::Normal, true, "30000.00"},
                       SozlesmeliRaporDurumu{"SifirinAltinaInmez", 8, 0, 40, HesapTuru::Normal, true, "0.00"}),
     [](const auto& i) { return std::string(i.param.ad); });
+
+// ---- A 657-4/B clerk's sick report ------------------------------------------------------------
+
+// The 4/B rules (Sözleşmeli Personel Çalıştırılmasına İlişkin Esaslar art. 10) grant paid sick
+// leave and deduct from the wage only the temporary incapacity allowance SGK pays: for sickness
+// from the third day of the incapacity (5510 art. 18/1-b), two thirds of the daily earning in
+// outpatient, half of it in inpatient treatment (5510 art. 18). The contract of 46.620,00 is
+// 1.554,00 a day over SGK's 30 days. March has 31 days: the days step leaves the report's days
+// missing (28 SGK days with 3 report days); they are paid leave, so every item stays whole.
+struct IsGoremezlikDurumu {
+  const char* ad;
+  int buAy;
+  double heyet;
+  float oran;  // the month's 657-4/B "Rapor Oranı (%)"
+  int gun;     // the days SGK pays the allowance for
+  const char* kesinti;
+};
+class IsGoremezlikTest : public ::testing::TestWithParam<IsGoremezlikDurumu> {};
+
+TEST_P(IsGoremezlikTest, TheReportDeductsOnceTheAllowanceSgkPays) {
+  const IsGoremezlikDurumu& d = GetParam();
+  KazancOrtami o(3, 2026);
+  o.ay.Sabit.Sb_Maas_Katsayisi = 1.387871;  // 2026, first half
+  o.ay.Sabit.Sb_SozlesmeTutari4B = tl("46620.00");
+  o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = d.oran;
+  o.ay.Sabit.Sb_SSK_Tavan_BirGun = tl("9909.00");
+  KisiHesabi h = Kisi(10);
+  h.Personel.Per_Bu_Ay_Rapor_Gun = d.buAy;
+  h.Personel.Per_Heyet_Rapor_Gun = d.heyet;
+  h.AyinGunu = 31;
+  const int rapor = d.buAy + int(d.heyet);
+  h.Sonuc.Per_EksikGun = rapor;
+  h.Sonuc.Per_SskGun = 31 - rapor;
+  const IsGoremezlikKesintisi k = SozlesmeliRaporKesintisi(h, o.b(), tl("46620.00"));
+  EXPECT_EQ(k.gun, d.gun);
+  EXPECT_EQ(k.tutar, tl(d.kesinti));
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("46620.00") - tl(d.kesinti));
+  // Paid leave: the other items keep the whole month (no 3/30 of them is cut).
+  EXPECT_DOUBLE_EQ(h.GunOrani, 1.0);
+  EXPECT_EQ(IlaveOdemeHesapla(h, o.b()), tl("22157.36"));  // 15965 x 1,387871, the whole month's
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, IsGoremezlikTest,
+    ::testing::Values(
+        // 3 days, outpatient (the rate left empty): day 3 only, 1.554,00 x 2/3 (5510 art. 18).
+        IsGoremezlikDurumu{"UcGunAyakta", 3, 0, 0, 1, "1036.00"},
+        IsGoremezlikDurumu{"UcGunUcteIki", 3, 0, 66.67f, 1, "1036.00"},
+        // 5 days, inpatient: days 3 to 5 at half (5510 art. 18): 3 x 777,00.
+        IsGoremezlikDurumu{"BesGunYatarak", 5, 0, 50, 3, "2331.00"},
+        // 2 days: SGK pays nothing, nothing is deducted (5510 art. 18/1-b).
+        IsGoremezlikDurumu{"IkiGun", 2, 0, 0, 0, "0.00"},
+        // A medical board's report of 4 days: days 3 and 4, 2 x 1.036,00.
+        IsGoremezlikDurumu{"HeyetRaporu", 0, 4, 0, 2, "2072.00"}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
+TEST(IsGoremezlik, ARateSgkDoesNotPayIsRefusedByName) {
+  KazancOrtami o(3, 2026);
+  o.ay.Sabit.Sb_SozlesmeTutari4B = tl("46620.00");
+  o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = 100;  // the whole daily wage: no allowance SGK pays
+  KisiHesabi h = Kisi(10);
+  h.Personel.Per_Bu_Ay_Rapor_Gun = 3;
+  h.AyinGunu = 31;
+  h.Sonuc.Per_SskGun = 28;
+  h.Sonuc.Per_EksikGun = 3;
+  try {
+    SozlesmeliUcretHesapla(h, o.b());
+    FAIL() << "the contract was cut at a rate SGK does not pay";
+  } catch (const IsHatasi& e) {
+    const QString m = HataMetni(e);
+    EXPECT_TRUE(m.contains(QStringLiteral("657-4/B Rapor Oranı (%100)"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("yatarak tedavi için 50"))) << m.toStdString();
+  }
+  // Without report days the rate is never read.
+  h.Personel.Per_Bu_Ay_Rapor_Gun = 0;
+  h.Sonuc.Per_SskGun = 30;
+  h.Sonuc.Per_EksikGun = 0;
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("46620.00"));
+}
+
+TEST(IsGoremezlik, APartialMonthOrADifferencePeriodDeductsNoReportAgain) {
+  KazancOrtami o(3, 2026);
+  o.ay.Sabit.Sb_SozlesmeTutari4B = tl("46620.00");
+  KisiHesabi h = Kisi(10);
+  h.Personel.Per_Bu_Ay_Rapor_Gun = 5;
+  for (HesapTuru tur : {HesapTuru::Kistel, HesapTuru::Fark}) {
+    h.Tur = tur;
+    EXPECT_EQ(SozlesmeliRaporKesintisi(h, o.b(), tl("46620.00")).tutar, Para());
+  }
+  h.Tur = HesapTuru::Normal;
+  o.kesintiDisi(KesintiSatiri::RaporKesintisi);
+  EXPECT_EQ(SozlesmeliRaporKesintisi(h, o.b(), tl("46620.00")).tutar, Para());
+}
 
 }  // namespace

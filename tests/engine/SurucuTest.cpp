@@ -4,10 +4,12 @@
 #include "engine/AySabitleriYukleme.h"
 #include "support/Fikstur.h"
 #include <QVariantMap>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
 #include "engine/Hesaplama.h"
+#include "engine/SigortaKapsami.h"
 #include "support/SablonluProgram.h"
 #include "support/TestDonemi.h"
 
@@ -227,6 +229,72 @@ TEST_F(SurucuTest, GradeAndIndicatorValuesOfTheMonthsTables) {
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_TorbaKadro = -1"));
   h = normal(1);
   EXPECT_EQ(h.Sonuc.Per_EmekliEkGosterge, 2200 + 400);
+}
+
+// Law 5510 came into force on 01.10.2008: whoever entered the civil service on or after that day is
+// insured under its art. 4/1-c, whoever was under Law 5434 before stays under it (transitional
+// art. 4). A record whose box "01.10.2008 Sonrası Memuriyete Girdi" and first entry disagree that
+// way is refused by name in every run, never paid the 5434 shares without a word.
+struct SigortaKapsamiDurumu {
+  const char* ad;
+  int tur;
+  bool sonrasi;
+  const char* ilkGiris;  // Per_Ise_Ilk_Giris_Tarihi ("": none)
+  const char* eskiGiris; // Per_Ilk_Giris_Tarih, the older copy
+  bool reddedilir;
+};
+class SigortaKapsamiTest : public SurucuTest, public ::testing::WithParamInterface<SigortaKapsamiDurumu> {};
+
+TEST_P(SigortaKapsamiTest, AnEntryAfterOctober2008WithTheBoxUntickedIsRefusedByName) {
+  const SigortaKapsamiDurumu& d = GetParam();
+  QVariantMap sutunlar = derece();
+  sutunlar.insert("Per_15102008Sonrasi", d.sonrasi);
+  if (*d.ilkGiris) sutunlar.insert("Per_Ise_Ilk_Giris_Tarihi", d.ilkGiris);
+  if (*d.eskiGiris) sutunlar.insert("Per_Ilk_Giris_Tarih", d.eskiGiris);
+  kisi(1, d.tur, sutunlar);
+  if (!d.reddedilir) {
+    EXPECT_TRUE(normal(1).Hesaplandi);
+    return;
+  }
+  const auto reddedilir = [&](const std::function<void()>& hesap) {
+    try {
+      hesap();
+      ADD_FAILURE() << "paid with the 5434 shares";
+    } catch (const IsHatasi& e) {
+      const QString m = HataMetni(e);
+      EXPECT_TRUE(m.contains(QStringLiteral("1 numaralı personel memuriyete"))) << m.toStdString();
+      EXPECT_TRUE(m.contains(QStringLiteral("01.10.2008 Sonrası Memuriyete Girdi"))) << m.toStdString();
+      EXPECT_TRUE(m.contains(QStringLiteral("5510 sayılı Kanunun 4/1-c"))) << m.toStdString();
+    }
+  };
+  reddedilir([&] { normal(1); });
+  reddedilir([&] { kistelFark(3, 1, 15, 31, HesapTuru::Kistel, 0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, SigortaKapsamiTest,
+    ::testing::Values(
+        // 5510 art. 4/1-c: an entry in 2015 is under 5510; the box unticked says 5434.
+        SigortaKapsamiDurumu{"GirisiSonraIsaretYok", 0, false, "2015-09-01", "", true},
+        // The day the law came into force is under it already.
+        SigortaKapsamiDurumu{"YururlukGunu", 0, false, "2008-10-01", "", true},
+        // The older copy of the date, when the first holds none.
+        SigortaKapsamiDurumu{"EskiKopya", 4, false, "", "2012-02-01", true},
+        // Transitional art. 4: an entry before 01.10.2008 stays under 5434.
+        SigortaKapsamiDurumu{"GirisiOnceIsaretYok", 0, false, "2001-09-01", "", false},
+        SigortaKapsamiDurumu{"GirisiSonraIsaretli", 0, true, "2015-09-01", "", false},
+        // The box ticked with an earlier entry may be right (service not under 5434): paid.
+        SigortaKapsamiDurumu{"GirisiOnceIsaretli", 0, true, "2001-09-01", "", false},
+        SigortaKapsamiDurumu{"TarihYok", 0, false, "", "", false},
+        // Contract staff under the general insurance go by their own rules, not the box.
+        SigortaKapsamiDurumu{"SozlesmeliPersonel", 7, false, "2015-09-01", "", false}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
+TEST(SigortaKapsami, TheRecordsWarningOfATickedBoxWithAnEarlierEntry) {
+  EXPECT_TRUE(SigortaKapsamiUyarisi(0, true, QDate(2001, 9, 1)));
+  EXPECT_FALSE(SigortaKapsamiUyarisi(0, true, QDate(2008, 10, 1)));
+  EXPECT_FALSE(SigortaKapsamiUyarisi(0, false, QDate(2001, 9, 1)));
+  EXPECT_FALSE(SigortaKapsamiUyarisi(10, true, QDate(2001, 9, 1)));
 }
 
 TEST_F(SurucuTest, APersonWithoutARowOfTheMonthIsAnError) {

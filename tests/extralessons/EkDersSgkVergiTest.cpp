@@ -41,16 +41,21 @@ TEST(EkDersSgkGunu, PremiumDaysFromHoursOrPay) {
     const char* ucret;
     int gun;
   } const durumlar[] = {
-      {1, 2, 25, "0", 4},      // 25 / 8 rounded up
-      {1, 2, 24, "0", 3},      // 24 / 8 exactly
-      {1, 5, 11, "0", 3},      // contract staff: 11 / 5 rounded up
-      {1, 6, 10, "0", 2},      // retired contract staff: 10 / 5
+      {1, 2, 25, "5000", 4},     // 25 / 8 rounded up
+      {1, 2, 24, "5000", 3},     // 24 / 8 exactly
+      {1, 5, 11, "5000", 3},     // contract staff: 11 / 5 rounded up
+      {1, 6, 10, "5000", 2},     // retired contract staff: 10 / 5
       {0, 2, 0, "1000.01", 10},  // 10 days' floor and a little
       {0, 2, 99, "999.99", 9},   // the hours do not count
-      {1, 9, 45, "0", 8},      // part-time: 45 / 6 rounded up, whatever the method
-      {0, 9, 45, "0", 8},
-      {1, 2, 300, "0", 30},    // never more than 30
+      {1, 9, 45, "5000", 8},     // part-time: 45 / 6 rounded up, whatever the method
+      {0, 9, 45, "5000", 8},
+      {1, 2, 300, "5000", 30},   // never more than 30
       {0, 2, 0, "99999", 30},
+      // No base under its days at the daily floor (5510 art. 82): where the hours make more days
+      // than the pay does, the days follow the pay (5510 art. 80/1-j), fractions dropped.
+      {1, 2, 25, "350", 3},      // 4 days by the hours, 350 / 100 = 3,5 by the pay
+      {1, 9, 45, "799.99", 7},   // part-time: 8 by the hours, 7 by the pay
+      {0, 9, 45, "0", 0},        // nothing paid, nothing declared
   };
   for (const Durum& d : durumlar) {
     sb.Sb_SSKEskiHesaplama = d.eski;
@@ -80,7 +85,7 @@ TEST(EkDersSgkGunu, DaysInServiceLimitThePremiumDays) {
   std::vector<Durum> durumlar;
   {
     // Calendar month, leaving on the 10th: hours worth 12 days give 10, worth 6 give 6 and 4 missing.
-    SgkGirdisi g = girdi(2, 96, "1000");
+    SgkGirdisi g = girdi(2, 96, "3000");
     g.CikisTarihi = QStringLiteral("20250310");
     durumlar.push_back({"12 days, left on the 10th", g, 10, 0});
     g.Saat = 48;
@@ -88,7 +93,7 @@ TEST(EkDersSgkGunu, DaysInServiceLimitThePremiumDays) {
   }
   {
     // January split, the December part, entering on 20 December: 17 - 5 = 12 days in service.
-    SgkGirdisi g = girdi(2, 240, "1000", 1);
+    SgkGirdisi g = girdi(2, 240, "3000", 1);
     g.SonucAyi = 99;
     g.HesaplamaAyriAyri = true;
     g.Donem = SgkDoneminiBelirle(2025, 1, 99, true, true);
@@ -147,6 +152,33 @@ TEST(EkDersSgkGunu, DaysInServiceLimitThePremiumDays) {
     EXPECT_EQ(r.SGK_EksikGun, d.eksik) << d.aciklama;
     EXPECT_EQ(r.SGK_EksikGunNedeni, d.eksik > 0 ? QStringLiteral("06") : QString()) << d.aciklama;
   }
+}
+
+// The part-time temporary teacher (kind 9) of 2026: 16 hours at a part-time hour limit of 7,5 make 3
+// days by the hours (16 / 7,5 rounded up), but his pay of 2.388,66 is below 3 x 1.101,00 =
+// 3.303,00 (5510 art. 82: the base is at least the days at the daily floor, 33.030,00 / 30). SGK
+// counts the days of staff paid by the lesson from the pay: 2.388,66 / 1.101,00 = 2,17, 2 days
+// (5510 art. 80/1-j, fractions dropped); the base stays his pay, above 2 x 1.101,00 = 2.202,00.
+TEST(EkDersSgkGunu, APartTimeTeacherUnderTheFloorIsDeclaredForTheDaysHisPayMakes) {
+  Sabitler::SabitBilgileri sb = sabit();
+  sb.Sb_SSK_Taban_BirGun = tl("1101.00");
+  sb.Sb_SSK_Tavan_BirGun = tl("9909.00");
+  sb.Sb_KismiZamanliSaatSiniri = tl("7.5");
+  for (int eski : {0, 1}) {
+    sb.Sb_SSKEskiHesaplama = eski;
+    EXPECT_EQ(SgkPrimGunuBul(sb, 9, 16, tl("2388.66")), 2) << eski;
+  }
+  EkDersSonucu r;
+  SgkGirdisi g = girdi(9, 16, "2388.66", 7);
+  g.Yil = 2026;
+  g.Donem = SgkDoneminiBelirle(2026, 7, 7, false, false);
+  SgkPrimleriniHesapla(sb, g, r);
+  EXPECT_EQ(r.SGK_Gunu, 2);
+  EXPECT_EQ(r.SGK_Matrahi, tl("2388.66"));
+  EXPECT_GE(r.SGK_Matrahi, tl("1101.00") * r.SGK_Gunu);
+  EXPECT_EQ(r.SGK_EksikGun, 28);  // a whole month in service: 30 - 2
+  // Hours enough for the pay: 24 hours (4 days by the hours) paid 4.404,00 = 4 x 1.101,00.
+  EXPECT_EQ(SgkPrimGunuBul(sb, 9, 24, tl("4404.00")), 4);
 }
 
 TEST(EkDersSgkPrimi, CeilingRetiredAndInvalidPersons) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "promotions/TerfiFarki.h"
 #include "support/TestDegerleri.h"
 
@@ -60,12 +62,13 @@ class TerfiFarkiTest : public ::testing::Test {
     a.Aylar = l;
     return a;
   }
-  QList<TerfiSonucu> hesapla(const TerfiAylari& a) { return TerfiFarkiHesapla(ay, d, a, secenek, kumulatif); }
+  QList<TerfiSonucu> hesapla(const TerfiAylari& a) { return TerfiFarkiHesapla(ay, d, a, secenek, kumulatif, durum); }
 
   TerfiAyi ay;
   TerfiDurumu d;
   FarkSecenekleri secenek;
   Para kumulatif;
+  KisiAyDurumu durum;  // no exemption left and no month topped up, unless a test says so
 };
 
 TEST_F(TerfiFarkiTest, AnIndicatorRiseOf100AtCoefficientHalfPays50EveryMonth) {
@@ -274,5 +277,120 @@ TEST_F(TerfiFarkiTest, TheOfficePointsDifferencePaysEveryMonth) {
   const QList<TerfiSonucu> r = hesapla(fiiliTerfi(0.083945, 1));
   EXPECT_EQ(r[0].per_terfii_makam_taz, tl("83.95"));  // 1000 x 0.083945 = 83.945
 }
+
+// ---- The minimum-wage exemption of the month of payment ------------------------------------------
+
+// July 2026, 2026 wage brackets (GVGT 332: 190.000 at 15 %, 400.000 at 20 %, 1.500.000 at 27 %,
+// 5.300.000 at 35 %, above at 40 %). The month's exempt base is 28.075,50 (33.030,00 less the
+// person's 14 % and 1 % shares) and the minimum wage's base before July 6 x 28.075,50 =
+// 168.453,00, so July's exemption is 21.547,00 x 15 % + 6.528,50 x 20 % = 4.537,75. An indicator
+// rise of 20 from May at the 2026 coefficient 1,387871 is 27,76 a month, taxed 4,16 at 15 % on a
+// year's base of 150.000,00; the May, June and July differences are paid in July.
+struct IstisnaDurumu {
+  const char* ad;
+  bool istisnaKurallari;      // a period after January 2022
+  const char* digerVergisi;   // the tax the month's other results saved of the 4.537,75
+  std::array<const char*, 3> vergi, istisna;
+};
+class TerfiIstisnasiTest : public TerfiFarkiTest, public ::testing::WithParamInterface<IstisnaDurumu> {};
+
+TEST_P(TerfiIstisnasiTest, TheDifferencesPaidInAMonthTakeWhatItsExemptionHasLeft) {
+  const IstisnaDurumu& c = GetParam();
+  ay.Yil = 2026;
+  ay.Ay = 7;
+  ay.Vergi.Dilimler = {{tl("190000"), Para(15)}, {tl("400000"), Para(20)}, {tl("1500000"), Para(27)},
+                       {tl("5300000"), Para(35)}, {Para(), Para(40)}};
+  kumulatif = tl("150000.00");
+  if (c.istisnaKurallari)
+    durum.Istisna = Hesaplama::AyinIstisnaKalani(ay.Vergi, tl("28075.50"), tl("168453.00"), tl("28075.50"),
+                                                 tl(c.digerVergisi));
+  TerfiAylari a = fiiliTerfi(1.387871);
+  d.Yeni.Gosterge = 1020;
+  a.FiiliTarih = a.Baslangic = 20260510;
+  a.FiiliAy = {2026, 5};
+  a.Aylar = aylar(2026, 5, 7, 1.387871);
+  const QList<TerfiSonucu> r = hesapla(a);
+  ASSERT_EQ(r.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r[i].Per_Tutar, tl("27.76"));          // 20 x 1,387871 = 27,757
+    EXPECT_EQ(r[i].Per_Gv_Matrahi, tl("27.76"));
+    EXPECT_EQ(r[i].Per_GelirVergisi1, tl("4.16"));   // the brackets' tax stays as it is
+    EXPECT_EQ(r[i].Per_GelirVergisi, tl(c.vergi[size_t(i)]));
+    EXPECT_EQ(r[i].Per_AsgariVergiIstisnasi_GV, tl(c.istisna[size_t(i)]));
+    // The salary took the month's whole exempt base: the differences take none of it.
+    EXPECT_EQ(r[i].Per_AsgariGecimIndirimi, Para());
+    EXPECT_EQ(r[i].Per_KesintiToplami, tl(c.vergi[size_t(i)]) + tl("0.21"));  // stamp 27,76 x 7,59 per mille
+  }
+  EXPECT_EQ(durum.Istisna.kullanilanVergi(),
+            tl(c.digerVergisi) + tl(c.istisna[0]) + tl(c.istisna[1]) + tl(c.istisna[2]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, TerfiIstisnasiTest,
+    ::testing::Values(
+        // GVK art. 23/18 exempts the wage income of the month up to the minimum wage's tax; the
+        // exemption of the month of payment covers what is paid in it (GVGT 319): the 1.172,26 the
+        // salary left covers the 3 x 4,16.
+        IstisnaDurumu{"MaasinBiraktigi", true, "3365.49", {"0.00", "0.00", "0.00"}, {"4.16", "4.16", "4.16"}},
+        // Only 6,00 left (GVK art. 23/18: never more than the month's exemption): May's 4,16 and
+        // 1,84 of June's are exempt, July's difference bears its whole tax.
+        IstisnaDurumu{"AltiLiraKaldi", true, "4531.75", {"0.00", "2.32", "4.16"}, {"4.16", "1.84", "0.00"}},
+        // Periods up to January 2022 had no exemption (GVK art. 23/18 from 2022, Law 7338).
+        IstisnaDurumu{"IstisnaOncesi", false, "0", {"4.16", "4.16", "4.16"}, {"0.00", "0.00", "0.00"}}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
+// ---- The state's shares on a month topped up to the floor -----------------------------------------
+
+// A civil servant insured under Law 5510 (the 2026 rates: the state 12 % old-age and 7,5 % health,
+// the person 9 % and 5 %); a seniority year at coefficient 50 adds 1 x 20 x 50 = 1.000,00 to the
+// premium base of May, June and July. The salaries of May and June were below the gross minimum
+// wage of 33.030,00 (5510 art. 82: the base is at least the floor) and topped up by the state:
+// May's base 30.000,00 (3.030,00 short), June's 32.500,00 (530,00 short); July's was above it.
+struct TabanDurumu {
+  const char* ad;
+  int ay;
+  const char* yaslilikDevlet;
+  const char* saglikDevlet;
+};
+class TerfiTabaniTest : public TerfiFarkiTest, public ::testing::WithParamInterface<TabanDurumu> {};
+
+TEST_P(TerfiTabaniTest, ADifferenceFillsTheShortfallTheStateToppedUp) {
+  const TabanDurumu& c = GetParam();
+  d.Kisi.Sonrasi2008 = true;
+  ay.Yil = 2026;
+  ay.Ay = 7;
+  ay.Sabit.Sb_YaslilikPrimiDevlet = 12;
+  ay.Sabit.Sb_SaglikPrimiDevlet = 7.5f;
+  ay.Sabit.Sb_YaslilikPrimiKisi = 9;
+  ay.Sabit.Sb_SaglikPrimiKisi = 5;
+  durum.Tabanlar.insert(202605, {tl("33030.00"), tl("30000.00")});
+  durum.Tabanlar.insert(202606, {tl("33030.00"), tl("32500.00")});
+  const QList<TerfiSonucu> r = hesapla(kidemTerfisi(aylar(2026, 5, 7, 50), {2026, 5}));
+  ASSERT_EQ(r.size(), 3);
+  const TerfiSonucu& s = r[c.ay - 5];
+  EXPECT_EQ(s.Per_EmekliMatrahi, tl("1000.00"));
+  EXPECT_EQ(s.Per_YaslilikPrimiKisi, tl("90.00"));  // the person pays his own on his base
+  EXPECT_EQ(s.Per_SaglikPrimiKisi, tl("50.00"));
+  EXPECT_EQ(s.Per_YaslilikPrimiDevlet, tl(c.yaslilikDevlet));
+  EXPECT_EQ(s.Per_SaglikPrimiDevlet, tl(c.saglikDevlet));
+  // The total of the row holds the state's shares as they are, and the month's base grew.
+  EXPECT_EQ(s.Per_Toplam, tl("1000.00") + tl(c.yaslilikDevlet) + tl(c.saglikDevlet));
+  EXPECT_EQ(durum.Tabanlar.value(202605).Matrah, tl("31000.00"));
+  EXPECT_EQ(durum.Tabanlar.value(202606).Matrah, tl("33500.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, TerfiTabaniTest,
+    ::testing::Values(
+        // 5510 art. 82: the month's base stays the floor; the 1.000,00 fills 1.000,00 of the
+        // shortfall, whose 21 % and 12,5 % the state no longer pays: 12 % x 1.000 - 21 % x 1.000.
+        TabanDurumu{"Mayis", 5, "-90.00", "-50.00"},
+        // June: 530,00 of the shortfall filled, 470,00 above the floor: 120 - 21 % x 530 = 8,70,
+        // 75 - 12,5 % x 530 = 8,75.
+        TabanDurumu{"Haziran", 6, "8.70", "8.75"},
+        // July was not topped up (5510 art. 81: the state's shares on the base): 12 % and 7,5 %.
+        TabanDurumu{"Temmuz", 7, "120.00", "75.00"}),
+    [](const auto& i) { return std::string(i.param.ad); });
 
 }  // namespace

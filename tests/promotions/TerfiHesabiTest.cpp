@@ -11,6 +11,7 @@
 #include "common/ListeIlerleme.h"
 #include "constants/DevredilenTutarlar.h"
 #include "constants/SabitBilgileri.h"
+#include "engine/SendikaBes.h"
 #include "promotions/TerfiHesabi.h"
 #include "support/DbDump.h"
 
@@ -207,6 +208,52 @@ TEST_F(TerfiHesabiTest, AFailingPersonKeepsTheStoredRowsAndIsNamedWhileTheOthers
   ASSERT_EQ(eski.size(), 1);
   EXPECT_EQ(eski[0].Per_Net, Para(10));
   EXPECT_EQ(personel("Per_TerfiOldu", 1).toInt(), 1);
+  EXPECT_EQ(satirlar(2).size(), 3);
+}
+
+// The promotion differences paid in March 2024 share March's minimum-wage income-tax exemption
+// with March's salary (GVK art. 23/18, the exemption of the month of payment): the month's exempt
+// base is 17.002,12 (the gross minimum wage 20.002,50 less the person's 14 % and 1 %), its tax at
+// 15 % on top of January and February's 34.004,24 is 2.550,32; the salary saved 2.540,00 of it.
+// The grade promotion's February and March differences are 50,00 less the 8,00 fund share, 42,00
+// taxed 6,30 each (January's is the first month's increase and bears no tax): February's 6,30 and
+// 4,02 of March's are exempt, March keeps 2,28.
+TEST_F(TerfiHesabiTest, TheDifferencesTakeWhatTheSalaryLeftOfTheMonthsExemption) {
+  for (int m = 1; m <= 3; ++m) sabitAta(QStringLiteral("Sb_SGKAsgariUcret = 17002.12"), m);
+  satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
+        {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_AsgariGecimIndirimi", 17002.12}, {"Per_AsgariVergiIstisnasi_GV", 2540}});
+  dereceTerfisi(1, "10.01.2024");
+  const HesapRaporu r = calistir();
+  EXPECT_TRUE(r.hatalar.isEmpty()) << r.metin().toStdString();
+  const QList<TerfiSonucu> l = satirlar();
+  ASSERT_EQ(l.size(), 3);
+  const char* vergi[] = {"0.00", "0.00", "2.28"};
+  const char* istisna[] = {"0.00", "6.30", "4.02"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(l[i].Per_GelirVergisi, tl(vergi[i])) << i;
+    EXPECT_EQ(l[i].Per_AsgariVergiIstisnasi_GV, tl(istisna[i])) << i;
+  }
+  // The salary's next calculation finds what the differences took.
+  const Hesaplama::DigerKesintiler d = Hesaplama::DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2024, false, {3, -1});
+  EXPECT_EQ(d.AsgariIstisnaVergisi, tl("10.32"));
+}
+
+// A civil servant who entered the civil service in 2015 (5510 art. 4/1-c) with the box "01.10.2008
+// Sonrası Memuriyete Girdi" unticked has no promotion computed under the 5434 shares: he is named,
+// his stored rows stay; the others are calculated.
+TEST_F(TerfiHesabiTest, AnEntryAfterOctober2008WithTheBoxUntickedIsNamed) {
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Personel_Genel SET Per_Ise_Ilk_Giris_Tarihi = '2015-09-01' WHERE Per_Sira_No = 1"));
+  satir(bordro(), QStringLiteral("Personel_Terfii"),
+        {{"Per_TerfiSira", 1}, {"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_Yil", "2024"}, {"Per_Net", 10}});
+  dereceTerfisi(1, "10.01.2024");
+  ogretmen(2, "Ali", "Can");
+  dereceTerfisi(2, "10.01.2024");
+  const HesapRaporu r = calistir({1, 2});
+  ASSERT_EQ(r.hatalar.size(), 1);
+  EXPECT_TRUE(r.hatalar[0].contains(QStringLiteral("memuriyete 01.09.2015 tarihinde girmiş"))) << r.hatalar[0].toStdString();
+  ASSERT_EQ(satirlar(1).size(), 1);
+  EXPECT_EQ(satirlar(1)[0].Per_Net, Para(10));
   EXPECT_EQ(satirlar(2).size(), 3);
 }
 

@@ -120,6 +120,22 @@ INSTANTIATE_TEST_SUITE_P(Toplamlar, ToplamTest,
                                            ToplamDurumu{"Fark", 0, "frmFarkMaas", "418.00", "534.25"}),
                          [](const auto& i) { return std::string(i.param.ad); });
 
+// The boxes the totals leave out, which the screen marks as such: the minimum living allowance
+// (A.G.İ., earnings row 22), a civil servant's retirement compensation shares (Em.Taz.Devlet,
+// earnings row 23 and deductions row 9; Em.Taz.Per., deductions row 10), which his pension shares
+// already hold, the tax base (row 2) and the stamp tax's exemption (row 20), shown for information.
+TEST(SonucEkrani, TheBoxesOutsideTheTotals) {
+  EXPECT_FALSE(KazancToplamaGirer(22, 0));
+  EXPECT_FALSE(KazancToplamaGirer(kTazminatDevletSatiri, 0));
+  EXPECT_TRUE(KazancToplamaGirer(kTazminatDevletSatiri, 10));  // a 4/B person's unemployment share
+  EXPECT_TRUE(KazancToplamaGirer(1, 0));
+  for (int satir : {1, 2, 3, 9, 10, kAsgariDamgaSatiri, kOzellestirmeSatiri, 39})
+    EXPECT_FALSE(KesintiToplamaGirer(satir, 0, QStringLiteral("Form_Maas_Hesabi"))) << satir;
+  for (int satir : {0, 4, 5, 12, 25, 33, 38}) EXPECT_TRUE(KesintiToplamaGirer(satir, 0, QStringLiteral("Form_Maas_Hesabi"))) << satir;
+  EXPECT_TRUE(KesintiToplamaGirer(9, 7, QStringLiteral("Form_Maas_Hesabi")));
+  EXPECT_TRUE(KesintiToplamaGirer(kOzellestirmeSatiri, 0, QStringLiteral("Form_Fark_Hesabi")));
+}
+
 TEST(SonucEkrani, ADetailSumsItsBoxes) {
   const QString kutular[] = {QStringLiteral("10,25"), QString(), QStringLiteral("abc"), QStringLiteral("5")};
   EXPECT_EQ(DetayToplami(kutular), Para::fromTenThousandths(152500));
@@ -175,6 +191,33 @@ TEST_F(SonucVeriTest, ACorrectionOfAResultCancelledSinceTheScreenLoadedItIsRefus
   }
   EXPECT_EQ(deger("SELECT count(*) FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7").toInt(), 0);
   EXPECT_FALSE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3));
+}
+
+// A correction whose deductions pass its earnings is no pay to store: 100,00 earned, 1.872,00 of
+// income tax typed, a net of -1.772,00. It is refused by name and nothing changes.
+TEST_F(SonucVeriTest, ACorrectionWithANetBelowZeroIsRefusedByName) {
+  sonuc(7, 3, {{"Per_EkTutar", 100.0}, {"Per_GelirVergisi", 15.0}});
+  Duzeltme d;
+  d.sutunlar = {{"Per_EkTutar", Para(100)}, {"Per_GelirVergisi", Para(1872)}};
+  d.kutular.kazanc[1] = Para(100);
+  d.kutular.kesinti[0] = Para(1872);
+  try {
+    DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 7, 3, d, true);
+    ADD_FAILURE() << "a negative net was stored";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("7 numaralı personelin"))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("net ele geçen eksi çıkıyor (-1.772,00 TL)"))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("Düzeltmeler kaydedilmedi"))) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(deger("SELECT Per_GelirVergisi FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3").toDouble(), 15);
+  EXPECT_FALSE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3));
+  // A net of exactly 0 is a pay of nothing, stored.
+  d.kutular.kesinti[0] = Para(100);
+  d.sutunlar = {{"Per_GelirVergisi", Para(100)}};
+  EXPECT_EQ(DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), Numaralama::Yukle(durum().donem.BordroDb), 7,
+                               3, d, true)
+                .net,
+            Para());
 }
 
 TEST_F(SonucVeriTest, ACorrectionOfAnUnknownColumnWritesNothing) {

@@ -35,6 +35,7 @@
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeKutulari.h"
 #include "engine/ClsGenelParametreler.h"
+#include "engine/SigortaKapsami.h"
 #include "personnel/KidemTerfiListesi.h"
 #include "personnel/KisiEtiketi.h"
 #include "personnel/MotorServisleri.h"
@@ -1455,6 +1456,15 @@ bool Form_Personel_Giris::PersonelKayit() {
           QStringLiteral("%1 - %2 %3: bilgileri %4 ayına kaydedildi.")
               .arg(aktifNo_).arg(aktifAd_, aktifSoyad_, Module_Ortak::AyAdiGetir(durum().AktifAy)),
           {}));
+      // The box of the law and the entry date disagreeing: saved as typed, and said now (a run
+      // refuses a civil servant who entered after 01.10.2008 with the box unticked).
+      {
+        const QDate ilkGiris = Hesaplama::IlkGirisTarihi(yeni.Per_Ise_Ilk_Giris_Tarihi, yeni.Per_Ilk_Giris_Tarih);
+        std::optional<QString> uyari =
+            Hesaplama::SigortaKapsamiCelismesi(aktifNo_, yeni.Per_Ucretli, yeni.Per_15102008Sonrasi, ilkGiris);
+        if (!uyari) uyari = Hesaplama::SigortaKapsamiUyarisi(yeni.Per_Ucretli, yeni.Per_15102008Sonrasi, ilkGiris);
+        if (uyari) ui::warning(*uyari, QStringLiteral("Uyarı"), this);
+      }
       return true;
     case Personel::KayitSonucu::Vazgecildi:
       // The other user's values stand: the person is shown as stored now.

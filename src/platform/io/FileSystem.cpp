@@ -287,6 +287,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   return replaceAtomically(
       path, [&](int fd) { return writeFully(fd, data.constData(), data.size()) ? 0 : errno; }, errorText);
 }
+
+bool writeFileInParts(const QString& path, const std::function<bool(const ContentSink& write)>& fill,
+                      QString* errorText) {
+  return replaceAtomically(
+      path,
+      [&](int fd) {
+        int error = 0;
+        const bool whole = fill([&](const char* data, qint64 size) {
+          if (writeFully(fd, data, size)) return true;
+          error = errno;
+          return false;
+        });
+        return whole ? 0 : error ? error : -1;
+      },
+      errorText);
+}
 #else
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
   if (QString problem = sharedFileProblem(path); !problem.isEmpty() && !QFileInfo(path).isDir()) {
@@ -303,6 +319,36 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   if (!written || !file.commit()) {
     setError(errorText, writeFailure(path, file.errorString()));
     return false;  // QSaveFile removes its temporary file; the old file is untouched
+  }
+  return true;
+}
+
+bool writeFileInParts(const QString& path, const std::function<bool(const ContentSink& write)>& fill,
+                      QString* errorText) {
+  if (QString problem = sharedFileProblem(path); !problem.isEmpty() && !QFileInfo(path).isDir()) {
+    setError(errorText, problem);
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  bool failed = false;
+  const bool whole = fill([&](const char* data, qint64 size) { return !(failed = file.write(data, size) != size); });
+  if (!whole) {
+    file.cancelWriting();
+    if (failed) setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  if (!file.flush()) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  tellWriteObserver(WriteStage::Complete, path);
+  if (!file.commit()) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;
   }
   return true;
 }
@@ -439,6 +485,36 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
   }
   return true;
 #endif
+}
+
+bool copyFile(const OpenedFile& from, const QString& to, Overwrite overwrite, QString* errorText) {
+  if (!from.isOpen()) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası bulunamadı.").arg(from.path()));
+    return false;
+  }
+  const QFileInfo target(to);
+  if (target.isDir()) {
+    setError(errorText, QStringLiteral("\"%1\" bir klasör; üzerine dosya kopyalanmaz.").arg(to));
+    return false;
+  }
+  if ((target.exists() || target.isSymLink()) && overwrite == Overwrite::No) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
+    return false;
+  }
+  // Read from the opening in parts, written as writeFileAtomically writes.
+  return writeFileInParts(
+      to,
+      [&](const ContentSink& write) {
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (qint64 at = 0;;) {
+          const qint64 n = from.readAt(at, chunk.data(), chunk.size(), errorText);
+          if (n < 0) return false;
+          if (n == 0) return true;
+          if (!write(chunk.constData(), n)) return false;
+          at += n;
+        }
+      },
+      errorText);
 }
 
 bool copyToWorkFile(const QString& from, const QString& to, QString* errorText) {

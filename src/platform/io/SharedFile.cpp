@@ -17,10 +17,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #endif
+
+#include <algorithm>
 
 namespace mvx::io {
 
@@ -96,17 +97,41 @@ QString sharedFileProblem(const QString& path) {
 #endif
 }
 
-namespace {
+struct OpenedFile::Data {
+  QString path;
+  qint64 size = 0;
+  QDateTime modified;
+#ifdef Q_OS_UNIX
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+  ~Data() {
+    if (fd >= 0) ::close(fd);
+  }
+#else
+  std::unique_ptr<QFile> file;
+#endif
+};
 
-// The door's reader: with `whole`, a file over `limit` is refused; else its first `limit` bytes are read.
-SharedRead readPlain(const QString& path, qint64 limit, bool whole, QByteArray* data, QString* errorText) {
-  data->clear();
+const QString& OpenedFile::path() const {
+  static const QString none;
+  return d_ ? d_->path : none;
+}
+
+qint64 OpenedFile::size() const { return d_ ? d_->size : 0; }
+
+QDateTime OpenedFile::lastModified() const { return d_ ? d_->modified : QDateTime(); }
+
+SharedRead OpenedFile::open(const QString& path, qint64 limit, OpenedFile* file, QString* errorText) {
+  *file = OpenedFile();
   if (path.isEmpty()) return SharedRead::Missing;
+  auto d = std::make_shared<Data>();
+  d->path = path;
 #ifdef Q_OS_UNIX
   const QByteArray name = QFile::encodeName(path);
   // Never through a link, never waiting for a writer of a FIFO.
-  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  d->fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (d->fd < 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return SharedRead::Missing;
     struct stat st {};
@@ -114,42 +139,19 @@ SharedRead readPlain(const QString& path, qint64 limit, bool whole, QByteArray* 
     setSharedError(errorText, problem.isEmpty() ? sharedReadFailure(path, sharedSystemText(error)) : problem);
     return SharedRead::Refused;
   }
-  const auto refuse = [&](const QString& text) {
-    ::close(fd);
-    setSharedError(errorText, text);
-    data->clear();
-    return SharedRead::Refused;
-  };
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return refuse(sharedReadFailure(path, sharedSystemText(errno)));
-  if (QString problem = sharedProblemOf(path, st); !problem.isEmpty()) return refuse(problem);
-  if (whole && st.st_size > limit) return refuse(sharedTooLargeText(path, limit));
-  // The size may change while it is read: at most one byte past the bound is asked for.
-  data->resize(qsizetype(std::min<qint64>(st.st_size, limit)) + 1);
-  qint64 got = 0;
-  for (;;) {
-    if (got == data->size()) {
-      if (got > limit) break;
-      data->resize(qsizetype(std::min<qint64>(limit + 1, qint64(data->size()) * 2 + 4096)));
-    }
-    const ssize_t n = ::read(fd, data->data() + got, std::size_t(data->size() - got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return refuse(sharedReadFailure(path, sharedSystemText(errno)));
-    }
-    if (n == 0) break;
-    got += n;
-  }
-  ::close(fd);
-  if (got > limit && !whole) {
-    got = limit;
-  } else if (got > limit) {
-    data->clear();
-    setSharedError(errorText, sharedTooLargeText(path, limit));
+  if (::fstat(d->fd, &st) != 0) {
+    setSharedError(errorText, sharedReadFailure(path, sharedSystemText(errno)));
     return SharedRead::Refused;
   }
-  data->resize(qsizetype(got));
-  return SharedRead::Read;
+  if (QString problem = sharedProblemOf(path, st); !problem.isEmpty()) {
+    setSharedError(errorText, problem);
+    return SharedRead::Refused;
+  }
+  d->size = st.st_size;
+  d->device = st.st_dev;
+  d->inode = st.st_ino;
+  d->modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 #else
   const QFileInfo info(path);
   if (!info.exists() && !info.isSymLink()) return SharedRead::Missing;
@@ -157,25 +159,89 @@ SharedRead readPlain(const QString& path, qint64 limit, bool whole, QByteArray* 
     setSharedError(errorText, problem);
     return SharedRead::Refused;
   }
-  if (whole && info.size() > limit) {
-    setSharedError(errorText, sharedTooLargeText(path, limit));
+  d->file = std::make_unique<QFile>(path);
+  if (!d->file->open(QIODevice::ReadOnly)) {
+    setSharedError(errorText, sharedReadFailure(path, d->file->errorString()));
     return SharedRead::Refused;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    setSharedError(errorText, sharedReadFailure(path, file.errorString()));
-    return SharedRead::Refused;
-  }
-  *data = file.read(limit + 1);
-  if (!whole && data->size() > limit) {
-    data->truncate(qsizetype(limit));
-  } else if (data->size() > limit) {
-    data->clear();
-    setSharedError(errorText, sharedTooLargeText(path, limit));
-    return SharedRead::Refused;
-  }
-  return SharedRead::Read;
+  d->size = d->file->size();
+  d->modified = info.lastModified();
 #endif
+  if (limit >= 0 && d->size > limit) {
+    setSharedError(errorText, sharedTooLargeText(path, limit));
+    return SharedRead::Refused;
+  }
+  file->d_ = std::move(d);
+  return SharedRead::Read;
+}
+
+int OpenedFile::descriptor() const {
+#ifdef Q_OS_UNIX
+  return d_ ? d_->fd : -1;
+#else
+  return d_ ? d_->file->handle() : -1;
+#endif
+}
+
+qint64 OpenedFile::readAt(qint64 offset, char* data, qint64 count, QString* errorText) const {
+  if (!d_) return -1;
+#ifdef Q_OS_UNIX
+  for (;;) {
+    const ssize_t n = ::pread(d_->fd, data, std::size_t(count), off_t(offset));
+    if (n >= 0) return n;
+    if (errno == EINTR) continue;
+    setSharedError(errorText, sharedReadFailure(d_->path, sharedSystemText(errno)));
+    return -1;
+  }
+#else
+  if (!d_->file->seek(offset)) {
+    setSharedError(errorText, sharedReadFailure(d_->path, d_->file->errorString()));
+    return -1;
+  }
+  const qint64 n = d_->file->read(data, count);
+  if (n < 0) setSharedError(errorText, sharedReadFailure(d_->path, d_->file->errorString()));
+  return n;
+#endif
+}
+
+bool OpenedFile::isAt(const QString& path) const {
+  if (!d_) return false;
+#ifdef Q_OS_UNIX
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == d_->device &&
+         st.st_ino == d_->inode;
+#else
+  return sharedFileProblem(path).isEmpty() && QFileInfo(path).canonicalFilePath() == QFileInfo(d_->path).canonicalFilePath();
+#endif
+}
+
+namespace {
+
+// The door's reader: with `whole`, a file over `limit` is refused; else its first `limit` bytes are read.
+SharedRead readPlain(const QString& path, qint64 limit, bool whole, QByteArray* data, QString* errorText) {
+  data->clear();
+  OpenedFile file;
+  if (const SharedRead r = OpenedFile::open(path, whole ? limit : -1, &file, errorText); r != SharedRead::Read) return r;
+  // The size may change while it is read: at most one byte past the bound is asked for.
+  QByteArray bytes(qsizetype(std::min<qint64>(file.size(), limit)) + 1, Qt::Uninitialized);
+  qint64 got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got > limit) break;
+      bytes.resize(qsizetype(std::min<qint64>(limit + 1, qint64(bytes.size()) * 2 + 4096)));
+    }
+    const qint64 n = file.readAt(got, bytes.data() + got, bytes.size() - got, errorText);
+    if (n < 0) return SharedRead::Refused;
+    if (n == 0) break;
+    got += n;
+  }
+  if (got > limit && whole) {
+    setSharedError(errorText, sharedTooLargeText(path, limit));
+    return SharedRead::Refused;
+  }
+  bytes.resize(qsizetype(std::min(got, limit)));
+  *data = std::move(bytes);
+  return SharedRead::Read;
 }
 
 }  // namespace

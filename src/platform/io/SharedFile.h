@@ -22,7 +22,9 @@
 // make, rename or lock a file and lets only those it lists, each with its reason.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace mvx::io {
 
@@ -48,6 +50,37 @@ SharedRead readSharedFile(const QString& path, qint64 limit, QByteArray* data, Q
 // Reads the first `count` bytes (or fewer, the whole file) of the plain file at `path`, whatever its
 // size: a look at a file's head before it is read whole.
 SharedRead readSharedFileHead(const QString& path, qint64 count, QByteArray* data, QString* errorText = nullptr);
+
+// A plain file opened through the door and kept open: its name opened once, without following a
+// link and without blocking, and taken only as a plain file within a bound. What is read through
+// it is the file that was checked, whatever is put at its name afterwards: a reader that must read
+// the file later (an archive's member, a database's snapshot) keeps one instead of its name.
+// Copies share the one descriptor, closed when the last copy goes.
+class OpenedFile {
+ public:
+  OpenedFile() = default;
+
+  // Opens `path` as readSharedFile reads it: a link, FIFO, device or folder at the name is refused
+  // and named, and so is a file over `limit` bytes (a negative limit: any size).
+  static SharedRead open(const QString& path, qint64 limit, OpenedFile* file, QString* errorText = nullptr);
+
+  bool isOpen() const { return bool(d_); }
+  const QString& path() const;
+  // The size and the time of the last change when it was opened.
+  qint64 size() const;
+  QDateTime lastModified() const;
+  // The system's descriptor (-1 when not open); it stays this object's.
+  int descriptor() const;
+  // Reads up to `count` bytes from `offset`: the number read, 0 at the end, -1 on a failure
+  // (errorText, when given, naming the file).
+  qint64 readAt(qint64 offset, char* data, qint64 count, QString* errorText = nullptr) const;
+  // Whether the entry at `path` is this very file now (the same file, not a link to it).
+  bool isAt(const QString& path) const;
+
+ private:
+  struct Data;
+  std::shared_ptr<const Data> d_;
+};
 
 // Removes the plain file at `path`. Nothing at the name counts as done; a link, FIFO, device or
 // folder there is left as it is (a trace for the officer) and refused with errorText naming it.

@@ -51,6 +51,12 @@ const QString kAciklama = QStringLiteral("Açıklama :");
 const QString kSadeceHesapAyi = QStringLiteral("Sadece hesaplamanın yapıldığı ayda değişiklik yapabilirsiniz !");
 const QString kSadeceAktifAy = QStringLiteral("Sadece Aktif Ay'da değişiklik yaptırabilirsiniz !");
 const QString kDuzeltmeVar = QStringLiteral("Bu hesap sonucunda elle yapılmış düzeltmeler var.");
+// Typed amounts are stored as typed: the screen computes no tax, stamp duty or premium of them.
+const QString kElleDuzeltmeNotu = QStringLiteral(
+    "Elle girilen tutarların gelir vergisi, damga vergisi, prim ve matrahları bu ekranda hesaplanmaz: bir tutarı "
+    "değiştirdiğinizde ilgili kesinti kutularını da kendiniz düzeltiniz ya da \"Hesapla (F4)\" ile yeniden "
+    "hesaplatınız. İtalik ve gri başlıklı satırlar toplamlara girmez, bilgi için gösterilir.");
+const QString kToplamDisi = QStringLiteral("Bu tutar Gelirler / Kesintiler toplamına ve net ele geçene girmez.");
 
 NumberEdit* tutarKutusu(QWidget* sahip, const QString& ad, int ondalik = 2) {
   auto* k = new NumberEdit(sahip);
@@ -189,6 +195,9 @@ void Form_Per_Maas_Ayrinti::arayuzKur() {
   Lbl_Aciklama_->setMinimumHeight(Lbl_Aciklama_->fontMetrics().height() * 2 + 8);
   alt->addWidget(Lbl_Aciklama_, 1);
   ana->addLayout(alt);
+  lblElleDuzeltme_ = etiket(this, QStringLiteral("lblElleDuzeltme"), kElleDuzeltmeNotu);
+  lblElleDuzeltme_->setWordWrap(true);
+  ana->addWidget(lblElleDuzeltme_);
 
   // The buttons.
   auto* d1 = new QHBoxLayout;
@@ -853,6 +862,7 @@ void Form_Per_Maas_Ayrinti::tutarlariDoldur(const std::optional<Kayit>& satir) {
     const Para b = onceki_->tutar(sutun) + onceki_->tutar(eczane) * eczaneIsareti;
     return a.roundHalfAwayFromZero(2) != b.roundHalfAwayFromZero(2);
   };
+  toplamDisiniIsaretle();
   renk(LblGelirlerToplami_, toplamFarkli(QStringLiteral("Per_GELIRLERTOPLAMI"), 0));
   renk(LblKesintilerToplami_, toplamFarkli(QStringLiteral("Per_KESINTILERTOPLAMI"), -1));
   renk(LblNetToplami_, toplamFarkli(QStringLiteral("Per_Net"), 1));
@@ -861,6 +871,24 @@ void Form_Per_Maas_Ayrinti::tutarlariDoldur(const std::optional<Kayit>& satir) {
 bool Form_Per_Maas_Ayrinti::oncekiAyaGoreFarkli(const QString& sutun, const QString& metin) const {
   if (sutun.trimmed().isEmpty() || !onceki_ || gosterilenAy_ != hesapAyi_) return false;
   return KutuDegeri(metin).roundHalfAwayFromZero(2) != onceki_->tutar(sutun.trimmed()).roundHalfAwayFromZero(2);
+}
+
+void Form_Per_Maas_Ayrinti::toplamDisiniIsaretle() {
+  auto isaretle = [](QLabel* l, bool disinda) {
+    QFont f = l->font();
+    f.setItalic(disinda);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText,
+               disinda ? QColor(105, 105, 105) : QApplication::palette(l).color(QPalette::WindowText));
+    l->setPalette(p);
+    l->setToolTip(disinda ? kToplamDisi : QString());
+    l->setProperty("toplamDisi", disinda);
+  };
+  for (int i = 0; i < kKazancSayisi; ++i)
+    isaretle(Lbl_Tazminatlar_[size_t(i)], !KazancToplamaGirer(i, personelTuru_));
+  for (int i = 0; i < kKesintiSayisi; ++i)
+    isaretle(Lbl_Kesintiler_[size_t(i)], !KesintiToplamaGirer(i, personelTuru_, formAdi_));
 }
 
 void Form_Per_Maas_Ayrinti::renk(QWidget* kutu, bool kirmizi) {

@@ -118,6 +118,8 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   // added to `hatalar`.
   void ayinVerileriniGoster(int ay, QStringList& hatalar);
   void tutarlariDoldur(const std::optional<HesapSonuclari::Kayit>& satir);
+  // The captions of the boxes outside the totals in italics and grey, with a tip saying so.
+  void toplamDisiniIsaretle();
 
   void PersonelBilgileriniGoster(int ay);
   void listeleriDoldur();
@@ -200,6 +202,7 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   mvx::ui::NumberEdit *TXT_YILLIK_VERGI_MATRAHI_ = nullptr, *TXT_YILLIK_VERGI_MATRAHI_INDIRIMI_ = nullptr;
   QLabel *LblGelirlerToplami_ = nullptr, *LblKesintilerToplami_ = nullptr, *LblNetToplami_ = nullptr;
   QLabel *LblPerAdiSoyadi_ = nullptr, *Lbl_Ay_ = nullptr, *Lbl_Aciklama_ = nullptr, *lblDuzeltme_ = nullptr;
+  QLabel* lblElleDuzeltme_ = nullptr;  // what typed amounts do not do, and what the italics mean
   QGroupBox *fraGelirSonuc_ = nullptr, *fraKesintiSonuc_ = nullptr, *fraPersonelGelir_ = nullptr,
             *fraPersonelKesinti_ = nullptr;
   QWidget *Frame3_ = nullptr, *Fra_Icra_ = nullptr, *Frame4_ = nullptr, *fraYabanciDil_ = nullptr;

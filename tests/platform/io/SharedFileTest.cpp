@@ -123,6 +123,14 @@ TEST_F(SharedFileTest, EveryReaderAndWriterRefusesAndNamesWhatIsNotAPlainFile) {
          QString error;
          return std::pair{writeFileAtomically(at, "[Kullanicilar]\r\nnuvex=2026-12\r\n", &error), error};
        }},
+      {"OpenedFile::open",
+       [](const QString& at) {
+         OpenedFile f;
+         QString error;
+         const bool ok = OpenedFile::open(at, kSettingsLimit, &f, &error) != SharedRead::Refused;
+         EXPECT_FALSE(f.isOpen());
+         return std::pair{ok, error};
+       }},
       {"removeSharedFile",
        [](const QString& at) {
          QString error;
@@ -430,6 +438,37 @@ TEST_F(SharedFileTest, ANewFileGetsAFreeNameOnlyAndNeverThroughALink) {
   QString error;
   EXPECT_FALSE(renameOver(made, folder, &error));
   EXPECT_TRUE(error.contains(QDir::toNativeSeparators(folder))) << error.toStdString();
+}
+
+// A file opened through the door is read as it was checked: what is put at its name afterwards (a
+// link to a file outside, another file) is never what is read; a copy from it copies that file.
+TEST_F(SharedFileTest, AnOpenedFileIsReadAsCheckedWhateverIsPutAtItsNameAfterwards) {
+  const QString at = path(QStringLiteral("notlar.txt"));
+  writeBytes(at, "listelenen");
+  OpenedFile f;
+  ASSERT_EQ(OpenedFile::open(at, kSettingsLimit, &f), SharedRead::Read);
+  EXPECT_EQ(f.size(), 10);
+  EXPECT_TRUE(f.isAt(at));
+  ASSERT_TRUE(QFile::remove(at));
+  ASSERT_TRUE(QFile::link(outside(), at));
+  EXPECT_FALSE(f.isAt(at));
+  char bytes[32] = {};
+  EXPECT_EQ(f.readAt(0, bytes, sizeof bytes), 10);
+  EXPECT_EQ(QByteArray(bytes, 10), "listelenen");
+  EXPECT_EQ(f.readAt(4, bytes, 3), 3);
+  EXPECT_EQ(QByteArray(bytes, 3), "ele");
+  const QString copy = path(QStringLiteral("kopya.txt"));
+  QString error;
+  ASSERT_TRUE(copyFile(f, copy, Overwrite::No, &error)) << error.toStdString();
+  EXPECT_EQ(readBytes(copy), "listelenen");
+  EXPECT_EQ(readBytes(outside()), kOutside);
+  // Over the bound, it is refused whole and named.
+  writeBytes(path(QStringLiteral("buyuk.txt")), QByteArray(100, 'x'));
+  OpenedFile big;
+  QString why;
+  EXPECT_EQ(OpenedFile::open(path(QStringLiteral("buyuk.txt")), 99, &big, &why), SharedRead::Refused);
+  EXPECT_FALSE(big.isOpen());
+  EXPECT_TRUE(why.contains(path(QStringLiteral("buyuk.txt")))) << why.toStdString();
 }
 
 }  // namespace

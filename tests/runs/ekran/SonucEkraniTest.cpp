@@ -228,6 +228,40 @@ TEST_F(SonucEkraniTest, ACorrectionStoresTheTotalsOfItsBoxes) {
   EXPECT_EQ(answers().messages().back().request.text, not_(gelir + Para(100), yeniKesinti, yeniNet));
 }
 
+// The screen says that typed amounts carry no tax and marks the boxes outside the totals (the
+// minimum living allowance, the retirement compensation shares); a correction whose net falls below
+// 0 is refused by name and nothing is stored.
+TEST_F(SonucEkraniTest, ANegativeNetIsRefusedAndTheBoxesOutsideTheTotalsAreMarked) {
+  auto f = ac();
+  FormDriver d(f.get());
+  const auto disinda = [&](const char* ad) {
+    auto* l = f->findChild<QLabel*>(QString::fromLatin1(ad));
+    EXPECT_NE(l, nullptr) << ad;
+    return l && l->property("toplamDisi").toBool() && l->font().italic() && !l->toolTip().isEmpty();
+  };
+  EXPECT_TRUE(disinda("Lbl_Tazminatlar_22"));  // A.G.İ.
+  EXPECT_TRUE(disinda("Lbl_Tazminatlar_23"));  // Em.Taz.Devlet
+  EXPECT_TRUE(disinda("Lbl_Kesintiler_9"));    // Em.Taz.Devlet
+  EXPECT_TRUE(disinda("Lbl_Kesintiler_10"));   // Em.Taz.Per.
+  EXPECT_FALSE(disinda("Lbl_Tazminatlar_1"));
+  EXPECT_FALSE(disinda("Lbl_Kesintiler_0"));
+  EXPECT_TRUE(yazi(*f, "lblElleDuzeltme").contains(QStringLiteral("bu ekranda hesaplanmaz")));
+
+  // Earnings 1000 + 250 + 50 + languages 10 = 1310; deductions 50 + garnishments 30 + 3000 typed.
+  d.typeInto("Text2_0", "3000");
+  EXPECT_EQ(yazi(*f, "LblNetToplami"), Para(-1770).toRegionalText(2, true));
+  answers().answer(Answer::Ok);  // the refusal
+  d.click("Cmd_Save");
+  ASSERT_FALSE(answers().messages().empty());
+  EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("net ele geçen eksi çıkıyor")))
+      << answers().messages().back().request.text.toStdString();
+  EXPECT_EQ(sonucDegeri("Per_GelirVergisi"), 0);
+  EXPECT_EQ(sonucDegeri("Per_Net"), 1060);
+  EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
+  answers().answer(Answer::No);  // leaving: the save question
+  f->close();
+}
+
 TEST_F(SonucEkraniTest, NothingIsChangedWithoutTheWriteRightOrInAnotherMonth) {
   auto okur = ac(QStringLiteral("Form_Maas_Hesabi"), 3, false);
   FormDriver d(okur.get());
