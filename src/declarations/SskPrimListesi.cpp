@@ -4,8 +4,10 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "common/OdenenOranlar.h"
 #include "common/Okuyucular.h"
 #include "declarations/OdemeKaynaklari.h"
+#include "engine/PersonelTurleri.h"
 #include "reporting/Active_Report_Ayar.h"
 
 namespace SskPrim {
@@ -164,6 +166,28 @@ void PersonelListele(const Donem& donem, const Secim& s, mvx::grid::Sheet& g) {
   }
 }
 
+QList<Odenen::OdenenSatirlar> OdenenSatirlar(const Donem& donem, const Secim& s, const QList<int>& kisiler) {
+  const int ay = donem.Ay;
+  const QString no = QStringLiteral("Per_Sira_No");
+  QList<Odenen::OdenenSatirlar> l;
+  if (s.maas) l.append({QStringLiteral("Personel_Aylik_Hesap"), no, QStringLiteral("Per_Emekli_Matrah"), {ay}, kisiler});
+  if (s.kistel) l.append({QStringLiteral("Personel_Kistel"), no, QStringLiteral("Per_Emekli_Matrah"), {ay}, kisiler});
+  if (s.ekDers) {
+    QList<int> aylar{ay};
+    if ((ay == 1 || ay == 7) && Bildirge::KaynakOkuyucu(donem.BordroDb).ekDersAyriAyri(ay) == 1)
+      aylar << (ay == 1 ? 99 : 98);
+    l.append({QStringLiteral("Ekders_Hesaplari"), no, QStringLiteral("SGK_Matrahi"), aylar, kisiler});
+  }
+  if (s.fazlaMesai)
+    l.append({QStringLiteral("Personel_FazlaMesai"), QStringLiteral("Per_No"), QStringLiteral("toplamUcret"), {ay}, kisiler});
+  if (s.fark) {
+    QList<int> aylar;
+    for (int f : s.farkNolari) aylar << 12 + f;
+    l.append({QStringLiteral("Personel_Aylik_Hesap"), no, QStringLiteral("Per_Emekli_Matrah"), aylar, kisiler});
+  }
+  return l;
+}
+
 QString DonemMetni(int ay, int yil, bool oncekiAy) {
   if (oncekiAy) {
     if (ay == 1) {
@@ -216,6 +240,9 @@ const PrimListesiKolonu kPrimListesiKolonlari[] = {
 
 QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 
+// The document kind of the retired staff: the social-security support premium.
+constexpr int kEmekliBelgesi = 2;
+
 }  // namespace
 
 ArSskPrimListesi::ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& donem, SskPrim::ListeBilgisi bilgi,
@@ -261,6 +288,15 @@ ArSskPrimListesi::ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& 
   rpt::Section& alt = reportFooter();
   alt.height = 1500;
   alt.addText(QStringLiteral("TxtTarih2"), {0, 100, 2000, 250}, {.size = 9});
+  // Why the premium totals are the premiums paid when the month works them out of the base: beside
+  // the date, over the approval blocks; printed only then.
+  alt.addText(QStringLiteral("TxtPrimAciklamasi"), {2300, 60, kPrimListesiGenisligi - 2300, 360},
+              {.size = 7.5, .wordWrap = true});
+  alt.onFormat = [this] {
+    rpt::Control& c = ctl(QStringLiteral("TxtPrimAciklamasi"));
+    c.text = primAciklamasi_;
+    c.visible = !primAciklamasi_.isEmpty();
+  };
   const char* const bloklar[4][3] = {{"LblMutemet", "TxtMutemetAdi", "TxtMutemetUnvani"},
                                      {"LblTahakkukMemuru", "TxtTahakkukMemuru", "TxtTahakkukUnvani"},
                                      {"fldOnay31", "fldOnay32", "fldOnay33"},
@@ -289,12 +325,25 @@ void ArSskPrimListesi::ReadStables() {
         QStringLiteral("SELECT Sb_Sifirlama_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = ? LIMIT 1"), {donem_.Ay});
     yuvarlama_ = katsayi.isValid() ? long(MGenel::NullToCurrency(katsayi).toLongBankers()) : 1;
     if (yuvarlama_ == 0) yuvarlama_ = 1;
-    if (c.next()) {
-      yenidenHesapla_ = MGenel::NullToBoolean(c.value(QStringLiteral("Sb_SGKMatrahtanHesapla")));
-      const char* const oranlar[9] = {"Sb_Normal_SSK_Dev",       "Sb_Normal_SSK_Per",      "Sb_SGKYaslilikPrimiDevlet",
-                                      "Sb_SGKSaglikPrimiDevlet", "Sb_SGKYaslilikPrimiKisi", "Sb_SGKSaglikPrimiKisi",
-                                      "Sb_SGKKisaVadeliDevlet",  "Sb_Issizlik_Dev",        "Sb_Issizlik_Per"};
-      for (int i = 0; i < 9; ++i) oranlar_[i] = MGenel::NullToCurrency(c.value(QString::fromLatin1(oranlar[i]))).toDouble();
+    primAciklamasi_.clear();
+    if (c.next() && MGenel::NullToBoolean(c.value(QStringLiteral("Sb_SGKMatrahtanHesapla")))) {
+      // The rates the printed persons' rows were paid by, never the month's rates as they stand.
+      QList<int> kisiler;
+      for (int r = 1; r <= izgara_.maxRows(); ++r)
+        if (izgara_.text(r, 4) == u"1") kisiler << int(MGenel::NullToCurrency(izgara_.text(r, 1)).toLongBankers());
+      Odenen::OdenenOranlar odenen;
+      for (const Odenen::OdenenSatirlar& k : SskPrim::OdenenSatirlar(donem_, bilgi_.kaynaklar, kisiler))
+        odenen.ekle(Odenen::OdenenOranlariOku(donem_.BordroDb, k));
+      if (const std::optional<Odenen::PrimOranlari> o = odenen.oranlar()) {
+        yenidenHesapla_ = true;
+        oranlar_ = *o;
+        for (mvx::db::Cursor k = donem_.BordroDb.query(
+                 QStringLiteral("SELECT Per_Sira_No, Per_Ucretli FROM Personel_Genel WHERE Per_Ay = ?"), {donem_.Ay});
+             k.next();)
+          turler_.insert(qint32(MGenel::NullToCurrency(k, 0).toLongBankers()),
+                         int(MGenel::NullToCurrency(k, 1).toLongBankers()));
+      }
+      primAciklamasi_ = odenen.aciklama();
     }
   } catch (const IsHatasi&) {
     throw;
@@ -313,6 +362,8 @@ void ArSskPrimListesi::reportStart() {
   ctl(QStringLiteral("TxtDai")).text = bilgi_.kurumAdi;
   gun_ = 0;
   for (Para& p : toplam_) p = Para();
+  matrahNormal_ = matrahEmekli_ = matrahIssizlik_ = Para();
+  turler_.clear();
   for (const PrimListesiKolonu& k : kPrimListesiKolonlari)
     if (k.toplam) ctl(QString::fromLatin1(k.toplam)).text = QStringLiteral("0");
   ReadStables();
@@ -346,6 +397,13 @@ void ArSskPrimListesi::fetchData(bool& eof) {
   gun_ += gun;
   const int sutunlar[8] = {6, 7, 8, 9, 11, 12, 15, 16};
   for (int i = 0; i < 8; ++i) toplam_[i] += MGenel::NullToCurrency(h(sutunlar[i]));
+  if (yenidenHesapla_) {
+    // A person not in the month's personnel follows the month's rates.
+    const int tur = turler_.value(qint32(MGenel::NullToCurrency(h(1)).toLongBankers()), -1);
+    const Para matrah = MGenel::NullToCurrency(h(6));
+    (Hesaplama::SgkBelgeTuru(tur) == kEmekliBelgesi ? matrahEmekli_ : matrahNormal_) += matrah;
+    if (!Hesaplama::IssizlikPrimsizTur(tur)) matrahIssizlik_ += matrah;
+  }
   if (!yeniGrup) toplamlariYaz();
 }
 
@@ -353,20 +411,24 @@ void ArSskPrimListesi::toplamlariYaz() {
   Para t[8];
   for (int i = 0; i < 8; ++i) t[i] = toplam_[i];
   if (yenidenHesapla_) {
-    // The premium totals recomputed from the base total with the month's rates.
-    const auto oran = [&](int i) { return genelmodule::RoundByCoefficient(t[0].mulRate(oranlar_[i] / 100.0), yuvarlama_); };
+    // The premium totals worked out of the bases at the rates the rows were paid by: the staff paying
+    // the full premiums at theirs (N), the retired staff at the support premium's (E), the
+    // unemployment shares over the base of the kinds that pay them (U).
+    const Odenen::PrimOranlari& o = oranlar_;
+    const Para &N = matrahNormal_, &E = matrahEmekli_, &U = matrahIssizlik_;
+    const auto prim = [&](std::initializer_list<Odenen::MatrahPayi> p) { return Odenen::MatrahtanPrim(p, yuvarlama_); };
     if (donem_.yil() < 2015) {
-      t[1] = oran(0);
-      t[4] = oran(1);
+      t[1] = prim({{N, o.sskDevlet}, {E, o.emekliDevlet}});
+      t[4] = prim({{N, o.sskKisi}, {E, o.emekliKisi}});
     } else {
-      t[1] = oran(2);
-      t[2] = oran(3);
-      t[3] = oran(6);
-      t[4] = oran(4);
-      t[5] = oran(5);
+      t[1] = prim({{N, o.yaslilikDevlet}, {E, o.emekliDevlet}});
+      t[2] = prim({{N, o.saglikDevlet}});
+      t[3] = prim({{N, o.kisaVadeliDevlet}, {E, o.kisaVadeliEmekli}});
+      t[4] = prim({{N, o.yaslilikKisi}, {E, o.emekliKisi}});
+      t[5] = prim({{N, o.saglikKisi}});
     }
-    t[6] = oran(7);
-    t[7] = oran(8);
+    t[6] = prim({{U, o.issizlikDevlet}});
+    t[7] = prim({{U, o.issizlikKisi}});
   }
   const Para kurum = t[1] + t[2] + t[3], kisi = t[4] + t[5];
   const auto yaz = [&](const char* ad, const Para& p) { ctl(QString::fromLatin1(ad)).text = tutarMetni(p); };

@@ -11,10 +11,12 @@
 // person, 17 unemployment total. Amounts are the program's amount texts (empty for 0).
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include "common/Donem.h"
+#include "common/OdenenOranlar.h"
 #include "engine/ListeOnaylari.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
@@ -43,20 +45,29 @@ void PersonelListele(const Donem& donem, const Secim& s, mvx::grid::Sheet& izgar
 // (December of the year before for January): "ARALIK/2014".
 QString DonemMetni(int ay, int yil, bool oncekiAy);
 
+// The result rows behind the grid's persons `kisiler` for the choices the grid was listed with:
+// where the list reads the premiums they were paid.
+QList<Odenen::OdenenSatirlar> OdenenSatirlar(const Donem& donem, const Secim& s, const QList<int>& kisiler);
+
 // What the printed list takes besides the grid.
 struct ListeBilgisi {
   QString kurumAdi;
   QString donem;      // DonemMetni
   QDate tarih;        // printed under the list
   genelmodule::OnayBilgileri onaylar;
+  Secim kaynaklar;    // the choices the grid was listed with (PersonelListele)
 };
 
 }  // namespace SskPrim
 
 class ArSskPrimListesi : public rpt::Report {
  public:
-  // `donem` gives the month's registration number, the recompute switch and the rates (read at the
-  // start of the run; a failure stops the run with IsHatasi naming "ReadStables").
+  // `donem` gives the month's registration number and the recompute switch; the rates are those
+  // the printed persons' result rows were paid by (bilgi.kaynaklar), read at the start of the run
+  // (a failure stops the run with IsHatasi naming "ReadStables"). Each share is worked out of the
+  // base of those who pay it: the retired staff's part at the support premium's rates, the
+  // unemployment shares over the kinds that pay them. When the rows do not share one set of rates
+  // paid by, the totals are the premiums paid and the list says why under them.
   ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& donem, SskPrim::ListeBilgisi bilgi,
                    QObject* parent = nullptr);
 
@@ -76,7 +87,13 @@ class ArSskPrimListesi : public rpt::Report {
   SskPrim::ListeBilgisi bilgi_;
   int satir_ = 0, listelenen_ = 0, grup_ = 0;
   bool yenidenHesapla_ = false;
-  double oranlar_[9] = {};
+  Odenen::PrimOranlari oranlar_;
+  QString primAciklamasi_;
+  // The printed persons' kinds, and the running bases the totals are worked out of: of the staff
+  // paying the full premiums, of the retired staff (the support premium) and of those paying the
+  // unemployment premium.
+  QHash<qint32, int> turler_;
+  Para matrahNormal_, matrahEmekli_, matrahIssizlik_;
   long yuvarlama_ = 1;
   qint64 gun_ = 0;
   Para toplam_[8];  // base, old-age employer, health employer, short-term, old-age person, health person, unemployment x2

@@ -1,5 +1,6 @@
 #include "engine/HesapSonucu.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "common/Okuyucular.h"
@@ -10,8 +11,16 @@ using S = HesapSonucu;
 
 namespace {
 
+// The members of the premium rates, in the order of Odenen::PrimOraniSutunlari(), which names them.
+constexpr double S::*kPrimOraniUyeleri[] = {
+    &S::Per_PrimOrani_SskDevlet,      &S::Per_PrimOrani_SskKisi,          &S::Per_PrimOrani_EmekliDevlet,
+    &S::Per_PrimOrani_EmekliKisi,     &S::Per_PrimOrani_IssizlikDevlet,   &S::Per_PrimOrani_IssizlikKisi,
+    &S::Per_PrimOrani_YaslilikDevlet, &S::Per_PrimOrani_YaslilikKisi,     &S::Per_PrimOrani_SaglikDevlet,
+    &S::Per_PrimOrani_SaglikKisi,     &S::Per_PrimOrani_KisaVadeliDevlet, &S::Per_PrimOrani_KisaVadeliEmekli};
+static_assert(std::size(kPrimOraniUyeleri) == 12);
+
 std::vector<SonucAlani> alanlar() {
-  return {
+  std::vector<SonucAlani> l = {
           {u"Per_Sira_No", &S::Per_Sira_No},
           {u"Per_Ay", &S::Per_Ay},
           {u"Per_FiiliDerece", &S::Per_FiiliDerece},
@@ -156,6 +165,9 @@ std::vector<SonucAlani> alanlar() {
           {u"Per_Emekli_Matrah", &S::Per_Emekli_Matrah},
           {u"Per_SGK_Tazminat_Tutari", &S::Per_SGK_Tazminat_Tutari},
   };
+  const auto sutunlar = Odenen::PrimOraniSutunlari();
+  for (size_t i = 0; i < sutunlar.size(); ++i) l.push_back({sutunlar[i].ad, kPrimOraniUyeleri[i]});
+  return l;
 }
 
 }  // namespace
@@ -169,6 +181,11 @@ const mvx::db::RecordBinding<HesapSonucu>& SonucBaglantisi(const QString& tablo)
   if (tablo.compare(kistel.table(), Qt::CaseInsensitive) == 0) return kistel;
   if (tablo.compare(aylik.table(), Qt::CaseInsensitive) == 0) return aylik;
   throw std::invalid_argument(("no result table " + tablo).toStdString());
+}
+
+void PrimOranlariniYaz(HesapSonucu& s, const Odenen::PrimOranlari& o) {
+  const auto sutunlar = Odenen::PrimOraniSutunlari();
+  for (size_t i = 0; i < sutunlar.size(); ++i) s.*kPrimOraniUyeleri[i] = o.*sutunlar[i].uye;
 }
 
 const QStringList& SendikaAidatSutunlari() {

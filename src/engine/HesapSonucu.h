@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/OdenenOranlar.h"
 #include "platform/db/RecordBinding.h"
 #include "platform/money/Para.h"
 
@@ -65,6 +66,12 @@ struct HesapSonucu {
   Para Per_VergiIadesi, Per_VergiIadesi_DamgaVergisi;
   Para Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6;
   Para Per_Emekli_Matrah, Per_SGK_Tazminat_Tutari;
+  // The month's premium rates the row was paid by (common/OdenenOranlar.h: what a document works
+  // a premium out of the base by), in the order of Odenen::PrimOraniSutunlari().
+  double Per_PrimOrani_SskDevlet = 0, Per_PrimOrani_SskKisi = 0, Per_PrimOrani_EmekliDevlet = 0,
+         Per_PrimOrani_EmekliKisi = 0, Per_PrimOrani_IssizlikDevlet = 0, Per_PrimOrani_IssizlikKisi = 0,
+         Per_PrimOrani_YaslilikDevlet = 0, Per_PrimOrani_YaslilikKisi = 0, Per_PrimOrani_SaglikDevlet = 0,
+         Per_PrimOrani_SaglikKisi = 0, Per_PrimOrani_KisaVadeliDevlet = 0, Per_PrimOrani_KisaVadeliEmekli = 0;
 
   bool operator==(const HesapSonucu&) const = default;
 };
@@ -75,6 +82,9 @@ using SonucAlani = mvx::db::RecordBinding<HesapSonucu>::Field;
 // Personel_Kistel, else std::invalid_argument): every column the writer sets, in the order it
 // sets them.
 const mvx::db::RecordBinding<HesapSonucu>& SonucBaglantisi(const QString& tablo);
+
+// The premium rates a row keeps, set together.
+void PrimOranlariniYaz(HesapSonucu& s, const Odenen::PrimOranlari& o);
 
 // The three union-dues columns, of which the writer fills at most one.
 const QStringList& SendikaAidatSutunlari();

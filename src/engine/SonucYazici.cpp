@@ -8,6 +8,7 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "engine/AyinPrimOranlari.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
@@ -76,6 +77,8 @@ HesapSonucu SonucSatiriOlustur(const KisiHesabi& h, const AyVerileri& ay, int* s
     s = g;
     sutun = -1;  // the three union columns are written, as 0
   }
+  // The month's premium rates the row was paid by, whatever the person's kind.
+  PrimOranlariniYaz(s, AyinPrimOranlari(ay.Sabit));
   if (sendikaSutunu) *sendikaSutunu = sutun;
   return s;
 }

@@ -31,7 +31,8 @@ QString SonucTablosu(const KisiHesabi& h);
 //     pension base less the salary, additional-indicator, base and seniority amounts;
 //   * a health-premium-only row: every column 0 (texts empty) but the key, the nine grade columns
 //     and Per_SGK_Tazminat_Tutari; the state's health premium stands in the premium, the total
-//     earnings and the total deductions, and the pension base in Per_Emekli_Matrah.
+//     earnings and the total deductions, and the pension base in Per_Emekli_Matrah;
+//   * the month's premium rates (`ay.Sabit`, the row the calculation read) in Per_PrimOrani_*.
 HesapSonucu SonucSatiriOlustur(const KisiHesabi& h, const AyVerileri& ay, int* sendikaSutunu = nullptr);
 
 // The writer of a run: HesapSonucunuKaydet for every person of the run, with the statements

@@ -958,8 +958,20 @@ class AltiEkDersBordrosu : public rpt::Report {
     }
     donem_ = BordroDonemMetni(s_.Kurulum, s_.AktifAy);
     ctl(QStringLiteral("fldDonem")).text = donem_;
-    // The captions and the rate table, computed on a copy of the month's kinds.
+    // The captions and the rate table, computed on a copy of the month's kinds at the coefficient
+    // the printed persons were paid by (kept on their rows); a kind paid by the points is left out
+    // when they keep none or differ, and the table says why.
     EkDersDonemBilgisi kopya = s_.Kurulum;
+    QList<qint32> basilanlar;
+    for (const BordroKisisi& k : s_.Kisiler)
+      if (k.Secili) basilanlar << k.No;
+    QString katsayiAciklamasi;
+    const std::optional<double> katsayi =
+        OdenenMaasKatsayisi(okuma_.db(s_.Db), kopya.Ay, basilanlar, &katsayiAciklamasi);
+    const auto ucret = [&katsayi](const EkDersTuru& t, const QString& o) -> QString {
+      if (t.Tipi != QLatin1String("T") && !katsayi) return {};
+      return oranYazisi(SaatUcreti(t, katsayi.value_or(0), o));
+    };
     const char harfler[3] = {'N', 'M', 'D'};
     const QString ogrenim[3] = {QString(), QStringLiteral("M"), QStringLiteral("D")};
     // More than six kinds in use: the sixth column takes the rest, headed "Diğer", and they are
@@ -969,15 +981,17 @@ class AltiEkDersBordrosu : public rpt::Report {
     QStringList digerAdlari;
     for (std::size_t j = 5; digerTurler_ && j < kopya.Turler.size(); ++j) {
       QStringList oranlar;
-      for (const QString& o : ogrenim) oranlar << oranYazisi(SaatUcreti(kopya.Turler[j], kopya.MaasKatsayisi, o));
+      for (const QString& o : ogrenim) oranlar << ucret(kopya.Turler[j], o);
       // One rate where the three levels are paid alike.
       if (oranlar.count(oranlar.front()) == oranlar.size()) oranlar = {oranlar.front()};
       digerAdlari << kopya.Turler[j].KisaTanimi.simplified() + u' ' + oranlar.join(u'/');
     }
-    ctl(QStringLiteral("LblDigerTurler")).text =
-        digerTurler_ ? QStringLiteral("Diğer (saat ücreti; düzeye göre farklıysa Normal/Master/Doktora): ") +
-                           digerAdlari.join(QStringLiteral("; "))
-                     : QString();
+    QStringList notlar;
+    if (digerTurler_)
+      notlar << QStringLiteral("Diğer (saat ücreti; düzeye göre farklıysa Normal/Master/Doktora): ") +
+                    digerAdlari.join(QStringLiteral("; "));
+    if (!katsayiAciklamasi.isEmpty()) notlar << katsayiAciklamasi;
+    ctl(QStringLiteral("LblDigerTurler")).text = notlar.join(u'\n');
     for (int j = 1; j <= 6; ++j) {
       const bool var = j <= int(kopya.Turler.size());
       const bool diger = digerTurler_ && j == 6;
@@ -991,8 +1005,7 @@ class AltiEkDersBordrosu : public rpt::Report {
       ctl(QStringLiteral("LblUcretSatiri%1").arg(j)).text = ad;
       for (int d = 0; d < 3; ++d)
         ctl(QStringLiteral("fldEkdersUcreti%1%2").arg(j).arg(QLatin1Char(harfler[d]))).text =
-            var && !diger ? oranYazisi(SaatUcreti(kopya.Turler[std::size_t(j - 1)], kopya.MaasKatsayisi, ogrenim[d]))
-                          : QString();
+            var && !diger ? ucret(kopya.Turler[std::size_t(j - 1)], ogrenim[d]) : QString();
     }
     const bool yer = s_.GorevYeriCiksin;
     ctl(QStringLiteral("LBL_GOREV_YERI")).visible = yer;

@@ -1,5 +1,6 @@
 #include "extralessons/EkDersHesabi.h"
 
+#include "engine/AyinPrimOranlari.h"
 #include "engine/OdemeRakamlari.h"
 
 #include <algorithm>
@@ -428,6 +429,10 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
       r.KesintiToplami += toplam;
       r.NetTutar -= toplam;
     }
+
+    // What the row was paid by: the month's premium rates and the coefficient of the hourly rates.
+    r.PrimOranlari = Hesaplama::AyinPrimOranlari(h.Sabit());
+    r.MaasKatsayisi = k.MaasKatsayisi;
 
     // Inside the person's unit, which keeps or drops his rows together.
     yazici.detaylariYaz(k, kisi.PersonelNo);

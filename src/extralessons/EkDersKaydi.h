@@ -13,8 +13,10 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "common/OdenenOranlar.h"
 #include "extralessons/EkDersUcreti.h"
 #include "platform/money/Para.h"
 
@@ -141,6 +143,10 @@ struct EkDersSonucu {
   Para SGK_YaslilikPrimiKisi, SGK_SaglikPrimiKisi, SGK_IssizlikDevlet, SGK_IssizlikKisi;
   int SGK_Gunu = 0, SGK_EksikGun = 0;
   QString SGK_EksikGunNedeni, SGK_IstenCikisNedeni, SGK_IstirahatSuresindeCalismadi;
+  // What the row was paid by: the month's premium rates and the salary coefficient the hourly
+  // rates were worked out of (none on a row paid before they were kept).
+  std::optional<Odenen::PrimOranlari> PrimOranlari;
+  std::optional<double> MaasKatsayisi;
   bool operator==(const EkDersSonucu&) const = default;
 };
 

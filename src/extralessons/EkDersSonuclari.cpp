@@ -82,11 +82,19 @@ constexpr const char* kSonSutunlar[] = {"SaatToplami", "SGK_Gunu", "SGK_EksikGun
                                         "SGK_IstenCikisNedeni", "SGK_IstirahatSuresindeCalismadi",
                                         "GelirVergisiDilimleri"};
 
+// Then what the row was paid by: the premium rates and the salary coefficient.
+const QString kMaasKatsayisi = QStringLiteral("Per_MaasKatsayisi");
+
 QString sutunListesi() {
   QStringList s{QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ucretli")};
   for (const ParaSutunu& p : paraSutunlari()) s << QString::fromLatin1(p.ad);
   for (const char* a : kSonSutunlar) s << QString::fromLatin1(a);
+  s << Odenen::PrimOraniSutunListesi() << kMaasKatsayisi;
   return s.join(QStringLiteral(", "));
+}
+
+int sutunSayisi() {
+  return 3 + int(paraSutunlari().size()) + int(std::size(kSonSutunlar)) + int(Odenen::PrimOraniSutunlari().size()) + 1;
 }
 
 const QString kYazici = QStringLiteral("EkDersSaatleriYaz");
@@ -199,9 +207,8 @@ void EkDersYazici::detaylariYaz(const EkDersDonemBilgisi& k, qint32 no) {
 
 void EkDersYazici::hesabiYaz(int sonucAyi, qint32 no, const EkDersSonucu& s) {
   static const QString sql = [] {
-    const int n = 3 + int(paraSutunlari().size()) + int(std::size(kSonSutunlar));
     QStringList yerler;
-    for (int i = 0; i < n; ++i) yerler << QStringLiteral("?");
+    for (int i = 0; i < sutunSayisi(); ++i) yerler << QStringLiteral("?");
     return QStringLiteral("INSERT INTO Ekders_Hesaplari (%1) VALUES (%2)")
         .arg(sutunListesi(), yerler.join(QStringLiteral(", ")));
   }();
@@ -218,7 +225,40 @@ void EkDersYazici::hesabiYaz(int sonucAyi, qint32 no, const EkDersSonucu& s) {
   ekle.bind(i++, s.SGK_IstenCikisNedeni);
   ekle.bind(i++, s.SGK_IstirahatSuresindeCalismadi);
   ekle.bind(i++, s.GelirVergisiDilimleri);
+  const QVariantList oranlar = s.PrimOranlari ? Odenen::PrimOraniDegerleri(*s.PrimOranlari)
+                                              : QVariantList(Odenen::PrimOraniSutunlari().size());
+  for (const QVariant& o : oranlar) ekle.bind(i++, o);
+  ekle.bind(i++, s.MaasKatsayisi ? QVariant(*s.MaasKatsayisi) : QVariant());
   ekle.execute();
+}
+
+std::optional<double> OdenenMaasKatsayisi(const Database& db, int sonucAyi, const QList<qint32>& kisiler,
+                                          QString* aciklama) {
+  if (aciklama) aciklama->clear();
+  QStringList nolar;
+  for (qint32 no : kisiler) nolar << QString::number(no);
+  std::optional<double> katsayi;
+  bool kayitsiz = false, farkli = false;
+  for (Cursor c = db.query(QStringLiteral("SELECT %1 FROM Ekders_Hesaplari WHERE Per_Ay = ? AND SaatToplami > 0 AND "
+                                          "Per_Sira_No IN (SELECT value FROM json_each(?))")
+                               .arg(kMaasKatsayisi),
+                           {sonucAyi, u'[' + nolar.join(u',') + u']'});
+       c.next();) {
+    if (c.isNull(0)) {
+      kayitsiz = true;
+      continue;
+    }
+    const double k = c.value(0).toDouble();
+    if (katsayi && *katsayi != k) farkli = true;
+    katsayi = k;
+  }
+  if (!kayitsiz && !farkli) return katsayi;
+  if (aciklama)
+    *aciklama = QStringLiteral("Katsayıyla bulunan saat ücretleri tabloda gösterilmedi: %1; her kişinin ödenen saat "
+                               "ücreti kendi satırındadır.")
+                    .arg(kayitsiz ? QStringLiteral("satırların ödendiği maaş katsayısı kayıtlı değil")
+                                  : QStringLiteral("satırlar farklı maaş katsayılarıyla ödenmiş"));
+  return std::nullopt;
 }
 
 std::optional<EkDersSonucu> EkdersHesabiOku(const Database& db, int sonucAyi, qint32 no) {
@@ -237,6 +277,10 @@ std::optional<EkDersSonucu> EkdersHesabiOku(const Database& db, int sonucAyi, qi
   s.SGK_IstenCikisNedeni = MGenel::NullToTrimmedString(c.value(i++));
   s.SGK_IstirahatSuresindeCalismadi = MGenel::NullToTrimmedString(c.value(i++));
   s.GelirVergisiDilimleri = MGenel::NullToTrimmedString(c.value(i++));
+  const int ilk = i;
+  s.PrimOranlari = Odenen::PrimOranlariniOku([&c, ilk](int n) { return c.value(ilk + n); });
+  i += int(Odenen::PrimOraniSutunlari().size());
+  if (const QVariant k = c.value(i++); !k.isNull()) s.MaasKatsayisi = k.toDouble();
   return s;
 }
 

@@ -4,6 +4,7 @@
 // hours per kind and day (Ekders_Saatleri). The writers and deleters act on one person and run in
 // the caller's unit of work when there is one; database errors throw.
 
+#include <QList>
 #include <QtGlobal>
 #include <memory>
 #include <optional>
@@ -50,6 +51,14 @@ class EkDersYazici {
 
 // The person's result row of `sonucAyi`; std::nullopt when there is none. Texts are trimmed.
 std::optional<EkDersSonucu> EkdersHesabiOku(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);
+
+// The salary coefficient the stored results of `kisiler` in result month `sonucAyi` (the rows with
+// hours) were paid by: the coefficient their hourly rates were worked out of, kept on the rows. A
+// document prints rates of that coefficient, never of the month's as it stands now. std::nullopt
+// when no row has hours, when a row keeps none (paid before it was kept) or the rows were paid by
+// different ones; `aciklama` (when given) then says why the rates are left out.
+std::optional<double> OdenenMaasKatsayisi(const mvx::db::Database& db, int sonucAyi, const QList<qint32>& kisiler,
+                                          QString* aciklama = nullptr);
 
 // Loads the person's stored extra lessons of result month kayit.Ay into the record: for every
 // kind (or only the kind at 0-based position `tur`) its hours, hourly rate and pay (0 without a

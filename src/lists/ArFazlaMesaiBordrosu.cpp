@@ -1,6 +1,7 @@
 #include "lists/ArFazlaMesaiBordrosu.h"
 
 #include "common/Metinler.h"
+#include "common/OdenenOranlar.h"
 #include "common/Okuyucular.h"
 #include "engine/MotorOkuyuculari.h"
 #include "lists/ListeKaynaklari.h"
@@ -30,28 +31,34 @@ BordroAlani mesaiAlani(const char* ad, const char* baslik, int kaynak, BordroAla
   return a;
 }
 
-Para mesaiPayi(const Para& ucret, float oran) {
-  return genelmodule::RoundByCoefficient(Para::fromDoubleBankers(ucret.toDouble() * double(oran) / 100.0), 1);
-}
-
 }  // namespace
 
 namespace FazlaMesaiBordrosu {
 
-Oranlar OranlariOku(const Donem& donem) {
+Oranlar OranlariOku(const Donem& donem, const mvx::grid::Sheet& g) {
   Oranlar o;
-  const std::optional<SonucSatiri> s =
-      SonucSatiriBul(donem.BordroDb, QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay});
-  if (!s) return o;
-  auto oran = [&](const char* sutun) { return MGenel::NullToSingle(s->deger(QLatin1String(sutun))); };
-  o.SGKMatrahtanHesapla = MGenel::NullToBoolean(s->deger(QStringLiteral("Sb_SGKMatrahtanHesapla")));
-  o.SskDevOrani = oran("Sb_Normal_SSK_Dev");
-  o.SskKisiOrani = oran("Sb_Normal_SSK_Per");
-  o.SGK_YaslilikPrimiDevlet_Oran = oran("Sb_SGKYaslilikPrimiDevlet");
-  o.SGK_SaglikPrimiDevlet_Oran = oran("Sb_SGKSaglikPrimiDevlet");
-  o.SGK_KisaVadeliDevlet_Oran = oran("Sb_SGKKisaVadeliDevlet");
-  o.SGK_YaslilikPrimiKisi_Oran = oran("Sb_SGKYaslilikPrimiKisi");
-  o.SGK_SaglikPrimiKisi_Oran = oran("Sb_SGKSaglikPrimiKisi");
+  const std::optional<SonucSatiri> s = SonucSatiriBul(
+      donem.BordroDb, QStringLiteral("SELECT Sb_SGKMatrahtanHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay});
+  if (!s || !MGenel::NullToBoolean(s->deger(QStringLiteral("Sb_SGKMatrahtanHesapla")))) return o;
+  Odenen::OdenenSatirlar satirlar{QStringLiteral("Personel_FazlaMesai"), QStringLiteral("Per_No"),
+                                  QStringLiteral("toplamUcret"), {donem.Ay}, {}};
+  for (int r = 1; r <= g.maxRows(); ++r)
+    if (g.isTicked(r, 3) && !MGenel::NullToCurrency(g.text(r, 6)).isZero())
+      satirlar.kisiler << int(MGenel::NullToCurrency(g.text(r, 1)).toLongBankers());
+  const Odenen::OdenenOranlar odenen = Odenen::OdenenOranlariOku(donem.BordroDb, satirlar);
+  const std::optional<Odenen::PrimOranlari> r = odenen.oranlar();
+  if (!r) {
+    o.aciklama = odenen.aciklama();
+    return o;
+  }
+  o.SGKMatrahtanHesapla = true;
+  o.SskDevOrani = r->sskDevlet;
+  o.SskKisiOrani = r->sskKisi;
+  o.SGK_YaslilikPrimiDevlet_Oran = r->yaslilikDevlet;
+  o.SGK_SaglikPrimiDevlet_Oran = r->saglikDevlet;
+  o.SGK_KisaVadeliDevlet_Oran = r->kisaVadeliDevlet;
+  o.SGK_YaslilikPrimiKisi_Oran = r->yaslilikKisi;
+  o.SGK_SaglikPrimiKisi_Oran = r->saglikKisi;
   return o;
 }
 
@@ -163,7 +170,15 @@ ArFazlaMesaiBordrosu::ArFazlaMesaiBordrosu(const Donem& donem, const mvx::grid::
                     {"fldOnay31", "fldOnay32", "fldOnay33"},
                     {"fldOnay41", "fldOnay42", "fldOnay43"}}},
                   {"", "", "", ""});
-  rf.onFormat = [this] { ctl(QStringLiteral("fldRaporSonuAciklama")).text = kapanisCumlesi(); };
+  // Why the premium totals are the premiums paid when the month works them out of the wage total:
+  // under the date, left of the approval blocks; printed only then.
+  rpt::Control& aciklama = kutu(rf, QStringLiteral("fldPrimAciklamasi"), {0, 800, tabloSagi() / 2 - 100, 440}, 7);
+  aciklama.wordWrap = true;
+  aciklama.visible = !oranlar_.aciklama.isEmpty();
+  rf.onFormat = [this] {
+    ctl(QStringLiteral("fldRaporSonuAciklama")).text = kapanisCumlesi();
+    ctl(QStringLiteral("fldPrimAciklamasi")).text = oranlar_.aciklama;
+  };
 }
 
 void ArFazlaMesaiBordrosu::bordroBasladi() {
@@ -181,18 +196,19 @@ void ArFazlaMesaiBordrosu::bordroBasladi() {
 
 void ArFazlaMesaiBordrosu::satirBasildi() {
   if (oranlar_.SGKMatrahtanHesapla) {
-    // The premium totals worked out again from the wage total.
+    // The premium totals worked out again from the wage total, at the rates the rows were paid by.
     const Para w = toplam(QStringLiteral("fldUcret"));
     const FazlaMesaiBordrosu::Oranlar& o = oranlar_;
+    const auto pay = [&w](double oran) { return Odenen::MatrahtanPrim(w, oran); };
     if (yil_.toInt() < 2015) {
-      toplamAyarla(QStringLiteral("fldSSKDevlet"), mesaiPayi(w, o.SskDevOrani));
-      toplamAyarla(QStringLiteral("fldSSKKisiBorc"), mesaiPayi(w, o.SskKisiOrani));
+      toplamAyarla(QStringLiteral("fldSSKDevlet"), pay(o.SskDevOrani));
+      toplamAyarla(QStringLiteral("fldSSKKisiBorc"), pay(o.SskKisiOrani));
     } else {
-      toplamAyarla(QStringLiteral("fldSSKDevlet"), mesaiPayi(w, o.SGK_YaslilikPrimiDevlet_Oran));
-      toplamAyarla(QStringLiteral("fldSaglikDevlet"), mesaiPayi(w, o.SGK_SaglikPrimiDevlet_Oran));
-      toplamAyarla(QStringLiteral("fldKisaVadeliDevlet"), mesaiPayi(w, o.SGK_KisaVadeliDevlet_Oran));
-      toplamAyarla(QStringLiteral("fldSSKKisiBorc"), mesaiPayi(w, o.SGK_YaslilikPrimiKisi_Oran));
-      toplamAyarla(QStringLiteral("fldSaglikKisiBorc"), mesaiPayi(w, o.SGK_SaglikPrimiKisi_Oran));
+      toplamAyarla(QStringLiteral("fldSSKDevlet"), pay(o.SGK_YaslilikPrimiDevlet_Oran));
+      toplamAyarla(QStringLiteral("fldSaglikDevlet"), pay(o.SGK_SaglikPrimiDevlet_Oran));
+      toplamAyarla(QStringLiteral("fldKisaVadeliDevlet"), pay(o.SGK_KisaVadeliDevlet_Oran));
+      toplamAyarla(QStringLiteral("fldSSKKisiBorc"), pay(o.SGK_YaslilikPrimiKisi_Oran));
+      toplamAyarla(QStringLiteral("fldSaglikKisiBorc"), pay(o.SGK_SaglikPrimiKisi_Oran));
     }
   }
   // The premiums owed are the employer's premiums.

@@ -3,10 +3,12 @@
 // landscape, printed for the overtime screen from its person grid (the columns of vspPersonel:
 // 2 name, 3 tick, 4 hourly wage, 5 hours, 6 wage, 7-9 employer premiums, 10 income total,
 // 11 deductions, 12 net, 13 tax base, 14 income tax, 15 stamp tax, 16-18 the employer premiums
-// owed, 19-20 employee premiums, 22 identity number, 23 duty) and the eight rates of the month's
-// constants. A ticked row with a wage prints; 14 persons fill the first page group and 15 every
-// later one; the running totals (the tax base too) end with the premium totals, worked out again
-// from the total wage when the month asks for it, and the closing sentence with the gross in words.
+// owed, 19-20 employee premiums, 22 identity number, 23 duty; column 1 holds the person's number)
+// and the month's switch with the
+// rates the rows were paid by. A ticked row with a wage prints; 14 persons fill the first page group
+// and 15 every later one; the running totals (the tax base too) end with the premium totals, worked
+// out again from the total wage at the rates paid when the month asks for it, and the closing
+// sentence with the gross in words.
 
 #include <QDate>
 #include <memory>
@@ -17,15 +19,22 @@
 
 namespace FazlaMesaiBordrosu {
 
-// The public properties the overtime screen sets from the month's Sabit_Bilgiler row.
+// The public properties the overtime screen sets: the month's switch that works the premium totals
+// out of the wage total, and the rates the printed rows were paid by (per cent).
 struct Oranlar {
   bool SGKMatrahtanHesapla = false;
-  float SskDevOrani = 0, SskKisiOrani = 0;
-  float SGK_YaslilikPrimiDevlet_Oran = 0, SGK_SaglikPrimiDevlet_Oran = 0, SGK_KisaVadeliDevlet_Oran = 0;
-  float SGK_YaslilikPrimiKisi_Oran = 0, SGK_SaglikPrimiKisi_Oran = 0;
+  double SskDevOrani = 0, SskKisiOrani = 0;
+  double SGK_YaslilikPrimiDevlet_Oran = 0, SGK_SaglikPrimiDevlet_Oran = 0, SGK_KisaVadeliDevlet_Oran = 0;
+  double SGK_YaslilikPrimiKisi_Oran = 0, SGK_SaglikPrimiKisi_Oran = 0;
+  // With the switch on but no one set of rates the printed rows were paid by (rows paid before the
+  // rates were kept, or by different rates): the switch is off, the totals are the premiums paid,
+  // and this says why under the payroll.
+  QString aciklama;
 };
-// The rates of the period's month; none without a row.
-Oranlar OranlariOku(const Donem& donem);
+// The switch of the period's month (off without a row) and the rates the ticked rows of the grid
+// with a wage were paid by, read from their stored overtime rows (Personel_FazlaMesai), never from
+// the month's constants: a rate changed after the payment does not change the printed premiums.
+Oranlar OranlariOku(const Donem& donem, const mvx::grid::Sheet& vspPersonel);
 
 // The layout over the overtime screen's grid; `tarih` is the day printed.
 std::unique_ptr<rpt::Report> RaporYap(const Donem& donem, const mvx::grid::Sheet& vspPersonel, const Oranlar& oranlar,

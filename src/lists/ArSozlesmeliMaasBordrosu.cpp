@@ -1,6 +1,8 @@
 #include "lists/ArSozlesmeliMaasBordrosu.h"
 
 #include "common/Metinler.h"
+#include "common/OdenenOranlar.h"
+#include "engine/PersonelTurleri.h"
 #include "common/Okuyucular.h"
 #include "lists/ListeKaynaklari.h"
 #include "reporting/Active_Report_Ayar.h"
@@ -29,15 +31,6 @@ constexpr int kSatir = 230;  // a line of 6.5 points with room; nine persons lea
 // The column headings: a line of a three-line cell holds three lines of 6 points.
 constexpr int kBaslikUst = 980;
 constexpr int kSayfaBasi = kBaslikUst + 3 * 425 + 20;
-
-
-
-// B x rate / 100 as the older runs worked it (the rate a Single), rounded by the engine's
-// coefficient.
-Para pay(const Para& matrah, float oran, long katsayi) {
-  const double d = matrah.toDouble() * double(oran) / 100.0;
-  return genelmodule::RoundByCoefficient(Para::fromDoubleBankers(d), katsayi);
-}
 
 }  // namespace
 
@@ -173,7 +166,16 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
   rpt::Control& cumle = kutu(rf, QStringLiteral("Field103"), {0, 230, kGenislik, 420}, 7.5);
   cumle.wordWrap = true;
   onayBloklariKur(rf, 700, kGenislik, 210);
-  rf.onFormat = [this] { ctl(QStringLiteral("Field103")).text = kapanisCumlesi(); };
+  // Why the premium totals are the premiums paid when the month works them out of the base: under
+  // the approval blocks, printed only then.
+  rpt::Control& aciklama = kutu(rf, QStringLiteral("fldPrimAciklamasi"), {0, 1365, kGenislik, 230}, 7);
+  aciklama.wordWrap = true;
+  aciklama.visible = !ust_.primAciklamasi.isEmpty();
+  if (aciklama.visible) rf.height = 1365 + 250;
+  rf.onFormat = [this] {
+    ctl(QStringLiteral("Field103")).text = kapanisCumlesi();
+    ctl(QStringLiteral("fldPrimAciklamasi")).text = ust_.primAciklamasi;
+  };
 }
 
 void ArSozlesmeliMaasBordrosu::bordroBasladi() {
@@ -207,26 +209,33 @@ void ArSozlesmeliMaasBordrosu::bordroBasladi() {
 
 void ArSozlesmeliMaasBordrosu::satirBasildi() {
   if (!ust_.sgkMatrahtanHesapla) return;
-  // The premiums of the totals worked out again from the total base.
+  // The premiums of the totals worked out again from the total base, at the rates the printed rows
+  // were paid by.
   const Para b = toplam(QStringLiteral("fldSskMatrahi"));
   const long k = ust_.yuvarlamaKatsayisi;
-  auto devlet = [&](const char* katki, const char* kesinti, float oran) {
-    const Para p = pay(b, oran, k);
+  const Odenen::PrimOranlari& o = ust_.oranlar;
+  const auto pay = [&](double oran) { return Odenen::MatrahtanPrim(b, oran, k); };
+  auto devlet = [&](const char* katki, const char* kesinti, double oran) {
+    const Para p = pay(oran);
     toplamAyarla(QLatin1String(katki), p);
     toplamAyarla(QLatin1String(kesinti), p);
   };
   if (ust_.yil.toInt() < 2015) {
-    devlet("fldDevletEmekli", "fldKesDevletEmekli", ust_.normalSskDev);
-    toplamAyarla(QStringLiteral("fldKisiEmekli"), pay(b, ust_.normalSskPer, k));
+    devlet("fldDevletEmekli", "fldKesDevletEmekli", o.sskDevlet);
+    toplamAyarla(QStringLiteral("fldKisiEmekli"), pay(o.sskKisi));
   } else {
-    devlet("fldDevletEmekli", "fldKesDevletEmekli", ust_.sgkYaslilikDev);
-    devlet("fldDevletSaglik", "fldKesDevletSaglik", ust_.sgkSaglikDev);
-    devlet("fldDevletKisaVade", "fldKesDevletKisaVade", ust_.sgkKisaVadeliDev);
-    toplamAyarla(QStringLiteral("fldKisiEmekli"), pay(b, ust_.sgkYaslilikKisi, k));
-    toplamAyarla(QStringLiteral("fldKisiSaglik"), pay(b, ust_.sgkSaglikKisi, k));
+    devlet("fldDevletEmekli", "fldKesDevletEmekli", o.yaslilikDevlet);
+    devlet("fldDevletSaglik", "fldKesDevletSaglik", o.saglikDevlet);
+    devlet("fldDevletKisaVade", "fldKesDevletKisaVade", o.kisaVadeliDevlet);
+    toplamAyarla(QStringLiteral("fldKisiEmekli"), pay(o.yaslilikKisi));
+    toplamAyarla(QStringLiteral("fldKisiSaglik"), pay(o.saglikKisi));
   }
-  devlet("fldDevletIssizlik", "fldKesDevletIssizlik", ust_.issizlikDev);
-  toplamAyarla(QStringLiteral("fldKisiIssizlik"), pay(b, ust_.issizlikPer, k));
+  // The unemployment shares only for a kind that pays them: the 4/C and 4/B staff pay none, and a
+  // total worked out of their base would state a premium never paid.
+  if (!Hesaplama::IssizlikPrimsizTur(tur_)) {
+    devlet("fldDevletIssizlik", "fldKesDevletIssizlik", o.issizlikDevlet);
+    toplamAyarla(QStringLiteral("fldKisiIssizlik"), pay(o.issizlikKisi));
+  }
 }
 
 void ArSozlesmeliMaasBordrosu::toplamlarYazildi() {

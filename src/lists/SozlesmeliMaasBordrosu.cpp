@@ -195,16 +195,6 @@ UstBilgi UstBilgileriOku(const Donem& donem, const mvx::liste::OnayMetinleri& on
     u.gosterge2 = s->metin(QStringLiteral("Sb_SozlesmeliGeciciGosterge2"));
     u.gosterge3 = s->metin(QStringLiteral("Sb_SozlesmeliGeciciGosterge3"));
     u.sgkMatrahtanHesapla = MGenel::NullToBoolean(s->deger(QStringLiteral("Sb_SGKMatrahtanHesapla")));
-    auto oran = [&](const char* sutun) { return MGenel::NullToSingle(s->deger(QLatin1String(sutun))); };
-    u.normalSskDev = oran("Sb_Normal_SSK_Dev");
-    u.normalSskPer = oran("Sb_Normal_SSK_Per");
-    u.issizlikDev = oran("Sb_Issizlik_Dev");
-    u.issizlikPer = oran("Sb_Issizlik_Per");
-    u.sgkYaslilikDev = oran("Sb_SGKYaslilikPrimiDevlet");
-    u.sgkSaglikDev = oran("Sb_SGKSaglikPrimiDevlet");
-    u.sgkYaslilikKisi = oran("Sb_SGKYaslilikPrimiKisi");
-    u.sgkSaglikKisi = oran("Sb_SGKSaglikPrimiKisi");
-    u.sgkKisaVadeliDev = oran("Sb_SGKKisaVadeliDevlet");
     u.sozlesmeTutari4B = s->tutar(QStringLiteral("Sb_SozlesmeTutari4B"));
     u.sozlesmeTavani = s->tutar(QStringLiteral("Sb_Sozlesme_Tavani"));
     u.saymanlikKurumNo = s->metin(QStringLiteral("Sb_Saymanlik_Kurum_No"));
@@ -316,6 +306,7 @@ void SozlesmeliMaasListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme
   const int toplam = int(satirlar.size());
   const int yil = donem_.yil();
   int sira = 0, basilan = 0;
+  QList<int> basilanlar;  // the persons printed: whose rows' rates the premium totals take
   for (int satir : satirlar) {
     if (ilerleme.iptalIstendi()) return;
     ++sira;
@@ -337,6 +328,7 @@ void SozlesmeliMaasListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme
     if (mesaiVar)
       if (const Para* m = mesai.satir(no, ay); m && !(m[mKesinti] <= Para() && m[mTahakkuk] <= Para())) mesaiEkle(l, m);
     if (!l.var) continue;
+    basilanlar << no;
 
     yazdirma.satirEkle();
     yazdirma.yaz(bSira, QString::number(++basilan));
@@ -354,6 +346,28 @@ void SozlesmeliMaasListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme
     for (int sutun = bSgkGun; sutun < bGrup; ++sutun) {
       if (sutun >= bCocuk06 && sutun <= bCocuk718E) continue;
       yazdirma.yaz(sutun, genelMetin(l[sutun]));
+    }
+  }
+  if (ust_.sgkMatrahtanHesapla) {
+    // The rates the printed rows were paid by, from the same tables and months as the lines.
+    Odenen::OdenenOranlar odenen;
+    const auto oku = [&](const QString& tablo, const QString& kisiSutunu, const QString& matrah, const QList<int>& aylar) {
+      try {
+        odenen.ekle(Odenen::OdenenOranlariOku(donem_.BordroDb, {tablo, kisiSutunu, matrah, aylar, basilanlar}));
+      } catch (const std::exception& e) {
+        uyarilar_ << Listeler::OkumaHatasi(tablo, e);
+        odenen.ekle(std::nullopt);
+      }
+    };
+    const QString no = QStringLiteral("Per_Sira_No"), matrah = QStringLiteral("Per_Emekli_Matrah");
+    if (!maasAylari.isEmpty()) oku(QStringLiteral("Personel_Aylik_Hesap"), no, matrah, maasAylari);
+    if (k.kistel) oku(QStringLiteral("Personel_Kistel"), no, matrah, {ay});
+    if (mesaiVar) oku(QStringLiteral("Personel_FazlaMesai"), QStringLiteral("Per_No"), QStringLiteral("toplamUcret"), {ay});
+    if (const std::optional<Odenen::PrimOranlari> o = odenen.oranlar()) {
+      ust_.oranlar = *o;
+    } else {
+      ust_.sgkMatrahtanHesapla = false;
+      ust_.primAciklamasi = odenen.aciklama();
     }
   }
 }

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include "common/Donem.h"
+#include "common/OdenenOranlar.h"
 #include "common/ListeMotoru.h"
 #include "deductions/KesintiKaynaklari.h"
 #include "platform/money/Para.h"
@@ -62,9 +63,13 @@ struct UstBilgi {
   QString maasKatsayisi;     // "0,000000"
   QString kurumSskNo;        // Sb_SSK_Isyeri_Sicil_No
   QString gosterge1, gosterge2, gosterge3;  // the indicators, or the 4/B contract amount
+  // The month's switch that works the premium totals out of the total base, and the rates the
+  // printed rows were paid by (read from the rows with the lines: never the month's rates as they
+  // stand). When the printed rows do not share one set of rates paid by, the switch is off, the
+  // totals are the premiums paid and `primAciklamasi` says why under the payroll.
   bool sgkMatrahtanHesapla = false;
-  float normalSskDev = 0, normalSskPer = 0, issizlikDev = 0, issizlikPer = 0;
-  float sgkYaslilikDev = 0, sgkSaglikDev = 0, sgkYaslilikKisi = 0, sgkSaglikKisi = 0, sgkKisaVadeliDev = 0;
+  Odenen::PrimOranlari oranlar;
+  QString primAciklamasi;
   Para sozlesmeTutari4B, sozlesmeTavani;
   QString saymanlikKurumNo;  // Sb_Saymanlik_Kurum_No
   long yuvarlamaKatsayisi = 1;  // the engine's rounding coefficient of an opened month

@@ -8,6 +8,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/AsgariUcretIstisnasi.h"
+#include "engine/AyinPrimOranlari.h"
 #include "engine/AyarOkuyuculari.h"
 #include "engine/GelirVergisi.h"
 #include "engine/KumulatifMatrah.h"
@@ -45,6 +46,7 @@ FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem) {
   k.yaslilikKisi = s.Sb_SGKYaslilikPrimiKisi;
   k.saglikKisi = s.Sb_SGKSaglikPrimiKisi;
   k.kisaVadeliDevlet = s.Sb_SGKKisaVadeliDevlet;
+  k.oranlar = Hesaplama::AyinPrimOranlari(s);
   k.asgariMatrah = s.Sb_SGKAsgariUcret;
   k.asgariBrut = s.Sb_AsgariUcretBrutTutar;
   k.dilimler = r->dilimler();
@@ -252,22 +254,29 @@ void sil(const Donem& donem, qint32 perNo) {
                          {donem.Ay, perNo});
 }
 
-void ekle(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani, int yil) {
+// `oranlar`: the premium rates the row was paid by (none for a row stored as it stands).
+void ekle(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani, int yil,
+          const std::optional<Odenen::PrimOranlari>& oranlar) {
   const auto m = [](const Para& p) { return FazlaMesaiMetni(p); };
   const auto para = [](const Para& p) { return p.isZero() ? QVariant() : QVariant::fromValue(p); };
   const bool eski = yil < 2015;
+  mvx::db::Params p{s.perNo, donem.Ay, s.saat > 0 ? QVariant(s.saat) : QVariant(), m(s.saatUcreti), m(s.brut),
+                    eski ? m(s.devletYaslilik()) : QVariant(), m(s.tahakkuk), m(s.matrah), m(s.gelirVergisi), m(s.damga),
+                    eski ? m(s.kisiYaslilik()) : QVariant(), m(s.kesinti), m(s.net), eski ? QVariant() : para(s.devletYaslilik()),
+                    para(s.saglikDevlet), para(s.kisaVadeliDevlet), eski ? QVariant() : para(s.kisiYaslilik()),
+                    para(s.saglikKisi), QVariant::fromValue(damgaOrani), para(s.istisnaMatrahi), para(s.istisnaVergisi),
+                    para(s.damgaIstisnasi)};
+  const QVariantList oranDegerleri =
+      oranlar ? Odenen::PrimOraniDegerleri(*oranlar) : QVariantList(Odenen::PrimOraniSutunlari().size());
+  for (const QVariant& o : oranDegerleri) p.add(o);
   donem.BordroDb.execute(
       QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, toplamSaat, saatUcreti, toplamUcret, SSKDevlet, "
                      "tahToplami, vergiMatrahi, gelirVergisi, damgaVergisi, SSKKisi, toplamKesinti, eleGecen, "
                      "YaslilikPrimiDevlet, SaglikPrimiDevlet, KisaVadeliDevlet, YaslilikPrimiKisi, SaglikPrimiKisi, "
-                     "DamgaVergisiOrani, AsgariVergiIstisnasi, AsgariVergiIstisnasi_GV, AsgariDamgaIstisnasi) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {s.perNo, donem.Ay, s.saat > 0 ? QVariant(s.saat) : QVariant(), m(s.saatUcreti), m(s.brut),
-       eski ? m(s.devletYaslilik()) : QVariant(), m(s.tahakkuk), m(s.matrah), m(s.gelirVergisi), m(s.damga),
-       eski ? m(s.kisiYaslilik()) : QVariant(), m(s.kesinti), m(s.net), eski ? QVariant() : para(s.devletYaslilik()),
-       para(s.saglikDevlet), para(s.kisaVadeliDevlet), eski ? QVariant() : para(s.kisiYaslilik()),
-       para(s.saglikKisi), QVariant::fromValue(damgaOrani), para(s.istisnaMatrahi), para(s.istisnaVergisi),
-       para(s.damgaIstisnasi)});
+                     "DamgaVergisiOrani, AsgariVergiIstisnasi, AsgariVergiIstisnasi_GV, AsgariDamgaIstisnasi, %1) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2)")
+          .arg(Odenen::PrimOraniSutunListesi(), QStringLiteral(", ?").repeated(int(oranDegerleri.size()))),
+      p);
 }
 
 void sonuclariSifirla(FazlaMesaiSatiri& s) {
@@ -287,7 +296,7 @@ void kisiyiHesaplaKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMes
   FazlaMesaiSatiri yeni = s;
   FazlaMesaiHesapla(yeni, k, damgaOrani, d);
   if (yeni.saat == 0) sonuclariSifirla(yeni);
-  if (yeni.saat > 0) ekle(donem, yeni, damgaOrani, k.yil);
+  if (yeni.saat > 0) ekle(donem, yeni, damgaOrani, k.yil, k.oranlar);
   is.commit();
   s = yeni;
 }
@@ -305,7 +314,7 @@ void FazlaMesaiPayiKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMe
   sil(donem, s.perNo);
   FazlaMesaiSatiri yeni = s;
   FazlaMesaiPayDuzenlendi(yeni, k, FazlaMesaiKisiDurumuOku(donem, s.perNo));
-  if (yeni.saat > 0) ekle(donem, yeni, damgaOrani, k.yil);
+  if (yeni.saat > 0) ekle(donem, yeni, damgaOrani, k.yil, k.oranlar);
   is.commit();
   s = yeni;
 }
@@ -367,7 +376,7 @@ QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSati
 void FazlaMesaiKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani, int yil) {
   Numaralama::KisiBirimi is(donem.BordroDb, kimlik(donem, s));
   sil(donem, s.perNo);
-  if (s.saat > 0) ekle(donem, s, damgaOrani, yil);
+  if (s.saat > 0) ekle(donem, s, damgaOrani, yil, std::nullopt);
   is.commit();
 }
 

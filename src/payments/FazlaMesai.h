@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "common/Donem.h"
+#include "common/OdenenOranlar.h"
 #include "engine/AySabitleri.h"
 #include "engine/OdemeRakamlari.h"
 #include "payments/NakitFisiSatirlari.h"
@@ -42,6 +43,8 @@ struct FazlaMesaiSabitleri {
   // minimum wage (Sb_AsgariUcretBrutTutar) of the stamp exemption. No exemption when `istisna` is off.
   bool istisna = false;
   Para asgariMatrah, asgariOnceki, asgariBrut;
+  // The month's premium rates, kept on every row the calculation stores: what it was paid by.
+  Odenen::PrimOranlari oranlar;
 };
 FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem);
 
@@ -131,7 +134,8 @@ FisToplamlari FazlaMesaiFisToplamlari(const QList<FazlaMesaiSatiri>& satirlar);
 // when the month has no brackets.
 QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSatiri>& satirlar,
                                         const FazlaMesaiSabitleri& k, const Para& damgaOrani, bool kaydet);
-// The row stored as it stands (after a hand edit): replaced, or deleted when it has no hours.
+// The row stored as it stands (after a hand edit): replaced, or deleted when it has no hours. It
+// keeps no premium rates: a document prints what such a row holds as paid.
 void FazlaMesaiKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani, int yil);
 // "Hesapları İptal Et": each row keeps its wage and hours only (every amount emptied) and is
 // stored so; rows without hours are deleted.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include "common/OdenenOranlar.h"
 #include "common/Okuyucular.h"
 #include "engine/MotorOkuyuculari.h"
 #include "payments/OdemeOrtak.h"
@@ -131,22 +132,28 @@ bool FisiKaydet(const QString& programYolu, FisTuru tur, const Sheet& f) {
   return mvx::grid::saveGridFile(f, FisDosyasi(programYolu, tur));
 }
 
-std::optional<MatrahOranlari> MatrahOranlariniOku(const Donem& donem) {
-  auto c = donem.BordroDb.query(
-      QStringLiteral("SELECT Sb_SGKMatrahtanHesapla, Sb_Normal_SSK_Dev, Sb_Normal_SSK_Per, Sb_SGKYaslilikPrimiDevlet, "
-                     "Sb_SGKSaglikPrimiDevlet, Sb_SGKKisaVadeliDevlet, Sb_SGKYaslilikPrimiKisi, Sb_SGKSaglikPrimiKisi "
-                     "FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
-      {donem.Ay});
+std::optional<MatrahOranlari> MatrahOranlariniOku(const Donem& donem, const QList<int>& kisiler, QString* aciklama) {
+  if (aciklama) aciklama->clear();
+  auto c = donem.BordroDb.query(QStringLiteral("SELECT Sb_SGKMatrahtanHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
+                                {donem.Ay});
   if (!c.next() || !MGenel::NullToBoolean(c.value(0))) return std::nullopt;
+  const Odenen::OdenenOranlar odenen = Odenen::OdenenOranlariOku(
+      donem.BordroDb,
+      {QStringLiteral("Personel_FazlaMesai"), QStringLiteral("Per_No"), QStringLiteral("toplamUcret"), {donem.Ay}, kisiler});
+  const std::optional<Odenen::PrimOranlari> r = odenen.oranlar();
+  if (!r) {
+    if (aciklama) *aciklama = odenen.aciklama();
+    return std::nullopt;
+  }
   MatrahOranlari m;
   m.yil = donem.yil();
-  m.normalSskDevlet = MGenel::NullToDouble(c.value(1));
-  m.normalSskKisi = MGenel::NullToDouble(c.value(2));
-  m.yaslilikDevlet = MGenel::NullToSingle(c.value(3));
-  m.saglikDevlet = MGenel::NullToSingle(c.value(4));
-  m.kisaVadeliDevlet = MGenel::NullToSingle(c.value(5));
-  m.yaslilikKisi = MGenel::NullToSingle(c.value(6));
-  m.saglikKisi = MGenel::NullToSingle(c.value(7));
+  m.normalSskDevlet = r->sskDevlet;
+  m.normalSskKisi = r->sskKisi;
+  m.yaslilikDevlet = r->yaslilikDevlet;
+  m.saglikDevlet = r->saglikDevlet;
+  m.kisaVadeliDevlet = r->kisaVadeliDevlet;
+  m.yaslilikKisi = r->yaslilikKisi;
+  m.saglikKisi = r->saglikKisi;
   return m;
 }
 
@@ -199,6 +206,7 @@ void NakitFisiDoldur(FisTuru tur, Sheet& f, FisToplamlari t, bool birlestir, con
   if (fm && matrah) {
     const MatrahOranlari& m = *matrah;
     const Para& G = t.G;
+    const auto Pay = [](const Para& tutar, double oran) { return Odenen::MatrahtanPrim(tutar, oran); };
     if (m.yil < 2015) {
       borc(f, 2, Pay(G, m.normalSskDevlet));
       alacak(f, 7, Pay(G, m.normalSskDevlet));

@@ -6,9 +6,11 @@
 // accrual, 24 the deductions and 25 the net.
 //
 // The amounts are summed exactly (Para). When the month asks for the SGK amounts from the base,
-// the SGK lines are computed again from the summed gross and the lines derived from them (the
-// accrual lines 13 to 17 and the rows 22 to 25) follow, so the voucher still balances.
+// the SGK lines are computed again from the summed gross at the rates the rows were paid by, and
+// the lines derived from them (the accrual lines 13 to 17 and the rows 22 to 25) follow, so the
+// voucher still balances.
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -40,14 +42,19 @@ void FisiYukle(const QString& programYolu, FisTuru tur, mvx::grid::Sheet& fis);
 // Saves the cell contents; false when the file could not be written.
 bool FisiKaydet(const QString& programYolu, FisTuru tur, const mvx::grid::Sheet& fis);
 
-// The SGK rates of the month for lines computed from the base; absent when the month does not ask
-// for them (`Sb_SGKMatrahtanHesapla`).
+// The SGK rates for lines computed from the base: those the persons' stored overtime rows
+// (Personel_FazlaMesai of the month, `kisiler` their numbers) were paid by, never the month's rates
+// as they stand now. Absent when the month does not ask for the lines from the base
+// (`Sb_SGKMatrahtanHesapla`), and when the rows do not share one set of rates paid by (rows paid
+// before the rates were kept, or by different rates): the lines are then the premiums paid, and
+// `aciklama` (when given) gets what the voucher tells the user about it.
 struct MatrahOranlari {
   int yil = 0;
-  double normalSskDevlet = 0, normalSskKisi = 0;  // Currency columns
-  float yaslilikDevlet = 0, saglikDevlet = 0, kisaVadeliDevlet = 0, yaslilikKisi = 0, saglikKisi = 0;
+  double normalSskDevlet = 0, normalSskKisi = 0;
+  double yaslilikDevlet = 0, saglikDevlet = 0, kisaVadeliDevlet = 0, yaslilikKisi = 0, saglikKisi = 0;
 };
-std::optional<MatrahOranlari> MatrahOranlariniOku(const Donem& donem);
+std::optional<MatrahOranlari> MatrahOranlariniOku(const Donem& donem, const QList<int>& kisiler,
+                                                   QString* aciklama = nullptr);
 
 // Fills debit and credit of every row from the sums; `birlestir` is "SGK Kısa Vadeli(Borç)
 // Yaşlılıkta Çıksın". `matrah` (overtime only) recomputes the SGK lines from the gross.

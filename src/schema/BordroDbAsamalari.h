@@ -134,5 +134,10 @@ void FazlaMesaiKisiIndeksi(KontrolBaglami& k, Yapi& y);
 // Last: every column of the promotion plan and results that an older database lacks (the values
 // of the others kept), and the index Per_No_Ay_Yil of Personel_Terfii.
 void TerfiTablolariniTamamla(KontrolBaglami& k, Yapi& y);
+// What a payment was paid by: the twelve premium-rate columns (common/OdenenOranlar.h) of the
+// four result tables a document works premiums out of (Personel_Aylik_Hesap, Personel_Kistel,
+// Ekders_Hesaplari, Personel_FazlaMesai) and the salary coefficient of Ekders_Hesaplari. They start
+// empty: a row paid before them keeps none, and the documents print its premiums as paid.
+void OdenenRakamAlanlari(KontrolBaglami& k, Yapi& y);
 
 }  // namespace Sema::BordroDb

@@ -150,6 +150,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_ADIM(NafakaCercevesiAlanlari);
   MVX_ADIM(FazlaMesaiKisiIndeksi);
   MVX_ADIM(IbanBicimi);
+  MVX_ADIM(OdenenRakamAlanlari);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   // A failure of the commit itself (a full disk) undoes every step: the file stays as it was.

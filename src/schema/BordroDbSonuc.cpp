@@ -4,6 +4,7 @@
 #include "schema/BordroTabloAdlari.h"
 #include "schema/BordroDbAsamalari.h"
 
+#include "common/OdenenOranlar.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "schema/BordroAdimlari.h"
@@ -22,6 +23,7 @@ using namespace tablo;
 
 const QString kEkDers = QStringLiteral("Personel_EkDers");
 const QString kFazlaMesai = QStringLiteral("Personel_FazlaMesai");
+const QString kEkdersHesaplari = QStringLiteral("Ekders_Hesaplari");
 
 QList<db::ColumnDef> paralar(std::initializer_list<const char*> adlar) {
   QList<db::ColumnDef> sonuc;
@@ -200,6 +202,16 @@ void SonucAyIndeksleri(KontrolBaglami& k, Yapi& y) {
 void FazlaMesaiKisiIndeksi(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
   y.indexOlustur(kFazlaMesai, indeks(QStringLiteral("Per_No_Ay"), QStringLiteral("Per_No Per_Ay"), false, false, false));
+  is.commit();
+}
+
+void OdenenRakamAlanlari(KontrolBaglami& k, Yapi& y) {
+  db::UnitOfWork is(k.db);
+  QList<db::ColumnDef> oranlar;
+  for (const Odenen::PrimOraniSutunu& s : Odenen::PrimOraniSutunlari())
+    oranlar << db::ColumnDef{s.ad.toString(), db::ColumnType::Double};
+  for (const QString& tablo : {kAylik, kKistel, kEkdersHesaplari, kFazlaMesai}) y.alanlarEkle(tablo, oranlar);
+  y.alanEkle(kEkdersHesaplari, {QStringLiteral("Per_MaasKatsayisi"), db::ColumnType::Double});
   is.commit();
 }
 

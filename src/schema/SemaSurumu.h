@@ -17,7 +17,7 @@
 
 namespace Sema {
 
-inline constexpr int kSemaSurumu = 9;
+inline constexpr int kSemaSurumu = 10;
 inline constexpr const char* kSemaTablosu = "MVX_SEMA";
 
 // The value of a key; an empty text when the table or the key is missing.

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "common/Metinler.h"
+#include "common/OdenenOranlar.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
 #include "vouchers/NakitFisiKaynaklari.h"
@@ -15,38 +16,40 @@ namespace {
 // zero, the program's rounding coefficient 1).
 Para R(const Para& x) { return genelmodule::RoundByCoefficient(x, 1); }
 // base x rate / 100, taken to four decimals.
-Para oran(const Para& taban, float yuzde) { return Para::fromDoubleBankers(taban.toDouble() * double(yuzde) / 100.0); }
-float tek(const Para& p) { return float(p.toDouble()); }
+Para oran(const Para& taban, double yuzde) { return Para::fromDoubleBankers(taban.toDouble() * yuzde / 100.0); }
 
-// The month's premium rates, read as 32-bit values.
-struct Oranlar {
-  float ND = 0, NP = 0, ED = 0, EP = 0, ID = 0, IP = 0, YD = 0, YK = 0, SD = 0, SK = 0, KD = 0, KE = 0;
+// What the calculation reads of the month's constants row: the switch that works the insured
+// lines out of the premium base, and the unit code. The rates are never read there: they are those
+// the voucher's result rows were paid by.
+struct AyAyarlari {
   bool matrahtan = false;
   QString birimKodu;
 };
 
-Oranlar oranlariOku(const Donem& d) {
+AyAyarlari ayAyarlariniOku(const Donem& d) {
   const std::optional<Sabitler::SabitBilgileri> s = Sabitler::SabitBilgileriOku(d.BordroDb, d.Ay);
   if (!s)
     throw IsHatasi(QStringLiteral("%1 ayının sabit bilgileri girilmemiş. Nakit fişi hesaplanamaz; önce Sabit Bilgi "
                                   "Girişi ekranından bu ayın sabit bilgilerini giriniz.")
                        .arg(Module_Ortak::AyAdiGetir(d.Ay)),
                    QStringLiteral("frmGenelNakitFisi:cmdHesapla_Click"));
-  Oranlar o;
-  o.ND = tek(s->Sb_Normal_SSK_Dev);
-  o.NP = tek(s->Sb_Normal_SSK_Per);
-  o.ED = tek(s->Sb_Emekli_SSK_Dev);
-  o.EP = tek(s->Sb_Emekli_SSK_Per);
-  o.ID = tek(s->Sb_Issizlik_Dev);
-  o.IP = tek(s->Sb_Issizlik_Per);
-  o.YD = s->Sb_SGKYaslilikPrimiDevlet;
-  o.YK = s->Sb_SGKYaslilikPrimiKisi;
-  o.SD = s->Sb_SGKSaglikPrimiDevlet;
-  o.SK = s->Sb_SGKSaglikPrimiKisi;
-  o.KD = s->Sb_SGKKisaVadeliDevlet;
-  o.KE = s->Sb_SGKKisaVadeliDevletEmekli;
-  o.matrahtan = s->Sb_SGKMatrahtanHesapla;
-  o.birimKodu = s->Sb_BirimKodu;
+  return {s->Sb_SGKMatrahtanHesapla, s->Sb_BirimKodu};
+}
+
+// The rates the voucher's rows with a premium base were paid by: the salary and difference months,
+// the partial month and the extra lessons the calculation sums (the overtime rows add no base).
+Odenen::OdenenOranlar odenenOranlar(const KaynakBaglami& k, const DetayCalismalari& dc, bool kistel, bool ekDers) {
+  Odenen::OdenenOranlar o;
+  const QString no = QStringLiteral("Per_Sira_No"), matrah = QStringLiteral("Per_Emekli_Matrah");
+  if (k.bytSSK != 1) {
+    if (!dc.aylar.isEmpty())
+      o.ekle(Odenen::OdenenOranlariOku(k.db, {QStringLiteral("Personel_Aylik_Hesap"), no, matrah, dc.aylar, k.kisiler}));
+    if (kistel)
+      o.ekle(Odenen::OdenenOranlariOku(k.db, {QStringLiteral("Personel_Kistel"), no, matrah, {k.aktifAy}, k.kisiler}));
+  }
+  if (ekDers)
+    o.ekle(Odenen::OdenenOranlariOku(
+        k.db, {QStringLiteral("Ekders_Hesaplari"), no, QStringLiteral("SGK_Matrahi"), {k.ekDersAyi}, k.kisiler}));
   return o;
 }
 
@@ -135,43 +138,43 @@ Para kalemTutari(const clsGenelNakitFisi& t, int kalem) {
 // B is the base, E the retired staff's part of it, U the part of those who pay the unemployment
 // premium (the unemployment lines take only that).
 std::optional<std::optional<Para>> matrahtanTutar(int kalem, int yil, const Para& B, const Para& E, const Para& U,
-                                                  const Oranlar& o, bool kisaVadeliYaslilikta) {
+                                                  const Odenen::PrimOranlari& o, bool kisaVadeliYaslilikta) {
   const Para N = B - E;
   const bool yeni = yil >= 2015;
   const bool emekli = E > Para();
   switch (kalem) {
     case 21:
-      return std::optional<Para>(R(oran(N, yeni ? o.YK : o.NP) + oran(E, o.EP)));
+      return std::optional<Para>(R(oran(N, yeni ? o.yaslilikKisi : o.sskKisi) + oran(E, o.emekliKisi)));
     case 22:
-      return std::optional<Para>(R(oran(N, yeni ? o.YD : o.ND) + oran(E, o.ED)));
+      return std::optional<Para>(R(oran(N, yeni ? o.yaslilikDevlet : o.sskDevlet) + oran(E, o.emekliDevlet)));
     case 32: case 39: case 50: case 52: {
-      if (!yeni) return std::optional<Para>(R(oran(N, o.ND) + oran(E, o.ED)));
-      Para x = emekli ? oran(E, o.ED) : Para();
-      x = R(x + oran(N, o.YD));
+      if (!yeni) return std::optional<Para>(R(oran(N, o.sskDevlet) + oran(E, o.emekliDevlet)));
+      Para x = emekli ? oran(E, o.emekliDevlet) : Para();
+      x = R(x + oran(N, o.yaslilikDevlet));
       if (kisaVadeliYaslilikta) {
-        x = R(x + oran(N, o.KD));
-        if (emekli) x = R(x + oran(E, o.KE));
+        x = R(x + oran(N, o.kisaVadeliDevlet));
+        if (emekli) x = R(x + oran(E, o.kisaVadeliEmekli));
       }
       return std::optional<Para>(x);
     }
     case 45:
-      return std::optional<Para>(R(oran(U, o.ID + o.IP)));
+      return std::optional<Para>(R(oran(U, o.issizlikDevlet + o.issizlikKisi)));
     case 46:
-      return std::optional<Para>(R(oran(N, o.ND + o.NP) + oran(E, o.ED + o.EP)));
+      return std::optional<Para>(R(oran(N, o.sskDevlet + o.sskKisi) + oran(E, o.emekliDevlet + o.emekliKisi)));
     case 51: case 53: case 63:
-      return std::optional<Para>(R(oran(U, o.ID)));
+      return std::optional<Para>(R(oran(U, o.issizlikDevlet)));
     case 64:
-      return std::optional<Para>(R(oran(U, o.IP)));
+      return std::optional<Para>(R(oran(U, o.issizlikKisi)));
     case 58: case 59: case 60:
       if (!yeni) return std::nullopt;
-      return std::optional<Para>(R(oran(N, o.SD)));
+      return std::optional<Para>(R(oran(N, o.saglikDevlet)));
     case 61:
       if (!yeni) return std::nullopt;
-      return std::optional<Para>(R(oran(N, o.SK)));
+      return std::optional<Para>(R(oran(N, o.saglikKisi)));
     case 65: case 66: case 67: {
       if (!yeni) return std::nullopt;
-      Para x = R(oran(N, o.KD));
-      if (emekli) x = R(x + oran(E, o.KE));
+      Para x = R(oran(N, o.kisaVadeliDevlet));
+      if (emekli) x = R(x + oran(E, o.kisaVadeliEmekli));
       if (kalem != 67 && kisaVadeliYaslilikta) return std::optional<Para>(std::nullopt);
       return std::optional<Para>(x);
     }
@@ -181,12 +184,12 @@ std::optional<std::optional<Para>> matrahtanTutar(int kalem, int yil, const Para
 }
 
 // Writes the lines' amounts from the totals (items, sides, reflection and SGK-total options)
-// and recomputes the insured lines from the premium base.
+// and, given the rates the rows were paid by, recomputes the insured lines from the premium base.
 void kalemTutarlariniYaz(Satirlar& satirlar, const Tanim& t, const clsGenelNakitFisi& f, const Girdi& g,
-                         const Oranlar& o, int yil) {
+                         const std::optional<Odenen::PrimOranlari>& matrahOranlari, int yil) {
   const TanimBasligi& b = t.baslik;
   const bool alacakGecisi = b.bytButceDisiAvansVar && g.avans == AvansGecisi::Alacak;
-  const bool matrahtan = (g.bytSSK == 1 || g.bytSSK == 3) && o.matrahtan;
+  const bool matrahtan = matrahOranlari.has_value();
   for (int r = 0; r < kSatirSayisi; ++r) {
     const int kalem = t.satirlar[size_t(r)].kalem;
     SatirTutari& s = satirlar[size_t(r)];
@@ -210,8 +213,8 @@ void kalemTutarlariniYaz(Satirlar& satirlar, const Tanim& t, const clsGenelNakit
       deger.reset();
     // The insured lines from the premium base (a reflection line only while reflections print).
     if (matrahtan && MatrahtanHesaplananKalem(kalem, yil) && (!YansitmaKalemi(kalem) || b.bytYansitma)) {
-      if (const auto yeni = matrahtanTutar(kalem, yil, f.dblSSKMatrah, f.dblSSKMatrahEmekli, f.dblIssizlikMatrah, o,
-                                           b.bytKisaVadeliYasliliktaCiksin)) {
+      if (const auto yeni = matrahtanTutar(kalem, yil, f.dblSSKMatrah, f.dblSSKMatrahEmekli, f.dblIssizlikMatrah,
+                                           *matrahOranlari, b.bytKisaVadeliYasliliktaCiksin)) {
         deger = *yeni;
         s.asil = tutar;
       }
@@ -367,7 +370,7 @@ KalemToplamlari KalemToplamlariniHesapla(Satirlar& satirlar, const std::array<in
 Sonuc Hesapla(const Donem& d, const Girdi& g) {
   if (g.hesaplar.hicbiri()) throw SecimEksik(kHesapSecilmemis, kHesapSecilmemisBaslik);
   if (g.kisiler.isEmpty()) throw SecimEksik(kPersonelSecilmemis, kPersonelSecilmemisBaslik);
-  const Oranlar o = oranlariOku(d);
+  const AyAyarlari o = ayAyarlariniOku(d);
 
   // Every calculation adds the minimum living allowance to the income tax.
   Tanim tanim = g.tanim;
@@ -437,7 +440,15 @@ Sonuc Hesapla(const Donem& d, const Girdi& g) {
   const int yil = d.yil();
   Girdi gecerli = g;
   gecerli.avans = avans;
-  kalemTutarlariniYaz(s.satirlar, tanim, f, gecerli, o, yil);
+  // An insured voucher of a month that works its insured lines out of the base takes the rates its
+  // rows were paid by; rows without one set of them keep the premiums paid, and the user is told.
+  std::optional<Odenen::PrimOranlari> matrahOranlari;
+  if ((g.bytSSK == 1 || g.bytSSK == 3) && o.matrahtan) {
+    const Odenen::OdenenOranlar odenen = odenenOranlar(k, dc, h.kistel, h.ekDers[0]);
+    matrahOranlari = odenen.oranlar();
+    if (const QString aciklama = odenen.aciklama(); !aciklama.isEmpty()) s.uyarilar << aciklama;
+  }
+  kalemTutarlariniYaz(s.satirlar, tanim, f, gecerli, matrahOranlari, yil);
   s.hamSatirlar = s.satirlar;
 
   // The unit code in the fifth functional-code column of every line with a functional code.
@@ -452,7 +463,7 @@ Sonuc Hesapla(const Donem& d, const Girdi& g) {
   a.agiGelirVergisine = true;
   a.butceDisiAvans = b.bytButceDisiAvansVar;
   a.avans = avans;
-  a.matrahtan = (g.bytSSK == 1 || g.bytSSK == 3) && o.matrahtan;
+  a.matrahtan = matrahOranlari.has_value();
   a.yil = yil;
   s.toplamlar = KalemToplamlariniHesapla(s.satirlar, Kalemler(tanim), DetayAlacakToplami(s.sendikalar),
                                          DetayAlacakToplami(s.besler), a);

@@ -3,7 +3,8 @@
 // object (the definition as the screen holds it, the run ticks, the ticked persons, the voucher
 // kind, the extra-lesson month and the pass of an out-of-budget advance); its result the amounts
 // of the 72 lines (debit, credit, the pay results' amount of a line recomputed from the premium
-// base, the unit code), the union and pension-company lists and the voucher's totals.
+// base at the rates paid, the unit code), the union and pension-company lists and the voucher's
+// totals.
 //
 //   NakitFisi::Girdi g;
 //   g.tanim = tanim;                       // options and lines
@@ -12,8 +13,11 @@
 //   NakitFisi::Sonuc s = NakitFisi::Hesapla(donem, g);
 //
 // Nothing is written: no scratch table, no result row, no constants row. The month must have a
-// constants row (its premium rates and unit code are read); without one the calculation is
-// refused with a message naming the month.
+// constants row (its switch "SGK matrahtan hesapla" and unit code are read); without one the
+// calculation is refused with a message naming the month. An insured voucher whose month works its
+// insured lines out of the premium base applies the rates the summed rows were paid by (kept on
+// the rows), never the month's rates as they stand; when those rows do not share one set of rates
+// paid by, the lines keep the premiums paid and a warning says why.
 
 #include <QList>
 #include <QString>

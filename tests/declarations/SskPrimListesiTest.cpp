@@ -5,7 +5,13 @@
 
 #include "BildirgeVerisi.h"
 #include "SayfaResimleri.h"
+#include "common/NumaraKusagi.h"
+#include "common/Okuyucular.h"
 #include "declarations/SskPrimListesi.h"
+#include "engine/Hesaplama.h"
+#include "platform/db/UnitOfWork.h"
+#include "support/Fikstur.h"
+#include "support/OdenenOranlar.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/TestDonemi.h"
@@ -167,9 +173,21 @@ TEST_F(ArSskPrimListesiTest, YenidenHesaplaToplamlariOranlardanVerir) {
   mvx::grid::Sheet g;
   otuzUcKisi(g);
   mvx::test::testDonemi().Ay = 3;
-  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = -1, Sb_SGKYaslilikPrimiDevlet = 11, "
-                                  "Sb_SGKSaglikPrimiDevlet = 7.5, Sb_SGKKisaVadeliDevlet = 2.25, Sb_SGKYaslilikPrimiKisi = 9, "
-                                  "Sb_SGKSaglikPrimiKisi = 5, Sb_Issizlik_Dev = 2, Sb_Issizlik_Per = 1, "
+  // The persons' salaries were paid at 11 / 7,5 / 2,25 / 9 / 5 / 2 / 1 %, and the rows keep those
+  // rates; the month's rates changed afterwards (a point up each) are not applied.
+  Odenen::PrimOranlari odenen;
+  odenen.yaslilikDevlet = 11;
+  odenen.saglikDevlet = 7.5;
+  odenen.kisaVadeliDevlet = 2.25;
+  odenen.yaslilikKisi = 9;
+  odenen.saglikKisi = 5;
+  odenen.issizlikDevlet = 2;
+  odenen.issizlikKisi = 1;
+  for (int i = 1; i <= 34; ++i)
+    sonucEkle(kMaas, i, 3, mvx::test::OdenenOranlarla({{"Per_Emekli_Matrah", 1000}}, odenen));
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = -1, Sb_SGKYaslilikPrimiDevlet = 12, "
+                                  "Sb_SGKSaglikPrimiDevlet = 8.5, Sb_SGKKisaVadeliDevlet = 3.25, Sb_SGKYaslilikPrimiKisi = 10, "
+                                  "Sb_SGKSaglikPrimiKisi = 6, Sb_Issizlik_Dev = 3, Sb_Issizlik_Per = 2, "
                                   "Sb_Sifirlama_Katsayisi = 0 WHERE Sb_Ay = 3"));
   ArSskPrimListesi r(g, durum().donem, {QStringLiteral("K"), QStringLiteral("MART/2026"), QDate(2026, 3, 31), {}});
   r.run();
@@ -180,6 +198,97 @@ TEST_F(ArSskPrimListesiTest, YenidenHesaplaToplamlariOranlardanVerir) {
   EXPECT_EQ(p2.text(QStringLiteral("txtIssizlikKisiT")), u"330,00");
   // The lines stay as computed.
   EXPECT_EQ(p2.text(QStringLiteral("txtYaslilikKurum")), u"100,00");
+  EXPECT_EQ(p2.text(QStringLiteral("TxtPrimAciklamasi")), QString());
+
+  // A person whose row was paid before the rates were kept: the totals are the premiums paid, the
+  // sums of the lines (33 x 100,00), and the list says why.
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_PrimOrani_SaglikKisi = NULL WHERE Per_Sira_No = 7"));
+  ArSskPrimListesi eski(g, durum().donem, {QStringLiteral("K"), QStringLiteral("MART/2026"), QDate(2026, 3, 31), {}});
+  eski.run();
+  const rpt::Page& e2 = eski.document().page(1);
+  EXPECT_EQ(e2.text(QStringLiteral("txtYaslilikKurumT")), u"3.300,00");
+  EXPECT_EQ(e2.text(QStringLiteral("txtIssizlikKisiT")), u"330,00");
+  EXPECT_EQ(e2.text(QStringLiteral("TxtPrimAciklamasi")),
+            QStringLiteral("SGK prim toplamları ödenen primlerin toplamıdır, matrahtan hesaplanmadı: satırların ödendiği "
+                           "prim oranları kayıtlı değil."));
+  EXPECT_EQ(rpt::textsOverprinting(eski.document(), {QStringLiteral("ReportFooter")}), QStringList());
+}
+
+// The list of premiums paid. Two temporary staff (4/C) of the indicator 40.000 at the month's
+// salary coefficient 1,012556 (40.502,24 each) are paid by the salary run with the month working
+// the totals out of the base at 11 / 7,5 / 2,25 % (employer) and 9 / 5 % (person), the retired
+// staff's support premium 22,5 / 7,5 % and 2,25 %, unemployment 2 / 1 %; a retired hourly teacher's
+// extra lessons of 10.000,00 were paid at the same rates. Then the rates are changed on the
+// constants screen. Worked by hand at the rates paid, over the base of those who pay each share:
+//   old age, employer:  81.004,48 x 11 % + 10.000,00 x 22,5 % = 8.910,4928 + 2.250 = 11.160,49
+//   health, employer:   81.004,48 x 7,5 % = 6.075,336 -> 6.075,34
+//   short term:         81.004,48 x 2,25 % + 10.000,00 x 2,25 % = 1.822,6008 + 225 = 2.047,60
+//   old age, person:    81.004,48 x 9 % + 10.000,00 x 7,5 % = 7.290,4032 + 750 = 8.040,40
+//   health, person:     81.004,48 x 5 % = 4.050,224 -> 4.050,22
+//   unemployment:       none (neither the 4/C staff nor the retired pay it)
+// where the base total at the month's rates as they now stand would give 91.004,48 x 12 % =
+// 10.920,54 and 1.820,09 of unemployment never paid.
+TEST_F(ArSskPrimListesiTest, TheTotalsAreThePremiumsPaidAtTheRatesPaidOverTheBasesOfThoseWhoPay) {
+  mvx::test::testDonemi().Ay = 3;
+  bordro().execute(QStringLiteral(
+      "UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = -1, Sb_SozlesmeliGeciciGosterge1 = 40000, "
+      "Sb_SozlesmeliGeciciGosterge2 = 40000, Sb_SozlesmeliGeciciGosterge3 = 40000, Sb_SGKYaslilikPrimiDevlet = 11, "
+      "Sb_SGKSaglikPrimiDevlet = 7.5, Sb_SGKKisaVadeliDevlet = 2.25, Sb_SGKYaslilikPrimiKisi = 9, "
+      "Sb_SGKSaglikPrimiKisi = 5, Sb_Emekli_SSK_Dev = 22.5, Sb_Emekli_SSK_Per = 7.5, "
+      "Sb_SGKKisaVadeliDevletEmekli = 2.25, Sb_Issizlik_Dev = 2, Sb_Issizlik_Per = 1, Sb_Sifirlama_Katsayisi = 1 "
+      "WHERE Sb_Ay = 3"));
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 7, {}, 3);
+  kisiEkle(2, QStringLiteral("MEHMET"), QStringLiteral("ÇELİK"), 7, {}, 3);
+  kisiEkle(3, QStringLiteral("HASAN"), QStringLiteral("ACAR"), 3, {}, 3);
+  {
+    mvx::db::UnitOfWork is(bordro());
+    const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, 3);
+    const Numaralama::YazmaTuru sonucYazimi(bordro(), Numaralama::Birim::HesapSonucu);
+    for (int no : {1, 2})
+      ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, {}}, 3, no, nullptr).Hesaplandi) << no;
+    is.commit();
+  }
+  ASSERT_EQ(MGenel::NullToCurrency(bordro().lookup(
+                QStringLiteral("SELECT Per_Emekli_Matrah FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 2 AND Per_Ay = 3"))),
+            mvx::test::tl("40.502,24"));
+  // The retired teacher's extra lessons as the extra-lesson run writes them, paid by the same rates.
+  const std::optional<Odenen::PrimOranlari> odenen =
+      Odenen::OdenenOranlariOku(bordro(), {kMaas, QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Emekli_Matrah"), {3}, {1, 2}})
+          .oranlar();
+  ASSERT_TRUE(odenen);
+  sonucEkle(kEkDers, 3, 3,
+            mvx::test::OdenenOranlarla({{"Per_Ucretli", 3}, {"SGK_Gunu", 30}, {"SGK_Matrahi", 10000},
+                                        {"SGK_YaslilikPrimiDevlet", 2250}, {"SGK_KisaVadeliDevlet", 225},
+                                        {"SGK_YaslilikPrimiKisi", 750}},
+                                       *odenen));
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKYaslilikPrimiDevlet = 12, Sb_SGKYaslilikPrimiKisi = 10, "
+                                  "Sb_Emekli_SSK_Dev = 24.75, Sb_Issizlik_Dev = 3 WHERE Sb_Ay = 3"));
+  Secim secim;
+  secim.ekDers = true;
+  mvx::grid::Sheet g;
+  PersonelListele(durum().donem, secim, g);
+  ASSERT_EQ(g.maxRows(), 3);
+  ListeBilgisi b{QStringLiteral("K"), QStringLiteral("MART/2026"), QDate(2026, 3, 31), {}, secim};
+  ArSskPrimListesi r(g, durum().donem, b);
+  r.run();
+  const rpt::Page& p = r.document().page(0);
+  const auto metinler = [&p](const char* ad) {
+    QStringList l;
+    for (const rpt::TextItem* t : p.texts(QLatin1String(ad))) l << t->text;
+    return l;
+  };
+  EXPECT_EQ(metinler("txtYaslilikKurum"), (QStringList{"4.455,25", "4.455,25", "2.250,00"}));
+  const std::pair<const char*, const char*> beklenen[] = {
+      {"txtTEmekliMatrah", "91.004,48"}, {"txtYaslilikKurumT", "11.160,49"}, {"txtSaglikKurumT", "6.075,34"},
+      {"txtKisaVadeliT", "2.047,60"},    {"txtKurumToplamiT", "19.283,43"},  {"txtYaslilikKisiT", "8.040,40"},
+      {"txtSaglikKisiT", "4.050,22"},    {"txtKisiToplamiT", "12.090,62"},   {"txtSGKToplamiT", "31.374,05"},
+      {"txtIssizlikKurumT", ""},         {"txtIssizlikKisiT", ""},           {"TxtPrimAciklamasi", ""}};
+  for (const auto& [alan, tutar] : beklenen) EXPECT_EQ(p.text(QLatin1String(alan)), QString::fromUtf8(tutar)) << alan;
+  // The base's total is the sum of its lines.
+  Para matrah;
+  for (const QString& m : metinler("txtEmekliMatrah")) matrah += MGenel::NullToCurrency(m);
+  EXPECT_EQ(matrah, mvx::test::tl("91.004,48"));
 }
 
 }  // namespace sskprimlistesi_testleri

@@ -30,6 +30,24 @@ void ayinKaydi(const mvx::db::Database& db, int no, int ay) {
              {ay, no});
 }
 
+// What every row keeps it was paid by: the premium rates of the fixture's March 2025 (the single
+// SSK shares 20,5 / 14 %, the support premium 22,5 / 7,5 %, unemployment 2 / 1 %, old age 11 / 9 %,
+// health 7,5 / 5 %, short term 2,25 % and 2,25 % for the retired), whatever the person's kind.
+void odenenOranlar(HesapSonucu& e) {
+  e.Per_PrimOrani_SskDevlet = 20.5;
+  e.Per_PrimOrani_SskKisi = 14;
+  e.Per_PrimOrani_EmekliDevlet = 22.5;
+  e.Per_PrimOrani_EmekliKisi = 7.5;
+  e.Per_PrimOrani_IssizlikDevlet = 2;
+  e.Per_PrimOrani_IssizlikKisi = 1;
+  e.Per_PrimOrani_YaslilikDevlet = 11;
+  e.Per_PrimOrani_YaslilikKisi = 9;
+  e.Per_PrimOrani_SaglikDevlet = 7.5;
+  e.Per_PrimOrani_SaglikKisi = 5;
+  e.Per_PrimOrani_KisaVadeliDevlet = 2.25;
+  e.Per_PrimOrani_KisaVadeliEmekli = 2.25;
+}
+
 class AltinSatirTest : public mvx::test::TurluOrtam<mvx::test::KazancVeritabani, Numaralama::Birim::HesapSonucu> {
  protected:
   void SetUp() override {
@@ -174,6 +192,7 @@ TEST_F(AltinSatirTest, ACivilServantsMonthFromThePersonsRows) {
   // 90.43 + 136.99 + 3622.02 + 4527.52 + 2716.51 + 452.75 + 500 + 1000 + 129.82 + 250 + 679 + 1700
   e.Per_KesintilerToplami = tl("15805.04");
   e.Per_Net = tl("38553.84");
+  odenenOranlar(e);
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
   // The calculation's own values on the way.
   EXPECT_EQ(h.TazminatToplam, tl("7167.59"));  // 1620.09 + 256.89 + 5290.61
@@ -284,6 +303,7 @@ TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRow
   // top-up has no figure for 2025.
   e.Per_KesintilerToplami = tl("20077.01");
   e.Per_Net = tl("55590.96");
+  odenenOranlar(e);
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
   EXPECT_EQ(h.EmekliKesenekMatrahi, tl("48308.29"));
   EXPECT_EQ(h.IlksanMatrahi, tl("48308.29"));
@@ -344,6 +364,7 @@ TEST_F(IstihdamAltinSatirTest, TheNetMinimumWage) {
   e.Per_KesintilerToplami = tl("9817.08");
   // 26005.50 - 3640.77 - 260.06: the official net minimum wage.
   e.Per_Net = tl("22104.67");
+  odenenOranlar(e);
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
+#include "common/OdenenOranlar.h"
 #include "engine/Hesaplama.h"
 #include "engine/SonucYazici.h"
 #include "support/SablonluProgram.h"
@@ -303,6 +304,47 @@ TEST_F(SonucYaziciTest, TheUnionColumnOfTheDuesIsTheOnlyOneWritten) {
   EXPECT_TRUE(s.value("Per_SendikaAidati1").isNull());
   EXPECT_TRUE(s.value("Per_SendikaAidati2").isNull());
   EXPECT_EQ(s.value("Per_SendikaAidati3").toDouble(), 46.67);
+}
+
+}  // namespace
+
+namespace {
+
+// The row keeps the month's premium rates the calculation read, each in its own column, and keeps
+// them when the month's rates are changed afterwards: what it was paid by.
+TEST_F(SonucYaziciTest, TheRowKeepsThePremiumRatesItWasPaidBy) {
+  ay.Sabit.Sb_Normal_SSK_Dev = P("20.5");
+  ay.Sabit.Sb_Normal_SSK_Per = P("14");
+  ay.Sabit.Sb_Emekli_SSK_Dev = P("24.75");
+  ay.Sabit.Sb_Emekli_SSK_Per = P("7.5");
+  ay.Sabit.Sb_Issizlik_Dev = P("2");
+  ay.Sabit.Sb_Issizlik_Per = P("1");
+  ay.Sabit.Sb_SGKYaslilikPrimiDevlet = 11;
+  ay.Sabit.Sb_SGKYaslilikPrimiKisi = 9;
+  ay.Sabit.Sb_SGKSaglikPrimiDevlet = 7.55f;
+  ay.Sabit.Sb_SGKSaglikPrimiKisi = 5;
+  ay.Sabit.Sb_SGKKisaVadeliDevlet = 2.25f;
+  ay.Sabit.Sb_SGKKisaVadeliDevletEmekli = 2.5f;
+  HesapSonucunuKaydet(baglam(), NormalMaasHesapla(baglam(), 3, 12));
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKYaslilikPrimiDevlet = 12, Sb_Issizlik_Dev = 3 WHERE Sb_Ay = 3"));
+  const QVariantMap s = satir(QStringLiteral("Personel_Aylik_Hesap"), 12);
+  const std::pair<const char*, double> beklenen[] = {
+      {"Per_PrimOrani_SskDevlet", 20.5},       {"Per_PrimOrani_SskKisi", 14},
+      {"Per_PrimOrani_EmekliDevlet", 24.75},   {"Per_PrimOrani_EmekliKisi", 7.5},
+      {"Per_PrimOrani_IssizlikDevlet", 2},     {"Per_PrimOrani_IssizlikKisi", 1},
+      {"Per_PrimOrani_YaslilikDevlet", 11},    {"Per_PrimOrani_YaslilikKisi", 9},
+      {"Per_PrimOrani_SaglikDevlet", double(7.55f)}, {"Per_PrimOrani_SaglikKisi", 5},
+      {"Per_PrimOrani_KisaVadeliDevlet", 2.25}, {"Per_PrimOrani_KisaVadeliEmekli", 2.5}};
+  for (const auto& [sutun, oran] : beklenen) EXPECT_EQ(s.value(QLatin1String(sutun)).toDouble(), oran) << sutun;
+  // Read back by the documents' reader: one set of rates, the row's.
+  const Odenen::OdenenOranlar o = Odenen::OdenenOranlariOku(
+      bordro(), {QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Per_Sira_No"),
+                 QStringLiteral("Per_Emekli_Matrah"), {3}, {12}});
+  ASSERT_NE(s.value(QStringLiteral("Per_Emekli_Matrah")).toDouble(), 0);
+  ASSERT_TRUE(o.oranlar());
+  EXPECT_EQ(o.oranlar()->yaslilikDevlet, 11);
+  EXPECT_EQ(o.oranlar()->issizlikDevlet, 2);
 }
 
 }  // namespace

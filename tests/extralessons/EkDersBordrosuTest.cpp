@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "extralessons/EkDersBordrosu.h"
+#include "extralessons/EkDersHesabi.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimDeposu.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -47,6 +48,9 @@ class EkDersBordrosuTest : public mvx::test::EkDersOrtami {
     r.NetTutar = Para(90) * saat;
     r.SGK_Gunu = 30;
     r.SGK_YaslilikPrimiDevlet = Para(11) * saat;
+    // What the run keeps on the row: the coefficient the 141,7578 of 140 points was worked out of.
+    r.MaasKatsayisi = 1.012556;
+    r.PrimOranlari = Odenen::PrimOranlari{};
     const mvx::test::FiksturKapsami fikstur(bordro());
     EkdersHesabiYaz(bordro(), 1, no, r);
   }
@@ -233,6 +237,55 @@ TEST_F(EkDersBordrosuTest, TheSixKindOtherColumnsKindsAreNamedWithTheirRates) {
   EXPECT_EQ(p.text(QStringLiteral("LblDigerTurler")),
             s("Diğer (saat ücreti; düzeye göre farklıysa Normal/Master/Doktora): Tür 6 141,7578/148,8457/163,0215; "
               "Tür 7 141,7578/148,8457/163,0215"));
+}
+
+// The rate table gives the rates the month was paid by. A teacher without a degree is paid 10 hours
+// of kind 1 (140 points) at the coefficient 1,012556: 141,7578 an hour (140 x 1,012556 =
+// 141,75784), 1.417,58; then the coefficient is changed on the constants screen to 1,2. The
+// table still prints 141,7578, with a master's degree 148,8457 (x 1,05) and a doctorate 163,0215
+// (x 1,15), not 168,00 / 176,40 / 193,20; the person's line his 141,7578 x 10 = 1.417,58; the
+// line adds up to the total. A row paid before the coefficient was kept leaves the points kinds'
+// rates out of the table and says why; the person's line keeps his rate.
+TEST_F(EkDersBordrosuTest, TheRateTableGivesTheRatesTheMonthWasPaidBy) {
+  kisiYaz(1, 2);
+  HazirlikIstegi istek;
+  istek.PersonelTurleri = {2};
+  const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
+  EkDersDonemBilgisi kayit = h.Kurulum;
+  for (EkDersTuru& t : kayit.Turler) t.SaatToplami = t.Kodu == 1 ? 10 : 0;
+  EkDersKisisi k;
+  k.PersonelNo = 1;
+  k.PersonelTuru = 2;
+  k.AdSoyad = QStringLiteral("AD1 SOYAD1");
+  EkdersHesapla(durum().donem, h, k, kayit);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.2 WHERE Sb_Ay = 1"));
+
+  const auto yazdir = [&] {
+    auto r = BordroRaporu(BordroDuzeni::AltiEkDersUcretli, secim());
+    r->run();
+    return r;
+  };
+  auto r = yazdir();
+  const rpt::Page& p = r->document().page(0);
+  const std::pair<const char*, const char*> beklenen[] = {
+      {"fldEkdersUcreti1N", "141,7578"}, {"fldEkdersUcreti1M", "148,8457"}, {"fldEkdersUcreti1D", "163,0215"},
+      {"fldEkdersUcreti2N", "141,7578"}, {"Fld_SaatUcreti1", "141,7578"},   {"Fld_Ucret1", "1.417,58"},
+      {"LblDigerTurler", ""}};
+  for (const auto& [alan, metin] : beklenen) EXPECT_EQ(p.text(QLatin1String(alan)), QString::fromUtf8(metin)) << alan;
+  EXPECT_EQ(p.text(QStringLiteral("FLD_UCRET")), p.text(QStringLiteral("FLD_UCRET_TOP")));
+  EXPECT_EQ(p.text(QStringLiteral("FLD_UCRET")), QStringLiteral("1.417,58"));
+
+  mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Ekders_Hesaplari SET Per_MaasKatsayisi = NULL"));
+  r = yazdir();
+  const rpt::Page& e = r->document().page(0);
+  EXPECT_EQ(e.text(QStringLiteral("fldEkdersUcreti1N")), QString());
+  EXPECT_EQ(e.text(QStringLiteral("fldEkdersUcreti1D")), QString());
+  EXPECT_EQ(e.text(QStringLiteral("Fld_SaatUcreti1")), QStringLiteral("141,7578"));
+  EXPECT_EQ(e.text(QStringLiteral("LblDigerTurler")),
+            s("Katsayıyla bulunan saat ücretleri tabloda gösterilmedi: satırların ödendiği maaş katsayısı kayıtlı "
+              "değil; her kişinin ödenen saat ücreti kendi satırındadır."));
+  EXPECT_EQ(rpt::textsNotFitting(r->document()), QStringList());
+  EXPECT_EQ(rpt::textsOverprinting(r->document(), mvx::test::BaslikBolumleri()), QStringList());
 }
 
 TEST_F(EkDersBordrosuTest, PagesAsReviewed) {

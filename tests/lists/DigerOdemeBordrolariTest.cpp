@@ -10,6 +10,10 @@
 #include "lists/ArFazlaMesaiBordrosu.h"
 #include "lists/ArTazminatBordrosuA4.h"
 #include "lists/ListeKaynaklari.h"
+#include "payments/EgitimOdenegi.h"
+#include "payments/FazlaMesai.h"
+#include "support/Fikstur.h"
+#include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
 #include "support/TestDonemi.h"
@@ -82,6 +86,88 @@ TEST_F(DigerOdemeTesti, OvertimePayrollGroupsTotalsAndRecomputedPremiums) {
   rapor->run();
   EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldSaglikDevletToplami")), QStringLiteral("1.208,00"));
   EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldSaglikDevBorcToplami")), QStringLiteral("1.208,00"));
+}
+
+// The overtime payroll prints what was paid. Two persons of 10 hours at 100,05 (1.000,50 each) are
+// paid with the month working the premium totals out of the wage total at 11 / 7,5 / 2,25 % for the
+// employer and 9 / 5 % for the person; then the rates are changed on the constants screen (12 and
+// 7,75 %). Worked by hand on the wage total 2.001,00 at the rates paid: 220,11 (not 240,12 at
+// 12 %), 150,08 (150,075; not 155,08 at 7,75 %), 45,02, 180,09 and 100,05; the lines keep each
+// person's rounded shares (110,06, 75,04, 22,51, 90,05, 50,03), whose sums would be 220,12, 150,08,
+// 45,02, 180,10 and 100,06. The other columns' totals are the sums of their lines.
+TEST_F(DigerOdemeTesti, OvertimePremiumTotalsAreWorkedOutAtTheRatesThePaymentWasPaidBy) {
+  const auto oranlar = [this](double yaslilik, double saglik) {
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = -1, Sb_SGKYaslilikPrimiDevlet = ?, "
+                                    "Sb_SGKSaglikPrimiDevlet = ?, Sb_SGKKisaVadeliDevlet = 2.25, "
+                                    "Sb_SGKYaslilikPrimiKisi = 9, Sb_SGKSaglikPrimiKisi = 5 WHERE Sb_Ay = ?"),
+                     {yaslilik, saglik, kAy});
+  };
+  oranlar(11, 7.5);
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"), 7);
+  kisiEkle(2, QStringLiteral("CAN"), QStringLiteral("ÖZ"), 7);
+  QList<Odeme::FazlaMesaiSatiri> satirlar = Odeme::FazlaMesaiPersonelYukle(durum().donem);
+  ASSERT_EQ(satirlar.size(), 2);
+  for (Odeme::FazlaMesaiSatiri& s : satirlar) {
+    s.saatUcreti = tl("100.05");
+    s.saat = 10;
+  }
+  const Odeme::FazlaMesaiSabitleri k = Odeme::FazlaMesaiSabitOku(durum().donem);
+  ASSERT_EQ(k.red, QString());
+  ASSERT_TRUE(Odeme::FazlaMesaileriHesapla(durum().donem, satirlar, k, tl("7.59"), true).isEmpty());
+  oranlar(12, 7.75);
+
+  // The payroll as the overtime screen prints it: the stored rows in its grid.
+  mvx::grid::Sheet g;
+  Odeme::FazlaMesaiIzgarasiniDoldur(Odeme::FazlaMesaiPersonelYukle(durum().donem), g);
+  const auto yazdir = [&] {
+    auto rapor = FazlaMesaiBordrosu::RaporYap(durum().donem, g, FazlaMesaiBordrosu::OranlariOku(durum().donem, g), {},
+                                              QDate(2026, 3, 20));
+    rapor->run();
+    return rapor;
+  };
+  auto rapor = yazdir();
+  const rpt::Page& p = rapor->document().page(0);
+  EXPECT_EQ(metinler(p, QStringLiteral("fldSSKDevlet")), (QStringList{"110,06", "110,06"}));
+  EXPECT_EQ(metinler(p, QStringLiteral("fldSaglikKisiBorc")), (QStringList{"50,03", "50,03"}));
+  const std::pair<const char*, const char*> beklenen[] = {
+      {"fldUcretToplami", "2.001,00"},        {"fldSSKDevletToplami", "220,11"},
+      {"fldSaglikDevletToplami", "150,08"},   {"fldKisaVadeliDevletToplami", "45,02"},
+      {"fldSSKDevBorcToplami", "220,11"},     {"fldSaglikDevBorcToplami", "150,08"},
+      {"fldKisaVadeliDevBorcToplami", "45,02"}, {"fldSSKKisiBorcToplami", "180,09"},
+      {"fldSaglikKisiBorcToplami", "100,05"}, {"fldSGKDevletToplami", "415,21"},
+      {"fldSGKDevBorcToplami", "415,21"},     {"fldSGKKisiBorcToplami", "280,14"},
+      {"fldPrimAciklamasi", ""}};
+  for (const auto& [alan, tutar] : beklenen) EXPECT_EQ(p.text(QLatin1String(alan)), QString::fromUtf8(tutar)) << alan;
+  toplamlarTutar(rapor->document(),
+                 {{QStringLiteral("fldUcret"), QStringLiteral("fldUcretToplami")},
+                  {QStringLiteral("fldTahakkuk"), QStringLiteral("fldTahakkukToplami")},
+                  {QStringLiteral("FldVergiMatrahi"), QStringLiteral("FldVergiMatrahiToplami")},
+                  {QStringLiteral("fldGelirVergisi"), QStringLiteral("fldGelirVergisiToplami")},
+                  {QStringLiteral("fldDamgaVergisi"), QStringLiteral("fldDamgaVergisiToplami")},
+                  {QStringLiteral("fldKesinti"), QStringLiteral("fldKesintiToplami")},
+                  {QStringLiteral("fldNetTutar"), QStringLiteral("fldNetTutarToplami")}},
+                 4);
+
+  // A row paid before the rates were kept: the totals are the premiums paid, the sums of the
+  // lines, and the payroll says why.
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Personel_FazlaMesai SET Per_PrimOrani_YaslilikDevlet = NULL WHERE Per_No = 2"));
+  rapor = yazdir();
+  const rpt::Page& o = rapor->document().page(0);
+  EXPECT_EQ(o.text(QStringLiteral("fldSSKDevletToplami")), QStringLiteral("220,12"));
+  EXPECT_EQ(o.text(QStringLiteral("fldSSKKisiBorcToplami")), QStringLiteral("180,10"));
+  EXPECT_EQ(o.text(QStringLiteral("fldSGKDevletToplami")), QStringLiteral("415,22"));
+  EXPECT_EQ(o.text(QStringLiteral("fldPrimAciklamasi")),
+            QStringLiteral("SGK prim toplamları ödenen primlerin toplamıdır, matrahtan hesaplanmadı: satırların ödendiği "
+                           "prim oranları kayıtlı değil."));
+  toplamlarTutar(rapor->document(),
+                 {{QStringLiteral("fldSSKDevlet"), QStringLiteral("fldSSKDevletToplami")},
+                  {QStringLiteral("fldSaglikDevlet"), QStringLiteral("fldSaglikDevletToplami")},
+                  {QStringLiteral("fldKisaVadeliDevlet"), QStringLiteral("fldKisaVadeliDevletToplami")},
+                  {QStringLiteral("fldSSKKisiBorc"), QStringLiteral("fldSSKKisiBorcToplami")},
+                  {QStringLiteral("fldSaglikKisiBorc"), QStringLiteral("fldSaglikKisiBorcToplami")}},
+                 3);
+  EXPECT_EQ(rpt::textsOverprinting(rapor->document(), {QStringLiteral("ReportFooter")}), QStringList());
 }
 
 // The longest figures a month of overtime gives (a full page of fifteen persons at a five-digit

@@ -9,6 +9,13 @@
 #include "platform/report/Report.h"
 
 #include <gtest/gtest.h>
+
+#include "common/NumaraKusagi.h"
+#include "common/Okuyucular.h"
+#include "engine/Hesaplama.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/report/LayoutCheck.h"
+#include "support/OdenenOranlar.h"
 #include "support/BelgeDenetimi.h"
 #include "support/UzunMetinler.h"
 #include "support/TestDonemi.h"
@@ -218,17 +225,31 @@ TEST_F(SozlesmeliBordroTesti, OvertimeAddsToTheTemporaryStaffsLine) {
 }
 
 TEST_F(SozlesmeliBordroTesti, PremiumTotalsAreWorkedOutAgainFromTheTotalBase) {
-  // Base 1.000,50 at 1 % unemployment: 10,005 rounds to 10,01.
-  sabitDegistir({{"Sb_SGKMatrahtanHesapla", true}, {"Sb_Issizlik_Dev", 2}, {"Sb_Issizlik_Per", 1},
-                 {"Sb_Normal_SSK_Dev", 11}, {"Sb_Normal_SSK_Per", 9}, {"Sb_SGKYaslilikPrimiDevlet", 12},
-                 {"Sb_SGKSaglikPrimiDevlet", 7.5}, {"Sb_SGKKisaVadeliDevlet", 2.25},
-                 {"Sb_SGKYaslilikPrimiKisi", 9}, {"Sb_SGKSaglikPrimiKisi", 5}});
-  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 7);
+  // An employment-agency temporary person (who pays the unemployment premium too). Base 1.000,50
+  // at 1 % unemployment: 10,005 rounds to 10,01. The row was paid at the rates below
+  // and keeps them; the month's rates changed afterwards (every one a point up) are not applied.
+  sabitDegistir({{"Sb_SGKMatrahtanHesapla", true}, {"Sb_Issizlik_Dev", 3}, {"Sb_Issizlik_Per", 2},
+                 {"Sb_Normal_SSK_Dev", 12}, {"Sb_Normal_SSK_Per", 10}, {"Sb_SGKYaslilikPrimiDevlet", 13},
+                 {"Sb_SGKSaglikPrimiDevlet", 8.5}, {"Sb_SGKKisaVadeliDevlet", 3.25},
+                 {"Sb_SGKYaslilikPrimiKisi", 10}, {"Sb_SGKSaglikPrimiKisi", 6}});
+  Odenen::PrimOranlari odenen;
+  odenen.issizlikDevlet = 2;
+  odenen.issizlikKisi = 1;
+  odenen.sskDevlet = 11;
+  odenen.sskKisi = 9;
+  odenen.yaslilikDevlet = 12;
+  odenen.saglikDevlet = 7.5;
+  odenen.kisaVadeliDevlet = 2.25;
+  odenen.yaslilikKisi = 9;
+  odenen.saglikKisi = 5;
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), kIskur);
   maasSatiri(1, kAy, "1000.50", "100.00", "900.50",
-             {{"Per_Emekli_Matrah", para("1000.50")}, {"Per_SaglikPrimiDevlet", para("1.11")},
-              {"Per_KisaVadeliDevlet", para("2.22")}, {"Per_TazminatDevlet", para("3.33")},
-              {"Per_TazminatPersonel", para("4.44")}, {"Per_YaslilikPrimiKisi", para("5.55")},
-              {"Per_SaglikPrimiKisi", para("6.66")}, {"Per_YaslilikPrimiDevlet", para("7.77")}});
+             mvx::test::OdenenOranlarla(
+                 {{"Per_Emekli_Matrah", para("1000.50")}, {"Per_SaglikPrimiDevlet", para("1.11")},
+                  {"Per_KisaVadeliDevlet", para("2.22")}, {"Per_TazminatDevlet", para("3.33")},
+                  {"Per_TazminatPersonel", para("4.44")}, {"Per_YaslilikPrimiKisi", para("5.55")},
+                  {"Per_SaglikPrimiKisi", para("6.66")}, {"Per_YaslilikPrimiDevlet", para("7.77")}},
+                 odenen));
   struct Beklenen {
     const char* yil;
     const char* devletEmekli;   // 2014: 11 %; 2015: 12 %
@@ -244,7 +265,7 @@ TEST_F(SozlesmeliBordroTesti, PremiumTotalsAreWorkedOutAgainFromTheTotalBase) {
   };
   for (const Beklenen& b : durumlar) {
     mvx::test::testDonemi().CalismaYili = QString::fromLatin1(b.yil);
-    SozlesmeliMaasListesi liste(durum().donem, kGecici);
+    SozlesmeliMaasListesi liste(durum().donem, kIskur);
     liste.personelYukle();
     auto rapor = calistir(liste);
     const rpt::Page& s = rapor->document().page(0);
@@ -264,7 +285,76 @@ TEST_F(SozlesmeliBordroTesti, PremiumTotalsAreWorkedOutAgainFromTheTotalBase) {
       EXPECT_EQ(s.text(QStringLiteral("fldSgkKesintiKisi")), QStringLiteral("140,08"));
       EXPECT_EQ(s.text(QStringLiteral("fldSgkPrimToplami")), QStringLiteral("357,69"));
     }
+    EXPECT_EQ(s.text(QStringLiteral("fldPrimAciklamasi")), QString());
   }
+
+  // A second person whose row was paid before the rates were kept: the totals are the premiums
+  // paid, the sums of the lines (7,77 + 110,00), and the payroll says why.
+  kisiEkle(2, QStringLiteral("MEHMET"), QStringLiteral("ÇELİK"), kIskur);
+  maasSatiri(2, kAy, "1000.00", "100.00", "900.00",
+             {{"Per_Emekli_Matrah", para("1000.00")}, {"Per_YaslilikPrimiDevlet", para("110.00")}});
+  SozlesmeliMaasListesi liste(durum().donem, kIskur);
+  liste.personelYukle();
+  auto rapor = calistir(liste);
+  const rpt::Page& s = rapor->document().page(0);
+  EXPECT_EQ(s.text(QStringLiteral("fldDevletEmekliToplami")), QStringLiteral("117,77"));
+  EXPECT_EQ(s.text(QStringLiteral("fldKisiIssizlikToplami")), QStringLiteral("4,44"));
+  EXPECT_EQ(s.text(QStringLiteral("fldPrimAciklamasi")),
+            QStringLiteral("SGK prim toplamları ödenen primlerin toplamıdır, matrahtan hesaplanmadı: satırların ödendiği "
+                           "prim oranları kayıtlı değil."));
+  EXPECT_EQ(rpt::textsOverprinting(rapor->document(), {QStringLiteral("ReportFooter")}), QStringList());
+}
+
+// The payroll of salaries the engine paid prints what was paid. Two temporary staff (4/C) of the
+// indicator 40.000 at the month's salary coefficient 1,012556 (40.502,24 each) are paid with the
+// month working the premium totals out of the total base at 11 / 7,5 / 2,25 % (employer) and
+// 9 / 5 % (person); then the rates are changed on the constants screen (12, 8 and 10 %). Worked
+// by hand on the base 81.004,48 at the rates paid: 8.910,49 (8.910,4928; not 9.720,54 at 12 %; the
+// lines' 4.455,25 twice would be 8.910,50), 6.075,34 (6.075,336; not 6.480,36), 1.822,60; the
+// person's 7.290,40 (not 8.100,45) and 4.050,22. The 4/C staff pay no unemployment premium, and
+// none is printed.
+TEST_F(SozlesmeliBordroTesti, ThePremiumTotalsOfSalariesPaidTakeTheRatesTheyWerePaidBy) {
+  sabitDegistir({{"Sb_SGKMatrahtanHesapla", true}, {"Sb_SozlesmeliGeciciGosterge1", 40000},
+                 {"Sb_SozlesmeliGeciciGosterge2", 40000}, {"Sb_SozlesmeliGeciciGosterge3", 40000},
+                 {"Sb_Issizlik_Dev", 2}, {"Sb_Issizlik_Per", 1}, {"Sb_SGKYaslilikPrimiDevlet", 11},
+                 {"Sb_SGKSaglikPrimiDevlet", 7.5}, {"Sb_SGKKisaVadeliDevlet", 2.25},
+                 {"Sb_SGKYaslilikPrimiKisi", 9}, {"Sb_SGKSaglikPrimiKisi", 5}});
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 7);
+  kisiEkle(2, QStringLiteral("MEHMET"), QStringLiteral("ÇELİK"), 7);
+  {
+    mvx::db::UnitOfWork is(bordro());
+    const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
+    const Numaralama::YazmaTuru sonucYazimi(bordro(), Numaralama::Birim::HesapSonucu);
+    for (int no : {1, 2})
+      ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, {}}, kAy, no, nullptr).Hesaplandi) << no;
+    is.commit();
+  }
+  ASSERT_EQ(MGenel::NullToCurrency(bordro().lookup(
+                QStringLiteral("SELECT Per_Emekli_Matrah FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
+                {kAy})),
+            tl("40502.24"));
+  sabitDegistir({{"Sb_SGKYaslilikPrimiDevlet", 12}, {"Sb_SGKSaglikPrimiDevlet", 8}, {"Sb_SGKYaslilikPrimiKisi", 10}});
+  SozlesmeliMaasListesi liste(durum().donem, kGecici);
+  liste.personelYukle();
+  auto rapor = calistir(liste);
+  const rpt::Page& s = rapor->document().page(0);
+  EXPECT_EQ(metinler(s, QStringLiteral("fldDevletEmekli")), (QStringList{"4.455,25", "4.455,25"}));
+  const std::pair<const char*, const char*> beklenen[] = {
+      {"fldSskMatrahiToplami", "81.004,48"},   {"fldDevletEmekliToplami", "8.910,49"},
+      {"fldKesDevletEmekliToplami", "8.910,49"}, {"fldDevletSaglikToplami", "6.075,34"},
+      {"fldDevletKisaVadeToplami", "1.822,60"}, {"fldKisiEmekliToplami", "7.290,40"},
+      {"fldKisiSaglikToplami", "4.050,22"},    {"fldDevletIssizlikToplami", ""},
+      {"fldKisiIssizlikToplami", ""},
+      {"fldSgkKurumKatkisi", "16.808,43"},     {"fldSgkKesintiKisi", "11.340,62"},
+      {"fldPrimAciklamasi", ""}};
+  for (const auto& [alan, tutar] : beklenen) EXPECT_EQ(s.text(QLatin1String(alan)), QString::fromUtf8(tutar)) << alan;
+  // The other columns' totals are the sums of their lines.
+  listelertest::toplamlarTutar(rapor->document(),
+                               {{QStringLiteral("fldSozlesme"), QStringLiteral("fldSozlesmeToplami")},
+                                {QStringLiteral("fldTahakkuk"), QStringLiteral("fldTahakkukToplami")},
+                                {QStringLiteral("fldKesintiToplami"), QStringLiteral("fldKesintiToplamiToplami")},
+                                {QStringLiteral("fldNet"), QStringLiteral("fldNetToplami")}},
+                               5);
 }
 
 TEST_F(SozlesmeliBordroTesti, PremiumLinesAndTheClosingSentence) {

@@ -351,3 +351,51 @@ TEST_F(FazlaMesaiKaydi, APersonWhoseWriteFailsKeepsHisRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The overtime voucher of a month that works its SGK lines out of the gross takes the rates the
+// rows were paid by. Two persons of 10 hours at 100,05 (1.000,50 each) paid at 11 / 7,5 / 2 % and
+// 9 / 5 %; then the old-age rates are changed (12 and 10 %). On the gross 2.001,00 at the rates
+// paid: 220,11 (not 240,12), 150,08, 40,02, 180,09 (not 200,10) and 100,05, worked by hand.
+TEST_F(FazlaMesaiKaydi, TheVoucherWorksItsLinesOutAtTheRatesThePaymentWasPaidBy) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = -1 WHERE Sb_Ay = 3"));
+  auto satirlar = FazlaMesaiPersonelYukle(donem());
+  for (FazlaMesaiSatiri& s : satirlar) {
+    s.saatUcreti = P("100.05");
+    s.saat = 10;
+  }
+  ASSERT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKYaslilikPrimiDevlet = 12, Sb_SGKYaslilikPrimiKisi = 10 "
+                                  "WHERE Sb_Ay = 3"));
+  const QList<FazlaMesaiSatiri> odenen = FazlaMesaiPersonelYukle(donem());
+  QString aciklama;
+  const std::optional<MatrahOranlari> m = MatrahOranlariniOku(donem(), {1, 2}, &aciklama);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(aciklama, QString());
+  mvx::grid::Sheet f;
+  VarsayilanFis(FisTuru::FazlaMesai, f);
+  NakitFisiDoldur(FisTuru::FazlaMesai, f, FazlaMesaiFisToplamlari(odenen), false, m);
+  const std::pair<std::pair<int, int>, const char*> beklenen[] = {
+      {{1, fBorc}, "2.001,00"}, {{2, fBorc}, "220,11"}, {{3, fBorc}, "150,08"}, {{4, fBorc}, "40,02"},
+      {{7, fAlacak}, "220,11"}, {{8, fAlacak}, "180,09"}, {{9, fAlacak}, "150,08"}, {{10, fAlacak}, "100,05"},
+      {{11, fAlacak}, "40,02"}, {{14, fBorc}, "220,11"}};
+  for (const auto& [hucre, metin] : beklenen)
+    EXPECT_EQ(f.text(hucre.first, hucre.second), QString::fromUtf8(metin)) << hucre.first << "/" << hucre.second;
+
+  // A person whose row was paid before the rates were kept: the lines are the premiums paid (the
+  // persons' 110,06 + 110,06) and the voucher says why.
+  mvx::test::Fikstur(bordro()).execute(
+      QStringLiteral("UPDATE Personel_FazlaMesai SET Per_PrimOrani_SaglikKisi = NULL WHERE Per_No = 2"));
+  EXPECT_EQ(MatrahOranlariniOku(donem(), {1, 2}, &aciklama), std::nullopt);
+  EXPECT_EQ(aciklama, QStringLiteral("SGK prim toplamları ödenen primlerin toplamıdır, matrahtan hesaplanmadı: "
+                                     "satırların ödendiği prim oranları kayıtlı değil."));
+  NakitFisiDoldur(FisTuru::FazlaMesai, f, FazlaMesaiFisToplamlari(odenen), false, std::nullopt);
+  EXPECT_EQ(f.text(2, fBorc), QStringLiteral("220,12"));
+  EXPECT_EQ(f.text(8, fAlacak), QStringLiteral("180,10"));
+  EXPECT_TRUE(FisDengeli(f));
+  // Only the person paid before: the rates the other's row keeps.
+  EXPECT_TRUE(MatrahOranlariniOku(donem(), {1}, &aciklama));
+}
+
+}  // namespace

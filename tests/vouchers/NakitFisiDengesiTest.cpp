@@ -15,6 +15,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "vouchers/GenelNakitFisi.h"
 #include "vouchers/NakitFisiYazdirma.h"
+#include "support/OdenenOranlar.h"
 #include "support/TestDonemi.h"
 
 namespace nakitfisidengesi_testleri {
@@ -194,10 +195,19 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
   ASSERT_EQ(sonuc(3, "Per_Emekli_Matrah"), tl("42000"));
   ASSERT_EQ(sonuc(3, "Per_TazminatDevlet"), Para());
   ASSERT_EQ(sonuc(3, "Per_TazminatPersonel"), Para());
+  // The İŞKUR person's row as the salary run writes it: paid by the month's rates, kept on the row.
+  const std::optional<Odenen::PrimOranlari> odenen =
+      Odenen::OdenenOranlariOku(bordro(), {QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Per_Sira_No"),
+                                           QStringLiteral("Per_Emekli_Matrah"), {kAy}, {3}})
+          .oranlar();
+  ASSERT_TRUE(odenen);
   kisiEkle(7, QStringLiteral("SELİM"), QStringLiteral("AKIN"), {{"Per_Ucretli", 11}});
-  sonucEkle(7, kAy, {{"Per_Tutar", 30000.00}, {"Per_GELIRLERTOPLAMI", 30000.00}, {"Per_Emekli_Matrah", 30000.00},
-                     {"Per_YaslilikPrimiKisi", 2700.00}, {"Per_YaslilikPrimiDevlet", 3300.00},
-                     {"Per_TazminatDevlet", 600.00}, {"Per_TazminatPersonel", 300.00}});
+  sonucEkle(7, kAy,
+            mvx::test::OdenenOranlarla({{"Per_Tutar", 30000.00}, {"Per_GELIRLERTOPLAMI", 30000.00},
+                                        {"Per_Emekli_Matrah", 30000.00}, {"Per_YaslilikPrimiKisi", 2700.00},
+                                        {"Per_YaslilikPrimiDevlet", 3300.00}, {"Per_TazminatDevlet", 600.00},
+                                        {"Per_TazminatPersonel", 300.00}},
+                                       *odenen));
 
   const NakitFisi::Tanim t = tanim({45, 51, 63, 64});
   for (int bytSSK : {0, 3}) {
@@ -211,6 +221,8 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
     EXPECT_EQ(alacak(s, t, 64), tl("300")) << "the person's share";
     for (int kalem : {45, 51, 63, 64}) {
       const std::optional<Para> asil = s.satirlar[size_t(satir(t, kalem) - 1)].asil;
+      // The insured voucher works the lines out of the base: column 17 keeps the results' amount.
+      EXPECT_EQ(asil.has_value(), bytSSK == 3) << kalem;
       if (asil) {
         EXPECT_EQ(*asil, kalem == 45 ? tl("900") : kalem == 64 ? tl("300") : tl("600")) << kalem;
       }
@@ -222,9 +234,13 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
   // 2.000,00: 40,00 and 20,00.
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
   kisiEkle(8, QStringLiteral("CANAN"), QStringLiteral("ERDEM"), {{"Per_Ucretli", 5}});
-  ekDersEkle(5, kAy, {{"Per_Ucretli", 2}, {"UcretToplami", 4000.0}, {"SGK_Matrahi", 4000.0}, {"NetTutar", 4000.0}});
-  ekDersEkle(8, kAy, {{"Per_Ucretli", 5}, {"UcretToplami", 2000.0}, {"SGK_Matrahi", 2000.0},
-                      {"SGK_IssizlikDevlet", 40.0}, {"SGK_IssizlikKisi", 20.0}, {"NetTutar", 1980.0}});
+  ekDersEkle(5, kAy,
+             mvx::test::OdenenOranlarla(
+                 {{"Per_Ucretli", 2}, {"UcretToplami", 4000.0}, {"SGK_Matrahi", 4000.0}, {"NetTutar", 4000.0}}, *odenen));
+  ekDersEkle(8, kAy,
+             mvx::test::OdenenOranlarla({{"Per_Ucretli", 5}, {"UcretToplami", 2000.0}, {"SGK_Matrahi", 2000.0},
+                                         {"SGK_IssizlikDevlet", 40.0}, {"SGK_IssizlikKisi", 20.0}, {"NetTutar", 1980.0}},
+                                        *odenen));
   for (int bytSSK : {0, 1}) {
     SCOPED_TRACE("extra lessons " + std::to_string(bytSSK));
     NakitFisi::Girdi g = girdi(t, {5, 8});
@@ -235,7 +251,48 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
     EXPECT_EQ(alacak(s, t, 45), tl("60"));
     EXPECT_EQ(alacak(s, t, 63), tl("40"));
     EXPECT_EQ(alacak(s, t, 64), tl("20"));
+    EXPECT_EQ(s.satirlar[size_t(satir(t, 64) - 1)].asil.has_value(), bytSSK == 1);
   }
+}
+
+// The insured voucher of salaries the engine paid takes the rates they were paid by. The 4/C
+// person of the indicator 30.000 at the month's salary coefficient 1,012556 (30.376,68) is paid
+// with the month working the insured lines out of the base at 9 / 11 / 7,5 / 5 / 2,25 %; then the
+// rates are changed on the constants screen (10 / 12 / 8 / 6 / 3 %). Worked by hand at the rates
+// paid: 2.733,90 (2.733,9012; not 3.037,67 at 10 %), 3.341,43 (3.341,4348; not 3.645,20),
+// 2.278,25 (2.278,251), 1.518,83 (1.518,834), 683,48 (683,4753).
+TEST_F(NakitFisiDengesi, TheInsuredLinesFromTheBaseTakeTheRatesTheSalaryWasPaidBy) {
+  sabitAyarla({{"Sb_SGKMatrahtanHesapla", true}, {"Sb_SGKYaslilikPrimiKisi", 9}, {"Sb_SGKYaslilikPrimiDevlet", 11},
+               {"Sb_SGKSaglikPrimiDevlet", 7.5}, {"Sb_SGKSaglikPrimiKisi", 5}, {"Sb_SGKKisaVadeliDevlet", 2.25}});
+  {
+    mvx::db::UnitOfWork is(bordro());
+    const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
+    const Numaralama::YazmaTuru sonucYazimi(bordro(), Numaralama::Birim::HesapSonucu);
+    ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, {}}, kAy, 4, nullptr).Hesaplandi);
+    is.commit();
+  }
+  const auto sonuc = [this](const char* sutun) {
+    return MGenel::NullToCurrency(bordro().lookup(
+        QStringLiteral("SELECT %1 FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 4 AND Per_Ay = ?").arg(QLatin1String(sutun)),
+        {kAy}));
+  };
+  ASSERT_EQ(sonuc("Per_Emekli_Matrah"), tl("30376.68"));
+  sabitAyarla({{"Sb_SGKYaslilikPrimiKisi", 10}, {"Sb_SGKYaslilikPrimiDevlet", 12}, {"Sb_SGKSaglikPrimiDevlet", 8},
+               {"Sb_SGKSaglikPrimiKisi", 6}, {"Sb_SGKKisaVadeliDevlet", 3}});
+  const NakitFisi::Tanim t = tanim({NakitFisi::kEmekliSahis, 50, 60, 61, 67});
+  NakitFisi::Girdi g = girdi(t, {4});
+  g.bytSSK = 3;
+  const NakitFisi::Sonuc s = NakitFisi::Hesapla(durum().donem, g);
+  EXPECT_EQ(alacak(s, t, NakitFisi::kEmekliSahis), tl("2733.90"));
+  EXPECT_EQ(borc(s, t, 50), tl("3341.43"));
+  EXPECT_EQ(alacak(s, t, 60), tl("2278.25"));
+  EXPECT_EQ(alacak(s, t, 61), tl("1518.83"));
+  EXPECT_EQ(alacak(s, t, 67), tl("683.48"));
+  // Column 17 holds what the row paid: the person's old-age share is the rest of his 14 % after the
+  // health share (4.252,74 - 1.518,83 = 2.733,91).
+  EXPECT_EQ(sonuc("Per_YaslilikPrimiKisi"), tl("2733.91"));
+  EXPECT_EQ(s.satirlar[size_t(satir(t, NakitFisi::kEmekliSahis) - 1)].asil, tl("2733.91"));
+  EXPECT_TRUE(s.uyarilar.isEmpty());
 }
 
 }  // namespace nakitfisidengesi_testleri

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FisVerisi.h"
+#include "support/OdenenOranlar.h"
 #include "vouchers/NakitFisiKaynaklari.h"
 
 namespace nakitfisihesabi_testleri {
@@ -218,14 +219,24 @@ TEST_F(NakitFisiHesabi, APromotionOnlyVoucherPaysBackTheStampDutyOfANegativeNet)
 }
 
 // An insured voucher of a month that computes premiums from the base: the line shows base x
-// rate, column 17 the pay results' amount, and the totals count the pay results' amount.
+// rate, column 17 the pay results' amount, and the totals count the pay results' amount. The rate
+// is the one the row was paid by (9, 11, 2, 2 / 1 %), not the month's as changed afterwards.
 TEST_F(NakitFisiHesabi, InsuredLinesAreRecomputedFromThePremiumBase) {
-  sabitAyarla({{"Sb_SGKMatrahtanHesapla", true}, {"Sb_SGKYaslilikPrimiKisi", 9}, {"Sb_SGKYaslilikPrimiDevlet", 11},
-               {"Sb_SGKKisaVadeliDevlet", 2}, {"Sb_Issizlik_Dev", 2}, {"Sb_Issizlik_Per", 1}});
+  sabitAyarla({{"Sb_SGKMatrahtanHesapla", true}, {"Sb_SGKYaslilikPrimiKisi", 10}, {"Sb_SGKYaslilikPrimiDevlet", 12},
+               {"Sb_SGKKisaVadeliDevlet", 3}, {"Sb_Issizlik_Dev", 3}, {"Sb_Issizlik_Per", 2}});
+  Odenen::PrimOranlari odenen;
+  odenen.yaslilikKisi = 9;
+  odenen.yaslilikDevlet = 11;
+  odenen.kisaVadeliDevlet = 2;
+  odenen.issizlikDevlet = 2;
+  odenen.issizlikKisi = 1;
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {{"Per_Ucretli", 11}});
-  sonucEkle(1, kAy, {{"Per_Tutar", 10000.00}, {"Per_GELIRLERTOPLAMI", 10000.00}, {"Per_Emekli_Matrah", 10000.00},
-                     {"Per_YaslilikPrimiKisi", 899.99}, {"Per_YaslilikPrimiDevlet", 1100.02},
-                     {"Per_TazminatPersonel", 100.00}, {"Per_TazminatDevlet", 200.00}});
+  sonucEkle(1, kAy,
+            mvx::test::OdenenOranlarla({{"Per_Tutar", 10000.00}, {"Per_GELIRLERTOPLAMI", 10000.00},
+                                        {"Per_Emekli_Matrah", 10000.00}, {"Per_YaslilikPrimiKisi", 899.99},
+                                        {"Per_YaslilikPrimiDevlet", 1100.02}, {"Per_TazminatPersonel", 100.00},
+                                        {"Per_TazminatDevlet", 200.00}},
+                                       odenen));
   const Tanim t = tanim({kEmekliSahis, 50, 64, 65, 67});
   Girdi g = girdi(t, {1});
   g.bytSSK = 3;
@@ -242,11 +253,30 @@ TEST_F(NakitFisiHesabi, InsuredLinesAreRecomputedFromThePremiumBase) {
   EXPECT_EQ(s.toplamlar.alacak, tl("899.99") + tl("100.00") + tl("200.00"));
   EXPECT_EQ(s.toplamlar.borc, tl("1100.02") + tl("200.00"));
 
+  EXPECT_TRUE(s.uyarilar.isEmpty());
+
   // The general voucher keeps the pay results on its lines.
   g.bytSSK = 0;
   const Sonuc genel = Hesapla(durum().donem, g);
   EXPECT_EQ(genel.satirlar[size_t(satir(t, kEmekliSahis) - 1)].alacak, tl("899.99"));
   EXPECT_FALSE(genel.satirlar[size_t(satir(t, kEmekliSahis) - 1)].asil);
+
+  // A row paid before the rates were kept: the insured lines keep the pay results, the totals are
+  // their sums, and the user is told why.
+  kisiEkle(2, QStringLiteral("CAN"), QStringLiteral("ÖZ"), {{"Per_Ucretli", 11}});
+  sonucEkle(2, kAy, {{"Per_Tutar", 1000.00}, {"Per_GELIRLERTOPLAMI", 1000.00}, {"Per_Emekli_Matrah", 1000.00},
+                     {"Per_YaslilikPrimiKisi", 90.00}});
+  g = girdi(t, {1, 2});
+  g.bytSSK = 3;
+  const Sonuc eski = Hesapla(durum().donem, g);
+  EXPECT_EQ(eski.satirlar[size_t(satir(t, kEmekliSahis) - 1)].alacak, tl("989.99"));
+  EXPECT_FALSE(eski.satirlar[size_t(satir(t, kEmekliSahis) - 1)].asil);
+  EXPECT_EQ(eski.satirlar[size_t(satir(t, 50) - 1)].borc, tl("1100.02"));
+  // The short-term branch was not paid on the rows: nothing (not 2 % of the base).
+  EXPECT_EQ(eski.satirlar[size_t(satir(t, 67) - 1)].alacak, Para());
+  EXPECT_EQ(eski.toplamlar.alacak, tl("989.99") + tl("100.00"));
+  EXPECT_EQ(eski.uyarilar, QStringList{QStringLiteral("SGK prim toplamları ödenen primlerin toplamıdır, matrahtan "
+                                                      "hesaplanmadı: satırların ödendiği prim oranları kayıtlı değil.")});
 }
 
 TEST_F(NakitFisiHesabi, LinesShowTheirItemsAmountAsTheOptionsSay) {

@@ -160,6 +160,7 @@ void frmSskPrimListesi::PersonelListele() {
     for (int i = 0; i < Cmb_Fark_->count(); ++i)
       if (Cmb_Fark_->item(i)->isSelected()) s.farkNolari << Cmb_Fark_->item(i)->text().mid(4, 2).trimmed().toInt();
     SskPrim::PersonelListele(durum().donem, s, vaSpread1_->sheet());
+    listelenen_ = s;
   }, this);
 }
 
@@ -170,6 +171,7 @@ void frmSskPrimListesi::Cmd_Print_Click() {
   b.donem = SskPrim::DonemMetni(durum().AktifAy, durum().donem.yil(), CHK_ONCEKI_DONEM_->isChecked());
   b.tarih = QDate::currentDate();
   b.onaylar = genelmodule::OnayBilgileriniYukle(durum().donem, kFormAdi);
+  b.kaynaklar = listelenen_;
   BildirgeKomutu::Calistir(QStringLiteral("ArSskPrimListesi"), [&] {
     ArSskPrimListesi liste(vaSpread1_->sheet(), durum().donem, b);
     rpt::ReportViewer::exec(liste, this);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "declarations/SskPrimListesi.h"
 #include "shell/EkranKaydi.h"
 
 class QCheckBox;
@@ -34,6 +35,8 @@ class frmSskPrimListesi : public QDialog {
 
  private:
   EkranHaklari haklar_;
+  // The choices the grid was last listed with: where its premiums were read.
+  SskPrim::Secim listelenen_;
   QComboBox* cmb_PersonelTuru_;
   QGroupBox* fraMaas_;
   QCheckBox *Chk_Maas_, *Chk_Kistel_, *chk_EkDers_, *Chk_FazlaMesai_, *chk_Fark_, *CHK_ONCEKI_DONEM_;

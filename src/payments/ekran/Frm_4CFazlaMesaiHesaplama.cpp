@@ -75,7 +75,6 @@ Frm_4CFazlaMesaiHesaplama::Frm_4CFazlaMesaiHesaplama(const EkranIstegi& istek, Q
   txtDosyaDizini_->setText(a.dosyaDizini);
   Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("Form_Load"), [&] {
     sabitler_ = FazlaMesaiSabitOku(d);
-    bordroOranlari_ = FazlaMesaiBordrosu::OranlariOku(d);
   }, Komut::HataDavranisi::Uyari, this);
   PersonelYukle();
 }
@@ -85,7 +84,9 @@ Frm_4CFazlaMesaiHesaplama::~Frm_4CFazlaMesaiHesaplama() = default;
 std::unique_ptr<rpt::Report> Frm_4CFazlaMesaiHesaplama::bordroRaporu() const {
   const Donem& d = durum().donem;
   const mvx::liste::OnayMetinleri onaylar = mvx::liste::ListeBilgisi::onaylariYukle(d.SabitDb, d.BordroDb, kAd, d.Ay);
-  return FazlaMesaiBordrosu::RaporYap(d, vspPersonel_, bordroOranlari_, onaylar, QDate::currentDate());
+  // The rates the printed rows were paid by, read when the payroll is printed.
+  return FazlaMesaiBordrosu::RaporYap(d, vspPersonel_, FazlaMesaiBordrosu::OranlariOku(d, vspPersonel_), onaylar,
+                                      QDate::currentDate());
 }
 
 void Frm_4CFazlaMesaiHesaplama::cmdBordro_Click() {
@@ -336,9 +337,16 @@ void Frm_4CFazlaMesaiHesaplama::cmdBankaListesi_Click() {
 }
 
 void Frm_4CFazlaMesaiHesaplama::nakitFisiDoldur() {
+  // The rates the ticked persons' stored rows were paid by.
   std::optional<MatrahOranlari> matrah;
+  QString aciklama;
+  QList<int> kisiler;
+  for (const FazlaMesaiSatiri& s : satirlar_)
+    if (s.secili && !s.brut.isZero()) kisiler << s.perNo;
   Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("NakitFisiDoldur"),
-                  [&] { matrah = MatrahOranlariniOku(durum().donem); }, Komut::HataDavranisi::Uyari, this);
+                  [&] { matrah = MatrahOranlariniOku(durum().donem, kisiler, &aciklama); }, Komut::HataDavranisi::Uyari,
+                  this);
+  if (!aciklama.isEmpty()) ui::warning(aciklama, QStringLiteral("Uyarı"), this);
   NakitFisiDoldur(FisTuru::FazlaMesai, vspNakit_, FazlaMesaiFisToplamlari(satirlar_),
                   chkKisaVadeliYasliliktaCiksin_->isChecked(), matrah);
   const QColor renk = FisDengeli(vspNakit_) ? QColor() : QColor(Qt::red);

@@ -69,7 +69,6 @@ class Frm_4CFazlaMesaiHesaplama : public QDialog {
   EkranHaklari haklar_;
   QString tumunuSec_ = QStringLiteral("0");
   Odeme::FazlaMesaiSabitleri sabitler_;
-  FazlaMesaiBordrosu::Oranlar bordroOranlari_;
   Odeme::OdemeAyarlari yuklenenAyarlar_;
   QList<Odeme::FazlaMesaiSatiri> satirlar_;
   mvx::grid::Sheet vspPersonel_, vspNakit_;
