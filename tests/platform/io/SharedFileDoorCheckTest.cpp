@@ -84,8 +84,7 @@ const Allowed kAllowed[] = {
     {"schema/Yedekleme.cpp", "SQLite backup", "into a handle opened through openSqliteFile"},
     {"closing/YedekDosyalari.cpp", "SQLite backup", "between handles opened through openSqliteFile"},
     // Files the user names in a dialog, outside the shared folders.
-    {"platform/report/ExportPdf.cpp", "QSaveFile", "a PDF export where the user chose; a link there is refused first"},
-    {"platform/report/ExportPdf.cpp", "QIODevice write", "the PDF laid out in memory, then the export above"},
+    {"platform/report/ExportPdf.cpp", "QIODevice write", "the PDF laid out in a buffer in memory, then written by the door's writer"},
     {"platform/report/ExportPdf.cpp", "image by name", "a PDF writer on a buffer in memory"},
     {"platform/report/PageModel.cpp", "QIODevice read", "a saved report document its caller names; no reader of the shared folders calls it"},
     {"platform/report/PageModel.cpp", "QIODevice write", "the document serialised into memory"},
@@ -94,9 +93,7 @@ const Allowed kAllowed[] = {
     {"platform/xlsx/WorkbookReader.cpp", "libzip by name", "a workbook the user picked"},
     {"platform/xlsx/xlsreader/XlsReaderMain.cpp", "QIODevice read", "the workbook reader helper's input, a workbook the user picked"},
     {"platform/xlsx/xlsreader/XlsReaderMain.cpp", "QTemporaryFile", "the helper process's own new temporary file"},
-    {"platform/archive/ArchiveReader.cpp", "system open", "an archive the user picked, opened once without waiting, a plain file only, read from that descriptor"},
     {"personnel/PersonelResmi.cpp", "image by name", "a picture the user picked, looked at before it is copied in through the door"},
-    {"exchange/WebVeriSetleri.cpp", "QIODevice read", "a data set the user picked"},
     // Files of the installation or the system.
     {"schema/VeriYukle.cpp", "QIODevice read", "the installation's default data"},
     {"constants/tanimlar/UnvanDosyasi.cpp", "QIODevice read", "the installation's default title file (SablonBul: never the program folder)"},
@@ -107,19 +104,13 @@ const Allowed kAllowed[] = {
     {"closing/YedekAcma.cpp", "QTemporaryFile", "new folders of the restore, made by mkdtemp inside a checked working folder"},
     {"platform/archive/TemporaryFile.h", "system open", "a new file made with O_EXCL | O_NOFOLLOW, and its folder synced"},
     {"platform/archive/TemporaryFile.h", "rename", "its own new file renamed over its target, which replaces a link, never writes through it"},
-    {"platform/archive/ArchiveWriter.cpp", "system open", "the files a backup archives, named by the backup"},
-    {"platform/archive/ArchiveWriter.cpp", "libzip by name", "the new archive (ZIP_EXCL) and the files a backup archives"},
-    {"closing/YedekAlma.cpp", "system open", "flushing the archive just written, opened without following a link or waiting"},
+    {"platform/archive/ArchiveWriter.cpp", "libzip by name",
+     "the new archive only (ZIP_CREATE | ZIP_EXCL: no entry may lie at its name), which libzip writes under a temporary name of its own and renames over it; the members are read from files opened through the door (zip_source_function), never by name"},
     // Neither files nor folders: memory and the standard output.
     {"platform/helper/HelperProgram.cpp", "QIODevice write", "the helper's standard output"},
     {"designer/ekran/frmSahaEkle.cpp", "QIODevice write", "a field list serialised into memory for a drag"},
     {"designer/ekran/EkranParcalari.cpp", "image by name", "a page picture of a given size, drawn in memory"},
     {"bank/ekran/frmBankaListesi.cpp", "image by name", "an icon of a pixmap drawn in memory"},
-    // The designer's hand-over has its own place and door, settled with the designer's start.
-    {"shell/rapor/DizaynDosyasi.cpp", "QIODevice read", "the designer's hand-over"},
-    {"shell/rapor/DizaynDosyasi.cpp", "QTemporaryFile", "the designer's hand-over, made new in the user's own temporary folder"},
-    {"shell/rapor/DizaynDosyasi.cpp", "system open",
-     "the designer's private hand-over in the user's own temporary folder, opened without following a link and checked for its owner and mode"},
 };
 
 QString sourceRoot() { return QDir::cleanPath(QStringLiteral(MVX_TEST_DATA_DIR "/../../../src")); }
