@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -272,7 +271,7 @@ QString gunluguKenaraAl(const QString& gunluk, const QString& ek) {
   const QString tarih = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString yeni = QStringLiteral("%1.%2.%3").arg(gunluk, tarih, ek);
   for (int i = 2; birSeyVar(yeni); ++i) yeni = QStringLiteral("%1.%2-%3.%4").arg(gunluk, tarih).arg(i).arg(ek);
-  if (::rename(QFile::encodeName(gunluk).constData(), QFile::encodeName(yeni).constData()) != 0)
+  if (mvx::io::moveToFreeName(gunluk, yeni) != mvx::io::Placed::Done)
     throw YedekHatasi(QStringLiteral("Yedek açma günlüğü %1 kenara alınamadı; lütfen sistem yetkilinize başvurunuz.")
                           .arg(YerelYol(gunluk)));
   mvx::io::syncFolder(QFileInfo(gunluk).absolutePath());
@@ -330,9 +329,14 @@ void yerineKoy(const QString& programYolu, const AcmaHedefi& h) {
     VeritabaniniUzerineYaz(h.uye, h.hedef);
     return;
   }
-  // An atomic copy: the target is whole or not there, the member stays for a later attempt.
+  // An atomic copy: the target is whole or not there, the member stays for a later attempt. The
+  // member is read through the door (what lies at its name must be the plain file unpacked), the
+  // target written beside its name and renamed over it, never through a link.
   QString hata;
-  if (!mvx::io::copyFile(h.uye, h.hedef, mvx::io::Overwrite::Yes, &hata))
+  mvx::io::OpenedFile uye;
+  if (mvx::io::OpenedFile::open(h.uye, EnBuyukUye(), &uye, &hata) != mvx::io::SharedRead::Read)
+    throw YedekHatasi(hata.isEmpty() ? QStringLiteral("%1 bulunamadı.").arg(YerelYol(h.uye)) : hata);
+  if (!mvx::io::copyFile(uye, h.hedef, mvx::io::Overwrite::Yes, &hata))
     throw YedekHatasi(hata);
   mvx::io::syncFolder(klasor);
 }

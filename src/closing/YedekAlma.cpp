@@ -4,12 +4,12 @@
 #include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveWriter.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -17,9 +17,12 @@ namespace Yedek {
 
 namespace {
 
+// A file that goes into the archive: opened through the door of the shared folders when the
+// files are gathered, and read from that opening (as a database's snapshot or as it is), whatever
+// is put at its name afterwards.
 struct Kaynak {
-  QString ad;    // the member name
-  QString yol;   // the file
+  QString ad;                 // the member name
+  mvx::io::OpenedFile dosya;  // the file, opened
   bool veritabani = false;
 };
 
@@ -40,23 +43,49 @@ bool paylasilanMi(const QString& ad) {
          ad.compare(QLatin1String("RAPOR.MDB"), Qt::CaseInsensitive) == 0;
 }
 
-// The top-level files of a folder, sorted by name, without journal and temporary files.
-QFileInfoList dosyalar(const QString& klasor) {
+bool bordroMu(const QString& ad) { return ad.compare(genelmodule::kBordroDbAdi, Qt::CaseInsensitive) == 0; }
+
+// What lies at the top of a folder, sorted by name: files, folders and whatever another user may
+// have put in a file's place (links, FIFOs, devices), without journal and temporary files.
+QFileInfoList girdiler(const QString& klasor) {
   QFileInfoList sonuc;
-  const QFileInfoList hepsi = QDir(klasor).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  const QFileInfoList hepsi = QDir(klasor).entryInfoList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
   for (const QFileInfo& fi : hepsi)
-    if (!fi.isSymLink() && !geciciDosyaMi(fi.fileName())) sonuc << fi;
+    if (!geciciDosyaMi(fi.fileName())) sonuc << fi;
   return sonuc;
 }
 
-void paylasilaniEkle(std::vector<Kaynak>& kaynaklar, const QString& programYolu, const QString& ad,
-                     bool zorunlu) {
+// A folder inside the institution's folder: a backup holds the files of its folder only.
+QString klasorDisarida(const QString& yol) {
+  return QStringLiteral("\"%1\" bir klasör; yedek, klasördeki dosyaları alır.").arg(YerelYol(yol));
+}
+
+// Opens an entry for the archive through the door: a plain file of at most a member's size.
+// Nothing at the name (gone since the listing) gives an empty file object; what cannot be taken
+// gives why, naming it.
+mvx::io::OpenedFile ac(const QString& yol, QString* neden) {
+  mvx::io::OpenedFile dosya;
+  if (mvx::io::OpenedFile::open(yol, EnBuyukUye(), &dosya, neden) == mvx::io::SharedRead::Missing) neden->clear();
+  return dosya;
+}
+
+// Why the backup stops when a file of the kind's list cannot be taken (a payroll database, a
+// shared database): a backup without it would be no backup of what it names.
+QString olmadanAlinmaz(const QString& neden) {
+  return neden + QStringLiteral("\nBu dosya olmadan yedek alınmaz; o düzeltildikten sonra yedeği yeniden alınız.");
+}
+
+// Adds a shared database of the program folder; why the backup cannot go on, or empty.
+QString paylasilaniEkle(std::vector<Kaynak>& kaynaklar, const QString& programYolu, const QString& ad, bool zorunlu) {
   const std::optional<QString> yol = mvx::io::findNoCase(programYolu, ad);
-  if (!yol || !QFileInfo(*yol).isFile()) {
-    if (zorunlu) throw YedekHatasi(QStringLiteral("%1 bulunamadı.").arg(YerelYol(programYolu + u'/' + ad)));
-    return;
-  }
-  kaynaklar.push_back({QFileInfo(*yol).fileName(), *yol, true});
+  QString neden;
+  const mvx::io::OpenedFile dosya = yol ? ac(*yol, &neden) : mvx::io::OpenedFile();
+  if (!neden.isEmpty()) return olmadanAlinmaz(neden);
+  if (!dosya.isOpen())
+    return zorunlu ? QStringLiteral("%1 bulunamadı.").arg(YerelYol(programYolu + u'/' + ad)) : QString();
+  kaynaklar.push_back({QFileInfo(*yol).fileName(), dosya, true});
+  return {};
 }
 
 // Makes the working folder when missing and empties it; why it cannot be used (a link or a file
@@ -66,14 +95,6 @@ QString klasoruBosalt(const QString& programYolu, const QString& klasor) {
   if (!mvx::io::prepareWorkingFolder(programYolu, klasor, &sorun)) return sorun;
   const auto hatalar = mvx::io::clearWorkingFolder(programYolu, klasor);
   return hatalar.empty() ? QString() : hatalar.front().path + QStringLiteral(": ") + hatalar.front().reason;
-}
-
-bool dosyayiEsitle(const QString& yol) {
-  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool tamam = ::fsync(fd) == 0;
-  ::close(fd);
-  return tamam;
 }
 
 }  // namespace
@@ -151,34 +172,58 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
     if (const QString sorun = klasoruBosalt(istek.programYolu, anlikKlasoru); !sorun.isEmpty()) basarisiz(sorun);
     temizle();  // a leftover of a killed backup
 
-    // 1. What goes in.
+    // 1. What goes in, each file opened once through the door. In an institution's folder what is
+    // not a plain file (a link, a FIFO, a device put in a file's place) is left out and named; in
+    // place of the payroll database it stops the backup.
     std::vector<Kaynak> kaynaklar;
+    QStringList disarida;
+    const auto klasordenEkle = [&](const QString& klasor, bool yalnizVeritabanlari) {
+      for (const QFileInfo& fi : girdiler(klasor)) {
+        const QString ad = fi.fileName();
+        if (yalnizVeritabanlari && (!mdbMi(ad) || paylasilanMi(ad))) continue;
+        QString neden;
+        if (fi.isDir() && !fi.isSymLink() && !bordroMu(ad)) {
+          disarida << klasorDisarida(fi.filePath());
+          continue;
+        }
+        const mvx::io::OpenedFile dosya = ac(fi.filePath(), &neden);
+        if (!neden.isEmpty()) {
+          if (bordroMu(ad)) basarisiz(olmadanAlinmaz(neden));
+          disarida << neden;
+          continue;
+        }
+        if (!dosya.isOpen()) continue;  // gone since the listing
+        kaynaklar.push_back({ad, dosya, mdbMi(ad) && VeritabaniDosyasiMi(dosya)});
+      }
+    };
+    const auto paylas = [&](const QString& ad, bool zorunlu) {
+      if (const QString neden = paylasilaniEkle(kaynaklar, istek.programYolu, ad, zorunlu); !neden.isEmpty())
+        basarisiz(neden);
+    };
     const QString kurumYil = KurumYilKlasoru(istek.programYolu, istek.kurumNo, istek.calismaYili);
     switch (istek.tur) {
       case Tur::Kayit:
         if (!QFileInfo(kurumYil).isDir())
           basarisiz(QStringLiteral("%1 klasörü yok.").arg(YerelYol(kurumYil)));
-        for (const QFileInfo& fi : dosyalar(kurumYil))
-          kaynaklar.push_back({fi.fileName(), fi.filePath(), mdbMi(fi.fileName()) && VeritabaniDosyasiMi(fi.filePath())});
+        klasordenEkle(kurumYil, false);
         break;
-      case Tur::Sabit: paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("SABIT.MDB"), true); break;
-      case Tur::Form: paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("RAPOR.MDB"), true); break;
+      case Tur::Sabit: paylas(QStringLiteral("SABIT.MDB"), true); break;
+      case Tur::Form: paylas(QStringLiteral("RAPOR.MDB"), true); break;
       case Tur::Tumu:
         if (!QFileInfo(kurumYil).isDir())
           basarisiz(QStringLiteral("%1 klasörü yok.").arg(YerelYol(kurumYil)));
-        for (const QFileInfo& fi : dosyalar(kurumYil))
-          // Copies of the shared databases an older backup left here give way to the live ones.
-          if (mdbMi(fi.fileName()) && !paylasilanMi(fi.fileName()))
-            kaynaklar.push_back({fi.fileName(), fi.filePath(), VeritabaniDosyasiMi(fi.filePath())});
-        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("SABIT.MDB"), false);
-        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("RAPOR.MDB"), false);
+        // Copies of the shared databases an older backup left here give way to the live ones.
+        klasordenEkle(kurumYil, true);
+        paylas(QStringLiteral("SABIT.MDB"), false);
+        paylas(QStringLiteral("RAPOR.MDB"), false);
         break;
       case Tur::Kurumlar: {
-        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("SABIT.MDB"), true);
-        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("RAPOR.MDB"), false);
+        paylas(QStringLiteral("SABIT.MDB"), true);
+        paylas(QStringLiteral("RAPOR.MDB"), false);
         break;
       }
     }
+    NoktayaGelindi("listelendi");
 
     // 2. Snapshots of the databases, staged; the institutions of an all-institutions backup are
     // read from the shared database's snapshot. Each snapshot's check runs on while the next one
@@ -188,11 +233,11 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
     const auto anlikAl = [&](const Kaynak& k) {
       const QString hedef = anlikKlasoru + u'/' + k.ad;
       try {
-        anliklar.Al(k.yol, hedef);
+        return mvx::archive::Member{k.ad, hedef, anliklar.Al(k.dosya, hedef)};
       } catch (const YedekHatasi& e) {
         basarisiz(e.mesaj());
       }
-      return hedef;
+      return mvx::archive::Member{};
     };
     const auto bekle = [&] {
       try {
@@ -203,15 +248,18 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
     };
     for (const Kaynak& k : kaynaklar) {
       if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
-      uyeler.push_back({k.ad, k.veritabani ? anlikAl(k) : k.yol});
+      uyeler.push_back(k.veritabani ? anlikAl(k) : mvx::archive::Member{k.ad, k.dosya.path(), k.dosya});
     }
     if (istek.tur == Tur::Kurumlar) {
       for (const int no : KurumNumaralari(uyeler.front().source)) {
         if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
         const std::optional<QString> bordro = genelmodule::BordroDbBul(istek.programYolu, no, istek.calismaYili);
         if (!bordro) continue;  // no payroll database this year
-        const Kaynak k{KurumUyeAdi(no, istek.calismaYili), *bordro, true};
-        uyeler.push_back({k.ad, anlikAl(k)});
+        QString neden;
+        const mvx::io::OpenedFile dosya = ac(*bordro, &neden);
+        if (!neden.isEmpty()) basarisiz(olmadanAlinmaz(neden));
+        if (!dosya.isOpen()) continue;
+        uyeler.push_back(anlikAl({KurumUyeAdi(no, istek.calismaYili), dosya, true}));
       }
     }
     ilerle(10);
@@ -269,20 +317,27 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
     NoktayaGelindi("arsiv-yazildi");
     if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
     bekle();
-    if (!mvx::archive::verifyArchive(gecici, adlar, &hata, ArsivSinirlari()))
+    // The archive written is opened once: it is verified and synced through that opening, and put
+    // in the slot only while its temporary name still holds it.
+    mvx::io::OpenedFile yazilan;
+    if (QString neden; mvx::io::OpenedFile::open(gecici, -1, &yazilan, &neden) != mvx::io::SharedRead::Read)
+      basarisiz(neden.isEmpty() ? QStringLiteral("%1 bulunamadı.").arg(YerelYol(gecici)) : neden);
+    if (!mvx::archive::verifyArchive(yazilan, adlar, &hata, ArsivSinirlari()))
       basarisiz(QStringLiteral("yazılan arşiv denetimden geçmedi: %1").arg(hata.text()));
     ilerle(95);
-    if (!dosyayiEsitle(gecici)) basarisiz(QStringLiteral("%1 diske yazılamadı.").arg(YerelYol(gecici)));
+    if (::fsync(yazilan.descriptor()) != 0) basarisiz(QStringLiteral("%1 diske yazılamadı.").arg(YerelYol(gecici)));
     if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
     if (const QString sorun = mvx::io::workingFolderProblem(istek.programYolu, yedekKlasoru); !sorun.isEmpty())
       basarisiz(sorun);
-    if (::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(arsiv).constData()) != 0)
-      basarisiz(QStringLiteral("%1 yerine konamadı.").arg(YerelYol(arsiv)));
+    if (!yazilan.isAt(gecici))
+      basarisiz(QStringLiteral("%1 yazıldıktan sonra yerine başka bir şey kondu.").arg(YerelYol(gecici)));
+    if (QString neden; !mvx::io::renameOver(gecici, arsiv, &neden))
+      basarisiz(QStringLiteral("%1 yerine konamadı: %2").arg(YerelYol(arsiv), neden));
     mvx::io::syncFolder(yedekKlasoru);
     NoktayaGelindi("arsiv-yerinde");
     temizle();
     ilerle(100);
-    return {true, arsiv, adlar};
+    return {true, arsiv, adlar, disarida};
   } catch (const YedekHatasi&) {
     throw;
   } catch (const std::exception& e) {
@@ -293,7 +348,10 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
 
 QString YedekAlindiMetni(const YedekSonucu& sonuc) {
   if (!sonuc.alindi) return {};
-  return QStringLiteral("Yedek alındı: %1 (%2 dosya).").arg(YerelYol(sonuc.arsiv)).arg(sonuc.uyeler.size());
+  QString metin = QStringLiteral("Yedek alındı: %1 (%2 dosya).").arg(YerelYol(sonuc.arsiv)).arg(sonuc.uyeler.size());
+  if (!sonuc.disaridaKalanlar.isEmpty())
+    metin += QStringLiteral("\nYedeğe alınmayanlar:\n") + sonuc.disaridaKalanlar.join(u'\n');
+  return metin;
 }
 
 }  // namespace Yedek

@@ -1,6 +1,7 @@
 #pragma once
 // Taking a backup: the files of the chosen kind gathered (databases as snapshots that pass their
-// check, other files as they are, journal and temporary files never, top-level files only), the
+// check, other files as they are, journal and temporary files never, top-level files only; each
+// opened once through the door of the shared folders and read from that opening), the
 // archive written under a hidden temporary name in YEDEK, verified, synced and renamed over the
 // slot's archive. A failure, a cancel or a kill leaves the slot's previous archive as it was.
 
@@ -40,6 +41,9 @@ struct YedekSonucu {
   bool alindi = false;   // false: the user declined the replacement question
   QString arsiv;         // the slot archive's path
   QStringList uyeler;    // its members, in order
+  // What lay in the institution's folder and was left out, each why, naming it: a link, a FIFO, a
+  // device put in a file's place, a file larger than an archive holds.
+  QStringList disaridaKalanlar;
 };
 
 // The folder of an institution and year: <program>/<no>/<year>.
@@ -60,7 +64,8 @@ QString KurumUyeAdi(int kurumNo, int yil);
 YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri = {});
 
 // What the screen says after a backup taken: the archive and the number of files it holds
-// ("Yedek alındı: /.../YEDEK/... .ZIP (2 dosya)."); empty when none was taken.
+// ("Yedek alındı: /.../YEDEK/... .ZIP (2 dosya)."), then what was left out ("Yedeğe alınmayanlar:"
+// and a line each); empty when none was taken.
 QString YedekAlindiMetni(const YedekSonucu& sonuc);
 
 // What a killed backup or restore left: the hidden temporary archives in YEDEK, the files of

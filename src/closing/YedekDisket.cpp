@@ -1,5 +1,6 @@
 #include "closing/YedekDisket.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 
 #include "platform/archive/ArchiveWriter.h"
 
@@ -190,9 +191,9 @@ std::optional<QString> CopyFromDiskettes(const QString& ortam, const QString& ye
     }
   }
   const QString arsiv = gecici + u'/' + yedekAdi;
-  QFile::remove(arsiv);
   if (sayi == 1) {
-    if (!QFile::rename(isDosyalari.front(), arsiv)) {
+    // One rename over the name in the work folder: never a copy through what lies there.
+    if (!mvx::io::renameOver(isDosyalari.front(), arsiv)) {
       etkilesim.sor(Soru::OkumaHatasi, okumaHatasiMetni());
       return birak();
     }

@@ -4,6 +4,7 @@
 
 #include "common/SemaNesneleri.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqliteFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,15 +27,20 @@ mvx::archive::Limits ArsivSinirlari() {
 
 namespace {
 
-// A raw connection closed when it goes.
+// A raw connection closed when it goes, opened through the database layer's one opening (a link,
+// FIFO or device at the file's name or beside it is refused and named).
 struct Baglanti {
   sqlite3* db = nullptr;
+  QString acmaHatasi;
   ~Baglanti() { sqlite3_close_v2(db); }
-  QString hata() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("bellek yok"); }
+  QString hata() const {
+    if (!db) return acmaHatasi.isEmpty() ? QStringLiteral("bellek yok") : acmaHatasi;
+    return mvx::db::sqliteFailureText(db, sqlite3_extended_errcode(db));
+  }
 };
 
 bool ac(Baglanti& b, const QString& yol, int bayraklar) {
-  const int rc = sqlite3_open_v2(QFile::encodeName(yol).constData(), &b.db, bayraklar, nullptr);
+  const int rc = mvx::db::openSqliteFile(yol, bayraklar, &b.db, &b.acmaHatasi);
   if (rc != SQLITE_OK) return false;
   mvx::db::detail::registerFunctions(b.db);
   sqlite3_busy_timeout(b.db, 5000);
@@ -66,6 +72,13 @@ bool VeritabaniDosyasiMi(const QString& yol) {
   return mvx::io::readSharedFileHead(yol, 16, &bas) == mvx::io::SharedRead::Read &&
          bas == QByteArray("SQLite format 3\0", 16);
 }
+
+bool VeritabaniDosyasiMi(const mvx::io::OpenedFile& dosya) {
+  char bas[16];
+  return dosya.readAt(0, bas, sizeof bas) == qint64(sizeof bas) && QByteArray(bas, sizeof bas) == QByteArray("SQLite format 3\0", 16);
+}
+
+qint64 EnBuyukUye() { return ArsivSinirlari().maxEntryBytes; }
 
 namespace {
 
@@ -149,17 +162,36 @@ namespace {
   throw YedekHatasi(QStringLiteral("%1 yedeklenemedi: %2").arg(YerelYol(kaynak), neden));
 }
 
-// Copies the database `kaynak` into the new file `hedef` on the connection `h`, which it opens
-// there and leaves open for the check. Throws as AnlikKopyaAl does, the partial copy removed.
-void anlikKopyala(const QString& kaynak, const QString& hedef, Baglanti& h) {
+// Opens `yol` through the door for a snapshot: a plain file of a backup's size, else why not.
+mvx::io::OpenedFile kaynagiAc(const QString& yol) {
+  mvx::io::OpenedFile dosya;
+  QString neden;
+  switch (mvx::io::OpenedFile::open(yol, EnBuyukUye(), &dosya, &neden)) {
+    case mvx::io::SharedRead::Read: return dosya;
+    case mvx::io::SharedRead::Missing: anlikHatasi(yol, QStringLiteral("dosya bulunamadı"));
+    case mvx::io::SharedRead::Refused: break;
+  }
+  throw YedekHatasi(neden);
+}
+
+// Copies the database `kaynak`, opened through the door, into the new file `hedef` on the
+// connection `h`, which it opens there and leaves open for the check. Throws as AnlikKopyaAl does,
+// the partial copy removed; returns the copy, opened once made.
+mvx::io::OpenedFile anlikKopyala(const mvx::io::OpenedFile& kaynak, const QString& hedef, Baglanti& h) {
+  const QString yol = kaynak.path();
   const auto hata = [&](const QString& neden) {
     QFile::remove(hedef);
-    anlikHatasi(kaynak, neden);
+    anlikHatasi(yol, neden);
   };
   if (!VeritabaniDosyasiMi(kaynak)) hata(QStringLiteral("bir veritabanı değil"));
   QFile::remove(hedef);
+  // SQLite opens the source by its name (through the database layer's one opening, which refuses
+  // a link there): the name SQLite is given must hold the file opened above, before and after.
+  const QString kaynakAdi = mvx::db::sqlitePathOf(yol);
+  const QString degisti = QStringLiteral("yedeklenirken yerine başka bir şey kondu");
+  if (!kaynak.isAt(kaynakAdi)) hata(degisti);
   Baglanti k;
-  if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
+  if (!ac(k, kaynakAdi, SQLITE_OPEN_READONLY)) hata(k.hata());
   if (!ac(h, hedef, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) hata(h.hata());
   // The copy is a work file: it goes into an archive, which is synced, or serves a check. A
   // failure or a crash leaves nothing it alone holds (the next backup empties its folder first),
@@ -172,6 +204,19 @@ void anlikKopyala(const QString& kaynak, const QString& hedef, Baglanti& h) {
   const int rc = sqlite3_backup_step(yedek, -1);
   sqlite3_backup_finish(yedek);
   if (rc != SQLITE_DONE) hata(QString::fromUtf8(sqlite3_errstr(rc)));
+  if (!kaynak.isAt(kaynakAdi)) hata(degisti);
+  // The copy as SQLite wrote it, opened once: the archive reads it from this descriptor. It holds
+  // every page SQLite wrote, or it is not the file SQLite wrote.
+  mvx::io::OpenedFile kopya;
+  QString neden;
+  if (mvx::io::OpenedFile::open(hedef, -1, &kopya, &neden) != mvx::io::SharedRead::Read)
+    hata(neden.isEmpty() ? QStringLiteral("%1 yazılamadı").arg(YerelYol(hedef)) : neden);
+  bool tamam = false, tamam2 = false;
+  const qint64 sayfa = tekDeger(h.db, "PRAGMA page_count", &tamam).toLongLong();
+  const qint64 boy = tekDeger(h.db, "PRAGMA page_size", &tamam2).toLongLong();
+  if (!tamam || !tamam2 || kopya.size() != sayfa * boy)
+    hata(QStringLiteral("%1 yazılan kopya değil").arg(YerelYol(hedef)));
+  return kopya;
 }
 
 // The check of a copy made by anlikKopyala, on the connection that wrote it, as the file now
@@ -184,17 +229,19 @@ QString anlikDenetimi(const Baglanti& h, const QString& hedef) {
 
 }  // namespace
 
-void AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
+mvx::io::OpenedFile AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
   QString neden;
+  mvx::io::OpenedFile kopya;
   {
     Baglanti h;
-    anlikKopyala(kaynak, hedef, h);
+    kopya = anlikKopyala(kaynagiAc(kaynak), hedef, h);
     neden = anlikDenetimi(h, hedef);
   }
   if (!neden.isEmpty()) {
     QFile::remove(hedef);
     anlikHatasi(kaynak, neden);
   }
+  return kopya;
 }
 
 struct AnlikKopyalar::Ic {
@@ -244,14 +291,17 @@ AnlikKopyalar::AnlikKopyalar() : ic_(std::make_unique<Ic>()) {}
 
 AnlikKopyalar::~AnlikKopyalar() { Durdur(); }
 
-void AnlikKopyalar::Al(const QString& kaynak, const QString& hedef) {
+mvx::io::OpenedFile AnlikKopyalar::Al(const QString& kaynak, const QString& hedef) { return Al(kaynagiAc(kaynak), hedef); }
+
+mvx::io::OpenedFile AnlikKopyalar::Al(const mvx::io::OpenedFile& kaynak, const QString& hedef) {
   auto h = std::make_unique<Baglanti>();
-  anlikKopyala(kaynak, hedef, *h);
+  mvx::io::OpenedFile kopya = anlikKopyala(kaynak, hedef, *h);
   std::lock_guard l(ic_->m);
-  ic_->kuyruk.push_back({kaynak, hedef, std::move(h)});
+  ic_->kuyruk.push_back({kaynak.path(), hedef, std::move(h)});
   ++ic_->bekleyen;
   if (!ic_->is.joinable()) ic_->is = std::thread([ic = ic_.get()] { ic->calis(); });
   ic_->cv.notify_all();
+  return kopya;
 }
 
 void AnlikKopyalar::Bekle() {
@@ -279,6 +329,7 @@ void VeritabaniniUzerineYaz(const QString& kaynak, const QString& hedef) {
   const auto hata = [&](const QString& neden) {
     throw YedekHatasi(QStringLiteral("%1 geri yazılamadı: %2").arg(YerelYol(hedef), neden));
   };
+  // Never through a link put at either name since they were checked (the one opening refuses it).
   Baglanti k, h;
   if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
   if (!ac(h, hedef, SQLITE_OPEN_READWRITE)) hata(h.hata());
@@ -291,7 +342,7 @@ void VeritabaniniUzerineYaz(const QString& kaynak, const QString& hedef) {
 
 QString MesgulMu(const QString& yol) {
   Baglanti b;
-  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+  if (mvx::db::openSqliteFile(yol, SQLITE_OPEN_READWRITE, &b.db, &b.acmaHatasi) != SQLITE_OK)
     return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
   char* mesaj = nullptr;
   const int rc = sqlite3_exec(b.db, "BEGIN EXCLUSIVE; ROLLBACK;", nullptr, nullptr, &mesaj);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/archive/ArchiveReader.h"
+#include "platform/io/SharedFile.h"
 
 namespace Yedek {
 
@@ -33,11 +34,22 @@ mvx::archive::Limits ArsivSinirlari();
 
 // Whether the file begins as an SQLite database does.
 bool VeritabaniDosyasiMi(const QString& yol);
+bool VeritabaniDosyasiMi(const mvx::io::OpenedFile& dosya);
+
+// The largest file a backup takes (and the restore reads from its archives): ArsivSinirlari's
+// bound of one member.
+qint64 EnBuyukUye();
 
 // Copies the database `kaynak` into the new file `hedef` with SQLite's backup API (one consistent
 // state, also while another connection writes) and checks the copy (PRAGMA quick_check). Throws
 // YedekHatasi naming `kaynak`; a partial copy is removed.
-void AnlikKopyaAl(const QString& kaynak, const QString& hedef);
+//
+// The source is opened through the door of the shared folders first (a link, FIFO, device or
+// folder at its name is refused, and so is a file over EnBuyukUye) and SQLite is given the same
+// name, never following a link there; a copy made while something else was put at the name is
+// refused. The copy is made under `hedef` (never through a link) and opened once made: the
+// returned file is what the copy holds, whatever is put at its name later.
+mvx::io::OpenedFile AnlikKopyaAl(const QString& kaynak, const QString& hedef);
 
 // The snapshots of one backup, their checks beside the work that follows them: each database is
 // copied at once, as AnlikKopyaAl copies it, and its check (PRAGMA quick_check, on the connection
@@ -54,8 +66,10 @@ class AnlikKopyalar {
   AnlikKopyalar& operator=(const AnlikKopyalar&) = delete;
 
   // Copies `kaynak` into the new file `hedef` and queues its check. Throws YedekHatasi as
-  // AnlikKopyaAl does when the copy cannot be made.
-  void Al(const QString& kaynak, const QString& hedef);
+  // AnlikKopyaAl does when the copy cannot be made; returns the copy, opened, as it does.
+  mvx::io::OpenedFile Al(const QString& kaynak, const QString& hedef);
+  // The same from a source opened already through the door (OpenedFile::open).
+  mvx::io::OpenedFile Al(const mvx::io::OpenedFile& kaynak, const QString& hedef);
   // Waits for the checks queued; throws YedekHatasi naming the first source that failed its check.
   void Bekle();
   // Interrupts the check under way, drops the rest and waits for the thread.

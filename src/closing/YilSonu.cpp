@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <filesystem>
 
 #include "closing/Kopyalama.h"
 #include "closing/PersonelDevri.h"
@@ -15,6 +14,7 @@
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "schema/VeriKontrolu.h"
 #include "common/NumaraKusagi.h"
 
@@ -181,12 +181,9 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
     // The rebuilt year's numbering generation above the replaced one's: whatever a copy loaded
     // from the replaced file is refused (the year-end numbers its persons anew).
     Numaralama::GeriYuklemedenOnce(gecici, hedef);
-    std::error_code hataKodu;
-    std::filesystem::rename(std::filesystem::path(gecici.toStdWString()), std::filesystem::path(hedef.toStdWString()),
-                            hataKodu);
-    if (hataKodu)
-      throw IsHatasi(QStringLiteral("%1 yerine konulamadı: %2")
-                         .arg(QDir::toNativeSeparators(hedef), QString::fromLocal8Bit(hataKodu.message().c_str())));
+    // One rename over the name: a link put there is replaced, never written through.
+    if (QString hata; !mvx::io::renameOver(gecici, hedef, &hata))
+      throw IsHatasi(QStringLiteral("%1 yerine konulamadı: %2").arg(QDir::toNativeSeparators(hedef), hata));
     mvx::io::syncFolder(klasor);
   } catch (...) {
     geciciyiSil(gecici);

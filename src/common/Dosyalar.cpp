@@ -1,10 +1,13 @@
 #include "common/Dosyalar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "common/Durum.h"
 #include "common/Okuyucular.h"
+#include "common/Program.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/IniFile.h"
 #include "platform/io/LineFile.h"
@@ -47,6 +50,25 @@ bool SadeMenuOku() {
   const auto satirlar = mvx::io::readLines(dosya);
   if (!satirlar || satirlar->isEmpty()) return false;
   return MGenel::NullToCurrency(satirlar->first()) == Para(1);
+}
+
+namespace {
+// The folder of the file chosen last in a save dialog of the program.
+struct SonKayitKlasoru {
+  QString yol;
+};
+}  // namespace
+
+QString KayitKlasoru() {
+  if (const QString son = program().nesne<SonKayitKlasoru>().yol; !son.isEmpty() && QFileInfo(son).isDir()) return son;
+  if (const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      !belgeler.isEmpty() && QFileInfo(belgeler).isDir())
+    return QDir::cleanPath(belgeler);
+  return QDir::homePath();
+}
+
+void KayitKlasorunuHatirla(const QString& secilenDosya) {
+  if (!secilenDosya.isEmpty()) program().nesne<SonKayitKlasoru>().yol = QFileInfo(secilenDosya).absolutePath();
 }
 
 }  // namespace genelmodule

@@ -29,5 +29,12 @@ QString KaynakMetniAl(int no);
 bool SadeMenuOku();
 // That program folder's file (read, never written).
 QString KlasorMenuSecimDosyasi();
+// Where a save dialog for a file the user keeps (an export, a list, a bank's sheet) starts: the
+// folder of the file he chose last in such a dialog, else his documents folder, else his home
+// folder; never the program folder, which every user of it shares (and which is the program's
+// current folder, where a dialog given no folder would start).
+QString KayitKlasoru();
+// Remembers the folder of the file chosen in such a dialog.
+void KayitKlasorunuHatirla(const QString& secilenDosya);
 }  // namespace genelmodule
 

@@ -2,72 +2,58 @@
 
 #include "platform/io/FileSystem.h"
 #include "platform/io/SharedFile.h"
+#include "platform/io/SharedLock.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSysInfo>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#endif
 
 namespace KlasorKilidi {
 
 namespace {
 
+using mvx::io::LockState;
+
 QString notYolu(const QString& kilitYolu) { return kilitYolu + QStringLiteral(".not"); }
 
 QString yerel(const QString& yol) { return QDir::toNativeSeparators(yol); }
-
-bool surecCalisiyor(qint64 pid) {
-  if (pid <= 0) return false;
-  if (pid == QCoreApplication::applicationPid()) return true;
-#ifdef Q_OS_UNIX
-  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-#else
-  return true;  // not told: counted as running
-#endif
-}
 
 QString zamanMetni(const QDateTime& z) {
   return z.isValid() ? QStringLiteral("%1 tarihinden beri").arg(z.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
                      : QString();
 }
 
-}  // namespace
-
-Sahip SahibiOku(const QString& kilitYolu) {
+// The holder as the door's look at the lock found it, with the note beside it.
+Sahip sahibi(const mvx::io::LockInfo& bilgi, const QString& kilitYolu) {
   Sahip s;
-  const QFileInfo fi(kilitYolu);
-  if (!fi.exists() && !fi.isSymLink()) return s;
+  if (!bilgi.present()) return s;
   s.var = true;
-  s.zaman = fi.lastModified();
-  // The mark and its note are read through the door of the shared folder: a link, FIFO or device
-  // put at either name is never followed nor waited on, and makes a mark that cannot be read.
-  if (mvx::io::readSharedFileHead(kilitYolu, mvx::io::kNoteLimit, &s.icerik) != mvx::io::SharedRead::Read) return s;
+  s.zaman = bilgi.since;
+  if (bilgi.state == LockState::NotAFile) {
+    s.sorun = bilgi.problem;
+    return s;
+  }
+  s.icerik = bilgi.bytes;
+  s.okunabildi = bilgi.readable;
+  s.pid = bilgi.pid;
+  s.bilgisayar = bilgi.host;
+  s.uygulama = bilgi.application;
+  s.buBilgisayarda = bilgi.thisComputer;
+  s.yasiyor = bilgi.state == LockState::Held;
+  // The note is read through the door too: a link, FIFO or device at its name is never followed
+  // nor waited on, and leaves the holder unnamed.
   QByteArray not_;
   if (mvx::io::readSharedFileHead(notYolu(kilitYolu), mvx::io::kNoteLimit, &not_) == mvx::io::SharedRead::Read) {
     s.not_ = QString::fromUtf8(not_).split(u'\n');
     while (!s.not_.isEmpty() && s.not_.last().trimmed().isEmpty()) s.not_.removeLast();
   }
-  const QLockFile kilit(kilitYolu);
-  s.okunabildi = kilit.getLockInfo(&s.pid, &s.bilgisayar, &s.uygulama) && !s.icerik.contains('\0');
-  if (!s.okunabildi) return s;
-  // The computer: its unique id where the mark records one (as QLockFile itself tells), else its name.
-  s.buBilgisayarda = s.bilgisayar.isEmpty() || s.bilgisayar == QSysInfo::machineHostName();
-  const QList<QByteArray> satirlar = s.icerik.split('\n');
-  const QByteArray bizimKimlik = QSysInfo::machineUniqueId();
-  if (satirlar.size() > 3 && !satirlar[3].isEmpty() && !bizimKimlik.isEmpty())
-    s.buBilgisayarda = satirlar[3] == bizimKimlik;
-  s.yasiyor = s.buBilgisayarda && surecCalisiyor(s.pid);
   return s;
 }
 
+}  // namespace
+
+Sahip SahibiOku(const QString& kilitYolu) { return sahibi(mvx::io::inspectLock(kilitYolu), kilitYolu); }
+
 QString Sahip::metin(const QString& ne) const {
+  if (!sorun.isEmpty()) return ne.isEmpty() ? sorun : QStringLiteral("%1: %2").arg(ne, sorun);
   QStringList parcalar;
   if (!ne.isEmpty()) parcalar << ne;
   if (!okunabildi) {
@@ -113,37 +99,27 @@ QString DevralmaSorusu(const QString& islem, const Sahip& sahip, const QString& 
 
 bool Kaldir(const QString& kilitYolu, const Sahip& gosterilen) {
   if (gosterilen.var && !gosterilen.belirsiz()) return false;  // a copy running here holds it
-  const QFileInfo fi(kilitYolu);
-  if (!fi.exists() && !fi.isSymLink()) return true;
-  QByteArray simdi;
-  if (!mvx::io::sharedFileProblem(kilitYolu).isEmpty()) return false;  // not a mark the program made
-  mvx::io::readSharedFileHead(kilitYolu, mvx::io::kNoteLimit, &simdi);
-  if (simdi != gosterilen.icerik) return false;  // another copy took it since
+  const mvx::io::LockInfo simdi = mvx::io::inspectLock(kilitYolu);
+  if (!simdi.present()) return true;
+  // Not a mark the program made, or another copy took it since.
+  if (simdi.state == LockState::NotAFile || simdi.bytes != gosterilen.icerik) return false;
   // The note goes only when it is a plain file: something else put at its name stays as a trace.
   mvx::io::removeSharedFile(notYolu(kilitYolu));
-  return QFile::remove(kilitYolu) || !QFileInfo::exists(kilitYolu);
+  return mvx::io::removeLeftLock(kilitYolu, gosterilen.icerik);
 }
 
 Kilit::Kilit(QString yol, QStringList not_)
-    : yol_(std::move(yol)), not_(std::move(not_)), kilit_(std::make_unique<QLockFile>(yol_)) {
-  kilit_->setStaleLockTime(0);  // stale only when its process is gone
-}
+    : yol_(std::move(yol)), not_(std::move(not_)), kilit_(std::make_unique<mvx::io::SharedLock>(yol_)) {}
 
 Kilit::~Kilit() { birak(); }
 
 Kilit::Durum Kilit::al() {
   if (kilit_->isLocked()) return Durum::Alindi;
-  // A link, FIFO or device put at the lock's name would make QLockFile read what it points to, or
-  // wait on it, while it looks for the holder: refused and named before.
-  if (QString sorun = mvx::io::sharedFileProblem(yol_); !sorun.isEmpty()) {
-    sahip_ = {};
-    hata_ = std::move(sorun);
-    return Durum::Hatali;
-  }
-  for (int deneme = 0; deneme < 2; ++deneme) {
-    if (kilit_->tryLock(0)) {
+  hata_.clear();
+  kilitHatasi_ = false;
+  switch (kilit_->tryLock()) {
+    case mvx::io::SharedLock::Result::Locked:
       sahip_ = {};
-      hata_.clear();
       // The note replaces what lies at its name (a link there is refused, never written through).
       if (!not_.isEmpty() &&
           !mvx::io::writeFileAtomically(notYolu(yol_), (not_.join(u'\n') + u'\n').toUtf8(), &hata_)) {
@@ -151,13 +127,17 @@ Kilit::Durum Kilit::al() {
         return Durum::Hatali;
       }
       return Durum::Alindi;
-    }
-    if (kilit_->error() != QLockFile::LockFailedError) return Durum::Hatali;
-    sahip_ = SahibiOku(yol_);
-    if (sahip_.var) return sahip_.belirsiz() ? Durum::Belirsiz : Durum::Tutuluyor;
-    // it went between the two looks: once more
+    case mvx::io::SharedLock::Result::Refused:
+      // A link, FIFO, device or folder at the lock's name is never read through nor waited on.
+      sahip_ = sahibi(kilit_->info(), yol_);
+      hata_ = kilit_->errorText();
+      kilitHatasi_ = true;
+      return Durum::Hatali;
+    case mvx::io::SharedLock::Result::Busy:
+      break;
   }
-  return Durum::Tutuluyor;
+  sahip_ = sahibi(kilit_->info(), yol_);
+  return sahip_.belirsiz() ? Durum::Belirsiz : Durum::Tutuluyor;
 }
 
 bool Kilit::alindi() const { return kilit_->isLocked(); }
@@ -171,11 +151,22 @@ void Kilit::birak() {
 
 bool Kilit::devral() {
   if (alindi()) return true;
-  if (!sahip_.belirsiz() || !Kaldir(yol_, sahip_)) return false;
-  return al() == Durum::Alindi;
+  if (!sahip_.belirsiz() || !kilit_->takeOver(sahip_.icerik)) return false;
+  hata_.clear();
+  // The earlier holder's note goes: this copy's replaces it (a link there is refused, never written
+  // through), or none is left (something else than a plain file there stays as a trace).
+  if (not_.isEmpty()) {
+    mvx::io::removeSharedFile(notYolu(yol_));
+  } else if (!mvx::io::writeFileAtomically(notYolu(yol_), (not_.join(u'\n') + u'\n').toUtf8(), &hata_)) {
+    kilit_->unlock();
+    return false;
+  }
+  sahip_ = {};
+  return true;
 }
 
 QString Kilit::hata() const {
+  if (kilitHatasi_ && !hata_.isEmpty()) return hata_;  // names the lock file and says what to do
   if (!hata_.isEmpty()) return QStringLiteral("Kilit dosyası %1 oluşturulamadı: %2").arg(yerel(yol_), hata_);
   return QStringLiteral("Kilit dosyası %1 oluşturulamadı.").arg(yerel(yol_));
 }

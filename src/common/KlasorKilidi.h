@@ -2,15 +2,20 @@
 // A mark of the program folder: a lock file a copy of the program holds while it does what the
 // other copies must know of or must not do at the same time (a restore: yedek_acma.lock; a design
 // window: Rapor.lock; an institution open or the institution selection on screen:
-// Oturumlar/*.lock). The file is a QLockFile (taken at once or not at all, stale only when its
-// process is gone, however long it works) with a note beside it (<file>.not): the program user who
-// holds it and, for some marks, what he holds.
+// Oturumlar/*.lock; an institution cancellation: kurum.lock; a year-end: <n>/<year>/yilsonu.lock).
+// The file is the shared folder door's lock (platform/io/SharedLock.h: taken at once or not at
+// all, held through the system's locks while its copy runs, read within a bound, never through a
+// link, a FIFO or a device) with a note beside it (<file>.not): the program user who holds it and,
+// for some marks, what he holds.
 //
-// QLockFile tells a mark left by a copy that died only on this computer. A mark written on another
-// computer of a shared program folder, or one whose record cannot be read (an empty file, NUL
-// bytes), it keeps for ever. Such a mark is "not judged" (Sahip::belirsiz): it is named as it
-// records itself (user, computer, since when), the officer is told how to go on, and it is taken
-// over only when he says so, and only while it is still the very mark he was shown (Kaldir, devral).
+// A mark left by a copy that died on this computer is taken over at once. One written on another
+// computer of a shared program folder and not held through the system's locks, or one whose record
+// cannot be read (an empty file, NUL bytes), the program cannot judge. Such a mark is "not judged"
+// (Sahip::belirsiz): it is named as it records itself (user, computer, since when), the officer is
+// told how to go on, and it is taken over only when he says so, and only while it is still the
+// very mark he was shown (Kaldir, devral). Something else than a plain file at a mark's name (a
+// link, FIFO, device, folder, or a file far larger than a mark) is no mark: it is refused and
+// named (Kilit::Durum::Hatali, Sahip::sorun), with what to do.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -19,14 +24,17 @@
 #include <QStringList>
 #include <memory>
 
-class QLockFile;
+namespace mvx::io {
+class SharedLock;
+}
 
 namespace KlasorKilidi {
 
 // Who holds a mark, as the mark records it.
 struct Sahip {
   bool var = false;             // a mark lies there
-  bool okunabildi = false;      // its record was read (QLockFile::getLockInfo)
+  QString sorun;                // no mark but something else at its name: the message naming it
+  bool okunabildi = false;      // its record was read (a process id on its first line)
   qint64 pid = 0;
   QString bilgisayar;           // the computer it was written on
   QString uygulama;
@@ -39,7 +47,7 @@ struct Sahip {
   QString kullanici() const { return not_.value(0).trimmed(); }
   // The program cannot tell whether its holder still works: written on another computer, or a
   // record that cannot be read.
-  bool belirsiz() const { return var && !yasiyor && (!okunabildi || !buBilgisayarda); }
+  bool belirsiz() const { return var && sorun.isEmpty() && !yasiyor && (!okunabildi || !buBilgisayarda); }
   // "MEMUR2 (bilgisayar PC2, 17.12.2026 01:10 tarihinden beri)"; `ne` is put before the computer
   // ("3 - UCUNCU OKUL"). A mark that cannot be read: "kimin bıraktığı okunamayan bir kilit (...)".
   QString metin(const QString& ne = {}) const;
@@ -87,16 +95,17 @@ class Kilit {
   const QString& yol() const { return yol_; }
   QString hata() const;
   // Why al() found something else than a plain file at the lock's name or could not write the note
-  // beside the lock (a link, FIFO or device there), in Turkish; empty otherwise. al() then gives
-  // up the lock (Hatali).
+  // beside the lock (a link, FIFO or device there), or could not make the lock file, in Turkish;
+  // empty otherwise. al() then gives up the lock (Hatali).
   const QString& notHatasi() const { return hata_; }
 
  private:
   QString yol_;
   QStringList not_;
-  std::unique_ptr<QLockFile> kilit_;
+  std::unique_ptr<mvx::io::SharedLock> kilit_;
   Sahip sahip_;
-  QString hata_;  // why the note could not be written
+  QString hata_;             // why the note, or the lock itself, could not be written
+  bool kilitHatasi_ = false; // hata_ is about the lock file itself (its own whole message)
 };
 
 }  // namespace KlasorKilidi

@@ -6,6 +6,7 @@
 #include "platform/db/Schema.h"
 #include "platform/io/SharedFile.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqliteFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,11 +156,7 @@ namespace {
 // A plain connection to a file, closed when it goes. The generation is a field of the file's
 // header: it is read and written without the catalogue, which the layer's open reads whole (a
 // payroll database's some milliseconds, twice for every member put back).
-struct DuzBaglanti {
-  sqlite3* db = nullptr;
-  ~DuzBaglanti() { sqlite3_close_v2(db); }
-  QString hata() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("bellek yok"); }
-};
+using DuzBaglanti = db::SqliteHandle;
 
 // The generation of the file open on `db`; std::nullopt when it cannot be read (no database).
 std::optional<qint64> dosyaKusagi(sqlite3* db) {
@@ -179,27 +176,26 @@ void GeriYuklemedenOnce(const QString& uye, const QString& hedef) {
   {
     // A target that is no database (it is overwritten whole): the member's own generation suffices.
     DuzBaglanti h;
-    if (sqlite3_open_v2(QFile::encodeName(hedef).constData(), &h.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(h.db, 5000);
-      eski = dosyaKusagi(h.db).value_or(0);
+    if (h.open(hedef, SQLITE_OPEN_READONLY)) {
+      sqlite3_busy_timeout(h.get(), 5000);
+      eski = dosyaKusagi(h.get()).value_or(0);
     }
   }
   const QString dosya = QFileInfo(uye).absoluteFilePath();
   DuzBaglanti u;
-  if (sqlite3_open_v2(QFile::encodeName(uye).constData(), &u.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-    throw db::DbError(db::DbError::Kind::NotADatabase, dosya, {}, u.hata(), u.db ? sqlite3_extended_errcode(u.db) : 0);
-  sqlite3_busy_timeout(u.db, 5000);
-  const std::optional<qint64> kendi = dosyaKusagi(u.db);
+  if (!u.open(uye, SQLITE_OPEN_READWRITE)) throw db::DbError(db::DbError::Kind::NotADatabase, dosya, {}, u.error());
+  sqlite3_busy_timeout(u.get(), 5000);
+  const std::optional<qint64> kendi = dosyaKusagi(u.get());
   if (!kendi)
-    throw db::DbError(db::DbError::Kind::NotADatabase, dosya, QStringLiteral("PRAGMA user_version"), u.hata(),
-                      sqlite3_extended_errcode(u.db));
+    throw db::DbError(db::DbError::Kind::NotADatabase, dosya, QStringLiteral("PRAGMA user_version"), u.error(),
+                      sqlite3_extended_errcode(u.get()));
   // Written as every write of the program is: through a rollback journal, synced (the member is
   // what the restore's journal puts back after a crash).
   const QByteArray sql = QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA user_version = %1")
                              .arg(sonraki(std::max(eski, *kendi)))
                              .toUtf8();
-  if (sqlite3_exec(u.db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    throw db::DbError(db::DbError::Kind::Sql, dosya, QString::fromUtf8(sql), u.hata(), sqlite3_extended_errcode(u.db));
+  if (const int rc = sqlite3_exec(u.get(), sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    throw db::DbError(db::DbError::Kind::Sql, dosya, QString::fromUtf8(sql), u.error(rc), sqlite3_extended_errcode(u.get()));
 }
 
 // ---- persons ------------------------------------------------------------------------------------
@@ -825,10 +821,9 @@ QList<KurumIsareti> KurumIsaretleri(const QString& programYolu, const QStringLis
     if (disarida.contains(QFileInfo(yol).absoluteFilePath())) continue;
     KlasorKilidi::Kilit k(yol);
     if (k.al() == KlasorKilidi::Kilit::Durum::Alindi) {  // its program is gone
-      k.birak();
-      QFile::remove(yol);
-      QFile::remove(yol + QStringLiteral(".not"));
-      QFile::remove(d.filePath(QFileInfo(dosya).completeBaseName() + QStringLiteral(".txt")));  // an older note
+      k.birak();  // the lock file goes with it
+      mvx::io::removeSharedFile(yol + QStringLiteral(".not"));
+      mvx::io::removeSharedFile(d.filePath(QFileInfo(dosya).completeBaseName() + QStringLiteral(".txt")));  // an older note
       continue;
     }
     if (!k.sahip().var) continue;
@@ -851,20 +846,34 @@ QStringList KurumYiliAcikOlanlar(const QString& programYolu, int kurumNo, int yi
 
 namespace {
 QString devirKilidiYolu(const QString& yilKlasoru) { return yilKlasoru + QStringLiteral("/yilsonu.lock"); }
+
+// A year-end's lock the program cannot judge: named with its holder, and how to go on.
+QString belirsizDevirKilidi(const KlasorKilidi::Kilit& k, int yil) {
+  return QStringLiteral("%1 yılının yıl sonu kilidi var: %2\n  Kilidi bırakan: %3\nProgram, bu kilidi bırakan yıl sonu "
+                        "işleminin hâlâ sürüp sürmediğini anlayamıyor (kilit başka bir bilgisayarda bırakılmış ya da "
+                        "kilit dosyası boş veya bozuk). Yıl sonu işlemi o bilgisayarda sürüyorsa bitmesini bekleyip "
+                        "yeniden deneyiniz; hiçbir bilgisayarda sürmüyorsa bu kilit dosyasını silip yeniden deneyiniz.")
+      .arg(yil)
+      .arg(QDir::toNativeSeparators(k.yol()), k.sahip().metin());
+}
 }  // namespace
 
 YilDevriKilidi::YilDevriKilidi(const QString& programYolu, int kurumNo, const QString& yilKlasoru, int yil)
-    : kilit_(std::make_unique<QLockFile>(devirKilidiYolu(yilKlasoru))) {
-  kilit_->setStaleLockTime(0);
-  if (!kilit_->tryLock(0))
-    throw IsHatasi(QStringLiteral("%1 numaralı kurumun %2 yılı şu anda başka bir kullanıcı tarafından "
-                                  "oluşturuluyor (yıl sonu işlemi). Lütfen biraz sonra yeniden deneyiniz.")
-                       .arg(kurumNo)
-                       .arg(yil));
+    : kilit_(std::make_unique<KlasorKilidi::Kilit>(devirKilidiYolu(yilKlasoru))) {
+  switch (kilit_->al()) {
+    case KlasorKilidi::Kilit::Durum::Alindi: break;
+    case KlasorKilidi::Kilit::Durum::Tutuluyor:
+      throw IsHatasi(QStringLiteral("%1 numaralı kurumun %2 yılı şu anda başka bir kullanıcı tarafından "
+                                    "oluşturuluyor (yıl sonu işlemi). Lütfen biraz sonra yeniden deneyiniz.")
+                         .arg(kurumNo)
+                         .arg(yil));
+    case KlasorKilidi::Kilit::Durum::Belirsiz: throw IsHatasi(belirsizDevirKilidi(*kilit_, yil));
+    case KlasorKilidi::Kilit::Durum::Hatali: throw IsHatasi(kilit_->hata());
+  }
   // Taken first, then the marks read: a copy that opens the year after this saw the hold.
   const QStringList acik = KurumYiliAcikOlanlar(programYolu, kurumNo, yil);
   if (!acik.isEmpty()) {
-    kilit_->unlock();
+    kilit_->birak();
     throw IsHatasi(QStringLiteral("%1 numaralı kurumun %2 yılı şu anda başka kullanıcılarda açık; yıl sonu işlemi "
                                   "bu yılı yeniden oluşturamaz.\nŞu anda çalışanlar: %3\nLütfen o kullanıcılar "
                                   "programdan çıktıktan sonra yeniden deneyiniz.")
@@ -874,9 +883,7 @@ YilDevriKilidi::YilDevriKilidi(const QString& programYolu, int kurumNo, const QS
   }
 }
 
-YilDevriKilidi::~YilDevriKilidi() {
-  if (kilit_) kilit_->unlock();
-}
+YilDevriKilidi::~YilDevriKilidi() = default;
 
 QStringList KurumuAcikOlanlar(const QString& programYolu, const QStringList& haric) {
   QStringList l;
@@ -889,21 +896,26 @@ void ProgramKullanimiAl(const Donem& donem, const QString& kullanici) {
   auto k = std::make_unique<KurumKullanimi>(donem.ProgramYolu, kullanici, donem.KurumNo, donem.KurumAdi, donem.yil());
   // A year-end rebuilding this year replaces its database under this copy.
   if (const QString yol = devirKilidiYolu(genelmodule::BordroKlasoru(donem.ProgramYolu, donem.KurumNo, donem.yil()));
-      QFileInfo::exists(yol)) {
-    // Something else than a lock at its name is not waited on nor read through (QLockFile would).
-    if (QString sorun = mvx::io::sharedFileProblem(yol); !sorun.isEmpty()) throw IsHatasi(sorun);
-    QLockFile devir(yol);
-    devir.setStaleLockTime(0);
-    if (!devir.tryLock(0) && devir.error() == QLockFile::LockFailedError)
-      throw IsHatasi(QStringLiteral("%1 yılının veritabanı şu anda yıl sonu işlemiyle yeniden oluşturuluyor. Lütfen "
-                                    "biraz sonra yeniden deneyiniz.")
-                         .arg(donem.yil()));
-    devir.unlock();
+      QFileInfo::exists(yol) || QFileInfo(yol).isSymLink()) {
+    // Something else than a lock at its name (a link, FIFO, device) is refused and named, never
+    // waited on nor read through.
+    KlasorKilidi::Kilit devir(yol);
+    switch (devir.al()) {
+      case KlasorKilidi::Kilit::Durum::Alindi: devir.birak(); break;  // left by a year-end that is gone
+      case KlasorKilidi::Kilit::Durum::Tutuluyor:
+        throw IsHatasi(QStringLiteral("%1 yılının veritabanı şu anda yıl sonu işlemiyle yeniden oluşturuluyor. Lütfen "
+                                      "biraz sonra yeniden deneyiniz.")
+                           .arg(donem.yil()));
+      case KlasorKilidi::Kilit::Durum::Belirsiz: throw IsHatasi(belirsizDevirKilidi(devir, donem.yil()));
+      case KlasorKilidi::Kilit::Durum::Hatali: throw IsHatasi(devir.hata());
+    }
   }
   // An institution cancellation that is running now moves the folders under this copy.
   KlasorKilidi::Kilit iptal(donem.ProgramYolu + QStringLiteral("/kurum.lock"));
   const KlasorKilidi::Kilit::Durum d = iptal.al();
-  if (d == KlasorKilidi::Kilit::Durum::Tutuluyor || d == KlasorKilidi::Kilit::Durum::Hatali)
+  // Something else than a lock at its name is no cancellation under way: named, with what to do.
+  if (d == KlasorKilidi::Kilit::Durum::Hatali) throw IsHatasi(iptal.hata());
+  if (d == KlasorKilidi::Kilit::Durum::Tutuluyor)
     throw IsHatasi(QStringLiteral("Kurum listesi şu anda başka bir kullanıcı tarafından değiştiriliyor (kurum iptali%1). "
                                   "Lütfen biraz sonra yeniden deneyiniz.")
                        .arg(iptal.sahip().var ? QStringLiteral(": ") + iptal.sahip().metin() : QString()));

@@ -26,7 +26,6 @@
 // run while another copy holds one.
 
 #include <QList>
-#include <QLockFile>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -398,7 +397,7 @@ class YilDevriKilidi {
   YilDevriKilidi& operator=(const YilDevriKilidi&) = delete;
 
  private:
-  std::unique_ptr<QLockFile> kilit_;
+  std::unique_ptr<KlasorKilidi::Kilit> kilit_;
 };
 // The mark of the program-wide period (the institution of the main window): taken when its payroll
 // database opens, left when it closes.

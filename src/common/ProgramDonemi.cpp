@@ -6,9 +6,18 @@
 #include "common/KurumKimligi.h"
 #include "common/NumaraKusagi.h"
 #include "common/VeritabaniAc.h"
+#include "common/Program.h"
 #include "common/ProgramKlasoru.h"
+#include "platform/message/MessageService.h"
 
 #include <exception>
+
+namespace {
+// The reason the period last worked in could not be kept that the officer was told of.
+struct BildirilenDonemKaydi {
+  QString neden;
+};
+}  // namespace
 
 Donem& ProgramDonemi::donem() { return durum().donem_; }
 
@@ -73,8 +82,16 @@ void ProgramDonemi::KullaniciDoneminiSakla() {
     }
   }
   // Only what the login offers next time: a file that cannot be written (something else put at its
-  // name is refused, never written through) keeps nothing, and the work goes on.
-  (void)mvx::common::kullaniciDonemiKaydet(d.ProgramYolu, durum().AktifKullanici, d.yil(), ay);
+  // name is refused, never written through) keeps nothing, and the work goes on. The officer is
+  // told why, once for each reason in a run (a month change after a month change is not told anew).
+  const QString neden = mvx::common::kullaniciDonemiKaydet(d.ProgramYolu, durum().AktifKullanici, d.yil(), ay);
+  QString& bildirilen = program().nesne<BildirilenDonemKaydi>().neden;
+  if (neden.isEmpty() || neden == bildirilen) return;
+  bildirilen = neden;
+  mvx::ui::warning(QStringLiteral("Çalıştığınız dönem, programa bir sonraki girişte önerilmek üzere kaydedilemedi; "
+                                  "çalışmanız bundan etkilenmez.\n") +
+                       neden,
+                   QStringLiteral("UYARI"));
 }
 
 void ProgramDonemi::SabitDbAyarla(const mvx::db::Database& db) { donem().SabitDb = db; }

@@ -12,7 +12,9 @@
 #include "common/ProgramDonemi.h"
 #include "common/Okuyucular.h"
 #include "common/Program.h"
+#include "platform/db/SqliteFile.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 
 namespace genelmodule {
 
@@ -62,6 +64,8 @@ Database veritabaniAc(const QString& baglanti, const QString& dosya) {
     return db;
   } catch (const DbError& e) {
     Database::close(baglanti);
+    // Something else than a plain file at the database's name or beside it: named, with what to do.
+    if (e.kind() == DbError::Kind::NotAPlainFile) throw VeritabaniAcmaHatasi(e.userMessage(), true);
     if (e.kind() == DbError::Kind::NotADatabase || (e.sqliteCode() & 0xff) == 11 /* SQLITE_CORRUPT */)
       throw VeritabaniAcmaHatasi(bozukMesaji(dosya));
     throw VeritabaniAcmaHatasi(e.userMessage());
@@ -83,8 +87,11 @@ Database sablondanOlustur(const QString& programYolu, const QString& sablonAdi, 
   if (!mvx::io::copyFile(*sablon, hedef, mvx::io::Overwrite::No, &hata)) throw VeritabaniAcmaHatasi(hata);
   try {
     return veritabaniAc(baglanti, hedef);
-  } catch (const VeritabaniAcmaHatasi&) {
-    QFile::remove(hedef);
+  } catch (const VeritabaniAcmaHatasi& e) {
+    mvx::io::removeSharedFile(hedef);
+    // A journal's name taken by something else is named as the opening named it: the template is
+    // not to blame.
+    if (e.adReddedildi()) throw;
     throw VeritabaniAcmaHatasi(QStringLiteral("Şablon dosyası bozuk: %1").arg(yerel(*sablon)));
   }
 }
@@ -129,8 +136,8 @@ QString geciciAd(const QString& dosya) { return dosya + QStringLiteral(".yeni");
 
 }  // namespace
 
-VeritabaniAcmaHatasi::VeritabaniAcmaHatasi(const QString& mesaj)
-    : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}
+VeritabaniAcmaHatasi::VeritabaniAcmaHatasi(const QString& mesaj, bool adReddedildi)
+    : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj), adReddedildi_(adReddedildi) {}
 
 VeritabaniKancalari& Kancalar() { return program().nesne<VeritabaniKancalari>(); }
 
@@ -146,7 +153,10 @@ std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int 
   // institution and year asks for thousands).
   if (QString tam = QDir(klasor).filePath(kBordroDbAdi); QFileInfo(tam).isFile()) return tam;
   auto yol = mvx::io::findNoCase(klasor, kBordroDbAdi);
-  if (yol && !QFileInfo(*yol).isFile()) return std::nullopt;
+  // Something else than a database file at its name (a link, a FIFO, a device) is found as well:
+  // its opening refuses it and names it, rather than the year counting as having none (and a new
+  // database being made through it). Only a folder of that name is no payroll database.
+  if (yol && QFileInfo(*yol).isDir() && !QFileInfo(*yol).isSymLink()) return std::nullopt;
   return yol;
 }
 
@@ -254,17 +264,23 @@ void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const Tekra
       if (bitti) return;
       Database::close(baglanti);
       donem.BordroDb = Database();
-      QFile::remove(gecici);
+      mvx::io::removeSharedFile(gecici);
     }
   } yarim{donem, baglanti, gecici};
+
+  // Something else than a plain file at the database's name (a link, a FIFO) or beside it is
+  // refused and named before anything is built: the new database never goes through it.
+  adim(tekrar, [&] {
+    if (QString sorun = mvx::db::databaseFileProblem(dosya); !sorun.isEmpty()) throw VeritabaniAcmaHatasi(sorun, true);
+  });
 
   adim(tekrar, [&] { klasorYap(kurumKlasoru); });
   adim(tekrar, [&] { klasorYap(yilKlasoru); });
   adim(tekrar, [&] {
     if (donem.BordroDb.isOpen()) return;
     Database::close(baglanti);
-    if (QFileInfo::exists(gecici) && !QFile::remove(gecici))
-      throw VeritabaniAcmaHatasi(QStringLiteral("Yarım kalmış dosya silinemedi: %1").arg(yerel(gecici)));
+    if (QString hata; !mvx::io::removeSharedFile(gecici, &hata))
+      throw VeritabaniAcmaHatasi(QStringLiteral("Yarım kalmış dosya silinemedi: %1\n%2").arg(yerel(gecici), hata));
     donem.BordroDb = sablondanOlustur(kok, QStringLiteral("BORDRO.MDX"), gecici, baglanti);
   });
   adim(tekrar, [&] { acilisKontrolu(donem); });
@@ -284,11 +300,14 @@ void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const Tekra
     if (donem.BordroDb.isOpen() && donem.BordroDb.filePath() == dosya) return;
     Database::close(baglanti);
     donem.BordroDb = Database();
-    if (!QFileInfo::exists(dosya) && !QFile::rename(gecici, dosya) && !QFileInfo::exists(dosya))
-      throw VeritabaniAcmaHatasi(QStringLiteral("%1, %2 adına taşınamadı.").arg(yerel(gecici), yerel(dosya)));
-    // Another computer may have made the database in the meantime: then that one is taken and
-    // this copy is dropped (below, when the temporary file is still there).
-    QFile::remove(gecici);
+    // One rename that never replaces nor follows what lies at the name, never a copy: a link put
+    // there is refused and named. Another computer may have made the database in the meantime:
+    // then that one is taken and this copy is dropped.
+    if (mvx::io::fileOrFolderExists(gecici) || QFileInfo(gecici).isSymLink()) {
+      QString hata;
+      if (mvx::io::moveToFreeName(gecici, dosya, &hata) == mvx::io::Placed::Refused) throw VeritabaniAcmaHatasi(hata, true);
+    }
+    mvx::io::removeSharedFile(gecici);
     donem.BordroDb = veritabaniAc(baglanti, dosya);
     acilisKontrolu(donem);
   });

@@ -36,11 +36,15 @@ inline constexpr const char* kBordroBaglantisi = "BordroDb";
 // A database could not be opened or made; the message is Turkish and names the file.
 class VeritabaniAcmaHatasi : public std::runtime_error {
  public:
-  explicit VeritabaniAcmaHatasi(const QString& mesaj);
+  // `adReddedildi`: something else than a plain file lies at the database's name or beside it (a
+  // link, a FIFO at its journal's name); the message names it and says what to do.
+  explicit VeritabaniAcmaHatasi(const QString& mesaj, bool adReddedildi = false);
   const QString& mesaj() const { return mesaj_; }
+  bool adReddedildi() const { return adReddedildi_; }
 
  private:
   QString mesaj_;
+  bool adReddedildi_ = false;
 };
 
 // ---- the payroll database's place -----------------------------------------------------------
@@ -56,7 +60,8 @@ QString BordroKlasoru(const QString& programYolu, int kurumNo, int yil);
 // <programYolu>/<kurumNo>/<yil>/BORDRO.MDB. The restore, the backup, the year-end and the
 // opening of the period all find the database here.
 QString BordroDbYolu(const QString& programYolu, int kurumNo, int yil);
-// The existing payroll database of that institution and year, if any.
+// The existing payroll database of that institution and year, if any; something else than a plain
+// file at its name (a link, FIFO, device) is given too, for its opening to refuse and name it.
 std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int yil);
 
 // The duty group of institution `no` in Okullar of the shared database: its GorevGrubu; no row,

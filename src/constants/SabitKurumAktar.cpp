@@ -21,6 +21,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 
 namespace Sabitler {
 
@@ -152,12 +153,16 @@ struct Olusturulanlar {
   // Puts a new database in its place; an error text, empty on success.
   QString yerlestir() {
     if (gecici.isEmpty()) return {};
-    if (QFileInfo::exists(yer))
-      return QStringLiteral("%1 bu arada başka bir kullanıcı tarafından oluşturuldu.").arg(QDir::toNativeSeparators(yer));
-    if (!QFile::rename(gecici, yer))
-      return QStringLiteral("%1, %2 adına taşınamadı.").arg(QDir::toNativeSeparators(gecici), QDir::toNativeSeparators(yer));
-    gecici.clear();
-    return {};
+    // One rename that never replaces nor follows what lies at the name (never a copy through a
+    // link put there).
+    QString hata;
+    switch (mvx::io::moveToFreeName(gecici, yer, &hata)) {
+      case mvx::io::Placed::Done: gecici.clear(); return {};
+      case mvx::io::Placed::Taken:
+        return QStringLiteral("%1 bu arada başka bir kullanıcı tarafından oluşturuldu.").arg(QDir::toNativeSeparators(yer));
+      case mvx::io::Placed::Refused: break;
+    }
+    return hata;
   }
   void geriAl() const {
     if (!gecici.isEmpty()) QFile::remove(gecici);

@@ -1,5 +1,5 @@
 #pragma once
-// What the designer does for the operation the payroll program asked for in the hand-over file.
+// What the designer does for the operation the payroll program asked for in its hand-over.
 // Operation 5 runs a design in the criteria form alone; every other operation shows the design
 // window and, for 1-4 and 6-9, opens one of its dialogs over it. A dialog opened this way is the
 // purpose of the program's run (`bytAnaMenuden` = 1): closing it ends the program.

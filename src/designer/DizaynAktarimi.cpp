@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "designer/DizaynVeritabani.h"
 #include "platform/db/Attach.h"
 #include "platform/db/UnitOfWork.h"
+#include "platform/io/SharedFile.h"
 #include "platform/text/Turkish.h"
 
 namespace Dizayn {
@@ -125,11 +125,11 @@ QList<AktarilanDizayn> DizaynlariAktar(const mvx::db::Database& rapor, const QLi
     throw;
   }
   // In place of the old file only now, in one step.
-  std::error_code hata;
-  std::filesystem::rename(std::filesystem::path(gecici.toStdU16String()), std::filesystem::path(hedef.toStdU16String()), hata);
-  if (hata) {
+  // One rename over the name: a link put there is replaced, never written through.
+  if (QString hata; !mvx::io::renameOver(gecici, hedef, &hata)) {
     QFile::remove(gecici);
-    throw DizaynHatasi(QDir::toNativeSeparators(hedef) + QStringLiteral(" dosyası yazılamadı."), QStringLiteral("Aktarım İşlemi"));
+    throw DizaynHatasi(QDir::toNativeSeparators(hedef) + QStringLiteral(" dosyası yazılamadı.\n") + hata,
+                       QStringLiteral("Aktarım İşlemi"));
   }
   return sonuc;
 }

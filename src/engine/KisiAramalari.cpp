@@ -10,6 +10,7 @@
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "engine/Gostergeler.h"
+#include "platform/io/SharedFile.h"
 #include "platform/io/FileSystem.h"
 
 namespace genelmodule {
@@ -68,7 +69,10 @@ ResimDegisimi ResimDosyasiAdiDegistir(const Donem& donem, qint32 eskiNo, qint32 
   // Any photo of the new number, whatever its extension, would be shown for the person.
   if (!klasor.entryList({sekizHane(yeniNo) + QStringLiteral(".*")}, QDir::Files).isEmpty())
     return ResimDegisimi::HedefVar;
-  return QFile::rename(klasor.filePath(eski), klasor.filePath(yeni)) ? ResimDegisimi::Degisti : ResimDegisimi::Hata;
+  // One rename that never replaces what lies at the new name (a link to nothing included).
+  return mvx::io::moveToFreeName(klasor.filePath(eski), klasor.filePath(yeni)) == mvx::io::Placed::Done
+             ? ResimDegisimi::Degisti
+             : ResimDegisimi::Hata;
 }
 
 QString ResimDegisimiMesaji(ResimDegisimi sonuc, qint32 eskiNo, qint32 yeniNo) {

@@ -65,7 +65,7 @@ QString HesapOzeti(const Ayarlar& a) {
     return v.trimmed() == QStringLiteral("1") ? QStringLiteral("1") : QStringLiteral("0");
   };
   // The free texts last, each with its length, so that no value can pass for another.
-  return QStringLiteral("%1|%2|%3|%4|%5|%6:%7|%8:%9")
+  return QStringLiteral("%1|%2|%3|%4|%5|%6:%7|%8:%9|%10:%11")
       .arg(bir(a.SSLkullan))
       .arg(bir(a.SMTPAuth))
       .arg(bir(a.AcikSifre))
@@ -74,13 +74,16 @@ QString HesapOzeti(const Ayarlar& a) {
       .arg(a.Smtp.trimmed().size())
       .arg(a.Smtp.trimmed().toLower())
       .arg(a.UserName.trimmed().size())
-      .arg(a.UserName.trimmed());
+      .arg(a.UserName.trimmed())
+      .arg(a.EMail.trimmed().size())
+      .arg(a.EMail.trimmed());
 }
 
 QString HesapMetni(const Ayarlar& a) {
   const QString port = a.SMTPPort.trimmed().isEmpty() ? QStringLiteral("587") : a.SMTPPort.trimmed();
   const bool giris = a.SMTPAuth.trimmed() == QStringLiteral("1");
   QStringList satirlar{
+      QStringLiteral("Gönderen adresi: %1").arg(a.EMail.trimmed()),
       QStringLiteral("SMTP sunucusu: %1").arg(a.Smtp.trimmed()),
       QStringLiteral("Port: %1").arg(port),
       QStringLiteral("SSL kullan: %1").arg(evetHayir(a.SSLkullan.trimmed())),

@@ -51,7 +51,8 @@ Ayarlar AyarlariOku(const QString& dosya);
 QString HesapAnahtari(const QString& dosya, const Ayarlar& a);
 
 // What the user confirms of an account, as one text: the server (in lower case), the port ("587"
-// when empty), SSL, log-in, the user name and the leave to send unencrypted.
+// when empty), SSL, log-in, the user name, the leave to send unencrypted and the sender's address
+// (the mail goes out in its name). The sender's name shown beside it is no part of it.
 QString HesapOzeti(const Ayarlar& a);
 // The account as the user is shown it before confirming: one "label: value" line each.
 QString HesapMetni(const Ayarlar& a);

@@ -2,6 +2,7 @@
 #include "platform/io/FileSystem.h"
 
 #include "exchange/WebBordroHazirlik.h"
+#include "exchange/WebVeriSetleri.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,12 @@ const QList<ArsivUyesi>& EkDersArsivUyeleri() {
   static const QList<ArsivUyesi> l = {{"_0.Xml", "Kurumlar.Xml"},   {"_2.Xml", "EkDersTurleri.Xml"},
                                       {"_3_1.Xml", "Toplam_1.Xml"}, {"_4_1.Xml", "Puantaj_1.Xml"},
                                       {"_5_2.Xml", "Toplam_2.Xml"}, {"_6_2.Xml", "Puantaj_2.Xml"}};
+  return l;
+}
+
+mvx::archive::Limits VeriSetiSinirlari() {
+  mvx::archive::Limits l;
+  l.maxEntryBytes = kVeriSetiSiniri;
   return l;
 }
 

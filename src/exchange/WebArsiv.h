@@ -38,9 +38,12 @@ struct CikarmaSonucu {
   QStringList eksikler;      // fixed names whose member the archive lacks
 };
 
+// The limits of the service's archives: a data set at most kVeriSetiSiniri bytes, as it is read.
+mvx::archive::Limits VeriSetiSinirlari();
+
 // Unpacks the members of `uyeler` of the archive `arsivYolu` into TolvekNet/Xml of the program
 // folder, after deleting every .Xml file there.
 CikarmaSonucu ArsivDosyalariniCikar(const QString& arsivYolu, const QString& programYolu,
-                                    const QList<ArsivUyesi>& uyeler, const mvx::archive::Limits& sinirlar = {});
+                                    const QList<ArsivUyesi>& uyeler, const mvx::archive::Limits& sinirlar = VeriSetiSinirlari());
 
 }  // namespace WebBordro

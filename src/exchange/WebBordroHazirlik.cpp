@@ -7,13 +7,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "schema/Sablonlar.h"
 #include "schema/WebBordroDb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace WebBordro {
 
@@ -182,9 +182,8 @@ QString ikiHane(const QString& metin) {
   return t.size() == 1 && t[0].isDigit() ? u'0' + t : t;
 }
 
-bool yeniDosyayiYerlestir(const QString& yeni, const QString& hedef) {
-  return std::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(hedef).constData()) == 0;
-}
+// One rename over the name: a link put there is replaced, never written through.
+bool yeniDosyayiYerlestir(const QString& yeni, const QString& hedef) { return mvx::io::renameOver(yeni, hedef); }
 
 }  // namespace
 

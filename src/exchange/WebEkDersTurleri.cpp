@@ -32,6 +32,13 @@ TurListesi ReadEkDersTurleriFromXML(const QString& xmlKlasoru) {
                                       r.turler << WebEkDersTuru{d[0], d[1]};
                                       return true;
                                     });
+  if (s.reddedildi) {
+    // What lies at the name is not the unpacked file (a link, a FIFO, a device): named as the door
+    // names it, with what to do.
+    r.turler.clear();
+    r.hata = s.hata;
+    return r;
+  }
   if (s.bozuk) return hata();
   return r;
 }

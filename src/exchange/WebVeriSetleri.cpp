@@ -2,9 +2,10 @@
 
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersSaatKurali.h"
+#include "platform/io/SharedFile.h"
 #include "platform/text/CodePage.h"
 
-#include <QFile>
+#include <QDir>
 #include <algorithm>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -114,6 +115,7 @@ const QList<Alan<clsPuantaj>>& PuantajAlanlari() {
 #undef AYNI
 
 QString OkumaSonucu::mesaj(const QString& dosyaAdi) const {
+  if (reddedildi) return hata;
   return QStringLiteral("An Error Occurred when the SAX was reading the document\n"
                         "Dosya: %1, satır %2\nErr Desc: %3")
       .arg(dosyaAdi)
@@ -284,14 +286,20 @@ OkumaSonucu VeriSetiOkuBayt(const QByteArray& veri, const QString& kayitElemani,
 
 OkumaSonucu VeriSetiOku(const QString& yol, const QString& kayitElemani, const QStringList& alanlar,
                         const std::function<bool(const QStringList&)>& kayit) {
-  QFile f(yol);
-  if (!f.open(QIODevice::ReadOnly)) {
+  // The unpack folder is the program folder's, shared with every user of it: what lies at the
+  // name is read only as a plain file of a data set's size.
+  QByteArray veri;
+  QString neden;
+  const mvx::io::SharedRead okuma = mvx::io::readSharedFile(yol, kVeriSetiSiniri, &veri, &neden);
+  if (okuma != mvx::io::SharedRead::Read) {
     OkumaSonucu s;
-    s.bozuk = true;
-    s.hata = QStringLiteral("Dosya okunamadı: %1").arg(f.errorString());
+    s.bozuk = s.reddedildi = true;
+    s.hata = okuma == mvx::io::SharedRead::Missing
+                 ? QStringLiteral("\"%1\" dosyası bulunamadı.").arg(QDir::toNativeSeparators(yol))
+                 : neden;
     return s;
   }
-  return VeriSetiOkuBayt(f.readAll(), kayitElemani, alanlar, kayit);
+  return VeriSetiOkuBayt(veri, kayitElemani, alanlar, kayit);
 }
 
 OkumaSonucu KurumlarXmlOku(const QString& yol, const std::function<bool(const clsKurumlar&)>& kayit) {

@@ -75,19 +75,28 @@ const QList<Alan<clsPersonel>>& PersonelAlanlari();
 const QList<Alan<clsToplam>>& ToplamAlanlari();
 const QList<Alan<clsPuantaj>>& PuantajAlanlari();
 
+// The largest data-set file read (and unpacked from an archive): the service's files of one
+// institution are a few megabytes, the day rows of a large school's two periods some twenty.
+inline constexpr qint64 kVeriSetiSiniri = 64 * 1024 * 1024;
+
 // The outcome of reading one file.
 struct OkumaSonucu {
   bool bozuk = false;       // not well-formed, refused (DOCTYPE) or unreadable
+  bool reddedildi = false;  // not read at all: missing, or what lies at its name is not a plain
+                            // file of at most kVeriSetiSiniri bytes (hata names it)
   qint64 satir = 0;         // line of the fault
   QString hata;             // the reader's text of the fault
   int kayitSayisi = 0;      // records handed over
   bool durduruldu = false;  // the record sink asked to stop
 
-  // The box of a faulty file: what the reader said, with the file's name and the line.
+  // The box of a faulty file: what the reader said, with the file's name and the line; for a file
+  // not read, why, naming it.
   QString mesaj(const QString& dosyaAdi) const;
 };
 
-// Reads a data-set file: for each element named `kayitElemani` the texts of its child elements
+// Reads a data-set file of the unpack folder, through the door of the shared folders: a link, a
+// FIFO, a device or a folder at its name, or a file over kVeriSetiSiniri, is refused unread. For
+// each element named `kayitElemani` the texts of its child elements
 // named in `alanlar` (empty for those it lacks) go to `kayit`, in that order, when the record
 // ends; `kayit` returns false to stop the reading.
 OkumaSonucu VeriSetiOku(const QString& yol, const QString& kayitElemani, const QStringList& alanlar,

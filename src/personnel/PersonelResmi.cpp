@@ -8,6 +8,7 @@
 #include "common/Hata.h"
 #include "engine/KisiAramalari.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "common/NumaraKusagi.h"
 
 namespace Personel {
@@ -37,6 +38,13 @@ std::optional<QString> ResimDosyasiBul(const Donem& donem, int siraNo) {
   return klasor.filePath(dosyalar.first());
 }
 
+QByteArray ResimVerisi(const Donem& donem, int siraNo, QString* hata) {
+  QByteArray veri;
+  if (const auto yol = ResimDosyasiBul(donem, siraNo))
+    if (mvx::io::readSharedFile(*yol, kResimSiniri, &veri, hata) != mvx::io::SharedRead::Read) veri.clear();
+  return veri;
+}
+
 void ResimKaydet(const Donem& donem, const Cakisma::Kisi& kisi, const QString& kaynak) {
   QImageReader okuyucu(kaynak);
   if (!QFileInfo(kaynak).isFile() || !okuyucu.canRead())
@@ -56,9 +64,10 @@ void ResimKaydet(const Donem& donem, const Cakisma::Kisi& kisi, const QString& k
   // The older photo, whatever its extension, goes only when the new one is in place beside it.
   for (const QString& eski : QDir(klasor).entryList({ad, ad + QStringLiteral(".*")}, QDir::Files))
     if (QDir(klasor).filePath(eski) != gecici) QFile::remove(QDir(klasor).filePath(eski));
-  if (!QFile::rename(gecici, hedef)) {
-    QFile::remove(gecici);
-    throw IsHatasi(QStringLiteral("Resim kaydedilemedi: %1").arg(QDir::toNativeSeparators(hedef)), kResimRutini);
+  // One rename over the name: a link put there is replaced, never written through.
+  if (QString hata; !mvx::io::renameOver(gecici, hedef, &hata)) {
+    mvx::io::removeSharedFile(gecici);
+    throw IsHatasi(QStringLiteral("Resim kaydedilemedi: %1\n%2").arg(QDir::toNativeSeparators(hedef), hata), kResimRutini);
   }
 }
 

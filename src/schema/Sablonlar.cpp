@@ -3,6 +3,7 @@
 #include "common/VeritabaniAc.h"
 #include "platform/db/Database.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedFile.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
 #include "schema/WebBordroDb.h"
@@ -55,8 +56,8 @@ mvx::db::Database olustur(const QString& klasor, const Sablon& s, const mvx::db:
     });
   mvx::db::Database::close(baglanti);
   if (k.rapor.isEmpty()) {
-    QFile::remove(hedef);
-    if (!QFile::rename(gecici, hedef)) k.rapor << QStringLiteral("%1 yazılamadı").arg(hedef);
+    // One rename over the name: a link there is replaced, never written through.
+    if (QString hata; !mvx::io::renameOver(gecici, hedef, &hata)) k.rapor << QStringLiteral("%1 yazılamadı: %2").arg(hedef, hata);
   }
   if (!k.rapor.isEmpty()) {
     QFile::remove(gecici);

@@ -13,9 +13,11 @@
 #include "schema/Yedekleme.h"
 #include "common/NumaraKusagi.h"
 
+#include "common/KlasorKilidi.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QThread>
 #include <algorithm>
 #include <memory>
 
@@ -90,21 +92,42 @@ VeritabaniRaporu dosyayiKontrolEt(const QString& dosya, VeritabaniTuru tur, int 
   return r;
 }
 
-// The lock of the data check in the program folder: taken at once when free, else waited for
-// while the progress frame says why. Without a program folder, or when the lock file cannot be
-// made at all (a read-only folder), the check runs without it: nothing is gained by stopping it.
-std::unique_ptr<QLockFile> kilitAl(const VeriKontroluAyarlari& a) {
+// The lock of the data check in the program folder: taken at once when free (or left by a program
+// of this computer that is gone), else waited for while the progress frame says why. A lock the
+// program cannot judge (written on another computer and not held through the system's locks, or a
+// record that cannot be read) is named to the officer, who may take it over; when he does not,
+// the check does not run now and `sorun` says why. Something else than a lock at its name (a link,
+// a FIFO, a device) is never read nor waited on: the check does not run, `sorun` names it and says
+// what to do. Without a program folder, or when the lock file cannot be made at all (a read-only
+// folder), the check runs without it: nothing is gained by stopping it.
+std::unique_ptr<KlasorKilidi::Kilit> kilitAl(const VeriKontroluAyarlari& a, QString* sorun) {
   if (a.programYolu.isEmpty() || !QFileInfo(a.programYolu).isDir()) return nullptr;
-  auto kilit = std::make_unique<QLockFile>(QDir(a.programYolu).filePath(QString::fromLatin1(kVeriKontroluKilidi)));
-  kilit->setStaleLockTime(kKilitEskimeSuresi);
-  bool bildirildi = false;
-  while (!kilit->tryLock(bildirildi ? 250 : 0)) {
-    if (kilit->error() != QLockFile::LockFailedError) return nullptr;
+  const QString yol = QDir(a.programYolu).filePath(QString::fromLatin1(kVeriKontroluKilidi));
+  auto kilit = std::make_unique<KlasorKilidi::Kilit>(yol);
+  for (;;) {
+    switch (kilit->al()) {
+      case KlasorKilidi::Kilit::Durum::Alindi: return kilit;
+      case KlasorKilidi::Kilit::Durum::Hatali:
+        if (!kilit->sahip().sorun.isEmpty()) *sorun = kilit->hata();
+        return nullptr;
+      case KlasorKilidi::Kilit::Durum::Belirsiz: {
+        const KontrolSorusu soru{KlasorKilidi::DevralmaSorusu(QStringLiteral("Dosya yapılarının kontrolü"),
+                                                              kilit->sahip(), yol),
+                                 QStringLiteral("UYARI"), false};
+        if (a.soru && a.soru(soru) && kilit->devral()) return kilit;
+        *sorun = QStringLiteral("Dosya yapılarının kontrolü yapılmadı: program klasöründe başka bir kopyanın bıraktığı "
+                                "kilit var (%1; %2). O kopyanın işi bitince ya da kilidi devralarak kontrolü yeniden "
+                                "çalıştırabilirsiniz.")
+                     .arg(QDir::toNativeSeparators(yol), kilit->sahip().metin());
+        return nullptr;
+      }
+      case KlasorKilidi::Kilit::Durum::Tutuluyor:
+        break;
+    }
     // Told every round: the caller repaints its frame, so the program stays responsive.
     if (a.ilerleme) a.ilerleme(kBaskaKullaniciGuncelliyor, QString());
-    bildirildi = true;
+    QThread::msleep(250);
   }
-  return kilit;
 }
 
 }  // namespace
@@ -169,7 +192,16 @@ QStringList VeriKontroluSonucu::notlar() const {
 VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolAdimlari& adimlar) {
   VeriKontroluSonucu sonuc;
   // Held until the check ends, whichever way it ends.
-  const std::unique_ptr<QLockFile> kilit = kilitAl(a);
+  QString kilitSorunu;
+  const std::unique_ptr<KlasorKilidi::Kilit> kilit = kilitAl(a, &kilitSorunu);
+  if (!kilitSorunu.isEmpty()) {
+    VeritabaniRaporu r;
+    r.tur = VeritabaniTuru::Sabit;
+    r.dosya = QDir(a.programYolu).filePath(QString::fromLatin1(kVeriKontroluKilidi));
+    r.sorunlar << kilitSorunu;
+    sonuc.veritabanlari << r;
+    return sonuc;
+  }
   QString okulSatiri, yilSatiri;
   const auto goster = [&] {
     if (a.ilerleme) a.ilerleme(okulSatiri, yilSatiri);

@@ -173,8 +173,6 @@ struct VeriKontroluAyarlari {
 inline const QString kBaskaKullaniciGuncelliyor = QStringLiteral("başka bir kullanıcı dosyaları güncelliyor");
 // The lock file of the data check in the program folder.
 inline constexpr const char* kVeriKontroluKilidi = "veri_kontrolu.lock";
-// A lock of another computer older than this (ms) is taken for one its program left behind.
-inline constexpr int kKilitEskimeSuresi = 60 * 60 * 1000;
 
 // The checks the driver runs on each kind of database. The program runs GercekAdimlar(); tests
 // give their own to watch the order and to make a database fail.
@@ -193,11 +191,16 @@ KontrolAdimlari GercekAdimlar();
 // check ran through records the program's schema version.
 //
 // Two programs never check one program folder at the same time: the check holds the lock file
-// kVeriKontroluKilidi of the program folder for its whole run. A second program waits until the
-// first is done, telling its progress frame kBaskaKullaniciGuncelliyor meanwhile, and then runs
-// its own check, in which every step finds its work done. A lock left by a program that ended
-// without releasing it (on this computer) is taken over at once; one of another computer after
-// kKilitEskimeSuresi.
+// kVeriKontroluKilidi of the program folder for its whole run (a mark of the program folder,
+// common/KlasorKilidi.h). A second program waits until the first is done, telling its progress
+// frame kBaskaKullaniciGuncelliyor meanwhile, and then runs its own check, in which every step
+// finds its work done. A lock left by a program that ended without releasing it (on this
+// computer) is taken over at once. One the program cannot judge (another computer's not held
+// through the system's locks, an empty or damaged one) is named to the officer through `soru`
+// (KlasorKilidi::DevralmaSorusu): Yes takes it over and runs the check; No (or nobody to ask)
+// leaves the check undone, reported as a problem that names the lock. Something else than a lock
+// at its name (a link, FIFO, device, folder, an oversized file) is never read nor waited on: the
+// check is not run, and the problem reported names it and says what to do.
 VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar);
 VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar,
                                    const KontrolAdimlari& adimlar);

@@ -1,6 +1,7 @@
 #include "schema/Yedekleme.h"
 
 #include "platform/archive/ArchiveWriter.h"
+#include "platform/db/SqliteFile.h"
 #include "platform/io/FileSystem.h"
 
 #include <QDateTime>
@@ -23,22 +24,19 @@ bool VeritabaniKopyala(const mvx::db::Database& kaynak, const QString& hedefDosy
     return false;
   };
   if (!kaynak.isOpen()) return basarisiz(QStringLiteral("veritabanı açık değil"));
-  if (QFileInfo::exists(hedefDosya)) return basarisiz(QStringLiteral("hedef dosya zaten var"));
+  if (QFileInfo::exists(hedefDosya) || QFileInfo(hedefDosya).isSymLink())
+    return basarisiz(QStringLiteral("hedef dosya zaten var"));
 
-  sqlite3* hedef = nullptr;
-  int rc = sqlite3_open_v2(QFile::encodeName(hedefDosya).constData(), &hedef,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) {
-    if (sqlite3_backup* b = sqlite3_backup_init(hedef, "main", kaynak.handle(), "main")) {
-      // All pages in one step: the copy is one consistent state of the source.
-      sqlite3_backup_step(b, -1);
-      sqlite3_backup_finish(b);
-    }
-    rc = sqlite3_errcode(hedef);
+  mvx::db::SqliteHandle hedef;
+  if (!hedef.open(hedefDosya, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return basarisiz(hedef.error());
+  int rc = SQLITE_OK;
+  if (sqlite3_backup* b = sqlite3_backup_init(hedef.get(), "main", kaynak.handle(), "main")) {
+    // All pages in one step: the copy is one consistent state of the source.
+    sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
   }
-  const QString neden = hedef ? QString::fromUtf8(sqlite3_errmsg(hedef)) : QStringLiteral("bellek yok");
-  sqlite3_close(hedef);
-  if (rc != SQLITE_OK) return basarisiz(neden);
+  rc = sqlite3_errcode(hedef.get());
+  if (rc != SQLITE_OK) return basarisiz(hedef.error(rc));
   return true;
 }
 

@@ -9,7 +9,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "YedekOrtami.h"
@@ -441,6 +446,141 @@ TEST_F(YedekAlmaTest, KillAfterWritingKeepsTheOldArchive) {
   EXPECT_EQ(yedekKlasoru().size(), 2) << "the child's temporary archive";
   GeciciDosyalariTemizle(klasor());
   EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+}
+
+
+// What another user can put at a file's name.
+enum class Konan { DisaridakiDosyayaBag, Fifo, KendiAygiti, BesGbSeyrekDosya, Klasor };
+const char* adi(Konan k) {
+  switch (k) {
+    case Konan::DisaridakiDosyayaBag: return "a link to the officer's file outside";
+    case Konan::Fifo: return "a FIFO";
+    case Konan::KendiAygiti: return "a device node made in the test's own folder";
+    case Konan::BesGbSeyrekDosya: return "a sparse file of 5 GB";
+    case Konan::Klasor: return "a folder";
+  }
+  return "";
+}
+constexpr qint64 kBesGb = 5LL * 1024 * 1024 * 1024;
+void koy(Konan k, const QString& yer, const QString& disarisi) {
+  const QByteArray ad = QFile::encodeName(yer);
+  switch (k) {
+    case Konan::DisaridakiDosyayaBag: EXPECT_TRUE(QFile::link(disarisi, yer)); break;
+    case Konan::Fifo: EXPECT_EQ(::mkfifo(ad.constData(), 0600), 0); break;
+    case Konan::KendiAygiti: EXPECT_EQ(::mknod(ad.constData(), S_IFCHR | 0600, makedev(1, 5)), 0); break;
+    case Konan::BesGbSeyrekDosya: {
+      QFile f(yer);
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kBesGb));
+      break;
+    }
+    case Konan::Klasor: EXPECT_TRUE(QDir().mkdir(yer)); break;
+  }
+}
+
+const char* gSuAn = "";
+void takildi(int) {
+  const char metin[] = "\nnothing may wait for ever, yet this waited: ";
+  (void)!::write(2, metin, sizeof metin - 1);
+  (void)!::write(2, gSuAn, std::strlen(gSuAn));
+  (void)!::write(2, "\n", 1);
+  ::_exit(3);
+}
+
+// A file of the institution's folder that another user swaps, after the folder was listed, for a
+// link to the officer's file, a FIFO, a device, a huge file or a folder: the archive holds the file
+// as it was listed (read from the opening made then), never what the new entry leads to; the payroll
+// database swapped so stops the backup, naming it. Nothing waits for ever.
+TEST_F(YedekAlmaTest, AFileSwappedAfterTheListingGoesInAsListedNeverThroughWhatReplacedIt) {
+  QTemporaryDir disari;
+  const QString disarisi = disari.filePath("memurun_dosyasi.txt");
+  const QByteArray kDisaridaki = "memurun kendi dosyası: yedeğe girmemeli\n";
+  yaz(disarisi, kDisaridaki);
+  const QString kenara = disari.filePath("listelenen");
+  std::signal(SIGALRM, takildi);
+  for (const char* ad : {"notlar.txt", "BORDRO.MDB"}) {
+    for (Konan k : {Konan::DisaridakiDosyayaBag, Konan::Fifo, Konan::KendiAygiti, Konan::BesGbSeyrekDosya, Konan::Klasor}) {
+      const std::string durumu = std::string(ad) + " swapped for " + adi(k);
+      SCOPED_TRACE(durumu);
+      gSuAn = durumu.c_str();
+      const QString yer = yol(QStringLiteral("1/2026/") + QLatin1String(ad));
+      yaz(yol("1/2026/notlar.txt"), "not");
+      QFile::remove(arsivYolu("781GPTSI.ZIP"));
+      NoktaGozlemcisiKoy([&](const char* nokta) {
+        if (QByteArray(nokta) != "listelendi") return;
+        // The listed file goes aside (the payroll database stays whole for the next case).
+        ASSERT_EQ(::rename(QFile::encodeName(yer).constData(), QFile::encodeName(kenara).constData()), 0);
+        koy(k, yer, disarisi);
+      });
+      ::alarm(120);
+      QString hata;
+      YedekSonucu s;
+      try {
+        s = YedekAl(yedekIstegi(Tur::Kayit, 0));
+      } catch (const YedekHatasi& e) {
+        hata = e.mesaj();
+      }
+      ::alarm(0);
+      NoktaGozlemcisiKoy({});
+      if (QByteArray(ad) == "BORDRO.MDB") {
+        EXPECT_FALSE(s.alindi);
+        EXPECT_TRUE(hata.contains(QDir::toNativeSeparators(yer))) << hata.toStdString();
+        EXPECT_TRUE(yedekKlasoru().isEmpty());
+      } else {
+        ASSERT_TRUE(s.alindi) << hata.toStdString();
+        mvx::archive::Reader r(ArsivSinirlari());
+        ASSERT_TRUE(r.open(s.arsiv));
+        QByteArray uye;
+        ASSERT_TRUE(r.read("notlar.txt", &uye));
+        EXPECT_EQ(uye, "not");
+      }
+      EXPECT_EQ(icerik(disarisi), kDisaridaki);
+      // The entry put there stays; the listed file comes back.
+      const QFileInfo fi(yer);
+      if (fi.isDir() && !fi.isSymLink())
+        QDir(yer).removeRecursively();
+      else
+        QFile::remove(yer);
+      ASSERT_EQ(::rename(QFile::encodeName(kenara).constData(), QFile::encodeName(yer).constData()), 0);
+    }
+  }
+  std::signal(SIGALRM, SIG_DFL);
+}
+
+// A record backup names what it left out of the institution's folder, and why: a linked or piped
+// entry, a device, a file larger than an archive holds, a folder. The payroll database in such a
+// state stops the backup instead, naming it: a record backup without it would be no backup.
+TEST_F(YedekAlmaTest, ARecordBackupNamesWhatItLeftOutAndStopsWithoutThePayrollDatabase) {
+  QTemporaryDir disari;
+  const QString disarisi = disari.filePath("memurun_dosyasi.txt");
+  yaz(disarisi, "memurun\n");
+  yaz(yol("1/2026/notlar.txt"), "not");
+  ASSERT_TRUE(QFile::link(disarisi, yol("1/2026/baglanti.txt")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(yol("1/2026/kanal")).constData(), 0600), 0);
+  QDir().mkpath(yol("1/2026/alt"));
+  const YedekSonucu s = YedekAl(yedekIstegi(Tur::Kayit, 0));
+  ASSERT_TRUE(s.alindi);
+  EXPECT_EQ(s.uyeler, (QStringList{"BORDRO.MDB", "notlar.txt"}));
+  ASSERT_EQ(s.disaridaKalanlar.size(), 3) << s.disaridaKalanlar.join('\n').toStdString();
+  const QString metin = YedekAlindiMetni(s);
+  for (const char* ad : {"alt", "baglanti.txt", "kanal"})
+    EXPECT_TRUE(metin.contains(QDir::toNativeSeparators(yol(QStringLiteral("1/2026/") + QLatin1String(ad))))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains("Yedeğe alınmayanlar:")) << metin.toStdString();
+
+  // A link in the payroll database's place stops the backup by name; the slot keeps its archive.
+  const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
+  const QString kenara = disari.filePath("BORDRO.MDB");
+  ASSERT_EQ(::rename(QFile::encodeName(bordroYolu()).constData(), QFile::encodeName(kenara).constData()), 0);
+  ASSERT_TRUE(QFile::link(kenara, bordroYolu()));
+  try {
+    YedekAl(yedekIstegi(Tur::Kayit, 0));
+    ADD_FAILURE() << "a record backup was taken without its payroll database";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(QDir::toNativeSeparators(bordroYolu()))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains("bağlantı")) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onceki);
+  QFile::remove(bordroYolu());
+  ASSERT_EQ(::rename(QFile::encodeName(kenara).constData(), QFile::encodeName(bordroYolu()).constData()), 0);
 }
 
 }  // namespace yedekalma_testleri

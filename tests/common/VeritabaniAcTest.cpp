@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
@@ -418,6 +422,87 @@ TEST_F(VeritabaniAcTest, ClosingClearsTheHandles) {
   ASSERT_TRUE(genelmodule::OpenSabitDb());
   INFRA::CloseAllDatabases();
   EXPECT_FALSE(Database::connection(QStringLiteral("SabitDb")).isOpen());
+}
+
+// ---- what lies at a database's name or beside it --------------------------------------------------
+
+// Another user of the program folder puts, at the shared or the payroll database's name or at its
+// journal's, a link to the officer's own database or file outside the folder (also one to a
+// database not made yet), a FIFO, a device of its own or a folder. The opening refuses it and
+// names it with what to do (never "restore your backups", never "damaged"), nothing waits for
+// ever, nothing is created or written outside the folder, and what was put there stays.
+TEST_F(VeritabaniAcTest, WhatLiesAtADatabasesNameOrBesideItIsRefusedAndNamedNeverWrittenThrough) {
+  enum class Konan { DisariyaBag, HicbireBag, Fifo, Aygit, Klasor };
+  const std::pair<Konan, const char*> konanlar[] = {
+      {Konan::DisariyaBag, "a link to the officer's database outside"},
+      {Konan::HicbireBag, "a link to a database not made yet outside"},
+      {Konan::Fifo, "a FIFO"},
+      {Konan::Aygit, "a zero device of the test's own"},
+      {Konan::Klasor, "a folder"},
+  };
+  QTemporaryDir disari;
+  const QString disaridaki = disari.filePath(QStringLiteral("memurun.mdb"));
+  const QString yapilmamis = disari.filePath(QStringLiteral("yapilmamis.mdb"));
+  sablonYap(disaridaki, QStringLiteral("memurun"));
+  const QByteArray disaridakiIcerik = oku(disaridaki);
+  struct Yer {
+    const char* ad;
+    bool bordro;   // the payroll database (else the shared one)
+    bool yaninda;  // the journal's name (the database itself is there)
+  };
+  const Yer yerler[] = {{"SABIT.MDB", false, false},
+                        {"SABIT.MDB-journal", false, true},
+                        {"1/2026/BORDRO.MDB", true, false},
+                        {"1/2026/BORDRO.MDB-journal", true, true}};
+  for (const Yer& y : yerler) {
+    for (const auto& [k, adi] : konanlar) {
+      const std::string durumu = std::string(y.ad) + " with " + adi;
+      SCOPED_TRACE(durumu);
+      answers().clear();
+      INFRA::CloseAllDatabases();
+      QFile::remove(yol(QStringLiteral("SABIT.MDB")));
+      QDir(yol(QStringLiteral("1"))).removeRecursively();
+      ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("1/2026"))));
+      if (y.bordro) {
+        ASSERT_TRUE(genelmodule::OpenSabitDb());
+      }
+      if (y.yaninda) sablonYap(y.bordro ? bordroYolu() : yol(QStringLiteral("SABIT.MDB")), QStringLiteral("mevcut"));
+      const QString yer = yol(QString::fromLatin1(y.ad));
+      switch (k) {
+        case Konan::DisariyaBag: ASSERT_TRUE(QFile::link(disaridaki, yer)); break;
+        case Konan::HicbireBag: ASSERT_TRUE(QFile::link(yapilmamis, yer)); break;
+        case Konan::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(yer).constData(), 0600), 0); break;
+        case Konan::Aygit: ASSERT_TRUE(mvx::test::makeOwnDevice(yer)); break;
+        case Konan::Klasor: ASSERT_TRUE(QDir().mkdir(yer)); break;
+      }
+      bool acildi = false;
+      {
+        const mvx::test::HangAlarm alarm(durumu);
+        if (y.bordro) {
+          answers().answer(Answer::Cancel);
+          acildi = genelmodule::OpenBordroDb();
+        } else {
+          answers().answer(Answer::Ok);
+          acildi = genelmodule::OpenSabitDb();
+        }
+      }
+      EXPECT_FALSE(acildi);
+      ASSERT_EQ(answers().messages().size(), 1u);
+      const QString mesaj = answers().messages().front().request.text;
+      EXPECT_TRUE(mesaj.contains(QDir::toNativeSeparators(yer))) << mesaj.toStdString();
+      EXPECT_TRUE(mesaj.contains(QStringLiteral("kaldırıp yeniden deneyiniz"))) << mesaj.toStdString();
+      EXPECT_FALSE(mesaj.contains(QStringLiteral("yedek"), Qt::CaseInsensitive)) << mesaj.toStdString();
+      EXPECT_FALSE(mesaj.contains(QStringLiteral("bozuk"))) << mesaj.toStdString();
+      EXPECT_FALSE(mesaj.contains(QStringLiteral("bulunamadı"))) << mesaj.toStdString();
+      EXPECT_EQ(oku(disaridaki), disaridakiIcerik);
+      EXPECT_FALSE(QFileInfo::exists(yapilmamis));
+      EXPECT_FALSE(QFileInfo::exists(disaridaki + QStringLiteral("-journal")));
+      struct stat st {};
+      ASSERT_EQ(::lstat(QFile::encodeName(yer).constData(), &st), 0) << "what was put there stays";
+      EXPECT_FALSE(S_ISREG(st.st_mode));
+      if (!QFile::remove(yer)) QDir().rmdir(yer);
+    }
+  }
 }
 
 }  // namespace

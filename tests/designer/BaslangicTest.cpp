@@ -9,7 +9,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
-#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include "DizaynOrtami.h"
@@ -29,20 +28,12 @@ using Dizayn::dizaynDurumu;
 
 class BaslangicTesti : public mvx::test::DizaynOrtami {
  protected:
-  void TearDown() override {
-    if (!devir.isEmpty()) QFile::remove(devir);
-    mvx::test::DizaynOrtami::TearDown();
-  }
-  // The hand-over of one start, private to it as the payroll program writes it.
+  // The hand-over of one start, as the designer takes it from Mavrolix's pipe.
   void devirYaz(const QString& metin) {
-    if (!devir.isEmpty()) QFile::remove(devir);
-    QTemporaryFile f(QDir(QDir::tempPath()).filePath(QStringLiteral("Mavrolix-Dizayn-test-XXXXXX.txt")));
-    f.setAutoRemove(false);
-    ASSERT_TRUE(f.open());
-    f.write(metin.toUtf8());
-    devir = f.fileName();
+    devir = DizaynDosyasi::Devir{true, {}, {}};
+    devir.istek = DizaynDosyasi::Cozumle(metin, QStringLiteral("Mavrolix'in isteği"), &devir.hata);
   }
-  QString devir;
+  DizaynDosyasi::Devir devir;
 };
 
 struct IslemDurumu {
@@ -131,35 +122,57 @@ TEST_F(BaslangicTesti, ThePeriodIsStoredAsHandedOverAndRaporMdbIsOpened) {
   EXPECT_EQ(QFileInfo(rapor().filePath()).fileName(), QStringLiteral("Rapor.mdb"));
 }
 
-TEST_F(BaslangicTesti, ABadHandOverFileIsNamedAndNothingIsOpened) {
+TEST_F(BaslangicTesti, ABadHandOverIsNamedAndNothingIsOpened) {
   Dizayn::dizaynDurumu().RaporDb.close();
   const struct {
-    const char* metin;  // nullptr: the named file is not there
+    const char* metin;
     const char* beklenen;
   } durumlar[] = {
-      {nullptr, "bulunamadı"},
       {"1\r\n2026\r\n3\r\n", "3 satır var"},
       {"x\r\n2026\r\n3\r\n5\r\n1\r\n", "1. satır"},
   };
   for (const auto& d : durumlar) {
-    devirYaz(QString::fromLatin1(d.metin ? d.metin : ""));
-    if (!d.metin) QFile::remove(devir);
+    devirYaz(QString::fromLatin1(d.metin));
     const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), devir);
     EXPECT_FALSE(s.plan);
-    EXPECT_TRUE(s.hata.contains(QDir::toNativeSeparators(devir))) << s.hata.toStdString();
+    EXPECT_TRUE(s.hata.contains(QStringLiteral("Mavrolix'in isteği"))) << s.hata.toStdString();
     EXPECT_TRUE(s.hata.contains(QString::fromUtf8(d.beklenen))) << s.hata.toStdString();
     EXPECT_FALSE(rapor().isOpen());
   }
 }
 
+// A hand-over the designer does not take from Mavrolix's pipe (here: a file named on the command
+// line, which any user can write himself with any user and right in it) is not believed: the start
+// ends with the reason, nothing is opened, the file is left unread.
+TEST_F(BaslangicTesti, AHandOverGivenByArgumentIsNotBelieved) {
+  Dizayn::dizaynDurumu().RaporDb.close();
+  const QString dosya = yol(QStringLiteral("kendi_devrim.txt"));
+  const QByteArray sahte = "1\r\n2026\r\n3\r\n3\r\n0\r\nyonetici\r\n1\r\n";  // delete a design, with the right
+  mvx::test::writeBytes(dosya, sahte);
+  for (const QStringList& argumanlar : {QStringList{"Dizayn", "--klasor", klasor(), "--devir", dosya},
+                                        QStringList{"Dizayn", "--devir", dosya, "--klasor", klasor()}}) {
+    const DizaynDosyasi::Devir d = DizaynDosyasi::DevirAl(argumanlar);
+    EXPECT_TRUE(d.verildi);
+    EXPECT_FALSE(d.istek);
+    EXPECT_TRUE(d.hata.contains(dosya)) << d.hata.toStdString();
+    const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), d);
+    EXPECT_FALSE(s.plan);
+    EXPECT_EQ(s.hata, d.hata);
+    EXPECT_TRUE(dizaynDurumu().kullanici.isEmpty());
+    EXPECT_FALSE(dizaynDurumu().yazmaHakki);
+    EXPECT_FALSE(rapor().isOpen());
+  }
+  EXPECT_EQ(mvx::test::readBytes(dosya), sahte);
+}
+
 // Started on its own, the designer takes no user and no right from anywhere: a hand-over another
 // start left in the program folder (an administrator's, with the write right) is not read; the
-// empty design window opens over a read-only Rapor.mdb and takes no lock. A hand-over is used once.
+// empty design window opens over a read-only Rapor.mdb and takes no lock.
 TEST_F(BaslangicTesti, WithoutAHandOverTheDesignerOpensReadOnly) {
   const QByteArray birakilan = "1\r\n2026\r\n3\r\n3\r\n0\r\nnuvex\r\n1\r\n";
   mvx::test::writeBytes(yol(QStringLiteral("Dizayn.txt")), birakilan);
   Dizayn::dizaynDurumu().RaporDb.close();
-  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), QString());
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor(), DizaynDosyasi::Devir{});
   ASSERT_TRUE(s.plan) << s.hata.toStdString();
   EXPECT_EQ(s.plan->eylem, BaslangicEylemi::BosPencere);
   EXPECT_FALSE(s.plan->kilitGerekli);
@@ -169,16 +182,9 @@ TEST_F(BaslangicTesti, WithoutAHandOverTheDesignerOpensReadOnly) {
   EXPECT_THROW(rapor().execute(QStringLiteral("DELETE FROM TBLDIZAYN")), mvx::db::DbError);
   EXPECT_EQ(mvx::test::readBytes(yol(QStringLiteral("Dizayn.txt"))), birakilan);
 
-  // The hand-over of a start is read once: a second start with the same name finds nothing.
-  Dizayn::dizaynDurumu().RaporDb.close();
-  devirYaz(QString::fromLatin1(birakilan));
-  ASSERT_TRUE(Dizayn::BaslangicHazirla(klasor(), devir).plan);
-  EXPECT_FALSE(QFileInfo::exists(devir));
-  Dizayn::dizaynDurumu().RaporDb.close();
-  EXPECT_FALSE(Dizayn::BaslangicHazirla(klasor(), devir).plan);
-  EXPECT_EQ(Dizayn::DevirDosyasiSec({"Dizayn", "--klasor", "/k", "--devir", "/t/d.txt"}), QStringLiteral("/t/d.txt"));
-  EXPECT_TRUE(Dizayn::DevirDosyasiSec({"Dizayn", "--klasor", "/k"}).isEmpty());
-  EXPECT_TRUE(Dizayn::DevirDosyasiSec({"Dizayn", "--devir"}).isEmpty());
+  // Without the option no hand-over is claimed.
+  EXPECT_FALSE(DizaynDosyasi::DevirAl({"Dizayn", "--klasor", "/k"}).verildi);
+  EXPECT_FALSE(DizaynDosyasi::DevirAl({"Dizayn"}).verildi);
 }
 
 // The design lock names the user the payroll program handed over, so that another user who finds

@@ -204,8 +204,8 @@ TEST(EpostaAyarlari, APlantedClearPasswordNeverReplacesTheSavedOne) {
 }
 
 // Saving on the form confirms the account for the user; any change another copy makes to the
-// server, port, SSL, log-in or user name leaves it unconfirmed until he confirms it; the sender's
-// name and address are no part of it.
+// server, port, SSL, log-in, user name or sender's address leaves it unconfirmed until he confirms
+// it; the sender's name shown beside the address is no part of it.
 TEST(EpostaAyarlari, TheAccountIsConfirmedByTheUserAndAnyChangeUnconfirmsIt) {
   SahteAnahtarlik anahtarlik;
   QTemporaryDir klasor;
@@ -224,6 +224,7 @@ TEST(EpostaAyarlari, TheAccountIsConfirmedByTheUserAndAnyChangeUnconfirmsIt) {
                  {"SSLkullan=0 ", "SSLkullan=1 ", false},
                  {"SMTPAuth=1 ", "SMTPAuth=0 ", false},
                  {"UserName=ayse ", "UserName=baska ", false},
+                 {"E-Mail=maas@kurum.gov.tr", "E-Mail=maas@baska.example", false},
                  {"SMTP= smtp.kurum.gov.tr ", "SMTP=SMTP.KURUM.GOV.TR", true},
                  {"AdSoyad=Ayşe Öğretmen", "AdSoyad=Başka Ad", true}};
   for (const Vaka& v : vakalar) {

@@ -6,11 +6,13 @@
 #include "common/Durum.h"
 #include "freelists/ekran/SerbestEkranlari.h"
 #include "platform/db/Database.h"
+#include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranAcici.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -182,6 +184,25 @@ TEST_F(SerbestListeEkraniTest, HerEtkinlesmedeFormOdagiAlir) {
   }
   acilan->close();
   mvx::ui::test::processEvents();
+}
+
+
+// The sheet's save dialog starts in the user's own folder, never in the program folder every user
+// shares (the program's current folder, where a dialog given no folder would start).
+TEST_F(SerbestListeEkraniTest, TheSheetsSaveDialogStartsOutsideTheProgramFolder) {
+  ac();
+  yeniListe(QStringLiteral("Adres"), {"Sira_No", "Soyad"});
+  form->Cmd_Kaydet_Click();
+  form->vaSpread1_Click(1, 1);
+  form->Cmd_Goster_Click();
+  form->cmdGoster_Click();
+  ASSERT_GT(form->vaSpread4().maxRows(), 0);
+  mvx::ui::ScriptedFileDialogs dosyalar;
+  dosyalar.cancel();
+  form->Cmd_Excel_Click();
+  ASSERT_EQ(dosyalar.calls().size(), 1u);
+  EXPECT_FALSE(dosyalar.calls()[0].request.directory.isEmpty());
+  EXPECT_NE(QDir(dosyalar.calls()[0].request.directory), QDir(klasor()));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "bank/ekran/SecimPaneli.h"
 #include "engine/SecimListeleri.h"
 #include "closing/YedekAcma.h"
+#include "common/Dosyalar.h"
 #include "common/Durum.h"
 #include "common/KlasorKilidi.h"
 #include "common/ekran/FrmKlasorSec.h"
@@ -361,7 +362,7 @@ void digerEkranlar() {
                                           nullptr);
         }});
   Ekle({QStringLiteral("DosyaSecimi"), [] {
-          return mvx::ui::makeFileDialog({mvx::ui::FileDialogKind::Save, QStringLiteral("Rapor Kayıt"), durum().ProgramYolu,
+          return mvx::ui::makeFileDialog({mvx::ui::FileDialogKind::Save, QStringLiteral("Rapor Kayıt"), genelmodule::KayitKlasoru(),
                                           QStringLiteral("BankaListesi"), QStringLiteral("Pdf (*.pdf)|*.pdf"), 1, {}});
         }});
   Ekle({QStringLiteral("MetinKutusuMenusu"), [] {

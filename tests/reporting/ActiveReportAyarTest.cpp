@@ -236,16 +236,30 @@ TEST_P(Aktarim, ProposesTheNameWithoutUnderscoresWithTheYearAndInstitutionInTheD
   EXPECT_EQ(istek.kind, mvx::ui::FileDialogKind::Save);
   EXPECT_EQ(istek.title, QStringLiteral("Rapor Kayıt"));
   EXPECT_EQ(istek.fileName, ev_.path() + QStringLiteral("/Documents/BankaListesi_2026_ATATÜRK İLKOKULU MERKEZ"));
-  EXPECT_EQ(istek.directory, klasor());
+  // The dialog starts in the user's own documents folder, not in the program folder every user shares.
+  EXPECT_EQ(istek.directory, ev_.path() + QStringLiteral("/Documents"));
   EXPECT_EQ(istek.filter, QString::fromUtf8(GetParam().filtre));
   EXPECT_EQ(istek.defaultSuffix, QString::fromUtf8(GetParam().uzanti));
 }
 
-TEST_P(Aktarim, ProposesTheProgramFolderWhenThereIsNoDocumentsFolder) {
+TEST_P(Aktarim, ProposesTheHomeFolderNotTheProgramFolderWhenThereIsNoDocumentsFolder) {
   dosyalar.cancel();
   tikla();
   ASSERT_EQ(dosyalar.calls().size(), 1u);
-  EXPECT_EQ(dosyalar.calls()[0].request.fileName, klasor() + QStringLiteral("/BankaListesi_2026_ATATÜRK İLKOKULU MERKEZ"));
+  EXPECT_EQ(dosyalar.calls()[0].request.fileName, ev_.path() + QStringLiteral("/BankaListesi_2026_ATATÜRK İLKOKULU MERKEZ"));
+  EXPECT_EQ(dosyalar.calls()[0].request.directory, ev_.path());
+}
+
+// The next export starts where the user saved the last one.
+TEST_P(Aktarim, TheNextDialogStartsInTheFolderChosenLast) {
+  ASSERT_TRUE(QDir(ev_.path()).mkpath(QStringLiteral("Documents")));
+  ASSERT_TRUE(QDir(ev_.path()).mkpath(QStringLiteral("Bordrolar")));
+  dosyalar.choose(ev_.path() + QStringLiteral("/Bordrolar/liste.") + QString::fromUtf8(GetParam().uzanti)).cancel();
+  tikla();
+  tikla();
+  ASSERT_EQ(dosyalar.calls().size(), 2u);
+  EXPECT_EQ(dosyalar.calls()[1].request.directory, ev_.path() + QStringLiteral("/Bordrolar"));
+  EXPECT_EQ(dosyalar.calls()[1].request.fileName, ev_.path() + QStringLiteral("/Bordrolar/BankaListesi_2026_ATATÜRK İLKOKULU MERKEZ"));
 }
 
 TEST_P(Aktarim, CancellingExportsNothingAndShowsNothing) {

@@ -1,6 +1,9 @@
 // The data check driver: its order, the schema version each database records, what it does on a
 // failure, the check when a payroll database is opened, the backups, and versiyon.ini.
 #include <gtest/gtest.h>
+#include <optional>
+
+#include "support/FileTestSupport.h"
 
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -338,6 +341,60 @@ TEST_F(VeriKontrolu, ALockOfAProgramThatIsGoneDoesNotHoldTheCheck) {
   EXPECT_FALSE(bekledi);
   EXPECT_TRUE(sonuc.basarili());
   EXPECT_EQ(cagrilar.size(), 5u);
+}
+
+// A lock the program cannot judge (an empty file, one left on another computer) no longer holds the
+// login for good: the officer is shown it with its holder and asked. Yes takes it over and runs
+// the check; No, or nobody to ask, leaves the check undone, reported with the lock named.
+TEST_F(VeriKontrolu, ALockThatCannotBeJudgedIsTheOfficersToTakeOver) {
+  const QString kilit = yol(QString::fromLatin1(Sema::kVeriKontroluKilidi));
+  struct Vaka {
+    const char* ad;
+    QByteArray kayit;
+    std::optional<bool> cevap;  // none: nobody to ask
+  };
+  const Vaka vakalar[] = {{"an empty lock, Yes", QByteArray(), true},
+                          {"an empty lock, No", QByteArray(), false},
+                          {"another computer's lock, Yes", QByteArray("4242\nMavrolix\nPC2\n"), true},
+                          {"another computer's lock, nobody to ask", QByteArray("4242\nMavrolix\nPC2\n"), std::nullopt}};
+  for (const Vaka& v : vakalar) {
+    SCOPED_TRACE(v.ad);
+    cagrilar.clear();
+    ASSERT_TRUE(yaz(kilit, v.kayit));
+    QStringList sorulan;
+    auto a = ayarlar();
+    if (v.cevap) {
+      a.soru = [&](const Sema::KontrolSorusu& soru) {
+        sorulan << soru.metin;
+        EXPECT_FALSE(soru.varsayilan);
+        return *v.cevap;
+      };
+    }
+    bool bekledi = false;
+    a.ilerleme = [&](const QString& okul, const QString&) { bekledi = bekledi || okul == Sema::kBaskaKullaniciGuncelliyor; };
+    Sema::VeriKontroluSonucu sonuc;
+    {
+      const mvx::test::HangAlarm alarm(v.ad);
+      sonuc = Sema::VeriKontroluYap(a, adimlar());
+    }
+    EXPECT_FALSE(bekledi) << "nothing is waited for that nobody holds";
+    if (v.cevap) {
+      ASSERT_EQ(sorulan.size(), 1);
+      EXPECT_TRUE(sorulan[0].startsWith(QStringLiteral("Dosya yapılarının kontrolü şu anda yapılamıyor"))) << sorulan[0].toStdString();
+      EXPECT_TRUE(sorulan[0].contains(QDir::toNativeSeparators(kilit))) << sorulan[0].toStdString();
+    }
+    if (v.cevap == true) {
+      EXPECT_TRUE(sonuc.basarili()) << sonuc.sorunlar().join(u'\n').toStdString();
+      EXPECT_EQ(cagrilar.size(), 5u);
+      EXPECT_FALSE(QFileInfo::exists(kilit)) << "given up at the end";
+    } else {
+      EXPECT_FALSE(sonuc.basarili());
+      EXPECT_TRUE(cagrilar.empty());
+      EXPECT_TRUE(sonuc.sorunlar().join(u'\n').contains(QDir::toNativeSeparators(kilit))) << sonuc.sorunlar().join(u'\n').toStdString();
+      EXPECT_EQ(mvx::test::readBytes(kilit), v.kayit) << "left as it was";
+    }
+    QFile::remove(kilit);
+  }
 }
 
 // ---- one-time work and backups ----------------------------------------------------------------

@@ -4,8 +4,16 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #ifdef __linux__
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -102,5 +110,63 @@ class LockedFolder {
   bool immutable_ = false;
   bool active_ = false;
 };
+
+// A hang alarm of one case: when the case is not over within `seconds`, the test program ends,
+// naming it (a case that waits for ever would stop the whole suite without a word). Not a timing:
+// the bound is far above anything the case takes.
+class HangAlarm {
+ public:
+  explicit HangAlarm(std::string what, int seconds = 60) : what_(std::move(what)) {
+    watcher_ = std::thread([this, seconds] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return over_; })) return;
+      std::fprintf(stderr, "\nnothing may wait for ever, yet this waited: %s\n", what_.c_str());
+      std::fflush(stderr);
+      std::_Exit(3);
+    });
+  }
+  ~HangAlarm() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      over_ = true;
+    }
+    cv_.notify_all();
+    watcher_.join();
+  }
+  HangAlarm(const HangAlarm&) = delete;
+  HangAlarm& operator=(const HangAlarm&) = delete;
+
+ private:
+  std::string what_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool over_ = false;
+  std::thread watcher_;
+};
+
+#ifdef __linux__
+// The most memory the test program has held at once so far, in kilobytes.
+inline long peakMemoryKb() {
+  rusage r{};
+  ::getrusage(RUSAGE_SELF, &r);
+  return r.ru_maxrss;
+}
+
+// A device node of the test's own at `path` (a zero device, made with mknod in the test's own
+// folder): false where this user may not make one.
+inline bool makeOwnDevice(const QString& path) {
+  return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+}
+
+// A sparse file of `size` bytes at `path`: it takes no room on the disk, but a reader that reads it
+// whole would need all of it.
+inline bool makeSparseFile(const QString& path, qint64 size = qint64(5) << 30) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool made = ::ftruncate(fd, off_t(size)) == 0;
+  ::close(fd);
+  return made;
+}
+#endif
 
 }  // namespace mvx::test

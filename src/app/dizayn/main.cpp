@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   mvx::ui::GuardedApplication app(argc, argv);
   mvx::ui::useDialogBoxes();
   if (!mvx::common::programiHazirla(QStringLiteral("Dizayn"))) return 1;
-  return Dizayn::DizaynBaslat(Dizayn::DevirDosyasiSec(QApplication::arguments()));
+  // The hand-over comes only over the pipe Mavrolix starts the designer with.
+  return Dizayn::DizaynBaslat(DizaynDosyasi::DevirAl(QApplication::arguments()));
 }

@@ -5,6 +5,7 @@
 
 #include "bank/ArBankaOzelListeleri.h"
 #include "bank/BankaTablolari.h"
+#include "common/Dosyalar.h"
 #include "common/Program.h"
 #include "platform/io/Process.h"
 #include "platform/message/MessageService.h"
@@ -29,10 +30,12 @@ void calismaKitabiniKaydet(const mvx::xlsx::Workbook& kitap, const QString& basl
   istek.kind = mvx::ui::FileDialogKind::Save;
   istek.title = baslik;
   istek.filter = filtre;
+  istek.directory = genelmodule::KayitKlasoru();  // never the shared program folder
   istek.fileName = onerilen;
   istek.defaultSuffix = QStringLiteral("xlsx");
   const std::optional<QString> yol = mvx::ui::saveFileName(istek, sahip);
   if (!yol || yol->trimmed().isEmpty()) return;
+  genelmodule::KayitKlasorunuHatirla(*yol);
   QString hata;
   if (!kitap.save(*yol, &hata)) {
     mvx::ui::MessageRequest m;

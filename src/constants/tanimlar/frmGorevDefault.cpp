@@ -107,10 +107,14 @@ bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
   try {
     ui::BusyCursor bekle;
     // The one delivered with the program (like the templates); the program folder's name only
-    // for the message when there is none.
+    // for the message when there is none: a file of that name there is another user's, never read.
     const QString ad = QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi);
-    const QString yol = genelmodule::SablonBul(ad).value_or(QDir(donem_.ProgramYolu).filePath(ad));
-    dosya = SabitTanimlar::UnvanDosyasiniOku(yol, secilenTurler());
+    const std::optional<QString> yol = genelmodule::SablonBul(ad);
+    if (!yol)
+      throw std::runtime_error(QStringLiteral("Varsayılan görev dosyası bulunamadı:\n%1")
+                                   .arg(QDir(donem_.ProgramYolu).filePath(ad))
+                                   .toStdString());
+    dosya = SabitTanimlar::UnvanDosyasiniOku(*yol, secilenTurler());
   } catch (const std::exception& e) {
     ui::warning(SabitTanimlar::SablonHatasiMetni(e), baslik, this);
     return false;

@@ -19,18 +19,21 @@
 
 namespace Dizayn {
 
-BaslangicSonucu BaslangicHazirla(const QString& programYolu, const QString& devirDosyasi) {
+BaslangicSonucu BaslangicHazirla(const QString& programYolu, const DizaynDosyasi::Devir& devir) {
   BaslangicSonucu sonuc;
-  QString hata;
+  // No user and no right until a hand-over taken from Mavrolix gives them.
+  dizaynDurumu().kullanici.clear();
+  dizaynDurumu().yazmaHakki = false;
   std::optional<DizaynDosyasi::Istek> istek;
-  if (devirDosyasi.isEmpty()) {
+  if (!devir.verildi) {
     // Started on its own: no one handed a user or a right over. The empty design window over a
     // read-only Rapor.mdb; a file of the program folder gives no right.
     istek = DizaynDosyasi::Istek{};
   } else {
-    istek = DizaynDosyasi::Oku(devirDosyasi, &hata);
+    // Claimed, the hand-over counts only as Mavrolix gave it; anything else ends the start.
+    istek = devir.istek;
     if (!istek) {
-      sonuc.hata = hata;
+      sonuc.hata = devir.hata;
       sonuc.hataBasligi = QStringLiteral("Dizayn");
       return sonuc;
     }
@@ -50,7 +53,7 @@ BaslangicSonucu BaslangicHazirla(const QString& programYolu, const QString& devi
     return sonuc;
   }
   BaslangicPlani plan = Planla(istek->islem);
-  if (devirDosyasi.isEmpty()) plan.kilitGerekli = false;  // nothing can be changed: nothing to guard
+  if (!devir.verildi) plan.kilitGerekli = false;  // nothing can be changed: nothing to guard
   if (plan.yazmaGerekli && !istek->yazma) {
     // The write right of the item, as the payroll program handed it over: without it nothing of
     // Rapor.mdb changes (it is open read-only besides).
@@ -87,14 +90,9 @@ bool PencereIsleminiYap(frmDizayn& pencere, const BaslangicPlani& plan) {
   return true;
 }
 
-QString DevirDosyasiSec(const QStringList& argumanlar) {
-  const int i = argumanlar.indexOf(QString::fromLatin1(DizaynDosyasi::kSecenek));
-  return i >= 1 && i + 1 < argumanlar.size() ? argumanlar.at(i + 1) : QString();
-}
-
-int DizaynBaslat(const QString& devirDosyasi) {
+int DizaynBaslat(const DizaynDosyasi::Devir& devir) {
   const QString klasor = durum().ProgramYolu;
-  const BaslangicSonucu baslangic = BaslangicHazirla(klasor, devirDosyasi);
+  const BaslangicSonucu baslangic = BaslangicHazirla(klasor, devir);
   if (!baslangic.plan) {
     mvx::ui::error(baslangic.hata, baslangic.hataBasligi);
     return 1;

@@ -1,5 +1,6 @@
 #include "freelists/ekran/Form_Serbest_Personel_Listeleme.h"
 
+#include "common/Dosyalar.h"
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "freelists/ekran/Form_Serbest_Liste_Sayfa_Ayarlari.h"
@@ -598,11 +599,13 @@ void Form_Serbest_Personel_Listeleme::cmdYazdir_Click() {
 void Form_Serbest_Personel_Listeleme::Cmd_Excel_Click() {
   ui::FileDialogRequest istek;
   istek.title = QStringLiteral("Serbest Raporlama");
+  istek.directory = genelmodule::KayitKlasoru();  // never the shared program folder
   istek.fileName = QStringLiteral("Serbest_Rapor.xlsx");
   istek.filter = QStringLiteral("Excel Çalışma Kitabı (*.xlsx)|*.xlsx");
   istek.defaultSuffix = QStringLiteral("xlsx");
   const auto dosya = ui::saveFileName(istek, this);
   if (!dosya) return;
+  genelmodule::KayitKlasorunuHatirla(*dosya);
   QString hata;
   bool yazildi = false;
   {

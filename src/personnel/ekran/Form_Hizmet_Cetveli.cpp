@@ -470,12 +470,15 @@ void Form_Hizmet_Cetveli::KartYaz(const std::optional<H::OgretmenKarti>& kart) {
 
 void Form_Hizmet_Cetveli::ResimGoster(const QString& anahtar) {
   w_fotograf_->clear();
+  w_fotograf_->setToolTip(QString());
   const std::optional<Personel::PersonelGenel> p = H::AnahtarPersoneli(durum().donem, anahtar);
   if (!p) return;
-  if (const auto yol = Personel::ResimDosyasiBul(durum().donem, p->Per_Sira_No)) {
-    QPixmap resim(*yol);
-    if (!resim.isNull()) w_fotograf_->setPixmap(resim.scaled(w_fotograf_->size(), Qt::KeepAspectRatio));
-  }
+  // Read through the door of the shared folders: what it refuses is named on the picture's place.
+  QString hata;
+  QPixmap resim;
+  if (resim.loadFromData(Personel::ResimVerisi(durum().donem, p->Per_Sira_No, &hata)))
+    w_fotograf_->setPixmap(resim.scaled(w_fotograf_->size(), Qt::KeepAspectRatio));
+  w_fotograf_->setToolTip(hata);
 }
 
 void Form_Hizmet_Cetveli::SatirYaz(int satir, const H::HizmetSatiri& h) {

@@ -1607,11 +1607,14 @@ void Form_Personel_Giris::turRengi() {
 
 void Form_Personel_Giris::resimGoster() {
   w_per_resim_->clear();
+  w_per_resim_->setToolTip(QString());
   if (aktifNo_ <= 0) return;
-  if (const auto yol = Personel::ResimDosyasiBul(durum().donem, aktifNo_)) {
-    QPixmap resim(*yol);
-    if (!resim.isNull()) w_per_resim_->setPixmap(resim.scaled(w_per_resim_->size(), Qt::KeepAspectRatio));
-  }
+  // Read through the door of the shared folders: what it refuses is named on the picture's place.
+  QString hata;
+  QPixmap resim;
+  if (resim.loadFromData(Personel::ResimVerisi(durum().donem, aktifNo_, &hata)))
+    w_per_resim_->setPixmap(resim.scaled(w_per_resim_->size(), Qt::KeepAspectRatio));
+  w_per_resim_->setToolTip(hata);
 }
 
 bool Form_Personel_Giris::ResimKaydet(const QString& dosya) {

@@ -82,17 +82,38 @@ void Reader::close() {
 bool Reader::open(const QString& path, Error* error) {
   close();
   path_ = path;
+  io::OpenedFile file;
+  QString why;
+  switch (io::OpenedFile::open(path, -1, &file, &why)) {
+    case io::SharedRead::Read: return open(file, error);
+    case io::SharedRead::Missing: return fail(error, ErrorKind::Open, path, {}, QStringLiteral("dosya yok"));
+    case io::SharedRead::Refused: break;
+  }
+  return fail(error, ErrorKind::Open, path, {}, why);
+}
+
+bool Reader::open(const io::OpenedFile& file, Error* error) {
+  close();
+  path_ = file.path();
+  const QString& path = path_;
   const auto refuse = [&](ErrorKind kind, const QString& entry = {}, const QString& detail = {}) {
     close();
     return fail(error, kind, path, entry, detail);
   };
-  const QFileInfo fi(path);
-  if (!fi.exists()) return refuse(ErrorKind::Open, {}, QStringLiteral("dosya yok"));
-  if (!fi.isFile()) return refuse(ErrorKind::Open, {}, QStringLiteral("dosya değil"));
-
+  if (!file.isOpen()) return refuse(ErrorKind::Open, {}, QStringLiteral("dosya yok"));
+  // libzip keeps a descriptor of its own, read from the start, closed with the archive.
+  const int own = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
+  if (own < 0 || ::lseek(own, 0, SEEK_SET) != 0) {
+    const int code = errno;
+    if (own >= 0) ::close(own);
+    return refuse(ErrorKind::Open, {}, QString::fromLocal8Bit(std::strerror(code)));
+  }
   int code = 0;
-  zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-  if (!z) return refuse(kindOfZipError(code), {}, zipErrorText(code));
+  zip_t* z = zip_fdopen(own, ZIP_CHECKCONS, &code);
+  if (!z) {
+    ::close(own);
+    return refuse(kindOfZipError(code), {}, zipErrorText(code));
+  }
   zip_ = std::make_unique<Zip>();
   zip_->z = z;
 

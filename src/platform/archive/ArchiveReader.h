@@ -5,6 +5,7 @@
 // the caller gives. Bytes are counted as they inflate, never trusted from the headers.
 
 #include "platform/archive/ArchiveError.h"
+#include "platform/io/SharedFile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,8 +46,12 @@ class Reader {
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
-  // Opens the archive and checks every entry; false (the archive closed) when one is refused.
+  // Opens the archive and checks every entry; false (the archive closed) when one is refused. The
+  // file is opened through the door of the shared folders: a link, FIFO, device or folder at the
+  // name is refused unread.
   bool open(const QString& path, Error* error = nullptr);
+  // The same over a file opened already: what is read is that file, whatever lies at its name.
+  bool open(const io::OpenedFile& file, Error* error = nullptr);
   void close();
   bool isOpen() const;
 

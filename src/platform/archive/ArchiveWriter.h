@@ -4,6 +4,7 @@
 
 #include "platform/archive/ArchiveError.h"
 #include "platform/archive/ArchiveReader.h"
+#include "platform/io/SharedFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,11 @@ struct Member {
   // found when the archive is verified.
   QString name;
   QString source;  // the file whose bytes it holds
+  // That file opened already, through the door of the shared folders (io::OpenedFile::open): its
+  // bytes are read from it, whatever lies at `source` by then. Without it `source` is opened
+  // through the door when the archive comes to it (never through a link, never waiting on a FIFO,
+  // a plain file only) and closed once read, so that a large folder needs one descriptor at a time.
+  io::OpenedFile file;
 };
 
 // Deflate: at zlib's default level (6), as common ZIP tools write; Store: uncompressed.
@@ -34,7 +40,9 @@ using Progress = std::function<void(double done)>;
 using Cancel = std::function<bool()>;
 
 // Writes the new archive `path` (it must not exist) of the members, in their order. On failure or
-// cancel no archive is left. The members' files are read while the archive is written.
+// cancel no archive is left. The members' files are read while the archive is written: each file
+// as it is when read, up to the size it had when opened (a file shorter by then fails the write).
+// A member whose file cannot be opened fails the write, the door's reason in the error's detail.
 bool writeArchive(const QString& path, const std::vector<Member>& members, const QString& comment,
                   Error* error = nullptr, const Progress& progress = {}, const Cancel& cancel = {},
                   Method method = Method::Deflate);
@@ -42,6 +50,10 @@ bool writeArchive(const QString& path, const std::vector<Member>& members, const
 // Checks an archive: consistent headers, every entry read to its end (its CRC and size), and,
 // when `expected` is given, exactly those names in that order.
 bool verifyArchive(const QString& path, const QStringList& expected = {}, Error* error = nullptr,
+                   const Limits& limits = {});
+// The same over an archive opened already (io::OpenedFile::open): what is checked is that file,
+// whatever lies at its name.
+bool verifyArchive(const io::OpenedFile& archive, const QStringList& expected = {}, Error* error = nullptr,
                    const Limits& limits = {});
 
 // Whether a file written is forced to the disk before it counts (Synced), or only renamed into

@@ -136,7 +136,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Drops every idle prepared statement (after a schema change made through this connection).
   void clearCache() noexcept;
   // Finalizes the statements this layer prepared (cached or still lent to handles) and closes the
-  // Qt connection. Handles stay, closed. Statements a module of SQLite prepared for itself (a
+  // SQLite connection. Handles stay, closed. Statements a module of SQLite prepared for itself (a
   // full-text table's) are its own to finalize when the connection closes.
   void close() noexcept;
 

@@ -3,16 +3,15 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
+#include "platform/db/SqliteFile.h"
 #include "platform/db/WriteGuard.h"
+#include "platform/io/SharedFile.h"
 #include "platform/money/Para.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QUrl>
 
 #include <algorithm>
@@ -42,10 +41,6 @@ struct Registry {
 };
 
 Registry& registry() {
-  // Qt's own connection list must outlive ours (ours closes Qt connections when destroyed), so
-  // it is created first and, being a static too, destroyed after.
-  static const bool qtFirst = (QSqlDatabase::contains(QString()), true);
-  Q_UNUSED(qtFirst);
   static Registry r;
   return r;
 }
@@ -69,32 +64,36 @@ bool startsWithKeyword(const QString& sql, QLatin1StringView word) {
          (s.size() == word.size() || !s.at(word.size()).isLetterOrNumber());
 }
 
-// A file SQLite may open: a database header, or (when creating) nothing at all. True when there
-// is nothing yet (no file, or an empty one): the opening makes the database. The file's facts are
-// read from one look at it.
-bool checkFile(const QString& path, OpenMode mode) {
-  const QFileInfo info(path);
+// A file SQLite may open: a plain file with a database header, or (when creating) nothing at all;
+// each name SQLite keeps beside it a plain file or nothing (SqliteFile.h). True when there is
+// nothing yet (no file, or an empty one): the opening makes the database. The header is read
+// through the door of the shared folders: never through a link, never waiting on a FIFO.
+bool checkFile(const QString& path, OpenMode mode, const QString& statement = {}) {
+  if (QString problem = databaseFileProblem(path); !problem.isEmpty())
+    throw DbError(DbError::Kind::NotAPlainFile, path, statement, problem);
   const bool create = mode == OpenMode::Create;
-  if (!info.exists()) {
-    if (!create) throw DbError(DbError::Kind::FileNotFound, path, {}, QStringLiteral("no such file"));
-    if (!info.absoluteDir().exists())
-      throw DbError(DbError::Kind::FileNotFound, path, {}, QStringLiteral("no such folder"));
-    return true;
-  }
-  if (!info.isFile())
-    throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("not a regular file"));
-  if (info.size() == 0) {
-    if (!create)
-      throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("empty file"));
-    return true;
-  }
   static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its terminating zero
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    throw DbError(DbError::Kind::FileNotFound, path, {}, file.errorString());
-  char head[sizeof kHeader];
-  if (file.read(head, sizeof head) != qint64(sizeof head) || std::memcmp(head, kHeader, sizeof kHeader) != 0)
-    throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("no SQLite header"));
+  QByteArray head;
+  QString error;
+  switch (mvx::io::readSharedFileHead(path, sizeof kHeader, &head, &error)) {
+    case mvx::io::SharedRead::Missing:
+      if (!create) throw DbError(DbError::Kind::FileNotFound, path, statement, QStringLiteral("no such file"));
+      if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        throw DbError(DbError::Kind::FileNotFound, path, statement, QStringLiteral("no such folder"));
+      return true;
+    case mvx::io::SharedRead::Refused:
+      if (QString problem = mvx::io::sharedFileProblem(path); !problem.isEmpty())
+        throw DbError(DbError::Kind::NotAPlainFile, path, statement, problem);
+      throw DbError(DbError::Kind::FileNotFound, path, statement, error);
+    case mvx::io::SharedRead::Read:
+      break;
+  }
+  if (head.isEmpty()) {
+    if (!create) throw DbError(DbError::Kind::NotADatabase, path, statement, QStringLiteral("empty file"));
+    return true;
+  }
+  if (head.size() != qsizetype(sizeof kHeader) || std::memcmp(head.constData(), kHeader, sizeof kHeader) != 0)
+    throw DbError(DbError::Kind::NotADatabase, path, statement, QStringLiteral("no SQLite header"));
   return false;
 }
 
@@ -728,9 +727,13 @@ void Connection::checkWritesNow(const StatementSlot& slot) const {
 }
 
 void Connection::fail(const QString& sql, int rc) const {
+  const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
+  // A journal or WAL SQLite wanted to open at a name where something else lies: named.
+  if ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_IOERR)
+    if (QString entry = takeRefusedEntry(); !entry.isEmpty())
+      throw DbError(DbError::Kind::NotAPlainFile, file_, sql, entry, code);
   QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
                         : QString::fromUtf8(sqlite3_errstr(rc));
-  const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
   DbError::Kind kind = kindOf(rc);
   if (readOnly_ && kind == DbError::Kind::Sql && message.contains(QLatin1String("readonly")))
     kind = DbError::Kind::ReadOnly;
@@ -778,12 +781,7 @@ void Connection::close() noexcept {
     unlend(slot);
     sqlite3_finalize(std::exchange(slot->stmt, nullptr));
   }
-  db_ = nullptr;
-  {
-    QSqlDatabase qdb = QSqlDatabase::database(name_, false);
-    qdb.close();
-  }
-  QSqlDatabase::removeDatabase(name_);
+  sqlite3_close_v2(std::exchange(db_, nullptr));
 }
 
 }  // namespace detail
@@ -976,33 +974,17 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
   const bool fresh = checkFile(path, mode);
   const bool readOnly = mode == OpenMode::ReadOnly;
 
+  // Only a database to be made may be created by the opening: a file gone since the look above
+  // is not made anew empty. URI file names are allowed, so that a file can be attached read-only
+  // ("file:...?mode=ro"). One thread uses a connection: SQLite's own locking of it is left out.
+  int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+  flags |= readOnly ? SQLITE_OPEN_READONLY
+                    : SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* raw = nullptr;
-  {
-    QSqlDatabase qdb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    QString failure;
-    if (!qdb.isValid()) {
-      failure = QStringLiteral("Qt SQLite driver (QSQLITE) not available");
-    } else {
-      qdb.setDatabaseName(path);
-      // URI file names are allowed, so that a file can be attached read-only ("file:...?mode=ro").
-      QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kBusyTimeoutMs);
-      if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-      qdb.setConnectOptions(options);
-      if (!qdb.open()) {
-        failure = qdb.lastError().text();
-      } else {
-        const QVariant h = qdb.driver()->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-          raw = *static_cast<sqlite3* const*>(h.constData());
-        if (!raw) failure = QStringLiteral("no SQLite handle");
-      }
-    }
-    if (!failure.isEmpty()) {
-      qdb = QSqlDatabase();
-      QSqlDatabase::removeDatabase(connectionName);
-      throw DbError(DbError::Kind::Sql, path, {}, failure);
-    }
-  }
+  QString failure;
+  bool entryRefused = false;
+  if (const int rc = openSqliteFile(path, flags, &raw, &failure, &entryRefused); rc != SQLITE_OK)
+    throw DbError(entryRefused ? DbError::Kind::NotAPlainFile : kindOf(rc), path, {}, failure, rc);
 
   auto c = std::make_shared<Connection>(connectionName, path, readOnly, raw);
   try {
@@ -1297,20 +1279,26 @@ void Database::attach(const QString& schema, const QString& filePath, AttachMode
   if (inTransaction())
     c.failUsage(QStringLiteral("ATTACH"), QStringLiteral("Açık bir iş birimi varken veritabanı eklenemez."));
   const QString path = QFileInfo(filePath).absoluteFilePath();
-  // The same test as an opening: a file that is not a database is never touched.
-  {
-    QFile file(path);
-    if (!file.exists())
+  // The same test as an opening: a file that is not a database is never touched, nor anything
+  // but a plain file at its name or beside it.
+  try {
+    checkFile(path, OpenMode::ReadWrite, QStringLiteral("ATTACH"));
+  } catch (const DbError& e) {
+    if (e.kind() == DbError::Kind::FileNotFound)
       throw DbError(DbError::Kind::FileNotFound, filePath, QStringLiteral("ATTACH"),
                     QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(filePath));
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || !file.read(16).startsWith("SQLite format 3"))
+    if (e.kind() == DbError::Kind::NotADatabase)
       throw DbError(DbError::Kind::NotADatabase, filePath, QStringLiteral("ATTACH"),
                     QStringLiteral("%1 bir veritabanı dosyası değil.").arg(filePath));
+    throw;
   }
+  // The connection was opened with SQLITE_OPEN_NOFOLLOW, which the attached file inherits: it
+  // goes in its folder's resolved path, as an opening's does.
+  const QString sqlitePath = sqlitePathOf(path);
   const QString name = mode == AttachMode::ReadOnly
-                           ? QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(path, "/:")) +
+                           ? QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(sqlitePath, "/:")) +
                                  QStringLiteral("?mode=ro")
-                           : path;
+                           : sqlitePath;
   execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {name});
   try {
     // A damaged file shows itself at its first read.

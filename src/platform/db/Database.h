@@ -1,9 +1,11 @@
 #pragma once
 // Named SQLite connections, statements with bound parameters and forward-only cursors.
 //
-// A connection is opened through Qt SQL's QSQLITE driver under a name; the layer then works on
-// the driver's sqlite3 handle directly (prepared statements cached per connection), which keeps
-// bulk work within a small factor of the raw C API. Every connection gets, when it opens:
+// A connection is opened under a name through the one opening of a database file (SqliteFile.h:
+// the file and the names SQLite keeps beside it judged by the door of the shared folders, never
+// through a link); the layer works on the sqlite3 handle directly (prepared statements cached per
+// connection), which keeps bulk work within a small factor of the raw C API. Every connection
+// gets, when it opens:
 //   * the collation TR (Turkish order, letter case ignored) that every text column declares;
 //   * UPPER/LOWER with Turkish case mapping, and the functions older queries and formulas use:
 //     IIF, NZ, VAL, CDBL, CLNG, CSTR, LEFT, RIGHT, MID, LEN, TRIM;
@@ -161,7 +163,9 @@ class Database {
   // Opens `filePath` under `connectionName`, closing first whatever was open under that name.
   // A file that is not an SQLite database (or is damaged) is refused with DbError (NotADatabase)
   // and left exactly as it was; a missing or empty file is refused (FileNotFound / NotADatabase)
-  // unless `mode` is Create.
+  // unless `mode` is Create. A link, FIFO, device or folder at its name or at a name SQLite keeps
+  // beside it is refused with DbError (NotAPlainFile), its message naming the entry; so is one
+  // SQLite meets later on this connection (a journal planted while it is open).
   static Database open(const QString& connectionName, const QString& filePath,
                        OpenMode mode = OpenMode::ReadWrite);
   // The connection open under that name, or a handle that is not open.

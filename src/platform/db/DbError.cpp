@@ -29,6 +29,9 @@ QString DbError::userMessage() const {
     case Kind::NotADatabase:
       // The whole message: there is nothing more a user can do with SQLite's wording.
       return f + QStringLiteral(" bir veritabanı dosyası değil ya da bozuk.");
+    case Kind::NotAPlainFile:
+      // The whole message: it names the entry and says what to do; the database is not touched.
+      return sqliteMessage_;
     case Kind::FileNotFound:
       return f + QStringLiteral(" veritabanı dosyası bulunamadı.");
     case Kind::ReadOnly:

@@ -15,6 +15,8 @@ class DbError : public std::runtime_error {
   enum class Kind {
     Sql,            // SQLite refused or failed a statement
     NotADatabase,   // the file is no SQLite database, or it is damaged
+    NotAPlainFile,  // a link, FIFO, device or folder at the database's name or at a name SQLite keeps
+                    // beside it (its journal): sqliteMessage() is the Turkish message naming it
     FileNotFound,   // the file is missing and creating it was not asked for
     ReadOnly,       // a write on a connection opened read-only
     Busy,           // another program holds the lock longer than the busy timeout

@@ -287,6 +287,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   return replaceAtomically(
       path, [&](int fd) { return writeFully(fd, data.constData(), data.size()) ? 0 : errno; }, errorText);
 }
+
+bool writeFileInParts(const QString& path, const std::function<bool(const ContentSink& write)>& fill,
+                      QString* errorText) {
+  return replaceAtomically(
+      path,
+      [&](int fd) {
+        int error = 0;
+        const bool whole = fill([&](const char* data, qint64 size) {
+          if (writeFully(fd, data, size)) return true;
+          error = errno;
+          return false;
+        });
+        return whole ? 0 : error ? error : -1;
+      },
+      errorText);
+}
 #else
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
   if (QString problem = sharedFileProblem(path); !problem.isEmpty() && !QFileInfo(path).isDir()) {
@@ -306,6 +322,36 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   }
   return true;
 }
+
+bool writeFileInParts(const QString& path, const std::function<bool(const ContentSink& write)>& fill,
+                      QString* errorText) {
+  if (QString problem = sharedFileProblem(path); !problem.isEmpty() && !QFileInfo(path).isDir()) {
+    setError(errorText, problem);
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  bool failed = false;
+  const bool whole = fill([&](const char* data, qint64 size) { return !(failed = file.write(data, size) != size); });
+  if (!whole) {
+    file.cancelWriting();
+    if (failed) setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  if (!file.flush()) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  tellWriteObserver(WriteStage::Complete, path);
+  if (!file.commit()) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  return true;
+}
 #endif
 
 bool moveFile(const QString& from, const QString& to, QString* errorText) {
@@ -319,9 +365,21 @@ bool moveFile(const QString& from, const QString& to, QString* errorText) {
     setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
     return false;
   }
-  // QFile::rename never replaces an existing file and falls back to a copy itself; the copy is
-  // done here instead, so that it is on the disk before the original goes.
-  if (QDir().rename(from, to)) return true;
+  // One rename that never replaces nor follows what lies at the target's name; across file
+  // systems the copy is done here, so that it is on the disk before the original goes.
+  QString why;
+  switch (moveToFreeName(from, to, &why)) {
+    case Placed::Done: return true;
+    case Placed::Taken:
+      setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
+      return false;
+    case Placed::Refused:
+      if (fileOrFolderExists(to) || QFileInfo(to).isSymLink()) {
+        setError(errorText, why);
+        return false;
+      }
+      break;
+  }
   if (!copyFile(from, to, Overwrite::No, errorText)) return false;
   if (!forceDeleteFile(from, errorText)) {
     QFile::remove(to);
@@ -363,24 +421,30 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
     setError(errorText, problem);
     return false;
   }
-  QFile in(from);
-  if (!in.open(QIODevice::ReadOnly)) {
-    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+#ifdef Q_OS_LINUX
+  // The source is opened once, without waiting on a FIFO, and must be a plain file (a template or
+  // a file the user picked may be reached through a link).
+  const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const QString why = in < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("düz bir dosya değil");
+    if (in >= 0) ::close(in);
+    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, why));
     return false;
   }
-#ifdef Q_OS_LINUX
   // Written as writeFileAtomically writes: beside the name, then renamed over it (a link put at
   // the name meanwhile is replaced, never written through).
   // A new copy is a new file of this process, made under its file-creation mask: the source's
   // permissions (a read-only template, a file another user may read) are not carried over.
-  return replaceAtomically(
+  const bool copied = replaceAtomically(
       to,
       [&](int fd) {
         QByteArray chunk(1 << 20, Qt::Uninitialized);
         for (;;) {
-          const qint64 n = in.read(chunk.data(), chunk.size());
+          const ssize_t n = ::read(in, chunk.data(), std::size_t(chunk.size()));
+          if (n < 0 && errno == EINTR) continue;
           if (n < 0) {
-            setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+            setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, QString::fromLocal8Bit(std::strerror(errno))));
             return -1;
           }
           if (n == 0) return 0;
@@ -388,7 +452,14 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
         }
       },
       errorText);
+  ::close(in);
+  return copied;
 #else
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+    return false;
+  }
   QSaveFile out(to);
   if (!out.open(QIODevice::WriteOnly)) {
     setError(errorText, writeFailure(to, out.errorString()));
@@ -414,6 +485,36 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
   }
   return true;
 #endif
+}
+
+bool copyFile(const OpenedFile& from, const QString& to, Overwrite overwrite, QString* errorText) {
+  if (!from.isOpen()) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası bulunamadı.").arg(from.path()));
+    return false;
+  }
+  const QFileInfo target(to);
+  if (target.isDir()) {
+    setError(errorText, QStringLiteral("\"%1\" bir klasör; üzerine dosya kopyalanmaz.").arg(to));
+    return false;
+  }
+  if ((target.exists() || target.isSymLink()) && overwrite == Overwrite::No) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
+    return false;
+  }
+  // Read from the opening in parts, written as writeFileAtomically writes.
+  return writeFileInParts(
+      to,
+      [&](const ContentSink& write) {
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (qint64 at = 0;;) {
+          const qint64 n = from.readAt(at, chunk.data(), chunk.size(), errorText);
+          if (n < 0) return false;
+          if (n == 0) return true;
+          if (!write(chunk.constData(), n)) return false;
+          at += n;
+        }
+      },
+      errorText);
 }
 
 bool copyToWorkFile(const QString& from, const QString& to, QString* errorText) {

@@ -43,6 +43,11 @@ std::vector<DeleteFailure> deleteFolderContent(const QString& folder);
 // a link put there meanwhile is replaced by the rename, never its target. errorText names the file
 // in Turkish.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+// The same, the content handed over in parts: `fill` passes each part to `write` and returns true
+// when the content is whole, false to give up (having set errorText, or because `write` failed).
+using ContentSink = std::function<bool(const char* data, qint64 size)>;
+bool writeFileInParts(const QString& path, const std::function<bool(const ContentSink& write)>& fill,
+                      QString* errorText = nullptr);
 
 // The points of a file's replacement an observer is told of (tests stop the process there, as a
 // crash would):
@@ -76,6 +81,11 @@ enum class Overwrite { No, Yes };
 // (made under its file-creation mask), not carrying the source's permissions; a replaced one keeps
 // its own.
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No,
+              QString* errorText = nullptr);
+// The same from a file opened already through the door (OpenedFile of SharedFile.h): what is
+// copied is that file, whatever lies at its name by then.
+class OpenedFile;
+bool copyFile(const OpenedFile& from, const QString& to, Overwrite overwrite = Overwrite::No,
               QString* errorText = nullptr);
 
 // Copies a file into a new file `to` that is only worked on before it counts: a database built

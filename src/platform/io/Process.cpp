@@ -15,7 +15,7 @@ bool startProgram(const QString& program, const QStringList& arguments, const QS
 }
 
 bool runProgramAndWait(const QString& program, const QStringList& arguments, QObject* hideWhileWaiting,
-                       int* exitCode, const QString& workingFolder) {
+                       int* exitCode, const QString& workingFolder, const QByteArray& standardInput) {
   if (program.isEmpty()) return false;
   QProcess process;
   process.setProgram(program);
@@ -24,9 +24,13 @@ bool runProgramAndWait(const QString& program, const QStringList& arguments, QOb
   // Its output goes where ours goes: nothing to buffer, and a talkative program never blocks on
   // a full pipe.
   process.setProcessChannelMode(QProcess::ForwardedChannels);
-  process.setStandardInputFile(QProcess::nullDevice());
+  if (standardInput.isEmpty()) process.setStandardInputFile(QProcess::nullDevice());
   process.start();
   if (!process.waitForStarted(-1)) return false;
+  if (!standardInput.isEmpty()) {
+    process.write(standardInput);
+    process.closeWriteChannel();  // once written: the program reads to the end
+  }
 
   // The window may be closed and deleted while the event loop runs.
   QPointer<QObject> window = hideWhileWaiting;

@@ -2,6 +2,7 @@
 // Starting other programs and opening files and web addresses with the desktop's program.
 // Programs are started with an argument list, never through a shell.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -19,9 +20,11 @@ bool startProgram(const QString& program, const QStringList& arguments = {},
 // windows repaint). `hideWhileWaiting`, a QWidget or QWindow, is hidden once the program has
 // started and shown again when it ends. False, without a message, when the program could not be
 // started; otherwise true, with exitCode (when given) set to its exit code (-1 after a crash).
+// `standardInput` is written into the program's standard input, a pipe of the two, which is then
+// closed (no file holds it); without it the program reads nothing there.
 bool runProgramAndWait(const QString& program, const QStringList& arguments = {},
                        QObject* hideWhileWaiting = nullptr, int* exitCode = nullptr,
-                       const QString& workingFolder = {});
+                       const QString& workingFolder = {}, const QByteArray& standardInput = {});
 
 // The address openWithDesktop() opens: an existing path as a local file, "scheme://..." and
 // "mailto:..." as they are, "www...." as an http address, anything else as a local file.

@@ -1,12 +1,12 @@
 #include "platform/io/WorkFolder.h"
 
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -22,13 +22,13 @@ const QString kMarker = QStringLiteral("-work-");
 // The folder and the lock that marks its program as running; the lock goes before the folder.
 struct Folder {
   QTemporaryDir dir;
-  std::unique_ptr<QLockFile> lock;
+  std::unique_ptr<SharedLock> lock;
 
   explicit Folder(const QString& pattern) : dir(pattern) {
     if (!dir.isValid()) return;  // made its owner's only (0700)
-    lock = std::make_unique<QLockFile>(dir.filePath(kLockName));
-    lock->setStaleLockTime(0);  // stale only when the process that took it is gone
-    if (!lock->tryLock(0)) lock.reset();
+    lock = std::make_unique<SharedLock>(dir.filePath(kLockName));
+    // Stale only when the process that took it is gone.
+    if (lock->tryLock() != SharedLock::Result::Locked) lock.reset();
   }
   ~Folder() {
     lock.reset();
@@ -72,9 +72,8 @@ QStringList removeStaleWorkFolders(const QString& base) {
     if (entry.canonicalFilePath() == own) continue;
     const QString lockPath = QDir(entry.filePath()).filePath(kLockName);
     if (!QFileInfo(lockPath).isFile()) continue;  // no folder of this kind
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) continue;  // its program runs
+    SharedLock lock(lockPath);
+    if (lock.tryLock() != SharedLock::Result::Locked) continue;  // its program runs, or nothing tells
     lock.unlock();
     if (QDir(entry.filePath()).removeRecursively()) removed << entry.filePath();
   }

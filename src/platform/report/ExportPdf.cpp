@@ -2,7 +2,6 @@
 #include "platform/report/Painter.h"
 
 #include "platform/io/FileSystem.h"
-#include "platform/io/SharedFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace rpt {
 
@@ -126,21 +124,18 @@ bool exportPdf(const Document& document, const QString& path, QString* error, co
     if (!painter.end()) return fail(QStringLiteral("PDF oluşturulamadı."));
   }
   pdf += outlineUpdate(pdf, document);
-  // The file the user named: a link, FIFO or device at that name is refused, never written through.
-  if (const QString problem = mvx::io::sharedFileProblem(path); !problem.isEmpty()) {
-    if (error) *error = problem;
-    return false;
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  const qsizetype half = pdf.size() / 2;
-  if (file.write(pdf.constData(), half) != half) return fail(file.errorString());
-  mvx::io::tellWriteObserver(mvx::io::WriteStage::Partial, path);
-  if (file.write(pdf.constData() + half, pdf.size() - half) != pdf.size() - half) return fail(file.errorString());
-  if (!file.flush()) return fail(file.errorString());
-  mvx::io::tellWriteObserver(mvx::io::WriteStage::Complete, path);
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  // Written as every file of the program is: a new file beside the name, written through its own
+  // descriptor and renamed over the name. A link, FIFO or device at the name is refused; one put
+  // there while the file is written is replaced, never written through.
+  return mvx::io::writeFileInParts(
+      path,
+      [&](const mvx::io::ContentSink& write) {
+        const qsizetype half = pdf.size() / 2;
+        if (!write(pdf.constData(), half)) return false;
+        mvx::io::tellWriteObserver(mvx::io::WriteStage::Partial, path);
+        return write(pdf.constData() + half, pdf.size() - half);
+      },
+      error);
 }
 
 const std::vector<ExportFormat>& exportFormats() {

@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-#include "common/Durum.h"
+#include "common/Dosyalar.h"
 #include "common/Program.h"
 #include "platform/io/Process.h"
 #include "platform/message/MessageService.h"
@@ -71,9 +70,8 @@ void AR_Export(const QString& caption, rpt::Report& report, const QString& fileN
   const Aktarim* aktarim = aktarimOf(caption);
   if (!aktarim) return;
 
-  QString klasor = AR_SpecialFolderPath(QStandardPaths::DocumentsLocation);
-  if (klasor.isEmpty()) klasor = durum().ProgramYolu;
-  const QString onerilen = QDir(klasor).filePath(fileName);
+  // Never the program folder, which every user of it shares.
+  const QString onerilen = QDir(genelmodule::KayitKlasoru()).filePath(fileName);
 
   if (!AR_SaveFileDialog(onerilen, aktarim->filtre, aktarim->uzanti)) return;
   const QString yol = sonKayit().yol;
@@ -92,13 +90,14 @@ void AR_Export(const QString& caption, rpt::Report& report, const QString& fileN
 bool AR_SaveFileDialog(const QString& proposedPath, const QString& filter, const QString& defaultSuffix) {
   mvx::ui::FileDialogRequest istek;
   istek.title = kKayitBasligi;
-  istek.directory = durum().ProgramYolu;
+  istek.directory = QFileInfo(proposedPath).absolutePath();
   istek.fileName = proposedPath;
   istek.filter = filter;
   istek.filterIndex = 1;
   istek.defaultSuffix = defaultSuffix;
   const std::optional<QString> secilen = mvx::ui::saveFileName(istek);
   if (!secilen) return false;
+  genelmodule::KayitKlasorunuHatirla(*secilen);
   sonKayit().yol = *secilen;
   sonKayit().ad = QFileInfo(*secilen).fileName();
   return true;

@@ -18,8 +18,9 @@ void OnizlemeAraclariniKur();
 // the export. `fileName` is the proposed file name, without folder.
 void AR_Export(const QString& caption, rpt::Report& report, const QString& fileName);
 
-// The save dialog "Rapor Kayıt", starting in the program folder with the proposed path (folder and
-// name). `filter` is in the "Description|*.ext" form; `defaultSuffix` is added to a name typed
+// The save dialog "Rapor Kayıt", starting in the folder of the proposed path (folder and name):
+// AR_Export proposes the folder chosen last, else the user's documents folder, else his home
+// folder, never the shared program folder. `filter` is in the "Description|*.ext" form; `defaultSuffix` is added to a name typed
 // without extension. Asks before an existing file is overwritten. True when a file was chosen;
 // its path and file name are then sonKayitYolu and sonKayitAdi.
 bool AR_SaveFileDialog(const QString& proposedPath, const QString& filter, const QString& defaultSuffix = {});

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SharedLock.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "shell/giris/Form_Kurum_Secim.h"
@@ -21,8 +21,8 @@ namespace Kabuk {
 
 namespace {
 
-std::unique_ptr<QLockFile>& tekKopyaKilidi() {
-  static std::unique_ptr<QLockFile> kilit;
+std::unique_ptr<mvx::io::SharedLock>& tekKopyaKilidi() {
+  static std::unique_ptr<mvx::io::SharedLock> kilit;
   return kilit;
 }
 
@@ -49,12 +49,20 @@ QString TekKopyaKilidi() {
 bool TekKopyaMi() { return TekKopyaMi(TekKopyaKilidi()); }
 
 bool TekKopyaMi(const QString& kilitDosyasi) {
-  auto kilit = std::make_unique<QLockFile>(kilitDosyasi);
+  auto kilit = std::make_unique<mvx::io::SharedLock>(kilitDosyasi);
   // A lock is stale only when the copy that took it is gone (however long it has been running).
-  kilit->setStaleLockTime(0);
-  if (!kilit->tryLock(0)) {
+  // The lock lies in this user's own folder of this computer: one nobody holds through the
+  // system's locks is no running copy's, whatever its record says.
+  mvx::io::SharedLock::Result sonuc = kilit->tryLock();
+  if (sonuc == mvx::io::SharedLock::Result::Busy && kilit->info().state == mvx::io::LockState::Unjudged &&
+      kilit->takeOver(kilit->info().bytes))
+    sonuc = mvx::io::SharedLock::Result::Locked;
+  if (sonuc != mvx::io::SharedLock::Result::Locked) {
     mvx::ui::MessageRequest istek;
-    istek.text = QStringLiteral("Program Zaten Hafızada Şu An Çalışıyor !!!");
+    // Something else than a lock at its name is named, with what to do.
+    istek.text = sonuc == mvx::io::SharedLock::Result::Refused ? kilit->errorText()
+                 : !kilit->info().problem.isEmpty()               ? kilit->info().problem
+                                                                  : QStringLiteral("Program Zaten Hafızada Şu An Çalışıyor !!!");
     istek.title = QStringLiteral("Uyarı");
     istek.icon = mvx::ui::Icon::Warning;
     mvx::ui::showMessage(istek);

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +21,7 @@
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
+#include "platform/db/SqliteFile.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
@@ -139,11 +139,14 @@ void formatHatasiGoster() {
   mvx::ui::showMessage(istek);
 }
 
-// wr.txt: the chosen number as a print statement writes it (a blank before and after).
-void wrYaz(int no) {
+// wr.txt: the chosen number as a print statement writes it (a blank before and after). False with
+// `hata` naming the file when it cannot be written (a link or FIFO at its name is refused).
+bool wrYaz(int no, QString* hata) {
   mvx::io::LineFileWriter yazici(durum().ProgramYolu + QStringLiteral("/wr.txt"), mvx::io::TextEncoding::Cp1254);
   yazici.print(QStringLiteral(" %1 ").arg(no));
-  if (!yazici.save()) throw std::runtime_error(yazici.errorString().toStdString());
+  if (yazici.save()) return true;
+  *hata = yazici.errorString();
+  return false;
 }
 
 // The payroll database the selection is about to open, when it exists.
@@ -176,7 +179,10 @@ bool KurumuSec(int no, const QStringList& adlar, const Liste& yuklenen, bool* li
   const Secili onceki{d.AktifKurumNo, d.AktifKurumAdi, d.AktifGorevGrubu, d.donem.KurumKimligi};
   const auto oncekineDon = [&] { ProgramDonemi::KurumAyarla(onceki.no, onceki.adi, onceki.grup, onceki.kimlik); };
   try {
-    wrYaz(no);
+    if (QString hata; !wrYaz(no, &hata)) {
+      uyar(QStringLiteral("Seçilen kurum kaydedilemedi; hiçbir kurum açılmadı.\n") + hata);
+      return false;
+    }
     const QString ad = KaydedilecekAd(no >= 1 && no <= adlar.size() ? adlar.at(no - 1) : QString());
     if (ad.isEmpty()) {
       mvx::ui::MessageRequest istek;
@@ -187,9 +193,17 @@ bool KurumuSec(int no, const QStringList& adlar, const Liste& yuklenen, bool* li
       return false;
     }
     mvx::ui::BusyCursor kum;
-    if (const auto dosya = bordroDosyasi(no); dosya && QFileInfo(*dosya).size() > 0 && !VeritabaniDosyasiMi(*dosya)) {
-      formatHatasiGoster();
-      return false;
+    if (const auto dosya = bordroDosyasi(no)) {
+      // A link, FIFO or device at the database's name or beside it is no damaged database: named,
+      // with what to do.
+      if (QString sorun = mvx::db::databaseFileProblem(*dosya); !sorun.isEmpty()) {
+        uyar(sorun);
+        return false;
+      }
+      if (QFileInfo(*dosya).size() > 0 && !VeritabaniDosyasiMi(*dosya)) {
+        formatHatasiGoster();
+        return false;
+      }
     }
     const int grup = GorevGrubu(d.SabitDb, no);
     const KayitSonucu kayit = ListeyiKaydet(d.SabitDb, yuklenen, adlar, d.AktifKullanici);
@@ -247,6 +261,8 @@ bool KurumuSec(int no, const QStringList& adlar, const Liste& yuklenen, bool* li
     if (!d.BordroDb.isOpen()) oncekineDon();
     if (e.kind() == mvx::db::DbError::Kind::NotADatabase) {
       formatHatasiGoster();
+    } else if (e.kind() == mvx::db::DbError::Kind::NotAPlainFile) {
+      uyar(e.userMessage());
     } else {
       mvx::ui::setDefaultArrow();
       Module_Ortak::GenelHata(e, QStringLiteral("Form_Kurum_Secim::CmdTamam_Click"), true);
@@ -266,8 +282,8 @@ QString EskiKlasorAdi(int no, const QDateTime& zaman) {
 }
 
 bool DosyaTasi(const QString& kaynak, const QString& hedef) {
-  if (mvx::io::fileOrFolderExists(hedef)) return false;  // rename(2) would replace a file
-  return QDir().rename(kaynak, hedef);
+  // One rename that never replaces what lies at the target's name (a link to nothing included).
+  return mvx::io::moveToFreeName(kaynak, hedef) == mvx::io::Placed::Done;
 }
 
 QString IptalHataMesaji(int adim) {
@@ -490,12 +506,15 @@ QString kurumDegisti(const Database& sabitDb, const Kurum& kurum, qint64 kusak) 
 
 GunlukSonucu YarimKalanIptaliTamamla(const Database& sabitDb, const QString& programYolu) {
   if (!QFileInfo::exists(gunlukYolu(programYolu))) return {};
-  const QString kilitYolu = programYolu + QStringLiteral("/kurum.lock");
-  // Something else than a lock at its name is not waited on nor read through (QLockFile would).
-  if (QString sorun = mvx::io::sharedFileProblem(kilitYolu); !sorun.isEmpty()) return {GunlukSonucu::Hatali, sorun};
-  QLockFile kilit(kilitYolu);
-  kilit.setStaleLockTime(0);  // stale only when the process that took it is gone
-  if (!kilit.tryLock(0)) return {GunlukSonucu::Kilitli, {}};  // another program is cancelling now
+  // Stale only when the process that took it is gone; something else than a lock at its name is
+  // refused and named, never waited on nor read through.
+  KlasorKilidi::Kilit kilit(programYolu + QStringLiteral("/kurum.lock"));
+  switch (kilit.al()) {
+    case KlasorKilidi::Kilit::Durum::Alindi: break;
+    case KlasorKilidi::Kilit::Durum::Hatali: return {GunlukSonucu::Hatali, kilit.hata()};
+    case KlasorKilidi::Kilit::Durum::Tutuluyor:
+    case KlasorKilidi::Kilit::Durum::Belirsiz: return {GunlukSonucu::Kilitli, {}};  // another program is cancelling now
+  }
   try {
     return gunluguIsle(sabitDb, programYolu);
   } catch (const mvx::db::DbError& e) {

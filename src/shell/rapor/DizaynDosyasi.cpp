@@ -1,17 +1,16 @@
 #include "shell/rapor/DizaynDosyasi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
+#ifdef Q_OS_LINUX
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -81,36 +80,9 @@ QString Metin(const Istek& istek) {
          QStringLiteral("\r\n");
 }
 
-std::optional<QString> Yaz(const Istek& istek, QString* hata, int* hataKodu) {
-  // QTemporaryFile makes the name with O_EXCL and mode 0600: no other start, and no other user,
-  // has or can plant this file. Never beside the program (an empty temporary path would mean the
-  // working folder, which may be the shared one).
-  const QString geciciKlasor = QDir::tempPath();
-  if (geciciKlasor.isEmpty() || !QFileInfo(geciciKlasor).isDir()) {
-    if (hata) *hata = QStringLiteral("Geçici dosyalar klasörü bulunamadı: %1").arg(qEnvironmentVariable("TMPDIR"));
-    if (hataKodu) *hataKodu = int(QFileDevice::OpenError);
-    return std::nullopt;
-  }
-  QTemporaryFile dosya(QDir(geciciKlasor).filePath(QStringLiteral("Mavrolix-Dizayn-XXXXXXXX.txt")));
-  dosya.setAutoRemove(true);
-  const QByteArray veri = Metin(istek).toUtf8();
-  if (dosya.open() && dosya.write(veri) == veri.size() && dosya.flush()) {
-    dosya.setAutoRemove(false);
-    const QString yol = dosya.fileName();
-    dosya.close();
-    return yol;
-  }
-  if (hata)
-    *hata = QStringLiteral("%1 dosyası yazılamadı: %2")
-                .arg(QDir::toNativeSeparators(dosya.fileName().isEmpty() ? dosya.fileTemplate() : dosya.fileName()),
-                     dosya.errorString());
-  if (hataKodu) *hataKodu = int(dosya.error());
-  return std::nullopt;
-}
-
 std::optional<Istek> Cozumle(const QString& metin, const QString& dosyaAdi, QString* hata) {
   auto hataVer = [&](const QString& neden) {
-    if (hata) *hata = QStringLiteral("%1 dosyası okunamadı: %2").arg(dosyaAdi, neden);
+    if (hata) *hata = QStringLiteral("%1 okunamadı: %2").arg(dosyaAdi, neden);
     return std::nullopt;
   };
   QStringList satirlar = metin.split(u'\n');
@@ -138,53 +110,80 @@ std::optional<Istek> Cozumle(const QString& metin, const QString& dosyaAdi, QStr
   return istek;
 }
 
-std::optional<Istek> Oku(const QString& yol, QString* hata) {
-  const QString ad = QDir::toNativeSeparators(yol);
-  const auto hataVer = [&](const QString& neden) {
-    if (hata) *hata = QStringLiteral("%1 dosyası %2").arg(ad, neden);
-    return std::nullopt;
-  };
-  QByteArray veri;
-#ifdef Q_OS_UNIX
-  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return hataVer(QStringLiteral("bulunamadı."));
-    return hataVer(QStringLiteral("açılamadı (bağlantı ya da okunamayan bir dosya): %1.")
-                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
-  }
-  struct Kapat {
-    int fd;
-    ~Kapat() { ::close(fd); }
-  } kapat{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-    return hataVer(QStringLiteral("düz bir dosya değil; okunmadı."));
-  if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
-    return hataVer(QStringLiteral("bu kullanıcıya ait özel bir dosya değil; okunmadı."));
-  if (st.st_size > kEnBuyukBoy) return hataVer(QStringLiteral("beklenenden büyük; okunmadı."));
-  veri.resize(qsizetype(kEnBuyukBoy) + 1);
-  qsizetype okunan = 0;
-  while (okunan < veri.size()) {
-    const ssize_t n = ::read(fd, veri.data() + okunan, size_t(veri.size() - okunan));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return hataVer(QStringLiteral("okunamadı."));
-    if (n == 0) break;
-    okunan += n;
-  }
-  if (okunan > kEnBuyukBoy) return hataVer(QStringLiteral("beklenenden büyük; okunmadı."));
-  veri.truncate(okunan);
-#else
-  QFile dosya(yol);
-  const QFileInfo bilgi(yol);
-  if (!bilgi.exists()) return hataVer(QStringLiteral("bulunamadı."));
-  if (bilgi.isSymLink() || !bilgi.isFile()) return hataVer(QStringLiteral("düz bir dosya değil; okunmadı."));
-  if (bilgi.size() > kEnBuyukBoy) return hataVer(QStringLiteral("beklenenden büyük; okunmadı."));
-  if (!dosya.open(QIODevice::ReadOnly)) return hataVer(QStringLiteral("okunamadı."));
-  veri = dosya.read(kEnBuyukBoy);
+namespace {
+
+std::optional<QString>& ayarliProgram() {
+  static std::optional<QString> p;
+  return p;
+}
+
+#ifdef Q_OS_LINUX
+// Whether the running program of process `pid` is the file `program` (the same file, not a copy).
+bool calistirdigiProgram(pid_t pid, const QString& program) {
+  struct stat calisan {}, beklenen {};
+  const QByteArray exe = "/proc/" + QByteArray::number(qint64(pid)) + "/exe";
+  return ::stat(exe.constData(), &calisan) == 0 && ::stat(QFile::encodeName(program).constData(), &beklenen) == 0 &&
+         calisan.st_dev == beklenen.st_dev && calisan.st_ino == beklenen.st_ino;
+}
 #endif
-  // Used once: the request is not left for another start to find.
-  QFile::remove(yol);
-  return Cozumle(QString::fromUtf8(veri), ad, hata);
+
+}  // namespace
+
+QString GuvenilenProgram() {
+  if (ayarliProgram()) return *ayarliProgram();
+#ifdef Q_OS_WIN
+  const QString ad = QStringLiteral("Mavrolix.exe");
+#else
+  const QString ad = QStringLiteral("Mavrolix");
+#endif
+  return QDir(QCoreApplication::applicationDirPath()).filePath(ad);
+}
+
+void GuvenilenProgramAyarla(std::optional<QString> program) { ayarliProgram() = std::move(program); }
+
+Devir DevirAl(const QStringList& argumanlar) {
+  Devir d;
+  const qsizetype i = argumanlar.indexOf(QString::fromLatin1(kSecenek));
+  if (i < 1) return d;
+  d.verildi = true;
+  const auto reddet = [&](const QString& neden) {
+    d.hata = QStringLiteral("Dizayn'a verilen işlem kabul edilmedi: %1\nDizaynlar Mavrolix'in rapor menüsünden "
+                            "değiştirilir; tek başına başlatılan Dizayn onları yalnızca gösterir.")
+                 .arg(neden);
+    return d;
+  };
+  // A value after the option would be a hand-over any user can write himself.
+  if (i + 1 < argumanlar.size() && !argumanlar.at(i + 1).startsWith(QLatin1String("--")))
+    return reddet(QStringLiteral("komut satırında verilen \"%1\" kullanılmaz.").arg(argumanlar.at(i + 1)));
+#ifdef Q_OS_LINUX
+  struct stat girdi {};
+  if (::fstat(STDIN_FILENO, &girdi) != 0 || !(S_ISFIFO(girdi.st_mode) || S_ISSOCK(girdi.st_mode)))
+    return reddet(QStringLiteral("istek Mavrolix'ten gelmedi (standart girdi bir dosya ya da uçbirim)."));
+  if (!calistirdigiProgram(::getppid(), GuvenilenProgram()))
+    return reddet(QStringLiteral("Dizayn'ı başlatan program %1 değil.").arg(QDir::toNativeSeparators(GuvenilenProgram())));
+  // The parent writes the request at once and closes its end: read to the end, within the bound.
+  QByteArray veri;
+  for (;;) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    const int hazir = ::poll(&p, 1, 60'000);
+    if (hazir < 0 && errno == EINTR) continue;
+    if (hazir <= 0) return reddet(QStringLiteral("Mavrolix'ten istek gelmedi."));
+    char parca[512];
+    const ssize_t n = ::read(STDIN_FILENO, parca, sizeof parca);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return reddet(QStringLiteral("istek okunamadı: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (n == 0) break;
+    veri.append(parca, n);
+    if (veri.size() > kEnBuyukBoy) return reddet(QStringLiteral("istek beklenenden büyük."));
+  }
+  QString hata;
+  d.istek = Cozumle(QString::fromUtf8(veri), QStringLiteral("Mavrolix'in isteği"), &hata);
+  if (!d.istek) return reddet(hata);
+  return d;
+#else
+  // Where the parent's program cannot be told, no request is taken.
+  return reddet(QStringLiteral("bu işletim sisteminde isteğin Mavrolix'ten geldiği anlaşılamıyor."));
+#endif
 }
 
 QList<QPair<QString, QString>> Ozet(const Istek& istek) {

@@ -1,13 +1,14 @@
 #pragma once
-// The hand-over file: what the payroll program asks the report designer to do. Private to one
-// start of Dizayn: Mavrolix writes it under a name of its own in the user's temporary folder
-// (readable and writable by him alone), passes its path on Dizayn's command line (`--devir`) and
-// removes it when Dizayn has ended; Dizayn reads it once and removes it. Nothing is taken from a
-// file of the shared program folder. Five lines, each a number:
+// The hand-over: what the payroll program asks the report designer to do, with the user logged in
+// and his write right. It never passes through a file or an argument, which any user could write
+// himself: Mavrolix starts Dizayn with the option `--devir` and writes the request into the
+// designer's standard input (a pipe of the two processes), and Dizayn takes it only from a pipe
+// whose other end is its parent, the Mavrolix program of its own installation. Seven lines, each
+// ended by CR LF:
 //   1 institution number, 2 working year, 3 month (1..22; for a report run the calendar month),
-//   4 operation code 1..9, 5 design number for a report run (operation 5), else "0";
-// and two more: 6 the user logged in, 7 his write right for the menu item ("1" or "0"). A file of
-// five lines (an older program's) gives no user and no write right: the designer changes nothing.
+//   4 operation code 1..9, 5 design number for a report run (operation 5), else "0",
+//   6 the user logged in, 7 his write right for the menu item ("1" or "0").
+// Five lines (no user) give no user and no write right: the designer changes nothing.
 
 #include <QList>
 #include <QPair>
@@ -16,10 +17,9 @@
 
 namespace DizaynDosyasi {
 
-inline constexpr const char* kDosyaAdi = "Dizayn.txt";
-// The designer's command-line option that names the hand-over file.
+// The designer's command-line option that announces a hand-over on its standard input.
 inline constexpr const char* kSecenek = "--devir";
-// The largest hand-over file read (what Mavrolix writes is far smaller).
+// The largest hand-over read (what Mavrolix writes is far smaller).
 inline constexpr qint64 kEnBuyukBoy = 4096;
 
 // Operation codes.
@@ -51,24 +51,35 @@ int IslemKodu(const QString& menuMetni);
 // an empty text for an unknown code.
 QString IslemAdi(int islem);
 
-// The file's content: seven lines ended by CR LF. Line 5 is "0" unless the operation is 5; line 6
+// The hand-over's text: seven lines ended by CR LF. Line 5 is "0" unless the operation is 5; line 6
 // is the user's name without line breaks, line 7 "1" with the write right, else "0".
 QString Metin(const Istek& istek);
 
-// Writes the request into a new file of the user's temporary folder, under a name no other start
-// has (made exclusively, mode 0600), and returns its path. std::nullopt with a Turkish text (and
-// the file error's number) when it could not be written; nothing is left behind then.
-std::optional<QString> Yaz(const Istek& istek, QString* hata = nullptr, int* hataKodu = nullptr);
+// What the designer was handed at its start.
+struct Devir {
+  bool verildi = false;         // `--devir` was given: the start claims a hand-over
+  std::optional<Istek> istek;   // the request, when it was taken
+  QString hata;                 // why it was not, in Turkish
+};
 
-// Reads the hand-over file at the path and removes it. Only a plain file of the user himself that
-// no one else may read or write, of at most kEnBuyukBoy bytes, is read: a link, a FIFO, a device,
-// another user's file or one open to others is refused by name, unread. Lines 1 to 3 must be
-// whole numbers within 16 bits (blanks around them are ignored); line 4 counts by its leading
-// digits (none, or more than a byte holds, gives 0); line 5 counts by its leading digits and only
-// for operation 5. A missing or refused file, fewer than five lines or a bad number in lines 1 to
-// 3 gives std::nullopt and a Turkish text naming the file and the line.
-std::optional<Istek> Oku(const QString& yol, QString* hata = nullptr);
-// The same from the file's text.
+// The hand-over of this start, as `argumanlar` (the program's arguments) announce it. Without
+// `--devir` none is claimed. With it, the request is read from the standard input, and taken only
+// when that is a pipe (not a file, not a terminal) and the parent process runs the Mavrolix program
+// beside this one (GuvenilenProgram), which starts the designer over a pipe of its own; a path or
+// any other value after `--devir` is refused as well. A refused hand-over gives no request and why.
+// The reading waits for the parent's request at most a minute.
+Devir DevirAl(const QStringList& argumanlar);
+
+// The program whose requests the designer takes: Mavrolix of the designer's own folder.
+QString GuvenilenProgram();
+// For tests: another program to trust (std::nullopt: Mavrolix again).
+void GuvenilenProgramAyarla(std::optional<QString> program);
+
+// Reads the request from the text of a hand-over. Lines 1 to 3 must be whole numbers within 16
+// bits (blanks around them are ignored); line 4 counts by its leading digits (none, or more than a
+// byte holds, gives 0); line 5 counts by its leading digits and only for operation 5. Fewer than
+// five lines or a bad number in lines 1 to 3 gives std::nullopt and a Turkish text naming `dosyaAdi`
+// (what the text came from) and the line.
 std::optional<Istek> Cozumle(const QString& metin, const QString& dosyaAdi, QString* hata = nullptr);
 
 // What the request asks, as label and value lines for the designer's window: "İşlem"

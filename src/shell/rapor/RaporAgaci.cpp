@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QTreeWidget>
@@ -62,31 +61,20 @@ void raporDugumleriniSil(QTreeWidget* agac) {
   for (auto it = silinecek.crbegin(); it != silinecek.crend(); ++it) delete *it;
 }
 
-// Starts the designer over the hand-over file just written, waits for its end and removes the
-// file (the designer removes it once read; this covers a designer that never read it).
-void dizayniCalistir(QWidget* sahip, const QString& devir) {
+// Starts the designer with the request on its standard input (a pipe of the two programs: no
+// file and no argument carries it) and waits for its end.
+void dizayniCalistir(QWidget* sahip, const DizaynDosyasi::Istek& istek) {
   CalismaBayragi bayrak;
   const QString klasor = durum().ProgramYolu;
   const QString program = DizaynProgrami();
   QWidget* pencere = sahip ? sahip->window() : nullptr;
   const bool basladi = mvx::io::runProgramAndWait(
-      program, {QStringLiteral("--klasor"), klasor, QString::fromLatin1(DizaynDosyasi::kSecenek), devir}, pencere,
-      nullptr, klasor);
-  QFile::remove(devir);
+      program, {QStringLiteral("--klasor"), klasor, QString::fromLatin1(DizaynDosyasi::kSecenek)}, pencere, nullptr,
+      klasor, DizaynDosyasi::Metin(istek).toUtf8());
   if (pencere && !pencere->isVisible()) pencere->show();
   if (!basladi)
     mvx::ui::warning(QStringLiteral("Rapor dizayn programı başlatılamadı.\n%1").arg(QDir::toNativeSeparators(program)),
                      QStringLiteral("Dizayn"), pencere);
-}
-
-std::optional<QString> dosyaYaz(const DizaynDosyasi::Istek& istek, QWidget* sahip) {
-  QString hata;
-  int kod = 0;
-  if (std::optional<QString> yol = DizaynDosyasi::Yaz(istek, &hata, &kod)) return yol;
-  mvx::ui::showMessage({QStringLiteral("Beklemedik hata. Hata Kodu %1\n%2").arg(kod).arg(hata),
-                        QStringLiteral("Hata Mesajı"), mvx::ui::Icon::Critical},
-                       sahip);
-  return std::nullopt;
 }
 
 }  // namespace
@@ -174,10 +162,7 @@ void DizaynIslemi(const QString& islem, QWidget* sahip) {
   const Durum& d = durum();
   // The user and his write right of the item go with the request: the designer changes nothing
   // without it.
-  const std::optional<QString> devir =
-      dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), d.AktifAy, kod, 0, d.AktifKullanici, d.AktifYazmaHakki}, sahip);
-  if (!devir) return;
-  dizayniCalistir(sahip, *devir);
+  dizayniCalistir(sahip, {d.AktifKurumNo, d.CalismaYili.toInt(), d.AktifAy, kod, 0, d.AktifKullanici, d.AktifYazmaHakki});
   if (sonAgac) Yukle(sonAgac);
 }
 
@@ -188,13 +173,9 @@ void RaporCalistir(QTreeWidgetItem* dugum, QWidget* sahip) {
   if (!sayi || no <= 0 || no > std::numeric_limits<qint32>::max()) return;
   const Durum& d = durum();
   const int ay = RaporAyi(d.BordroDb, d.AktifAy);
-  const std::optional<QString> devir = dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), ay,
-                                                DizaynDosyasi::kRaporCalistir, qint32(no), d.AktifKullanici,
-                                                d.AktifYazmaHakki},
-                                               sahip);
-  if (!devir) return;
   QCoreApplication::processEvents();
-  dizayniCalistir(sahip, *devir);
+  dizayniCalistir(sahip, {d.AktifKurumNo, d.CalismaYili.toInt(), ay, DizaynDosyasi::kRaporCalistir, qint32(no),
+                          d.AktifKullanici, d.AktifYazmaHakki});
 }
 
 bool DizaynCalisiyor() { return calisiyor; }

@@ -4,9 +4,8 @@
 // (the design operations and the run of one design).
 //
 // Dizayn is the program of that name in the folder of the running Mavrolix. It is started with
-// the arguments "--klasor <program folder> --devir <hand-over file>" after the hand-over file
-// (DizaynDosyasi.h), private to this start, has been written; the file is removed when the
-// designer ends. The main window is hidden while it runs and shown again when it ends, whatever
+// the arguments "--klasor <program folder> --devir", the hand-over (DizaynDosyasi.h) written into
+// its standard input, a pipe of the two programs: no file holds it. The main window is hidden while it runs and shown again when it ends, whatever
 // way it ends. Only one designer runs at a time: while it runs, every further request is ignored.
 //
 // These functions are what the program's main puts into AnaPencereBaglantilari (raporAgaciYukle,
@@ -61,10 +60,10 @@ void AgaciDoldur(QTreeWidget* agac, const Icerik& icerik);
 // designer has ended.
 void Yukle(QTreeWidget* agac);
 // A design operation by its menu text ("Yeni Rapor Oluşturmak", ...; DizaynDosyasi::IslemKodu):
-// writes the hand-over file with the active month, starts the designer and waits, then rebuilds
+// hands the active month over, starts the designer and waits, then rebuilds
 // the remembered report tree. Nothing while the designer runs or for another text.
 void DizaynIslemi(const QString& islem, QWidget* sahip);
-// Runs the design of a report node (its tag, a number above 0): the hand-over file carries the
+// Runs the design of a report node (its tag, a number above 0): the hand-over carries the
 // calendar month of the working period (for a difference period its base month). A group node,
 // or any request while the designer runs, does nothing.
 void RaporCalistir(QTreeWidgetItem* dugum, QWidget* sahip);

@@ -619,6 +619,14 @@ TEST_F(frmBankaListesiTest, TheZiraatListsExcelToolSavesItsWorkbookWhereTheUserC
   EXPECT_EQ(dosyalar.calls()[1].request.title, "Ziraat Bankası Excel Kaydı");
   EXPECT_EQ(acilan, QStringList{yol});
   EXPECT_TRUE(QFileInfo(yol).size() > 0);
+  // The dialog starts in the user's own folder, never in the program folder every user shares
+  // (the program's current folder); the next one where he saved last.
+  EXPECT_FALSE(dosyalar.calls()[0].request.directory.isEmpty());
+  EXPECT_NE(QDir(dosyalar.calls()[0].request.directory), QDir(klasor()));
+  dosyalar.cancel();
+  liste.toolbarClick(excel);
+  ASSERT_EQ(dosyalar.calls().size(), 3u);
+  EXPECT_EQ(QDir(dosyalar.calls()[2].request.directory), QDir(klasor()));
 }
 
 // The list opened from the menu on January, then the main window's month menu to February, where

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <QLabel>
 
 #include "TanimlarFixture.h"
 #include "constants/tanimlar/UnvanDosyasi.h"
+#include "common/VeritabaniAc.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/text/CodePage.h"
@@ -86,7 +88,15 @@ class GorevVarsayilanTest : public mvx::test::TanimlarFixture {
   void SetUp() override {
     TanimlarFixture::SetUp();
     mvx::test::testDonemi().Ay = kAy;
+    // The title file comes with the installation: a folder of the test's own is searched first.
+    onceki_ = genelmodule::SablonKlasorleri();
+    genelmodule::SablonKlasorleriniAyarla(QStringList{kurulum_.path()} + onceki_);
   }
+  void TearDown() override {
+    genelmodule::SablonKlasorleriniAyarla(onceki_);
+    TanimlarFixture::TearDown();
+  }
+  QStringList onceki_;
   void gorevEkle(int grup, int sira, const QString& unvan) {
     sabitDb().execute(QStringLiteral("INSERT INTO GorevTanimlari (GorevGrubu, GorevSiraNo, GorevKodu, GorevTanimi, "
                                      "MaliyeKodu) VALUES (?, ?, ?, ?, 'M')"),
@@ -119,10 +129,11 @@ class GorevVarsayilanTest : public mvx::test::TanimlarFixture {
     return st::UnvanMetniniCoz(dosya(satirlar), turler);
   }
   void dosyaYaz(const QStringList& satirlar) {
-    QFile f(yol(QStringLiteral("Unvan.Nvx")));
+    QFile f(kurulum_.filePath(QStringLiteral("Unvan.Nvx")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(dosya(satirlar));
   }
+  QTemporaryDir kurulum_;
 };
 
 TEST_F(GorevVarsayilanTest, NewTitlesAreNumberedAfterTheGroupsHighestAndValuesGoToTheirLettersColumn) {
@@ -279,12 +290,19 @@ TEST_F(GorevVarsayilanTest, NothingToLoadIsSaidOnceWithoutAQuestion) {
   EXPECT_EQ(answers().unexpectedCount(), 0);
 }
 
+// Without the installation's file nothing is loaded: one of that name in the shared program folder
+// is another user's and never read.
 TEST_F(GorevVarsayilanTest, AMissingFileIsSaidOnceWithoutAQuestion) {
   gorevEkle(1, 1, QStringLiteral("Eski"));
+  {
+    QFile f(yol(QStringLiteral("Unvan.Nvx")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dosya({satir(QStringLiteral("01"), QStringLiteral("Baskasinin"), {{1, 1, "10"}})}));
+  }
   frmGorevDefault form(true);
   form.kurumTurleri().sheet().setTicked(1, 1, true);
   answers().answer(Answer::Ok);
-  EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());  // no Unvan.Nvx in the program folder
+  EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());  // none installed
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("Unvan.Nvx")));
   EXPECT_EQ(grup(1), QStringList{"Eski:1:M"});

@@ -73,4 +73,37 @@ TEST(ExportCrash, AnExportKilledMidwayKeepsTheEarlierFile) {
   }
 }
 
+
+// Another user of the folder puts a link to the officer's file at the export's name while the export
+// is written: the export takes the name's place (the link goes), the officer's file keeps its
+// content. A link, FIFO, device or folder there before the export is refused and named.
+TEST(ExportLink, ALinkPutAtTheNameIsReplacedNeverWrittenThrough) {
+  SamplePayroll r(2);
+  r.run();
+  for (const ExportFormat& f : exportFormats()) {
+    for (const WriteStage stage : {WriteStage::Partial, WriteStage::Complete}) {
+      if (stage == WriteStage::Partial && f.id != QLatin1String("pdf")) continue;  // only the PDF tells it
+      SCOPED_TRACE(f.id.toStdString() + (stage == WriteStage::Partial ? " partial" : " complete"));
+      QTemporaryDir dir, outsideDir;
+      const QString outside = outsideDir.filePath(QStringLiteral("memurun_dosyasi.txt"));
+      mvx::test::writeBytes(outside, "memurun kendi dosyası");
+      const QString target = dir.filePath(QStringLiteral("Banka Listesi.") + f.extension);
+      bool planted = false;
+      mvx::io::setWriteObserver([&](WriteStage s, const QString& path) {
+        if (s != stage || path != target || planted) return;
+        QFile::remove(target);
+        planted = QFile::link(outside, target);
+      });
+      QString error;
+      const bool written = f.write(r.document(), target, &error);
+      mvx::io::setWriteObserver({});
+      ASSERT_TRUE(planted);
+      EXPECT_TRUE(written) << error.toStdString();
+      EXPECT_FALSE(QFileInfo(target).isSymLink());
+      EXPECT_GT(QFileInfo(target).size(), 100);
+      EXPECT_EQ(mvx::test::readBytes(outside), "memurun kendi dosyası");
+    }
+  }
+}
+
 }  // namespace

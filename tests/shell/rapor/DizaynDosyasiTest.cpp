@@ -1,18 +1,17 @@
-// The hand-over file between the payroll program and the report designer: its lines as written
-// for each operation and as read back by the designer.
+// The hand-over between the payroll program and the report designer: its lines as written for each
+// operation and as read back by the designer, and the one way it is taken.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "shell/rapor/DizaynDosyasi.h"
+#include "support/CocukSurec.h"
 #include "support/FileTestSupport.h"
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -86,68 +85,82 @@ TEST(DizaynDosyasi, BadFilesAreRefusedNamingTheLine) {
   }
 }
 
-// Each start has a hand-over of its own: two starts at once get two files, each readable by its
-// user alone, each read back as written, once.
-TEST(DizaynDosyasi, EachStartHasItsOwnPrivateHandOverReadOnce) {
-  const Istek birinci{2, 2026, 11, 5, 9, "ayşe", true};
-  const Istek ikinci{3, 2026, 4, 3, 0, "veli", false};
-  const std::optional<QString> a = DizaynDosyasi::Yaz(birinci);
-  const std::optional<QString> b = DizaynDosyasi::Yaz(ikinci);
-  ASSERT_TRUE(a && b);
-  EXPECT_NE(*a, *b);
-  for (const QString& yol : {*a, *b}) {
-    EXPECT_EQ(QFileInfo(yol).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-    const QFile::Permissions izin = QFile::permissions(yol);
-    EXPECT_TRUE(izin.testFlags(QFile::ReadOwner | QFile::WriteOwner)) << yol.toStdString();
-    EXPECT_FALSE(izin & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) << yol.toStdString();
-  }
-  EXPECT_EQ(DizaynDosyasi::Oku(*b), ikinci);
-  EXPECT_EQ(DizaynDosyasi::Oku(*a), birinci);
-  QString hata;
-  EXPECT_FALSE(DizaynDosyasi::Oku(*a, &hata));
-  EXPECT_TRUE(hata.contains("bulunamadı")) << hata.toStdString();
+#ifdef Q_OS_LINUX
+// The designer's side of the hand-over, run as a child of this test program: it takes what it was
+// handed as Dizayn's start does (DevirAl) and reports the request's lines, or why it refused.
+TEST(DizaynDevri, ChildTakesWhatItWasHanded) {
+  if (!mvx::test::cocukMu()) GTEST_SKIP() << "the child part of OnlyMavrolixsPipeHandsOverAUserAndARight";
+  if (const QString g = mvx::test::cocukDegeri("GUVENILEN"); !g.isEmpty()) DizaynDosyasi::GuvenilenProgramAyarla(g);
+  QStringList argumanlar{"Dizayn", "--klasor", "/k", "--devir"};
+  if (const QString deger = mvx::test::cocukDegeri("DEGER"); !deger.isEmpty()) argumanlar << deger;
+  const DizaynDosyasi::Devir d = DizaynDosyasi::DevirAl(argumanlar);
+  const QString sonuc = d.istek ? QString(QStringLiteral("ALINDI ") + DizaynDosyasi::Metin(*d.istek).replace("\r\n", "|"))
+                                : QString(QStringLiteral("RED ") + d.hata);
+  mvx::test::cocukSonucu(sonuc);
 }
 
-#ifdef Q_OS_UNIX
-// A hand-over path that names something other than the user's own private plain file is refused
-// by name and left unread (and in place): a link to a private file, a file others may read or write,
-// a FIFO (nothing hangs), a device, a file larger than any hand-over.
-TEST(DizaynDosyasi, OnlyTheUsersOwnPrivatePlainFileIsRead) {
+// The user and his right come only from Mavrolix: the designer takes a request from a pipe whose
+// other end is its parent running the trusted program. A request the user wrote into a file (given
+// as the standard input or named after the option), or piped in by another program, is not
+// believed, even when it names an existing user with the write right.
+TEST(DizaynDevri, OnlyMavrolixsPipeHandsOverAUserAndARight) {
+  if (mvx::test::cocukMu()) GTEST_SKIP();
   QTemporaryDir klasor;
-  const QByteArray metin = "1\r\n2026\r\n3\r\n3\r\n0\r\nnuvex\r\n1\r\n";
-  const std::optional<QString> ozel = DizaynDosyasi::Yaz({1, 2026, 3, 3, 0, "nuvex", true});
-  ASSERT_TRUE(ozel);
-  const QString baglanti = klasor.filePath("baglanti.txt");
-  ASSERT_TRUE(QFile::link(*ozel, baglanti));
-  const QString acik = klasor.filePath("acik.txt");
-  mvx::test::writeBytes(acik, metin);
-  QFile::setPermissions(acik, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-  const QString fifo = klasor.filePath("fifo.txt");
-  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  const QString buyuk = klasor.filePath("buyuk.txt");
-  mvx::test::writeBytes(buyuk, metin + QByteArray(DizaynDosyasi::kEnBuyukBoy, ' '));
-  QFile::setPermissions(buyuk, QFile::ReadOwner | QFile::WriteOwner);
-  const QString aygit = mvx::test::zeroDevice(klasor.path());
+  const QString bu = QCoreApplication::applicationFilePath();  // the trusted "Mavrolix" of the cases
+  const QByteArray istek = DizaynDosyasi::Metin({1, 2026, 3, 3, 0, "yonetici", true}).toUtf8();
+  const QString dosya = klasor.filePath("kendi_devrim.txt");
+  mvx::test::writeBytes(dosya, istek);
+  QFile::setPermissions(dosya, QFile::ReadOwner | QFile::WriteOwner);
+  const QString cocuk = QStringLiteral("--gtest_filter=DizaynDevri.ChildTakesWhatItWasHanded");
+
+  enum class Girdi { EbeveyninBorusu, Dosya, BaskaProgramBorusu };
   struct Vaka {
-    QString yol;
-    const char* neden;
-  } vakalar[] = {{baglanti, "açılamadı"},
-                 {acik, "özel bir dosya değil"},
-                 {fifo, "düz bir dosya değil"},
-                 {aygit, "düz bir dosya değil"},
-                 {buyuk, "beklenenden büyük"}};
+    const char* ne;
+    Girdi girdi;
+    QString guvenilen;  // empty: Mavrolix beside the program, which this test program is not
+    QString deger;      // after --devir
+    bool alinir;
+  };
+  const Vaka vakalar[] = {
+      {"the parent's pipe, the parent trusted", Girdi::EbeveyninBorusu, bu, {}, true},
+      {"the parent's pipe, the parent not Mavrolix", Girdi::EbeveyninBorusu, {}, {}, false},
+      {"a file of the user's as the standard input", Girdi::Dosya, bu, {}, false},
+      {"a file named after the option", Girdi::EbeveyninBorusu, bu, dosya, false},
+      {"a pipe another program writes", Girdi::BaskaProgramBorusu, bu, {}, false},
+  };
   for (const Vaka& v : vakalar) {
-    SCOPED_TRACE(v.yol.toStdString());
-    QString hata;
-    EXPECT_FALSE(DizaynDosyasi::Oku(v.yol, &hata));
-    EXPECT_TRUE(hata.contains(QDir::toNativeSeparators(v.yol))) << hata.toStdString();
-    EXPECT_TRUE(hata.contains(QString::fromUtf8(v.neden))) << hata.toStdString();
-    if (v.yol != QStringLiteral("/dev/zero")) {
-      EXPECT_TRUE(QFileInfo(v.yol).isSymLink() || QFileInfo::exists(v.yol));
+    SCOPED_TRACE(v.ne);
+    QTemporaryDir gecici;
+    QProcess p;
+    p.setProcessEnvironment(mvx::test::cocukOrtami(gecici, {{"GUVENILEN", v.guvenilen}, {"DEGER", v.deger}}));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    switch (v.girdi) {
+      case Girdi::EbeveyninBorusu: p.start(bu, {cocuk}); break;
+      case Girdi::Dosya:
+        p.setStandardInputFile(dosya);
+        p.start(bu, {cocuk});
+        break;
+      case Girdi::BaskaProgramBorusu:
+        // The shell starts the designer with a pipe of its own, filled from the user's file.
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat \"$1\" | \"$2\" \"$3\""),
+                                            QStringLiteral("sh"), dosya, bu, cocuk});
+        break;
+    }
+    ASSERT_TRUE(p.waitForStarted(60'000));
+    if (v.girdi == Girdi::EbeveyninBorusu) p.write(istek);
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(120'000)) << "the designer waited for ever";
+    const QString cikti = QString::fromLocal8Bit(p.readAll());
+    const qsizetype at = cikti.indexOf(QLatin1String(mvx::test::kSonucSatiri));
+    ASSERT_GE(at, 0) << cikti.toStdString();
+    const QString sonuc = cikti.mid(at + qsizetype(sizeof mvx::test::kSonucSatiri) - 1).section(u'\n', 0, 0);
+    if (v.alinir) {
+      EXPECT_EQ(sonuc, QStringLiteral("ALINDI 1|2026|3|3|0|yonetici|1|"));
+    } else {
+      EXPECT_TRUE(sonuc.startsWith(QStringLiteral("RED Dizayn'a verilen işlem kabul edilmedi: "))) << sonuc.toStdString();
     }
   }
-  EXPECT_TRUE(QFileInfo::exists(*ozel)) << "the link's target is left alone";
-  QFile::remove(*ozel);
+  EXPECT_EQ(mvx::test::readBytes(dosya), istek);
 }
 #endif
 

@@ -65,15 +65,15 @@ class RaporAgaciTest : public mvx::test::ProgramFixture {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
   }
 
-  // A stand-in designer: records its arguments and the hand-over file they name, then waits until
-  // the test lets it end (at most a few seconds).
+  // A stand-in designer: records its arguments and the hand-over on its standard input, then waits
+  // until the test lets it end (at most a few seconds).
   QString sahteDizayn() {
     const QString betik = yol("sahte_dizayn.sh");
     QFile f(betik);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("#!/bin/sh\n"
             "echo \"$@\" > \"$2/argumanlar.txt\"\n"
-            "cp \"$4\" \"$2/gorulen.txt\"\n"
+            "cat > \"$2/gorulen.tmp\" && mv \"$2/gorulen.tmp\" \"$2/gorulen.txt\"\n"
             "i=0; while [ ! -f \"$2/bitir\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -180,14 +180,12 @@ TEST_F(RaporAgaciTest, EachOperationWritesItsFiveLinesAndStartsTheDesignerBeside
           << metin;
     }
   }
-  // The hand-over is a file of its own in the user's temporary folder, made for this start alone
-  // and removed when the designer has ended.
+  // The hand-over goes over the designer's standard input: no argument names a file, and no file
+  // holds it, neither in the program folder nor in the temporary folder.
   const QStringList argumanlar = oku(yol("argumanlar.txt")).trimmed().split(' ');
-  ASSERT_EQ(argumanlar.size(), 4);
-  EXPECT_EQ(argumanlar.mid(0, 3), (QStringList{"--klasor", klasor(), "--devir"}));
-  EXPECT_EQ(QFileInfo(argumanlar[3]).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-  EXPECT_FALSE(QFileInfo::exists(argumanlar[3]));
+  EXPECT_EQ(argumanlar, (QStringList{"--klasor", klasor(), "--devir"}));
   EXPECT_FALSE(QFileInfo::exists(yol("Dizayn.txt")));
+  EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("Mavrolix-Dizayn-*")}, QDir::Files).isEmpty());
   EXPECT_TRUE(pencere.isVisible());
   EXPECT_FALSE(RaporAgaci::DizaynCalisiyor());
 
@@ -218,7 +216,7 @@ TEST_F(RaporAgaciTest, WhileTheDesignerRunsTheWindowIsHiddenAndFurtherRequestsDo
     calisiyordu = RaporAgaci::DizaynCalisiyor();
     RaporAgaci::RaporCalistir(&baska, &pencere);
     RaporAgaci::DizaynIslemi("Raporu Sil", &pencere);
-    ikinciIstektenSonra = oku(oku(yol("argumanlar.txt")).trimmed().section(' ', 3));
+    ikinciIstektenSonra = oku(yol("gorulen.txt"));
     QFile(yol("bitir")).open(QIODevice::WriteOnly);
   });
   zamanlayici.start();
@@ -266,21 +264,25 @@ TEST_F(RaporAgaciTest, MissingDesignerGivesAMessageAndTheWindowIsShownAgain) {
   EXPECT_EQ(agac.topLevelItemCount(), 1);
 }
 
-TEST_F(RaporAgaciTest, HandOverFileThatCannotBeWrittenStartsNothing) {
+// The hand-over needs no file: without a temporary folder to write into, the designer is started
+// with the request all the same.
+TEST_F(RaporAgaciTest, TheHandOverNeedsNoTemporaryFolder) {
+  QFile(yol("bitir")).open(QIODevice::WriteOnly);
   RaporAgaci::DizaynProgramiAyarla(sahteDizayn());
   const QByteArray eskiTmp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", yol("olmayan_klasor").toLocal8Bit());  // no temporary folder to write into
+  qputenv("TMPDIR", yol("olmayan_klasor").toLocal8Bit());
+  mvx::test::testDonemi().KurumNo = 7;
+  mvx::test::testDonemi().Ay = 4;
+  durum().AktifKullanici = QStringLiteral("veli");
+  durum().AktifYazmaHakki = true;
   QWidget pencere;
-  answers().answer(mvx::ui::Answer::Ok);
   RaporAgaci::DizaynIslemi("Rapor Aktar", &pencere);
   if (eskiTmp.isEmpty())
     qunsetenv("TMPDIR");
   else
     qputenv("TMPDIR", eskiTmp);
-  ASSERT_EQ(answers().messages().size(), 1u);
-  EXPECT_TRUE(answers().messages()[0].request.text.startsWith("Beklemedik hata. Hata Kodu "));
-  EXPECT_EQ(answers().messages()[0].request.title, "Hata Mesajı");
-  EXPECT_FALSE(QFile::exists(yol("argumanlar.txt")));
+  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_EQ(oku(yol("gorulen.txt")), QStringLiteral("7\r\n2026\r\n4\r\n7\r\n0\r\nveli\r\n1\r\n"));
   EXPECT_FALSE(RaporAgaci::DizaynCalisiyor());
 }
 
