@@ -12,60 +12,52 @@ namespace GelirVergisiMatrahi {
 
 namespace {
 
-// Adds SUM(expression) per person of `tablo` over the months chosen; nothing when the table or a
-// column is missing. The expression and the condition name the table's columns as s.column. A row
-// counts for its number only when the number's personnel row of its month is the same person as
-// that of month `buAy` (the engine's identity join, Hesaplama::KaynakSorgusu): a month whose
-// numbers moved on their own adds nobody's figures to another person.
-void ekle(const mvx::db::Database& db, QHash<qint32, Para>& m, const QString& tablo, const QStringList& sutunlar,
-          const QString& ifade, const QString& ayKosulu, const QVariantList& degerler, std::optional<qint32> kisi,
-          int buAy) {
-  if (!mvx::db::tableExists(db, tablo)) return;
-  for (const QString& s : sutunlar)
-    if (!mvx::db::columnExists(db, tablo, s)) return;
-  QString kosul = ayKosulu;
-  mvx::db::Params p = mvx::db::Params::fromList(degerler);
-  if (kisi) {
-    kosul += QStringLiteral(" AND s.Per_Sira_No = ?");
-    p.add(*kisi);
-  }
-  const QByteArray ad = tablo.toLatin1();
-  const QString sql = Hesaplama::KaynakSorgusu(true, "Per_Sira_No", QStringLiteral("SUM(ROUND((%1) * 10000))").arg(ifade),
-                                               ad.constData(), kosul, true,
-                                               {QStringLiteral("s.Per_Ay"), QString::number(buAy)});
-  for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
-    if (c.isNull(0)) continue;
-    m[c.value(0).toInt()] += Para::fromTenThousandths(c.value(1).toLongLong());
-  }
-}
-
+// The sources ticked, each summed per person over its months, as one statement: a missing table
+// or column adds nothing. A row counts for its number only when the number's personnel row of its
+// month is the same person as that of month `buAy` (the engine's identity join,
+// Hesaplama::KaynakSorgusu): a month whose numbers moved on their own adds nobody's figures to
+// another person. For every person the identity is read once for the statement
+// (Hesaplama::KimliklerOnEki); for one person by his own rows. ?1 is the last month counted, ?2
+// the person.
 QHash<qint32, Para> topla(const Donem& donem, const Kaynaklar& k, std::optional<qint32> kisi) {
   QHash<qint32, Para> m;
   const mvx::db::Database& db = donem.BordroDb;
   const int sonAy = std::min(donem.Ay, 12);
   // Who a number is: its person of the list's month.
-  const int buAy = donem.Ay;
-  const QString ayKadar = QStringLiteral("s.Per_Ay BETWEEN 1 AND ?");
-  auto tutar = [](const QString& s) { return QStringLiteral("COALESCE(s.%1, 0)").arg(s); };
+  const QString buAy = QString::number(donem.Ay);
+  QStringList kaynaklar;
+  auto ekle = [&](const char* tablo, const QStringList& sutunlar, const QString& ifade, const QString& ayKosulu) {
+    const QString ad = QLatin1String(tablo);
+    if (!mvx::db::tableExists(db, ad)) return;
+    for (const QString& s : sutunlar)
+      if (!mvx::db::columnExists(db, ad, s)) return;
+    const QString kosul = kisi ? ayKosulu + QStringLiteral(" AND s.Per_Sira_No = ?2") : ayKosulu;
+    kaynaklar << Hesaplama::KaynakSorgusu(true, "Per_Sira_No", QStringLiteral("SUM(ROUND((%1) * 10000))").arg(ifade), tablo,
+                                          kosul, true, {QStringLiteral("s.Per_Ay"), buAy, !kisi});
+  };
+  const QString ayKadar = QStringLiteral("s.Per_Ay BETWEEN 1 AND ?1");
+  auto tutar = [](const char* s) { return QStringLiteral("COALESCE(s.%1, 0)").arg(QLatin1String(s)); };
   if (k.normal) {
-    ekle(db, m, QStringLiteral("Personel_Genel"), {QStringLiteral("Per_EkMatrah_Plus"), QStringLiteral("Per_EkMatrah_Minus")},
-         tutar(QStringLiteral("Per_EkMatrah_Plus")) + u'-' + tutar(QStringLiteral("Per_EkMatrah_Minus")), ayKadar, {sonAy}, kisi,
-         buAy);
-    ekle(db, m, QStringLiteral("Personel_Aylik_Hesap"), {QStringLiteral("Per_AylikGVmatrahi")},
-         tutar(QStringLiteral("Per_AylikGVmatrahi")), ayKadar, {sonAy}, kisi, buAy);
+    ekle("Personel_Genel", {QStringLiteral("Per_EkMatrah_Plus"), QStringLiteral("Per_EkMatrah_Minus")},
+         tutar("Per_EkMatrah_Plus") + u'-' + tutar("Per_EkMatrah_Minus"), ayKadar);
+    ekle("Personel_Aylik_Hesap", {QStringLiteral("Per_AylikGVmatrahi")}, tutar("Per_AylikGVmatrahi"), ayKadar);
   }
   if (k.fark)
-    ekle(db, m, QStringLiteral("Personel_Aylik_Hesap"), {QStringLiteral("Per_AylikGVmatrahi")},
-         tutar(QStringLiteral("Per_AylikGVmatrahi")), QStringLiteral("s.Per_Ay BETWEEN 13 AND 22"), {}, kisi, buAy);
+    ekle("Personel_Aylik_Hesap", {QStringLiteral("Per_AylikGVmatrahi")}, tutar("Per_AylikGVmatrahi"),
+         QStringLiteral("s.Per_Ay BETWEEN 13 AND 22"));
   if (k.ekders)
-    ekle(db, m, QStringLiteral("Ekders_Hesaplari"), {QStringLiteral("GelirVergisiMatrahi")},
-         tutar(QStringLiteral("GelirVergisiMatrahi")), ayKadar, {sonAy}, kisi, buAy);
-  if (k.terfi)
-    ekle(db, m, QStringLiteral("Personel_Terfii"), {QStringLiteral("Per_Gv_Matrahi")}, tutar(QStringLiteral("Per_Gv_Matrahi")),
-         ayKadar, {sonAy}, kisi, buAy);
-  if (k.kistel)
-    ekle(db, m, QStringLiteral("Personel_Kistel"), {QStringLiteral("Per_AylikGVmatrahi")},
-         tutar(QStringLiteral("Per_AylikGVmatrahi")), ayKadar, {sonAy}, kisi, buAy);
+    ekle("Ekders_Hesaplari", {QStringLiteral("GelirVergisiMatrahi")}, tutar("GelirVergisiMatrahi"), ayKadar);
+  if (k.terfi) ekle("Personel_Terfii", {QStringLiteral("Per_Gv_Matrahi")}, tutar("Per_Gv_Matrahi"), ayKadar);
+  if (k.kistel) ekle("Personel_Kistel", {QStringLiteral("Per_AylikGVmatrahi")}, tutar("Per_AylikGVmatrahi"), ayKadar);
+  if (kaynaklar.isEmpty()) return m;
+  const QString sql = (kisi ? QString() : Hesaplama::KimliklerOnEki(buAy)) + kaynaklar.join(QStringLiteral(" UNION ALL "));
+  mvx::db::Params p;
+  p.add(sonAy);
+  if (kisi) p.add(*kisi);
+  for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
+    if (c.isNull(0)) continue;
+    m[c.value(0).toInt()] += Para::fromTenThousandths(c.value(1).toLongLong());
+  }
   return m;
 }
 

@@ -172,15 +172,16 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
         if (nokta) nokta(QStringLiteral("ocak"));
         is.commit();
       }
+      // The rebuilt year's numbering generation above the replaced one's: whatever a copy loaded
+      // from the replaced file is refused (the year-end numbers its persons anew). Written with
+      // the build's commit; no copy opens the year while the lock above is held.
+      Numaralama::YerineGecerken(yeni.db(), hedef);
       yapim.commit();
       const QString denetim = yeni.db().lookup(QStringLiteral("PRAGMA quick_check")).toString();
       if (denetim != QLatin1String("ok"))
         throw IsHatasi(QStringLiteral("Yeni yılın veritabanı denetimden geçemedi: %1").arg(denetim));
       yeni.kapat();
     }
-    // The rebuilt year's numbering generation above the replaced one's: whatever a copy loaded
-    // from the replaced file is refused (the year-end numbers its persons anew).
-    Numaralama::GeriYuklemedenOnce(gecici, hedef);
     // One rename over the name: a link put there is replaced, never written through.
     if (QString hata; !mvx::io::renameOver(gecici, hedef, &hata))
       throw IsHatasi(QStringLiteral("%1 yerine konulamadı: %2").arg(QDir::toNativeSeparators(hedef), hata));

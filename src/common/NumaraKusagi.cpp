@@ -170,17 +170,29 @@ std::optional<qint64> dosyaKusagi(sqlite3* db) {
 
 }  // namespace
 
+namespace {
+
+// The generation of the file `hedef` about to be replaced; 0 when it is no database (it is
+// overwritten whole: the replacement's own generation suffices).
+qint64 yerineGecilenKusak(const QString& hedef) {
+  DuzBaglanti h;
+  if (!h.open(hedef, SQLITE_OPEN_READONLY)) return 0;
+  sqlite3_busy_timeout(h.get(), 5000);
+  return dosyaKusagi(h.get()).value_or(0);
+}
+
+}  // namespace
+
+void YerineGecerken(const db::Database& yeni, const QString& hedef) {
+  if (!yeni.inTransaction()) throw std::logic_error("Numaralama::YerineGecerken outside a unit of work");
+  if (!QFileInfo::exists(hedef)) return;
+  const qint64 eski = yerineGecilenKusak(hedef);
+  yeni.execute(QStringLiteral("PRAGMA user_version = %1").arg(sonraki(std::max(eski, Kusak(yeni)))));
+}
+
 void GeriYuklemedenOnce(const QString& uye, const QString& hedef) {
   if (!QFileInfo::exists(hedef) || !QFileInfo::exists(uye)) return;
-  qint64 eski = 0;
-  {
-    // A target that is no database (it is overwritten whole): the member's own generation suffices.
-    DuzBaglanti h;
-    if (h.open(hedef, SQLITE_OPEN_READONLY)) {
-      sqlite3_busy_timeout(h.get(), 5000);
-      eski = dosyaKusagi(h.get()).value_or(0);
-    }
-  }
+  const qint64 eski = yerineGecilenKusak(hedef);
   const QString dosya = QFileInfo(uye).absoluteFilePath();
   DuzBaglanti u;
   if (!u.open(uye, SQLITE_OPEN_READWRITE)) throw db::DbError(db::DbError::Kind::NotADatabase, dosya, {}, u.error());

@@ -55,6 +55,10 @@ void Yukselt(const mvx::db::Database& db);
 // `uye`, gives the member a generation above both its own and `hedef`'s, so that whatever a copy
 // loaded before the restore is refused afterwards. Nothing when `hedef` is no database yet.
 void GeriYuklemedenOnce(const QString& uye, const QString& hedef);
+// The same for a database built aside to replace `hedef` (the year-end's new year): written
+// inside the caller's unit of work on `yeni` (outside one: std::logic_error), so the generation
+// goes in with the build's own commit and costs no commit of its own.
+void YerineGecerken(const mvx::db::Database& yeni, const QString& hedef);
 
 // ---- the kinds of work that may write numbered rows (common/YazmaTurleri.h) ----------------------
 

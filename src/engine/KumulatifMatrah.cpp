@@ -56,7 +56,12 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
   QString kaynak = QLatin1String(tablo) + QStringLiteral(" AS s");
   QString sart = kosul;
   // A row of the month that tells who the person is needs no test: its personnel row is that one.
-  if (!kimlik.ay.isEmpty() && kimlik.ay != kimlik.buAy) {
+  if (herkes && kimlik.kume && !kimlik.ay.isEmpty() && kimlik.ay != kimlik.buAy) {
+    // The months of the number that are the person's, from the set made once for the statement.
+    kaynak += QStringLiteral(" LEFT JOIN kimlikler k ON k.no = %1").arg(k);
+    sart = QStringLiteral("(%1) AND (%2 = %3 OR k.no IS NULL OR ((%2) BETWEEN 0 AND 62 AND ((k.aylar >> (%2)) & 1) = 1))")
+               .arg(kosul, kimlik.ay, kimlik.buAy);
+  } else if (!kimlik.ay.isEmpty() && kimlik.ay != kimlik.buAy) {
     // The personnel rows found by the primary key (number, month), one lookup each per source row;
     // a personnel row as the source is its own row of its month.
     const bool kendisi = qstrcmp(tablo, "Personel_Genel") == 0;
@@ -74,6 +79,19 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
   QString s = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(k, secim, kaynak, sart);
   if (toplam) s += QStringLiteral(" GROUP BY ") + k;
   return s;
+}
+
+QString KimliklerOnEki(const QString& buAy) {
+  // c: the numbers' rows of month `buAy`, copied out once; g: every personnel row, read in the
+  // table's order (a primary-key search for each would visit the wide table's pages at random).
+  // The primary key (number, month) gives each month one bit, so the sum is the set.
+  return QStringLiteral(
+             "WITH c AS MATERIALIZED (SELECT Per_Sira_No, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
+             "WHERE Per_Ay = %1 AND Per_Sira_No IS NOT NULL), "
+             "kimlikler(no, aylar) AS MATERIALIZED (SELECT c.Per_Sira_No, SUM(CASE WHEN g.Per_Ay BETWEEN 0 AND 62 AND "
+             "(%2) THEN 1 << g.Per_Ay ELSE 0 END) FROM Personel_Genel g CROSS JOIN c ON c.Per_Sira_No = g.Per_Sira_No "
+             "GROUP BY c.Per_Sira_No) ")
+      .arg(buAy, ayniKisi());
 }
 
 qint32 KisiNumarasi(const mvx::db::Cursor& c) { return qint32(MGenel::NullToCurrency(c.value(0)).toLongBankers()); }

@@ -60,7 +60,17 @@ QHash<qint32, KumulatifMatrah> KisilerinKumulatifMatrahlari(const mvx::db::Datab
 // Empty: every row of the number counts.
 struct KaynakKimligi {
   QString ay, buAy;
+  // For every person at once: the identity is read from `kimlikler` (KimliklerOnEki), made once
+  // for the whole statement, instead of by two primary-key lookups for every source row.
+  bool kume = false;
 };
+
+// The identity of every number at once, put in front of a statement whose sources read it
+// (KaynakKimligi::kume): `kimlikler(no, aylar)`, one row per number with a personnel row of month
+// `buAy` (an SQL expression), `aylar` the bit set of the months (0..62) whose personnel row is the
+// same person as that one (KimlikKosulu's rule). Personel_Genel is read once, in its own order,
+// and the rule is judged once per personnel row; a source row then costs one search of `kimlikler`.
+QString KimliklerOnEki(const QString& buAy);
 
 // One source of a sum over the result tables, the table aliased s (its columns written s.column),
 // in the form for one person (`kisiSutunu` = ?1) or for every person (`herkes`: the person column
