@@ -100,7 +100,8 @@ const Odeyen kOdeyenler[] = {
          satirlar[0].adSoyad = QStringLiteral("AD1 SOYAD1");
          satirlar[0].saatUcreti = tl("100");
          satirlar[0].saat = 10;
-         Odeme::FazlaMesaileriHesapla(d, satirlar, Odeme::FazlaMesaiSabitOku(d), tl("7.59"), true);
+         Odeme::FazlaMesaileriHesapla(d, satirlar, Odeme::FazlaMesaiSabitOku(d),
+                                      Hesaplama::YazilanDamgaOrani(d, tl("7.59"), Odeme::kFazlaMesaiIsi), true);
        });
      },
      "Personel_FazlaMesai", false, false},
@@ -111,7 +112,8 @@ const Odeyen kOdeyenler[] = {
          k.perNo = 1;
          k.secili = true;
          k.giris = QDate(2020, 1, 1);
-         Odeme::TazminatHesapla(d, {k}, Odeme::TazminatSabitOku(d), tl("6"), QDate(2026, 7, 31));
+         Odeme::TazminatHesapla(d, {k}, Odeme::TazminatSabitOku(d),
+                                Hesaplama::YazilanDamgaOrani(d, tl("7.59"), Odeme::kTazminatIsi), QDate(2026, 7, 31));
        });
      },
      nullptr, true, false, false},
