@@ -249,8 +249,8 @@ Para EmekliKesenekDevletHesapla(KisiHesabi& h, const HesapBaglami& b) {
       // A difference period adds to the base of a month its own run topped up: the part of the
       // shortfall it fills takes both sides' shares off the state's.
       const Para dolum = TabanDolumu(h.FarkAyTabani, B);
-      r.Per_YaslilikPrimiDevlet = TamamlananDevletPayi(s.Sb_YaslilikPrimiDevlet, s.Sb_YaslilikPrimiKisi, B, dolum);
-      r.Per_SaglikPrimiDevlet = TamamlananDevletPayi(saglikOrani, s.Sb_SaglikPrimiKisi, B, dolum);
+      r.Per_YaslilikPrimiDevlet = TamamlananDevletPayi(s.Sb_YaslilikPrimiDevlet(), s.Sb_YaslilikPrimiKisi(), B, dolum);
+      r.Per_SaglikPrimiDevlet = TamamlananDevletPayi(saglikOrani, s.Sb_SaglikPrimiKisi(), B, dolum);
     } else if (const Para taban = asgariTaban(h, b); taban > Para() && B < taban) {
       const Para fark = taban - B;
       r.Per_YaslilikPrimiDevlet += pay(h, s.Sb_YaslilikPrimiDevlet(), fark);

@@ -176,8 +176,8 @@ KisiAyDurumu KisininAyDurumu(const TerfiAyi& ay, const Donem& donem, const Terfi
     // What the month's other results of the person took of the exemption (his promotion rows of
     // the month are gone by now: the run replaces them).
     const Hesaplama::DigerKesintiler diger = Hesaplama::DigerHesapKesintileriniBul(
-        db, d.PerNo, ay.Ay, takvimAyi, donem.yil(), !ay.Sabit.Sb_SSKAylikHesapla);
-    const Para asgari = ay.Sabit.Sb_SGKAsgariUcret;
+        db, d.PerNo, ay.Ay, takvimAyi, donem.yil(), !ay.Sabit.Sb_SSKAylikHesapla());
+    const Para asgari = ay.Sabit.Sb_SGKAsgariUcret();
     durum.Istisna = Hesaplama::AyinIstisnaKalani(
         ay.Vergi, asgari,
         Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(db), takvimAyi, asgari),
