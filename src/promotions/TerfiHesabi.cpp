@@ -185,7 +185,8 @@ KisiAyDurumu KisininAyDurumu(const TerfiAyi& ay, const Donem& donem, const Terfi
   }
   if (d.Kisi.Sonrasi2008)
     for (int m = 1; m <= 12; ++m)
-      if (const Hesaplama::AyTabani t = Hesaplama::AyTabaniBul(db, d.PerNo, donem.yil(), m, ay.Ay); t.Taban > Para())
+      if (const Hesaplama::AyTabani t = Hesaplama::AyTabaniBul(db, d.PerNo, donem.yil(), m, ay.Ay, -1, QStringLiteral("terfi hesabı"));
+          t.Taban > Para())
         durum.Tabanlar.insert(donem.yil() * 100 + m, t);
   return durum;
 }
