@@ -166,19 +166,19 @@ TEST(EkDersSgkGunu, APartTimeTeacherUnderTheFloorIsDeclaredForTheDaysHisPayMakes
   sb.Sb_KismiZamanliSaatSiniri = tl("7.5");
   for (int eski : {0, 1}) {
     sb.Sb_SSKEskiHesaplama = eski;
-    EXPECT_EQ(SgkPrimGunuBul(sb, 9, 16, tl("2388.66")), 2) << eski;
+    EXPECT_EQ(SgkPrimGunuBul(Hesaplama::Rakamlar::elleKur(sb), 9, 16, tl("2388.66")), 2) << eski;
   }
   EkDersSonucu r;
   SgkGirdisi g = girdi(9, 16, "2388.66", 7);
   g.Yil = 2026;
   g.Donem = SgkDoneminiBelirle(2026, 7, 7, false, false);
-  SgkPrimleriniHesapla(sb, g, r);
+  SgkPrimleriniHesapla(Hesaplama::Rakamlar::elleKur(sb), g, r);
   EXPECT_EQ(r.SGK_Gunu, 2);
   EXPECT_EQ(r.SGK_Matrahi, tl("2388.66"));
   EXPECT_GE(r.SGK_Matrahi, tl("1101.00") * r.SGK_Gunu);
   EXPECT_EQ(r.SGK_EksikGun, 28);  // a whole month in service: 30 - 2
   // Hours enough for the pay: 24 hours (4 days by the hours) paid 4.404,00 = 4 x 1.101,00.
-  EXPECT_EQ(SgkPrimGunuBul(sb, 9, 24, tl("4404.00")), 4);
+  EXPECT_EQ(SgkPrimGunuBul(Hesaplama::Rakamlar::elleKur(sb), 9, 24, tl("4404.00")), 4);
 }
 
 TEST(EkDersSgkPrimi, CeilingRetiredAndInvalidPersons) {

@@ -370,7 +370,7 @@ TEST_F(FazlaMesaiKaydi, TheVoucherWorksItsLinesOutAtTheRatesThePaymentWasPaidBy)
     s.saatUcreti = P("100.05");
     s.saat = 10;
   }
-  ASSERT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());
+  ASSERT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true).isEmpty());
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKYaslilikPrimiDevlet = 12, Sb_SGKYaslilikPrimiKisi = 10 "
                                   "WHERE Sb_Ay = 3"));
   const QList<FazlaMesaiSatiri> odenen = FazlaMesaiPersonelYukle(donem());
