@@ -29,6 +29,9 @@ class TerfiHesabiTest : public mvx::test::TurluOrtam<mvx::test::TerfiVeritabani,
     TurluOrtam::SetUp();
     aktifAy(3);
     for (int m = 1; m <= 3; ++m) ay(m);
+    // The minimum wage's tax base of 2024 (20.002,50 gross less the employee's 15 %), which the
+    // promotion differences take their exemption by.
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKAsgariUcret = 17002.12"));
     gosterge(3, 5, 3, 1000);
     gosterge(3, 4, 3, 1100);
     gosterge(3, 3, 3, 1200);

@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The support premium of retired staff working again, and their short-term share.
                       YasalOran{"Sb_Emekli_SSK_Dev", "Emekli SGK Destek Primi Oranı (Devlet)"},
                       YasalOran{"Sb_Emekli_SSK_Per", "Emekli SGK Destek Primi Oranı (Kişi)"},
-                      YasalOran{"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı", true},
+                      YasalOran{"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
                       // The automatic private-pension contribution, 3 % by law.
                       YasalOran{"Sb_BireyselEmeklilikOrani", "Bireysel Emeklilik Kesinti Oranı"}),
     [](const ::testing::TestParamInfo<YasalOran>& i) { return std::string(i.param.sutun); });
