@@ -85,7 +85,9 @@ Ortam& ortam() {
 
 int fazlaMesai() {
   auto satirlar = ortam().fazla;
-  return int(FazlaMesaileriHesapla(ortam().donem, satirlar, ortam().sabitler, P("7.59"), true).size());
+  return int(FazlaMesaileriHesapla(ortam().donem, satirlar, ortam().sabitler,
+                                   Hesaplama::YazilanDamgaOrani(ortam().donem, P("7.59"), kFazlaMesaiIsi), true)
+                 .size());
 }
 int egitimOdenegi() {
   auto satirlar = ortam().egitim;

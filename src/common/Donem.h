@@ -44,6 +44,10 @@ struct Donem {
   // The month-bound objects, made when the period is opened or its month changes (DonemKancalari).
   std::shared_ptr<const ClsGenelParametreler> GenelParametreler;
   std::shared_ptr<const MGenel::AyAdlari> Adlar;
+  // The month's coefficients of another half-year, as the main windows say them on entering the
+  // month: those to confirm (which stop the payments) or those confirmed (the month is paid at
+  // them and the difference is owed); empty for none.
+  QString KatsayiNotu;
 
   DonemTuru tur() const { return Ay >= 13 ? DonemTuru::FarkDonemi : DonemTuru::NormalAy; }
   int yil() const { return CalismaYili.trimmed().toInt(); }

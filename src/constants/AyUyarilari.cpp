@@ -30,10 +30,11 @@ AyUyarilari AyUyarilariniBul(const DevirKaynagi& kaynak, const SabitBilgileri& k
   if (!u.onaylanacaklar.isEmpty()) u.satirlar << DevredilenKatsayiMesaji(yil, ay, u.onaylanacaklar);
   if (!onayli.isEmpty()) u.satirlar << OnayliKatsayiNotu(yil, ay, onayli);
   if (!engelleyen.isEmpty())
-    u.satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
+    u.satirlar << QStringLiteral("Bu ayın %1 yapılamaz; şu değerler boş: %2.")
+                      .arg(DurdurulanOdemeler(QStringLiteral("değerleri")), engelleyen.join(u", "));
   if (!oranlar.isEmpty())
-    u.satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: %1.")
-                      .arg(oranlar.join(u", "));
+    u.satirlar << QStringLiteral("Bu ayın %1 yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: %2.")
+                      .arg(DurdurulanOdemeler(QStringLiteral("oranları")), oranlar.join(u", "));
   if (!diger.isEmpty()) u.satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
   if (!devredilen.isEmpty()) u.satirlar << devredilen;
   u.engel = !engelleyen.isEmpty() || !oranlar.isEmpty() || !devredilen.isEmpty() || !u.onaylanacaklar.isEmpty() ||

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/Metinler.h"
+#include "constants/YillikDegerler.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/Schema.h"
@@ -362,8 +363,9 @@ QString DevredilenKatsayiMesaji(int yil, int ay, const QList<DevredilenKatsayi>&
   if (katsayilar.isEmpty()) return {};
   return QStringLiteral("%1 ayı %2 yarıyılındadır; şu katsayılar bu yarıyılın değerleri değildir: %3. Yarıyılın "
                         "katsayılarını giriniz ya da bu değerleri \"Katsayıları Onayla\" ile bu yarıyıl için "
-                        "onaylayınız; bu yapılmadan ayın maaş hesabı yapılamaz.")
-      .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar));
+                        "onaylayınız; bu yapılmadan ayın %4 yapılamaz.")
+      .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar),
+           DurdurulanOdemeler(QStringLiteral("katsayıları")));
 }
 
 QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar, const QString& is) {
@@ -371,6 +373,23 @@ QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsay
                         "katsayıları girilmeden ya da bu değerler Sabit Bilgiler ekranında onaylanmadan %4 "
                         "yapılamaz.")
       .arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay), DevredilenKatsayiListesi(katsayilar), is);
+}
+
+QString AyinKatsayiNotu(const DevirKaynagi& kaynak, int ay) {
+  if (ay < 1 || ay > 12 || !kaynak.bordroDb.isOpen()) return {};
+  try {
+    const std::optional<SabitBilgileri> kayit = SabitBilgileriOku(kaynak.bordroDb, ay);
+    if (!kayit) return {};
+    QStringList l;
+    if (const QString m = DevredilenKatsayiMesaji(kaynak.yil, ay, OnaylanacakKatsayilar(kaynak, *kayit, ay)); !m.isEmpty())
+      l << m;
+    if (const QString m = OnayliKatsayiNotu(kaynak.yil, ay, OnaylanmisDevredilenKatsayilar(kaynak, *kayit, ay));
+        !m.isEmpty())
+      l << m;
+    return l.join(u' ');
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 QString OnayliKatsayiNotu(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar) {

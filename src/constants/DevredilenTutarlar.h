@@ -130,5 +130,9 @@ QString DevredilenKatsayiRedMesaji(int yil, int ay, const QList<DevredilenKatsay
 // The note that stays on the constants screen, the runs' coefficient screen and the run reports of
 // a month paid at confirmed carried coefficients (OnaylanmisDevredilenKatsayilar); empty for none.
 QString OnayliKatsayiNotu(int yil, int ay, const QList<DevredilenKatsayi>& katsayilar);
+// What entering month `ay` of `kaynak` says of its coefficients: the carried ones to confirm
+// (DevredilenKatsayiMesaji), then those confirmed (OnayliKatsayiNotu); empty for none, for a month
+// without constants and for a difference period. Throws nothing.
+QString AyinKatsayiNotu(const DevirKaynagi& kaynak, int ay);
 
 }  // namespace Sabitler

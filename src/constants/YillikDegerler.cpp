@@ -1,5 +1,7 @@
 #include "constants/YillikDegerler.h"
 
+#include <algorithm>
+
 #include "common/Metinler.h"
 #include "constants/DevredilenTutarlar.h"
 #include "schema/YillikSabitler.h"
@@ -78,25 +80,41 @@ QList<const YillikSutun*> BosYillikSutunlar(const SabitBilgileri& kayit) {
   return l;
 }
 
+namespace {
+// The empty yearly values of `kayit` (calendar month `ay` of year `yil`) that a run cannot do
+// without.
+QList<const YillikSutun*> engelleyenBoslar(const SabitBilgileri& kayit, int yil, int ay) {
+  QList<const YillikSutun*> l;
+  if (ay < 1 || ay > 12) return l;
+  QList<std::pair<QString, double>> yilin;
+  try {
+    yilin = Sema::BaslangicDegerleri(yil, ay);
+  } catch (const std::exception&) {
+    // Data files that cannot be read name only the coefficients.
+  }
+  const auto yilVerir = [&](const char* sutun) {
+    for (const auto& [ad, deger] : yilin)
+      if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0) return deger != 0;
+    return false;
+  };
+  for (const YillikSutun* y : BosYillikSutunlar(kayit))
+    if (y->gerek == Gerek::Her || (y->gerek == Gerek::YilVerirse && yilVerir(y->sutun)))
+      l << y;
+  return l;
+}
+}  // namespace
+
 QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int yil, int ay, bool dilimVar) {
   QStringList l;
-  if (ay >= 1 && ay <= 12) {
-    QList<std::pair<QString, double>> yilin;
-    try {
-      yilin = Sema::BaslangicDegerleri(yil, ay);
-    } catch (const std::exception&) {
-      // Data files that cannot be read name only the coefficients.
-    }
-    const auto yilVerir = [&](const char* sutun) {
-      for (const auto& [ad, deger] : yilin)
-        if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0) return deger != 0;
-      return false;
-    };
-    for (const YillikSutun* y : BosYillikSutunlar(kayit))
-      if (y->gerek == Gerek::Her || (y->gerek == Gerek::YilVerirse && yilVerir(y->sutun))) l << QString::fromUtf8(y->ad);
-  }
+  for (const YillikSutun* y : engelleyenBoslar(kayit, yil, ay)) l << QString::fromUtf8(y->ad);
   if (!dilimVar) l << kGelirVergisiDilimleriAdi;
   return l;
+}
+
+QString DurdurulanOdemeler(const QString& neyi) {
+  return QStringLiteral("maaş hesabı ile bu %1 kullanan kıst maaş, fark, terfi, ek ders, fazla mesai, tazminat, "
+                        "eğitim ödeneği, rapor kesintisi ve ödenek hesapları")
+      .arg(neyi);
 }
 
 QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler, const QString& is) {
@@ -111,28 +129,47 @@ namespace {
 struct YasalOran {
   const char* sutun;
   const char* ad;
+  YasalOranTuru tur;
   int ilkYil = 0;     // in force from this year (0: every year)
   int sonYil = 9999;  // up to this year
 };
 
 // The single SSK shares gave way to the separate old-age, health and short-term shares in 2015.
 constexpr int kAyrikPrimIlkYil = 2015;
+// Public employees were enrolled automatically in the private pension from 2017 on.
+constexpr int kBesIlkYil = 2017;
 
-// The state's old-age and short-term shares are yearly values besides (Gerek::YilVerirse): refused
-// as empty whenever the year's figures give them, by that rule.
+// The state's old-age and short-term shares are yearly values besides (Gerek::YilVerirse): a salary
+// run names them with the empty yearly values whenever the year's figures give them; read at 0 in
+// any other year they are refused as the rates they are.
 // clang-format off
 const YasalOran kYasalOranlar[] = {
-    {"Sb_Damga_Vergisi_Orani", "Damga Vergisi Oranı (Binde)"},
-    {"Sb_Normal_SSK_Dev", "Normal SGK Prim Oranı (Devlet)", 0, kAyrikPrimIlkYil - 1},
-    {"Sb_Normal_SSK_Per", "Normal SGK Prim Oranı (Kişi)", 0, kAyrikPrimIlkYil - 1},
-    {"Sb_SGKYaslilikPrimiKisi", "SGK Yaşlılık Primi Oranı (Kişi)", kAyrikPrimIlkYil},
-    {"Sb_SGKSaglikPrimiDevlet", "SGK Genel Sağlık Primi Oranı (Devlet)", kAyrikPrimIlkYil},
-    {"Sb_SGKSaglikPrimiKisi", "SGK Genel Sağlık Primi Oranı (Kişi)", kAyrikPrimIlkYil},
-    {"Sb_Issizlik_Dev", "İşsizlik Sigortası Primi Oranı (Devlet)"},
-    {"Sb_Issizlik_Per", "İşsizlik Sigortası Primi Oranı (Kişi)"},
-    {"Sb_YaslilikPrimiKisi", "Kişi Yaşlılık Kesinti Oranı", 2009},
-    {"Sb_SaglikPrimiDevlet", "Devlet Genel Sağlık Kesinti Oranı", 2009},
-    {"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı", 2009},
+    {"Sb_Damga_Vergisi_Orani", "Damga Vergisi Oranı (Binde)", YasalOranTuru::Damga},
+    {"Sb_Normal_SSK_Dev", "Normal SGK Prim Oranı (Devlet)", YasalOranTuru::Sgk, 0, kAyrikPrimIlkYil - 1},
+    {"Sb_Normal_SSK_Per", "Normal SGK Prim Oranı (Kişi)", YasalOranTuru::Sgk, 0, kAyrikPrimIlkYil - 1},
+    {"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)", YasalOranTuru::Sgk, kAyrikPrimIlkYil},
+    {"Sb_SGKYaslilikPrimiKisi", "SGK Yaşlılık Primi Oranı (Kişi)", YasalOranTuru::Sgk, kAyrikPrimIlkYil},
+    {"Sb_SGKSaglikPrimiDevlet", "SGK Genel Sağlık Primi Oranı (Devlet)", YasalOranTuru::Sgk, kAyrikPrimIlkYil},
+    {"Sb_SGKSaglikPrimiKisi", "SGK Genel Sağlık Primi Oranı (Kişi)", YasalOranTuru::Sgk, kAyrikPrimIlkYil},
+    {"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı", YasalOranTuru::Sgk, kAyrikPrimIlkYil},
+    // The support premium (SGDP) of retired staff working again (5510 art. 30) and their
+    // short-term share.
+    {"Sb_Emekli_SSK_Dev", "Emekli SGK Destek Primi Oranı (Devlet)", YasalOranTuru::Sgk},
+    {"Sb_Emekli_SSK_Per", "Emekli SGK Destek Primi Oranı (Kişi)", YasalOranTuru::Sgk},
+    {"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı", YasalOranTuru::Sgk, kAyrikPrimIlkYil},
+    {"Sb_Issizlik_Dev", "İşsizlik Sigortası Primi Oranı (Devlet)", YasalOranTuru::Sgk},
+    {"Sb_Issizlik_Per", "İşsizlik Sigortası Primi Oranı (Kişi)", YasalOranTuru::Sgk},
+    // The pension fund of civil servants who entered before 1.10.2008 (5434 art. 15 and 16).
+    {"Sb_Emekli_Kesenek_Personel", "Personel Emekli Keseneği (%)", YasalOranTuru::Kesenek},
+    {"Sb_Emekli_Kesenek_Devlet", "Devlet Emekli Keseneği (%)", YasalOranTuru::Kesenek},
+    {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı", YasalOranTuru::Kesenek, 2009},
+    {"Sb_YaslilikPrimiKisi", "Kişi Yaşlılık Kesinti Oranı", YasalOranTuru::Kesenek, 2009},
+    {"Sb_SaglikPrimiDevlet", "Devlet Genel Sağlık Kesinti Oranı", YasalOranTuru::Kesenek, 2009},
+    {"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı", YasalOranTuru::Kesenek, 2009},
+    // The state's health share of staff who entered from 15.01.2010 on.
+    {"Sb_SaglikPrimiDevletNormalPersonel", "Devlet Genel Sağlık Kesinti Oranı (15.01.2010 Sonrası)", YasalOranTuru::Kesenek, 2010},
+    // The automatic private-pension contribution, 3 % of the premium base (4632 additional art. 2).
+    {"Sb_BireyselEmeklilikOrani", "Bireysel Emeklilik Kesinti Oranı", YasalOranTuru::Bes, kBesIlkYil},
 };
 // clang-format on
 
@@ -150,6 +187,13 @@ QStringList YasalOranSutunlari() {
   QStringList l;
   for (const YasalOran& o : kYasalOranlar) l << QString::fromLatin1(o.sutun);
   return l;
+}
+
+QString YasalOranAdi(QStringView sutun, int yil) {
+  for (const YasalOran& o : kYasalOranlar)
+    if (yil >= o.ilkYil && yil <= o.sonYil && sutun.compare(QLatin1String(o.sutun), Qt::CaseInsensitive) == 0)
+      return QString::fromUtf8(o.ad);
+  return {};
 }
 
 QStringList BosYasalOranSutunlari(const SabitBilgileri& kayit, int yil) {
@@ -173,6 +217,18 @@ QList<const YasalOran*> bosYasalOranlar(const SabitBilgileri& kayit, int yil) {
 }
 }  // namespace
 
+QList<EksikRakam> EksikRakamlar(const SabitBilgileri& kayit, int yil, int takvimAyi) {
+  QList<EksikRakam> l;
+  for (const YillikSutun* y : engelleyenBoslar(kayit, yil, takvimAyi))
+    l << EksikRakam{QString::fromLatin1(y->sutun), QString::fromUtf8(y->ad), EksikTuru::YillikDeger};
+  for (const YasalOran* o : bosYasalOranlar(kayit, yil)) {
+    const QString sutun = QString::fromLatin1(o->sutun);
+    if (std::none_of(l.cbegin(), l.cend(), [&](const EksikRakam& e) { return e.sutun == sutun; }))
+      l << EksikRakam{sutun, QString::fromUtf8(o->ad), EksikTuru::YasalOran, o->tur};
+  }
+  return l;
+}
+
 QString EksikYasalOranMesaji(int yil, int ay, const QStringList& eksikler, const QString& is) {
   const QString ayi = ay >= 1 && ay <= 12
                           ? QStringLiteral("%1 ayının (%2)").arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay))
@@ -180,6 +236,15 @@ QString EksikYasalOranMesaji(int yil, int ay, const QStringList& eksikler, const
   return QStringLiteral("%1 sabit bilgilerinde şu yasal oranlar boş ya da sıfır: %2. Bu oranlar kanunla "
                         "belirlenmiştir; girilmeden %3 yapılamaz. Sabit Bilgiler ekranından giriniz.")
       .arg(ayi, eksikler.join(QStringLiteral(", ")), is);
+}
+
+QString YazilanYasalOranMesaji(int yil, int ay, const QString& ad, const QString& is, const QString& yer) {
+  const QString ayi = ay >= 1 && ay <= 12
+                          ? QStringLiteral("%1 ayının (%2)").arg(Module_Ortak::AyAdiGetir(ay), YariYilAdi(yil, ay))
+                          : Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının");
+  return QStringLiteral("%1 %2 için yazılan %3 boş ya da sıfır. Bu oran kanunla belirlenmiştir; girilmeden %2 "
+                        "yapılamaz. %4")
+      .arg(ayi, is, ad, yer);
 }
 
 QString EngelliCocukOraniEksikMesaji(qint32 personelNo) {

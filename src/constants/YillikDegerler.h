@@ -47,6 +47,11 @@ const YillikSutun* YillikSutunBul(QStringView sutun);
 // The yearly columns of `kayit` that are empty (Null reads as 0), in list order.
 QList<const YillikSutun*> BosYillikSutunlar(const SabitBilgileri& kayit);
 
+// The payments a figure of the month that is empty, 0 or another half-year's stops, as the notes
+// of the constants screens name them: the salary run, and every other payment that reads such
+// figures (`neyi`: "değerleri", "oranları", "katsayıları"); each refuses where it reads one.
+QString DurdurulanOdemeler(const QString& neyi);
+
 // The name a message gives the month's income-tax brackets.
 inline const QString kGelirVergisiDilimleriAdi = QStringLiteral("Gelir Vergisi Dilimleri");
 
@@ -72,11 +77,46 @@ QStringList BosYasalOranlar(const SabitBilgileri& kayit, int yil);
 QStringList BosYasalOranSutunlari(const SabitBilgileri& kayit, int yil);
 // The columns of every such rate, whatever the year.
 QStringList YasalOranSutunlari();
+// The name of the statutory rate held in column `sutun` in year `yil`; empty when the column holds
+// none that year.
+QString YasalOranAdi(QStringView sutun, int yil);
+
+// What a statutory rate is a share of, by which a run refuses before anyone the rates of the
+// insurances it pays (a rate is judged where it is read whatever its kind).
+enum class YasalOranTuru {
+  Damga,    // the stamp tax on wages
+  Sgk,      // the SGK, unemployment and support-premium shares of staff insured under 5510 4/a
+  Kesenek,  // the pension deductions of civil servants (the 5434 fund, the 5510 4/c shares)
+  Bes,      // the automatic private-pension contribution
+};
+
+// A figure of a month that no payment may use as it stands, and the rule it fails.
+enum class EksikTuru {
+  YillikDeger,  // an empty yearly value (HesabiEngelleyenBoslar)
+  YasalOran,    // a statutory rate empty or 0 (BosYasalOranlar)
+};
+struct EksikRakam {
+  QString sutun;  // Sabit_Bilgiler column, as the record spells it
+  QString ad;     // its name on the constants screen
+  EksikTuru tur;
+  YasalOranTuru oranTuru = YasalOranTuru::Damga;  // for a statutory rate
+};
+
+// Every figure of `kayit`, a month of year `yil` judged as calendar month `takvimAyi` (a
+// difference period as the month it re-pays; 0 when it is not known), that its rule does not let
+// a payment use: the yearly values a run cannot do without (Gerek::Her, Gerek::YilVerirse when the
+// year's figures give them), then the statutory rates empty or 0. A yearly value
+// that is a statutory rate as well is named once, as the yearly value.
+QList<EksikRakam> EksikRakamlar(const SabitBilgileri& kayit, int yil, int takvimAyi);
 
 // The refusal of a payment (`is`) of month `ay` of year `yil` whose standing rates `eksikler`
 // (BosYasalOranlar) are empty or 0, with the half-year for a calendar month.
 QString EksikYasalOranMesaji(int yil, int ay, const QStringList& eksikler,
                              const QString& is = QStringLiteral("maaş hesabı"));
+
+// The refusal of a payment (`is`) of month `ay` (1..12) of year `yil` whose statutory rate `ad`
+// was typed on its screen (or in a table of its own) empty or 0; `yer` says where it is typed.
+QString YazilanYasalOranMesaji(int yil, int ay, const QString& ad, const QString& is, const QString& yer);
 
 // The refusal of person `personelNo`, who has a disabled child, in a month whose disabled-child
 // rate is empty: paid without it the child would count as any other.

@@ -43,7 +43,7 @@ Hesaplayici::Hesaplayici(const Donem& donem) : v_(std::make_unique<Veri>()) {
   // payment: a month it refuses deducts nothing from anyone and says why.
   try {
     Hesaplama::HazirAy ay = Hesaplama::HesabaHazirla(donem, donem.Ay);
-    v_->sinir = int(ay->Sabit.Sb_Rapor_Siniri.toLongBankers());
+    v_->sinir = int(ay->Sabit.Sb_Rapor_Siniri().toLongBankers());
     v_->ay = std::move(ay);
   } catch (const IsHatasi& e) {
     v_->hatalar << e.mesaj();

@@ -92,7 +92,7 @@ bool CocukYardimiAlabilir(int personelTuru, int esDurumu) { return personelTuru 
 Para AileYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   if (h.PersonelTuru == 11 || !h.Personel.Per_AileYardim) return Para();
   const auto& s = b.ay.Sabit;
-  return Yuvarla(h, h.GunOrani * Yuvarla(h, s.Sb_Maas_Katsayisi * s.Sb_Aile_Yardimi.toDouble()).toDouble());
+  return Yuvarla(h, h.GunOrani * Yuvarla(h, s.Sb_Maas_Katsayisi() * s.Sb_Aile_Yardimi().toDouble()).toDouble());
 }
 
 Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
@@ -105,16 +105,16 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
   const MotorPersonelKaydi& p = h.Personel;
   const genelmodule::CocukSayilari sayilar = AlinanCocuklar(
-      b.donem, h.HesapPersonelNo, h.EsasAy, s.Sb_CocukSayisiOtomatik,
+      b.donem, h.HesapPersonelNo, h.EsasAy, s.Sb_CocukSayisiOtomatik(),
       {p.Per_CocukSayisi_0_6, p.Per_CocukSayisi_7_18, 0, p.Per_CocukSayisi_0_6_Engelli, p.Per_CocukSayisi_7_18_Engelli});
   const int alti = sayilar.alti, yedi = sayilar.yediOnSekiz;
 
-  const double k = s.Sb_Maas_Katsayisi;
-  const double puan = s.Sb_Cocuk_Yardimi.toDouble();
-  const double engelli = 1 + s.Sb_Engelli_Cocuk_Yardim_orani.toDouble() / 100;
+  const double k = s.Sb_Maas_Katsayisi();
+  const double puan = s.Sb_Cocuk_Yardimi().toDouble();
+  const double engelli = 1 + s.Sb_Engelli_Cocuk_Yardim_orani().toDouble() / 100;
   // The most children paid for: a number above 0 caps them; 0 (or empty) caps nothing, as the
   // law no longer limits the children paid for.
-  const int sinir = int(s.Sb_Max_Cocuk_Yardimi_Sayisi.toLongBankers());
+  const int sinir = int(s.Sb_Max_Cocuk_Yardimi_Sayisi().toLongBankers());
   const int enCok = sinir > 0 ? sinir : std::numeric_limits<int>::max();
   // Each child's monthly amount is rounded on its own (as the circular gives it), then the
   // children of a group are added: 693,94 + 346,97 = 1.040,91, not 750 x K = 1.040,90. A disabled
@@ -132,7 +132,7 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   } else {
     o = CocukYerleri(sayilar, sinir);
     // A disabled child paid without the month's rate would count as any other child.
-    if (o.engelliAlti + o.engelliYedi > 0 && s.Sb_Engelli_Cocuk_Yardim_orani <= Para())
+    if (o.engelliAlti + o.engelliYedi > 0 && s.Sb_Engelli_Cocuk_Yardim_orani() <= Para())
       throw IsHatasi(Sabitler::EngelliCocukOraniEksikMesaji(h.HesapPersonelNo), QStringLiteral("Hesaplama:CocukYardimi"));
     engelliAltiTutar = engelliCocukBasi(2 * k * puan, engelli, o.engelliAlti);
     engelliYediTutar = engelliCocukBasi(k * puan, engelli, o.engelliYedi);

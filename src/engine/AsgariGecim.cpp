@@ -28,7 +28,7 @@ Para AsgariGecimIndirimiTutari(const Para& asgariBrut, const Para& yuzde, int il
 
 Para AsgariGecimIndirimiHesapla(KisiHesabi& h, const HesapBaglami& b, const Para& tavan) {
   const MotorPersonelKaydi& p = h.Personel;
-  const Para w = yuvarla(h, b.ay.Sabit.Sb_AsgariUcretBrutTutar);
+  const Para w = yuvarla(h, b.ay.Sabit.Sb_AsgariUcretBrutTutar());
   const Para yuzde = AgiYuzdesi(p.Per_MedeniHal.trimmed(), p.Per_Es_Durumu, p.Per_CocukSayisi_18_Ustu);
   const Para oran(b.ay.AktifAyIlkDilimOrani);
   Para a;

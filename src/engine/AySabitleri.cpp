@@ -88,11 +88,12 @@ qint32 AyVerileri::EkGosterge(int derece, const QString& unvan) const {
 namespace {
 
 // The rest of the month, around its constants row and brackets.
-AyVerileri ayiYukle(const Donem& donem, int ay, Sabitler::SabitBilgileri sabit, VergiDilimleri vergi) {
+AyVerileri ayiYukle(const Donem& donem, int ay, Rakamlar sabit, Rakamlar aktif, VergiDilimleri vergi) {
   AyVerileri v;
   v.HesapAyi = ay;
   v.SabitVar = true;
   v.Sabit = std::move(sabit);
+  v.AktifAy = std::move(aktif);
   v.YuvarlamaKatsayisi = 1;
   v.Vergi = std::move(vergi);
   v.AsgariUcretMatrahlari = AsgariUcretMatrahlariOku(donem.BordroDb);
@@ -118,7 +119,14 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
     v.HesapAyi = ay;
     return v;
   }
-  return ayiYukle(donem, ay, std::move(*satir), GelirVergisiDilimleriniYukle(donem.BordroDb, ay));
+  // A month put together as it stands: its figures judge nothing.
+  Rakamlar sabit, aktif;
+  sabit.elle() = std::move(*satir);
+  if (donem.Ay == ay)
+    aktif = sabit;
+  else if (std::optional<Sabitler::SabitBilgileri> a = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay))
+    aktif.elle() = std::move(*a);
+  return ayiYukle(donem, ay, std::move(sabit), std::move(aktif), GelirVergisiDilimleriniYukle(donem.BordroDb, ay));
 }
 
 HazirAy HesabaHazirla(const Donem& donem, int ay) {
@@ -134,16 +142,36 @@ HazirAy HesabaHazirla(const Donem& donem, int ay) {
     throw IsHatasinaCevir(e, rutin);
   }
   // The month's figures, through the one gate every payment passes.
+  // A salary run reads every figure a month needs: the empty ones and another half-year's
+  // coefficients are refused before anyone; a statutory rate is refused where it is read, and the
+  // run then undoes what it wrote.
   const OdemeRakamlari rakamlar = AyinRakamlari(donem, ay);
+  rakamlar.maasHesabiIcinDenetle();
+  // The working period's month, when another: its figures from the gate as well (none when it has
+  // no constants).
+  Rakamlar aktif;
+  if (ay == donem.Ay) {
+    aktif = rakamlar.sabit();
+  } else {
+    bool varMi = false;
+    try {
+      varMi = Sabitler::SabitBilgileriVarMi(donem.BordroDb, donem.Ay);
+    } catch (const std::exception& e) {
+      throw IsHatasinaCevir(e, rutin);
+    }
+    if (varMi) aktif = AyinRakamlari(donem, donem.Ay).sabit();
+  }
   AyVerileri v;
   try {
-    v = ayiYukle(donem, ay, rakamlar.sabit(), rakamlar.dilimler());
+    v = ayiYukle(donem, ay, rakamlar.sabit(), std::move(aktif), rakamlar.dilimler());
+  } catch (const IsHatasi&) {
+    throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, rutin);
   }
   v.OnayliKatsayiNotu = rakamlar.onayNotu();
   // A garnishment fraction that reads as none would take no garnishment from anyone.
-  if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
+  if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani())) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani()), rutin);
   return HazirAy(std::move(v));
 }
 

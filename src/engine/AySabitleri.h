@@ -20,6 +20,7 @@
 #include "constants/SabitTablolari.h"
 #include "engine/Gostergeler.h"
 #include "engine/KazancVerileri.h"
+#include "engine/Rakamlar.h"
 #include "platform/money/Para.h"
 
 namespace Hesaplama {
@@ -74,7 +75,7 @@ struct SendikaTanimi {
 struct AyVerileri {
   int HesapAyi = 0;  // the month index calculated (1..22)
   bool SabitVar = false;  // the month has a constants row; nothing else is loaded without one
-  Sabitler::SabitBilgileri Sabit;  // the month's Sabit_Bilgiler row
+  Rakamlar Sabit;  // the month's figures (its Sabit_Bilgiler row), each judged as it is read
   VergiDilimleri Vergi;
   // The exempt minimum-wage base of calendar months 1..12 of the year (0: not known; the month's
   // own figure then stands for it): the minimum wage's position for the month's exemption.
@@ -102,12 +103,11 @@ struct AyVerileri {
   // ---- Read by the deductions, taxes, totals and union dues ----
   QHash<QString, SendikaTanimi> Sendikalar;  // union definitions by name (trimmed, upper case)
   QHash<QString, Para> OyakOranlari;         // OYAK rates of the institution's duty group by duty code (upper case)
-  // Values of the working period's month (AktifAy), which a few items read instead of the
-  // calculated month's: the OYAK and private-pension rates, the stamp-tax rate of the
-  // privatisation difference and the first bracket's rate of the minimum living allowance.
-  float AktifAyOyak = 0;
-  Para AktifAyBireyselEmeklilikOrani;
-  float AktifAyDamgaVergisiOrani = 0;
+  // The figures of the working period's month, which a few items read instead of the calculated
+  // month's: the OYAK and private-pension rates and the stamp-tax rate of the privatisation
+  // difference (the calculated month's own when it is the working month; empty when the working
+  // month has no constants); and the first bracket's rate of the minimum living allowance.
+  Rakamlar AktifAy;
   int AktifAyIlkDilimOrani = 0;  // 0 when the month has no bracket
   // The promotion results carry their kind (Per_TerfiiKodu), by which the tax bases count them.
   bool TerfiKoduVar = false;

@@ -2,7 +2,8 @@
 
 namespace Hesaplama {
 
-Odenen::PrimOranlari AyinPrimOranlari(const Sabitler::SabitBilgileri& s) {
+Odenen::PrimOranlari AyinPrimOranlari(const Rakamlar& rakamlar) {
+  const Sabitler::SabitBilgileri& s = rakamlar.gosterilecekSatir();
   Odenen::PrimOranlari o;
   o.sskDevlet = s.Sb_Normal_SSK_Dev.toDouble();
   o.sskKisi = s.Sb_Normal_SSK_Per.toDouble();

@@ -26,7 +26,7 @@ Para EkOdemeHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   const float g = gorev ? gorev->EkOdemeGostergesi : 0;
   if (g == 0) return Para();
   const auto& s = b.ay.Sabit;
-  const double k = s.Sb_Maas_Katsayisi;
+  const double k = s.Sb_Maas_Katsayisi();
   const int donem = CalismaYili(b) * 100 + AktifAy(b);
   Para v;
   if (h.PersonelTuru == 7 || donem < kSabitEkOdemeDonemi)
@@ -34,9 +34,9 @@ Para EkOdemeHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   else if (donem == kSabitEkOdemeDonemi)
     v = kTemmuz2008EkOdeme;
   else
-    v = Tutar(Yuvarla(h, s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble() * k).toDouble() * g / 100);
+    v = Tutar(Yuvarla(h, s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi().toDouble() * k).toDouble() * g / 100);
   v = MaasOraniUygula(h, v);
-  if (h.PersonelTuru == 7 || (h.PersonelTuru == 10 && s.Sb_EkOdemeRaporKes4B)) v = RaporKesintisiUygula(h, b, v);
+  if (h.PersonelTuru == 7 || (h.PersonelTuru == 10 && s.Sb_EkOdemeRaporKes4B())) v = RaporKesintisiUygula(h, b, v);
   v = Yuvarla(h, h.GunOrani * v.toDouble());
   return h.Personel.Per_EkOdemeAlmiyor ? Para() : v;
 }
@@ -63,14 +63,14 @@ namespace {
 Para aylikSendikaGostergesi(const KisiHesabi& h, const HesapBaglami& b, int ay, const QString& anahtar) {
   const KazancVerileri& k = b.ay.Kazanc;
   Para puan = MGenel::NullToCurrency(
-      ayDegeri(h, b, ay, QStringLiteral("Sb_SendikaYardimi"), b.ay.Sabit.Sb_SendikaYardimi.toDouble()));
+      ayDegeri(h, b, ay, QStringLiteral("Sb_SendikaYardimi"), b.ay.Sabit.Sb_SendikaYardimi().toDouble()));
   if (k.BarajUstuSendikalar.contains(anahtar)) puan = k.BarajUstuSendikaYardimi.value(ay, puan);
   return puan;
 }
 
 // Whether pay month `ay` pays the union payment (from the year the payment is an indicator).
 bool odemeAyi(const HesapBaglami& b, int ay) {
-  const QString aylar = b.ay.Sabit.Sb_SendikaYardimiAylari.trimmed();
+  const QString aylar = b.ay.Sabit.Sb_SendikaYardimiAylari().trimmed();
   return ay >= 1 && ay <= aylar.size() && aylar.at(ay - 1) == u'1';
 }
 
@@ -97,7 +97,7 @@ Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   const int ay = h.EsasAy;  // the pay month (the base month of a difference period)
   double v = 0;
   if (CalismaYili(b) < kSendikaYardimiPuanIlkYil) {
-    v = s.Sb_SendikaYardimi.toDouble();
+    v = s.Sb_SendikaYardimi().toDouble();
   } else {
     if (!odemeAyi(b, ay)) return Para();
     // The union's own indicator, typed on its definition, holds in every payment month (the run
@@ -111,7 +111,7 @@ Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
     if (puan <= Para() && b.ayarlar.dahil(KazancSatiri::SendikaYardimi))
       throw IsHatasi(Sabitler::SendikaYardimiEksikMesaji(h.HesapPersonelNo, ay),
                      QStringLiteral("Hesaplama:SendikaYardimi"));
-    v = s.Sb_Maas_Katsayisi * puan.toDouble();
+    v = s.Sb_Maas_Katsayisi() * puan.toDouble();
   }
   return Yuvarla(h, h.GunOrani * v);
 }
@@ -123,13 +123,13 @@ Para TayinBedeliHesapla(KisiHesabi& h, const HesapBaglami& b) {
   double v = 0;
   if (cesit >= 1 && cesit <= 4) {
     const auto& s = b.ay.Sabit;
-    const QVariant kendi = cesit == 1   ? QVariant(s.Sb_Tayin.toDouble())
-                           : cesit == 2 ? QVariant(s.Sb_TayinKuvvetli.toDouble())
-                           : cesit == 3 ? QVariant(s.Sb_TayinHemsire.toDouble())
-                                        : QVariant(s.Sb_TayinZayif);
+    const QVariant kendi = cesit == 1   ? QVariant(s.Sb_Tayin().toDouble())
+                           : cesit == 2 ? QVariant(s.Sb_TayinKuvvetli().toDouble())
+                           : cesit == 3 ? QVariant(s.Sb_TayinHemsire().toDouble())
+                                        : QVariant(s.Sb_TayinZayif());
     const double puan =
         MGenel::NullToCurrency(ayDegeri(h, b, AktifAy(b), QString::fromLatin1(sutunlar[cesit - 1]), kendi)).toDouble();
-    v = s.Sb_Maas_Katsayisi * puan;
+    v = s.Sb_Maas_Katsayisi() * puan;
   }
   Para t = Yuvarla(h, h.GunOrani * Yuvarla(h, v).toDouble());
   if (KazancParametreleriOku(b).TayinRaporKes == 1) t = TazminatRaporKesintisi(h, b, t, 0, 0, false);
@@ -149,7 +149,7 @@ Para LojmanTazminatiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
 }
 
 Para MakamTazminatiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
-  const Para v = Yuvarla(h, b.ay.Sabit.Sb_Maas_Katsayisi * h.Personel.Per_Makam_Gosterge);
+  const Para v = Yuvarla(h, b.ay.Sabit.Sb_Maas_Katsayisi() * h.Personel.Per_Makam_Gosterge);
   Para t = Yuvarla(h, h.GunOrani * v.toDouble());
   if (Aciga(h)) t = KesirUygula(h, t);
   return t;

@@ -20,7 +20,7 @@ KesenekOranlari kesenekOranlari(const KisiHesabi& h, const HesapBaglami& b) {
     const double ilk = KazancParametreleriOku(b).EmekIlkKes;
     return {ilk, ilk};
   }
-  return {b.ay.Sabit.Sb_Emekli_Kesenek_Devlet.toDouble(), b.ay.Sabit.Sb_Emekli_Kesenek_Personel.toDouble()};
+  return {b.ay.Sabit.Sb_Emekli_Kesenek_Devlet().toDouble(), b.ay.Sabit.Sb_Emekli_Kesenek_Personel().toDouble()};
 }
 
 // A share at rate `oran` % of `matrah`, rounded.
@@ -44,7 +44,7 @@ Para tazminatMatrahi(KisiHesabi& h, const HesapBaglami& b, double a, bool devlet
       break;
     }
   const auto& s = b.ay.Sabit;
-  double v = (oran / 100) * s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble() * s.Sb_Maas_Katsayisi;
+  double v = (oran / 100) * s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi().toDouble() * s.Sb_Maas_Katsayisi();
   if (!Aciga(h)) {
     v = MaasOraniUygula(h, v);
   } else {
@@ -120,14 +120,14 @@ Para EmekliMatrahHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
   const MotorPersonelKaydi& p = h.Personel;
   HesapSonucu& r = h.Sonuc;
-  const double k = s.Sb_Maas_Katsayisi;
+  const double k = s.Sb_Maas_Katsayisi();
   const double g = r.Per_EmekliGosterge, eg = r.Per_EmekliEkGosterge;
   const double dr = h.GunOrani, dr30 = h.GunOrani30;
   const int kidem = std::min(p.Per_KidemYili, kKidemYiliSiniri);
   const bool sonrasi = p.Per_15102008Sonrasi;
   const bool tutar = b.ayarlar.dahil(KazancSatiri::Tutar), ekTutar = b.ayarlar.dahil(KazancSatiri::EkTutar);
-  const double tabanTam = s.Sb_Taban_Aylik_Gosterge.toDouble() * s.Sb_Taban_Aylik_Katsayi;
-  const double kidemTam = k * s.Sb_Kidem_Aylik_Puani.toDouble() * kidem;
+  const double tabanTam = s.Sb_Taban_Aylik_Gosterge().toDouble() * s.Sb_Taban_Aylik_Katsayi();
+  const double kidemTam = k * s.Sb_Kidem_Aylik_Puani().toDouble() * kidem;
 
   double m1 = 0, m2 = 0, t = 0, kd = 0;
   if (!sonrasi && h.KistelHesabi && h.PersonelTuru != 4) {
@@ -154,8 +154,8 @@ Para EmekliMatrahHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (Aciga(h) && (p.Per_Maas_Orani > 0 || h.MaasOraniEsas.kesir())) {
     // Suspended staff: half of each part; the teachers' fund base keeps the whole.
     f1 = m1, f2 = m2;
-    ft = dr * s.Sb_Taban_Aylik_Katsayi * s.Sb_Taban_Aylik_Gosterge.toDouble();
-    fk = dr * k * s.Sb_Kidem_Aylik_Puani.toDouble() * kidem;
+    ft = dr * s.Sb_Taban_Aylik_Katsayi() * s.Sb_Taban_Aylik_Gosterge().toDouble();
+    fk = dr * k * s.Sb_Kidem_Aylik_Puani().toDouble() * kidem;
     m1 = f1 / 2, m2 = f2 / 2, t = ft / 2, kd = fk / 2;
   } else {
     if (!Aciga(h)) {
@@ -189,7 +189,7 @@ Para EmekliMatrahHesapla(KisiHesabi& h, const HesapBaglami& b) {
 
 Para KistasAylikMatrahHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
-  const double k = s.Sb_Maas_Katsayisi, e = s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble();
+  const double k = s.Sb_Maas_Katsayisi(), e = s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi().toDouble();
   const Para x = Yuvarla(h, e * k) + Yuvarla(h, kKistasEkGostergeOrani * e * k / 100) + h.Sonuc.Per_TabanAylik +
                  Yuvarla(h, kKistasPuan1 * k) + Yuvarla(h, kKistasPuan2 * k) + Yuvarla(h, kKistasPuan3 * k);
   return Yuvarla(h, x.toDouble() * h.ATipiTazminatOrani / 100);
@@ -222,7 +222,7 @@ namespace {
 // A difference period tops nothing up: its month's own run did, and the difference fills part of
 // that month's shortfall (TabanTamamlama.h).
 Para asgariTaban(const KisiHesabi& h, const HesapBaglami& b) {
-  const Para asgari = b.ay.Sabit.Sb_AsgariUcretBrutTutar;
+  const Para asgari = b.ay.Sabit.Sb_AsgariUcretBrutTutar();
   if (h.Tur == HesapTuru::Normal) return asgari;
   if (h.Tur == HesapTuru::Kistel) return Yuvarla(h, asgari.toDouble() * std::min(h.GunOrani30, 1.0));
   return Para();
@@ -239,27 +239,27 @@ Para EmekliKesenekDevletHesapla(KisiHesabi& h, const HesapBaglami& b) {
     sonuc = pay(h, kesenekOranlari(h, b).devlet, B);
     r.Per_YaslilikPrimiDevlet = r.Per_SaglikPrimiDevlet = r.Per_KisaVadeliDevlet = Para();
     if ((h.PersonelTuru == 0 || h.PersonelTuru == 4) && CalismaYili(b) >= kMemurSaglikPrimiIlkYil)
-      r.Per_SaglikPrimiDevlet = pay(h, s.Sb_SaglikPrimiDevletNormalPersonel, B);
+      r.Per_SaglikPrimiDevlet = pay(h, s.Sb_SaglikPrimiDevletNormalPersonel(), B);
   } else {
-    const bool ucretsizIzin = h.SadeceGssPrimi && s.Sb_UcretsizIzinGSS5434Al;
-    const float saglikOrani = ucretsizIzin ? s.Sb_SaglikPrimiDevletNormalPersonel : s.Sb_SaglikPrimiDevlet;
-    r.Per_YaslilikPrimiDevlet = pay(h, s.Sb_YaslilikPrimiDevlet, B);
+    const bool ucretsizIzin = h.SadeceGssPrimi && s.Sb_UcretsizIzinGSS5434Al();
+    const float saglikOrani = ucretsizIzin ? s.Sb_SaglikPrimiDevletNormalPersonel() : s.Sb_SaglikPrimiDevlet();
+    r.Per_YaslilikPrimiDevlet = pay(h, s.Sb_YaslilikPrimiDevlet(), B);
     r.Per_SaglikPrimiDevlet = pay(h, saglikOrani, B);
     if (h.Tur == HesapTuru::Fark) {
       // A difference period adds to the base of a month its own run topped up: the part of the
       // shortfall it fills takes both sides' shares off the state's.
       const Para dolum = TabanDolumu(h.FarkAyTabani, B);
-      r.Per_YaslilikPrimiDevlet = TamamlananDevletPayi(s.Sb_YaslilikPrimiDevlet, s.Sb_YaslilikPrimiKisi, B, dolum);
-      r.Per_SaglikPrimiDevlet = TamamlananDevletPayi(saglikOrani, s.Sb_SaglikPrimiKisi, B, dolum);
+      r.Per_YaslilikPrimiDevlet = TamamlananDevletPayi(s.Sb_YaslilikPrimiDevlet(), s.Sb_YaslilikPrimiKisi(), B, dolum);
+      r.Per_SaglikPrimiDevlet = TamamlananDevletPayi(saglikOrani, s.Sb_SaglikPrimiKisi(), B, dolum);
     } else if (const Para taban = asgariTaban(h, b); taban > Para() && B < taban) {
       const Para fark = taban - B;
-      r.Per_YaslilikPrimiDevlet += pay(h, s.Sb_YaslilikPrimiDevlet, fark);
+      r.Per_YaslilikPrimiDevlet += pay(h, s.Sb_YaslilikPrimiDevlet(), fark);
       if (ucretsizIzin)
-        r.Per_SaglikPrimiDevlet += pay(h, s.Sb_SaglikPrimiDevletNormalPersonel, fark);
+        r.Per_SaglikPrimiDevlet += pay(h, s.Sb_SaglikPrimiDevletNormalPersonel(), fark);
       else
-        r.Per_SaglikPrimiDevlet += pay(h, s.Sb_SaglikPrimiDevlet, fark);
+        r.Per_SaglikPrimiDevlet += pay(h, s.Sb_SaglikPrimiDevlet(), fark);
     }
-    r.Per_KisaVadeliDevlet = h.PersonelTuru == 4 ? pay(h, s.Sb_SGKKisaVadeliDevlet, B) : Para();
+    r.Per_KisaVadeliDevlet = h.PersonelTuru == 4 ? pay(h, s.Sb_SGKKisaVadeliDevlet(), B) : Para();
   }
   if (h.Personel.Per_VazifeHarpMalulu == 1) r.Per_SaglikPrimiDevlet = Para();
   return sonuc;
@@ -275,11 +275,11 @@ Para EmekliKesenekPersonelHesapla(KisiHesabi& h, const HesapBaglami& b) {
     sonuc = pay(h, kesenekOranlari(h, b).personel, B);
     r.Per_YaslilikPrimiKisi = r.Per_SaglikPrimiKisi = Para();
   } else {
-    r.Per_YaslilikPrimiKisi = pay(h, s.Sb_YaslilikPrimiKisi, B);
-    r.Per_SaglikPrimiKisi = pay(h, s.Sb_SaglikPrimiKisi, B);
+    r.Per_YaslilikPrimiKisi = pay(h, s.Sb_YaslilikPrimiKisi(), B);
+    r.Per_SaglikPrimiKisi = pay(h, s.Sb_SaglikPrimiKisi(), B);
     if (const Para taban = asgariTaban(h, b); taban > Para() && B < taban) {
       const Para fark = taban - B;
-      h.AsgariUcretFarkPrimleri = {pay(h, s.Sb_YaslilikPrimiKisi, fark), pay(h, s.Sb_SaglikPrimiKisi, fark)};
+      h.AsgariUcretFarkPrimleri = {pay(h, s.Sb_YaslilikPrimiKisi(), fark), pay(h, s.Sb_SaglikPrimiKisi(), fark)};
     }
   }
   if (h.Personel.Per_VazifeHarpMalulu == 1) {

@@ -87,9 +87,9 @@ void SakatlikIndirimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   s.Per_Sakatlik = Para();
   if (b.ayarlar.Kalemler.dahil(KazancSatiri::SakatlikIndirimi)) {
     const QString derece = h.Personel.Per_Sakatlik_Derece.trimmed().left(1);
-    if (derece == QLatin1String("1")) s.Per_Sakatlik = b.ay.Sabit.Sb_Sakatlik_Indirimi1;
-    else if (derece == QLatin1String("2")) s.Per_Sakatlik = b.ay.Sabit.Sb_Sakatlik_Indirimi2;
-    else if (derece == QLatin1String("3")) s.Per_Sakatlik = b.ay.Sabit.Sb_Sakatlik_Indirimi3;
+    if (derece == QLatin1String("1")) s.Per_Sakatlik = b.ay.Sabit.Sb_Sakatlik_Indirimi1();
+    else if (derece == QLatin1String("2")) s.Per_Sakatlik = b.ay.Sabit.Sb_Sakatlik_Indirimi2();
+    else if (derece == QLatin1String("3")) s.Per_Sakatlik = b.ay.Sabit.Sb_Sakatlik_Indirimi3();
   }
   s.Per_Sakatlik = enBuyuk(s.Per_Sakatlik - h.SakatlikKullanilan, Para());
 }
@@ -106,7 +106,7 @@ struct VergiParcalari {
 
 VergiParcalari ortakParcalar(KisiHesabi& h, const HesapBaglami& b, bool yeni) {
   HesapSonucu& s = h.Sonuc;
-  const Sabitler::SabitBilgileri& sb = b.ay.Sabit;
+  const Hesaplama::Rakamlar& sb = b.ay.Sabit;
   SakatlikIndirimiHesapla(h, b);
 
   Para e = s.Per_EmekliKesenekPersonel + s.Per_YaslilikPrimiKisi + s.Per_SaglikPrimiKisi;
@@ -114,12 +114,12 @@ VergiParcalari ortakParcalar(KisiHesabi& h, const HesapBaglami& b, bool yeni) {
 
   Para g = s.Per_Tutar + s.Per_TabanAylik + s.Per_Sozlesme_Tutari + s.Per_KidemAylik + s.Per_2Gorev;
   if (yeni) g += s.Per_SabitEkOdeme;
-  if (sb.Sb_VergiEkOdemeEkle) g += s.Per_EkOdemeTutari;
-  if (sb.Sb_VergiAileCocukYardimiEkle) {
+  if (sb.Sb_VergiEkOdemeEkle()) g += s.Per_EkOdemeTutari;
+  if (sb.Sb_VergiAileCocukYardimiEkle()) {
     // Family and child allowances are taxed above their exempt part.
     const bool aileVar = yeni ? s.Per_AileYardimi > Para() : !s.Per_AileYardimi.isZero();
     if (aileVar) {
-      const Para puan = yuvarla(h, sb.Sb_Maas_Katsayisi * double(sb.Sb_VergiAileIstisnaPuani));
+      const Para puan = yuvarla(h, sb.Sb_Maas_Katsayisi() * double(sb.Sb_VergiAileIstisnaPuani()));
       const Para istisna = yuvarla(h, puan.mulRate(h.GunOrani));
       g += s.Per_AileYardimi - enKucuk(istisna, s.Per_AileYardimi);
     }
@@ -130,9 +130,9 @@ VergiParcalari ortakParcalar(KisiHesabi& h, const HesapBaglami& b, bool yeni) {
       // Each child's exempt amount is rounded, and each age group's taken by the day ratio, as
       // his allowance is, so that an allowance within the points is exempt to the kuruş.
       const OdenenCocuklar& c = h.OdenenCocuk;
-      const double k = sb.Sb_Maas_Katsayisi, cocukPuani = sb.Sb_VergiCocukIstisnaPuani;
-      const double engelli = 1 + sb.Sb_Engelli_Cocuk_Yardim_orani.toDouble() / 100;
-      int kalan = sb.Sb_VergiMaxCocukIstisnaSayisi;
+      const double k = sb.Sb_Maas_Katsayisi(), cocukPuani = sb.Sb_VergiCocukIstisnaPuani();
+      const double engelli = 1 + sb.Sb_Engelli_Cocuk_Yardim_orani().toDouble() / 100;
+      int kalan = sb.Sb_VergiMaxCocukIstisnaSayisi();
       // A disabled child's: the amount of his age, rounded, at the disabled rate, rounded again.
       const auto grup = [&](int sayi, double kat, double engelliKat) {
         const int n = std::clamp(sayi, 0, std::max(kalan, 0));
@@ -163,9 +163,9 @@ VergiParcalari ortakParcalar(KisiHesabi& h, const HesapBaglami& b, bool yeni) {
   s.Per_Askerlik_Ind = enKucuk(e, s.Per_AskerlikBorcu);
 
   Para d = e + s.Per_OzelSigorta + s.Per_Bireysel_Emeklilik + s.Per_Askerlik_Ind;
-  if (sb.Sb_OyakGVDahil) d += s.Per_OyakKesintisi;
-  if (sb.IlksanGVDahil) d += s.Per_Ilksan;
-  if (sb.Sb_SendikaVergidenDus) d += s.Per_sendikaaidati;
+  if (sb.Sb_OyakGVDahil()) d += s.Per_OyakKesintisi;
+  if (sb.IlksanGVDahil()) d += s.Per_Ilksan;
+  if (sb.Sb_SendikaVergidenDus()) d += s.Per_sendikaaidati;
 
   // Benchmark-pay staff are taxed on the ceiling of their item.
   if (yeni ? h.ATipiTazminatTutari > Para() : !h.ATipiTazminatTutari.isZero()) g = h.ATipiVergiTavanTutari;
@@ -177,7 +177,7 @@ void dilimSutunlariniSifirla(HesapSonucu& s) { sutunlaraYaz(s, DilimBolumu{}); }
 // The month whose cumulative base counts: the calculated month, or a difference period's base month.
 MatrahSecenekleri matrahSecenekleri(const KisiHesabi& h, const HesapBaglami& b) {
   MatrahSecenekleri m;
-  m.Sgk15_14 = !b.ay.Sabit.Sb_SSKAylikHesapla;
+  m.Sgk15_14 = !b.ay.Sabit.Sb_SSKAylikHesapla();
   m.Haric = KendiSonucuBul(h);
   m.TerfiKoduVar = b.ay.TerfiKoduVar;
   return m;
@@ -191,7 +191,7 @@ Para onceKurallar(KisiHesabi& h, const HesapBaglami& b) {
   if (!b.ayarlar.Kalemler.dahil(KesintiSatiri::GelirVergisi)) return Para();
   const bool ocak2022 = VergiDonemi(b.donem) == kIstisnaOncesiSonDonem;
   Para istisna;
-  if (ocak2022) istisna = enBuyuk(b.ay.Sabit.Sb_SGKAsgariUcret - h.AsgariIstisnaKullanilan, Para());
+  if (ocak2022) istisna = enBuyuk(b.ay.Sabit.Sb_SGKAsgariUcret() - h.AsgariIstisnaKullanilan, Para());
 
   const VergiParcalari p = ortakParcalar(h, b, false);
   Para m = enBuyuk(p.Brut - p.Indirimler, Para());
@@ -233,7 +233,7 @@ Para IstisnaliGelirVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   s.Per_AsgariVergiIstisnasi_GV = Para();
   dilimSutunlariniSifirla(s);
   if (!b.ayarlar.Kalemler.dahil(KesintiSatiri::GelirVergisi)) return Para();
-  const Para asgari = b.ay.Sabit.Sb_SGKAsgariUcret;
+  const Para asgari = b.ay.Sabit.Sb_SGKAsgariUcret();
 
   const VergiParcalari p = ortakParcalar(h, b, true);
   Para m = p.Brut - p.Indirimler;

@@ -87,7 +87,7 @@ void gostergeleriHazirla(KisiHesabi& h, const HesapBaglami& b) {
   s.Per_EmekliKademe = p.Per_Muktesep_Kademe;
   s.Per_EmekliGosterge = b.ay.Gosterge(p.Per_Muktesep_Derece, p.Per_Muktesep_Kademe);
   h.MuktesepIlaveEkGosterge = p.Per_Muktesep_IlaveEkGos;
-  s.Per_EmekliEkGosterge = EmekliEkGosterge(b.ay.Sabit.Sb_EmEkGos_FiilDer_Al, p.Per_TorbaKadro, s.Per_FiiliEkGosterge,
+  s.Per_EmekliEkGosterge = EmekliEkGosterge(b.ay.Sabit.Sb_EmEkGos_FiilDer_Al(), p.Per_TorbaKadro, s.Per_FiiliEkGosterge,
                                             double(b.ay.EkGosterge(p.Per_Muktesep_Derece, gorev)),
                                             p.Per_Muktesep_IlaveEkGos);
   s.Per_KidemYili = p.Per_KidemYili;
@@ -124,7 +124,7 @@ bool memurTuru(int tur) { return tur == 0 || tur == 4; }
 // Kinds other than 0 and 4: the window of calendar month `esasAy` and the tests of the leaving and
 // entry dates. False when the person is outside the window.
 bool penceredeMi(KisiHesabi& h, const HesapBaglami& b, int esasAy) {
-  h.Pencere = SgkDonemiBul(esasAy, b.donem.yil(), b.ay.Sabit.Sb_SSKAylikHesapla);
+  h.Pencere = SgkDonemiBul(esasAy, b.donem.yil(), b.ay.Sabit.Sb_SSKAylikHesapla());
   const MotorPersonelKaydi& p = h.Personel;
   if (ayrilanKodu(h.IslemKodu) && p.Per_Islem_Tarihi.isValid()) {
     if (p.Per_Islem_Tarihi < h.Pencere.Baslangic) return false;
@@ -193,9 +193,9 @@ void RaporEksikGunHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (!b.ay.SabitVar)
     sinir = h.PersonelTuru == 7 ? 2 : 0;
   else if (h.PersonelTuru == 7)
-    sinir = b.ay.Sabit.Sb_RaporSiniriSozlesmeliGecici;
+    sinir = b.ay.Sabit.Sb_RaporSiniriSozlesmeliGecici();
   else if (h.PersonelTuru == 10)
-    sinir = b.ay.Sabit.Sb_RaporSiniriSozlesmeli4B;
+    sinir = b.ay.Sabit.Sb_RaporSiniriSozlesmeli4B();
   if (b.ayarlar.dahil(KesintiSatiri::RaporKesintisi)) {
     const double onceki = h.Personel.Per_Toplam_Rapor_Gun;
     const double buAy = h.Personel.Per_Bu_Ay_Rapor_Gun + h.Personel.Per_Heyet_Rapor_Gun;

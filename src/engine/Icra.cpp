@@ -19,10 +19,10 @@ QString IcraOraniHataMesaji(const QString& metin) {
       .arg(metin.trimmed(), mvx::common::kOranKurali);
 }
 
-Para HaczeEsasTutar(const HaczeEsasTutarlar& t, const Sabitler::SabitBilgileri& sabit) {
+Para HaczeEsasTutar(const HaczeEsasTutarlar& t, const Hesaplama::Rakamlar& sabit) {
   Para g = t.Net - (t.AileYardimi + t.CocukYardimi);
-  if (sabit.Sb_EkOdemeIcraKesintisi) g -= t.EkOdemeTutari;
-  if (sabit.Sb_SendikaIcraKesintisi) g -= t.SendikaYardimi;
+  if (sabit.Sb_EkOdemeIcraKesintisi()) g -= t.EkOdemeTutari;
+  if (sabit.Sb_SendikaIcraKesintisi()) g -= t.SendikaYardimi;
   return g;
 }
 
@@ -94,9 +94,9 @@ Para IcraKesintisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const Para g = HaczeEsasTutar({s.Per_Net, s.Per_AileYardimi, s.Per_CocukYardimi, s.Per_EkOdemeTutari,
                                  s.Per_SendikaYardimi},
                                 b.ay.Sabit);
-  const std::optional<IcraOrani> oran = IcraOraniCoz(b.ay.Sabit.Sb_Maas_Orani);
+  const std::optional<IcraOrani> oran = IcraOraniCoz(b.ay.Sabit.Sb_Maas_Orani());
   if (!oran)
-    throw IsHatasi(IcraOraniHataMesaji(b.ay.Sabit.Sb_Maas_Orani), QStringLiteral("Hesaplama:IcraKesintisiHesapla"));
+    throw IsHatasi(IcraOraniHataMesaji(b.ay.Sabit.Sb_Maas_Orani()), QStringLiteral("Hesaplama:IcraKesintisiHesapla"));
   return IcraDosyalariniKes(b.donem.BordroDb, h.HesapPersonelNo, EsasTakvimAyi(h), IcraSiniri(g, *oran), g, h.IcraKullanilan,
                             h.IcraKesintileri);
 }

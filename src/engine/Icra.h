@@ -28,7 +28,7 @@ QString IcraOraniHataMesaji(const QString& metin);
 struct HaczeEsasTutarlar {
   Para Net, AileYardimi, CocukYardimi, EkOdemeTutari, SendikaYardimi;
 };
-Para HaczeEsasTutar(const HaczeEsasTutarlar& t, const Sabitler::SabitBilgileri& sabit);
+Para HaczeEsasTutar(const HaczeEsasTutarlar& t, const Hesaplama::Rakamlar& sabit);
 
 // The limit of the month's garnishment: the fraction of the garnishable pay, rounded to two
 // decimals, not below 0.

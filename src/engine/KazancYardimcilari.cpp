@@ -13,10 +13,10 @@ KazancParametreleri KazancParametreleriOku(const HesapBaglami& b) {
     k.IkinciGorevOtomatik = g->blnIkinciGorevOtomatik;
   } else {
     const auto& s = b.ay.Sabit;
-    k.EmekIlkKes = s.Sb_Em_Ilk_Kes_Orn;
-    k.VekilEmTaz = s.Sb_Vekil_Em_Taz;
-    k.TayinRaporKes = s.Sb_Tayin_Bed_Rapor_Kes ? 1 : 0;
-    k.IkinciGorevOtomatik = s.Sb_IkinciGorevOtomatik;
+    k.EmekIlkKes = s.Sb_Em_Ilk_Kes_Orn();
+    k.VekilEmTaz = s.Sb_Vekil_Em_Taz();
+    k.TayinRaporKes = s.Sb_Tayin_Bed_Rapor_Kes() ? 1 : 0;
+    k.IkinciGorevOtomatik = s.Sb_IkinciGorevOtomatik();
   }
   return k;
 }

@@ -25,7 +25,7 @@ Para gecit(const HesapBaglami& b, KazancSatiri satir, const Para& tutar) {
 }  // namespace
 
 Para MaasTutariHesapla(const KisiHesabi& h, const HesapBaglami& b) {
-  double v = h.Sonuc.Per_FiiliGosterge * b.ay.Sabit.Sb_Maas_Katsayisi;
+  double v = h.Sonuc.Per_FiiliGosterge * b.ay.Sabit.Sb_Maas_Katsayisi();
   if (h.Personel.Per_Vekilmi)
     v = v * 2 / 3;
   else
@@ -36,7 +36,7 @@ Para MaasTutariHesapla(const KisiHesabi& h, const HesapBaglami& b) {
 
 Para TabanAylikHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
-  Para t = Tutar(s.Sb_Taban_Aylik_Gosterge.toDouble() * s.Sb_Taban_Aylik_Katsayi);
+  Para t = Tutar(s.Sb_Taban_Aylik_Gosterge().toDouble() * s.Sb_Taban_Aylik_Katsayi());
   if (h.Personel.Per_Vekilmi) {
     t = Yuvarla(h, 2 * Yuvarla(h, t).toDouble() / 3);
   } else {
@@ -50,7 +50,7 @@ Para TabanAylikHesapla(const KisiHesabi& h, const HesapBaglami& b) {
 Para KidemAylikHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
   const int yil = std::min(h.Personel.Per_KidemYili, kKidemYiliSiniri);
-  double k = IkiOndalik(s.Sb_Maas_Katsayisi * s.Sb_Kidem_Aylik_Puani.toDouble() * yil);
+  double k = IkiOndalik(s.Sb_Maas_Katsayisi() * s.Sb_Kidem_Aylik_Puani().toDouble() * yil);
   if (h.Personel.Per_Vekilmi)
     k = 2 * k / 3;
   else
@@ -64,7 +64,7 @@ Para SabitEkOdemeHesapla() { return Para(); }
 Para IlaveOdemeHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (h.PersonelTuru != 0 && h.PersonelTuru != 10) return Para();
   const auto& s = b.ay.Sabit;
-  Para v = Tutar(double(s.Sb_IlaveOdeme_Gostergesi) * s.Sb_Maas_Katsayisi);
+  Para v = Tutar(double(s.Sb_IlaveOdeme_Gostergesi()) * s.Sb_Maas_Katsayisi());
   if (h.Personel.Per_Maas_Orani > 0) v = Tutar(h.Personel.Per_Maas_Orani * v.toDouble() / 100);
   if (h.PersonelTuru == 10) v = RaporKesintisiUygula(h, b, v);
   return Yuvarla(h, h.GunOrani * Yuvarla(h, v).toDouble());
@@ -75,7 +75,7 @@ void KararnameUcretiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   r.Per_Tutar = r.Per_EkTutar = r.Per_TabanAylik = r.Per_KidemAylik = r.Per_isGuclugu = Para();
   const GorevTanimi* g = b.ay.Kazanc.Gorev(h.Personel.Per_Gorev);
   if (!g) return;
-  const double k = b.ay.Sabit.Sb_Maas_Katsayisi;
+  const double k = b.ay.Sabit.Sb_Maas_Katsayisi();
   r.Per_Tutar = Tutar(IkiOndalik(g->UcretGostergesi666 * k));
   r.Per_EkTutar = Tutar(IkiOndalik(g->TazminatGostergesi666 * k));
   if (Aciga(h) && h.MaasOraniEsas.kesir()) {

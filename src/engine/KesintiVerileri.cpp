@@ -51,16 +51,6 @@ void KesintiVerileriniYukle(const Donem& donem, int ay, AyVerileri& v) {
     if (!v.OyakOranlari.contains(kod)) v.OyakOranlari.insert(kod, MGenel::NullToCurrency(c.value(1)));
   }
 
-  // The working period's month: the calculated month's own row when it is that month.
-  const Sabitler::SabitBilgileri* aktif = &v.Sabit;
-  std::optional<Sabitler::SabitBilgileri> baska;
-  if (donem.Ay != ay) {
-    baska = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay);
-    aktif = baska ? &*baska : nullptr;
-  }
-  v.AktifAyOyak = aktif ? aktif->Sb_Oyak : 0;
-  v.AktifAyBireyselEmeklilikOrani = aktif ? aktif->Sb_BireyselEmeklilikOrani : Para();
-  v.AktifAyDamgaVergisiOrani = aktif ? aktif->Sb_Damga_Vergisi_Orani : 0;
   const std::vector<Sabitler::GelirVergisiDilimi> dilimler = Sabitler::GelirVergisiDilimleriOku(donem.BordroDb, donem.Ay);
   v.AktifAyIlkDilimOrani = dilimler.empty() ? 0 : int(dilimler.front().Sb_Yuzde.toLongBankers());
 

@@ -34,7 +34,7 @@ void matrahEkleri(KisiHesabi& h, const HesapBaglami& b) {
     for (int kalem = 3; kalem <= 10; ++kalem) {
       const Para v = TazminatlariHesapla(h, b, kalem, true, TazminatKipi::DamgaVergisi);
       h.DamgaMatrahEki += v;
-      h.SendikaMatrahEki += kalem == 5 && b.ay.Sabit.Sb_SendikaGvDahil ? h.TazminatTutarlari[4] : v;
+      h.SendikaMatrahEki += kalem == 5 && b.ay.Sabit.Sb_SendikaGvDahil() ? h.TazminatTutarlari[4] : v;
     }
   }
   // Clothing items count to the stamp-tax base once: the kinds above have them already.
@@ -70,20 +70,20 @@ bool GiyimKalemi(const QString& ad) {
 Para OyakKesintisiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   const Para gorevOrani = b.ay.OyakOrani(h.Personel.Per_Gorev);
   const Para carpim =
-      gorevOrani.isZero() ? h.EmekliKesenekMatrahi.mulRate(b.ay.AktifAyOyak) : h.EmekliKesenekMatrahi * gorevOrani;
+      gorevOrani.isZero() ? h.EmekliKesenekMatrahi.mulRate(b.ay.AktifAy.Sb_Oyak()) : h.EmekliKesenekMatrahi * gorevOrani;
   return yuvarla(h, carpim.toDouble() / 100.0);
 }
 
 void KesintiKalemleriniHesapla(KisiHesabi& h, const HesapBaglami& b) {
   HesapSonucu& s = h.Sonuc;
   const MotorPersonelKaydi& p = h.Personel;
-  const Sabitler::SabitBilgileri& sb = b.ay.Sabit;
+  const Hesaplama::Rakamlar& sb = b.ay.Sabit;
   matrahEkleri(h, b);
 
   s.Per_Ikraz = anahtarli(b, KazancSatiri::Ikraz, yuvarla(h, p.Per_Ikraz));
   Para ilksan;
   if (p.Per_Ilksan_Varmi) {
-    ilksan = yuvarla(h, h.IlksanMatrahi.mulRate(sb.Sb_Ilksan).toDouble() / 100.0);
+    ilksan = yuvarla(h, h.IlksanMatrahi.mulRate(sb.Sb_Ilksan()).toDouble() / 100.0);
     if (h.EmekliDereceDegisiyor) ilksan = ilksan * 2;
   }
   s.Per_Ilksan = anahtarli(b, KesintiSatiri::Ilksan, ilksan);
@@ -100,7 +100,7 @@ void KesintiKalemleriniHesapla(KisiHesabi& h, const HesapBaglami& b) {
   // stays 0.
   s.Per_artiskesintisi = Para();
   s.Per_Kefalet = p.Per_Kefalet_Varmi
-                      ? anahtarli(b, KesintiSatiri::Kefalet, yuvarla(h, double(sb.Sb_Kefalet) * sb.Sb_Maas_Katsayisi))
+                      ? anahtarli(b, KesintiSatiri::Kefalet, yuvarla(h, double(sb.Sb_Kefalet()) * sb.Sb_Maas_Katsayisi()))
                       : Para();
   s.Per_silahkesintisi = yuvarla(h, p.Per_Silah_Kes);
   s.Per_OyakKesintisi = p.Per_Oyak_Varmi ? anahtarli(b, KesintiSatiri::Oyak, OyakKesintisiHesapla(h, b)) : Para();
@@ -140,8 +140,8 @@ void KesintiKalemleriniHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (s.Per_AsgariGecimIndirimi.isNegative()) s.Per_AsgariGecimIndirimi = Para();
   s.Per_aylikindirimtoplami = s.Per_Sakatlik + anahtarli(b, KesintiSatiri::OzelSigortaBes, s.Per_OzelSigorta) +
                               anahtarli(b, KesintiSatiri::OzelSigortaBes, s.Per_Bireysel_Emeklilik) + h.PersonelPrimPayi;
-  if (sb.Sb_OyakGVDahil) s.Per_aylikindirimtoplami += s.Per_OyakKesintisi;
-  if (sb.IlksanGVDahil) s.Per_aylikindirimtoplami += s.Per_Ilksan;
+  if (sb.Sb_OyakGVDahil()) s.Per_aylikindirimtoplami += s.Per_OyakKesintisi;
+  if (sb.IlksanGVDahil()) s.Per_aylikindirimtoplami += s.Per_Ilksan;
 
   s.Per_VergiIadesi_DamgaVergisi = Para();
   s.Per_VergiIadesi = h.AgiTutari;

@@ -21,7 +21,7 @@ int tamSayi(const QVariant& v) { return int(MGenel::NullToCurrency(v).toLongBank
 
 // The active month's switch of the automatic seniority promotion.
 bool otomatikKidemTerfisi(const HesapBaglami& b) {
-  if (b.donem.Ay == b.ay.HesapAyi) return b.ay.Sabit.Sb_Otomatik_Kidem_Terfisi;
+  if (b.donem.Ay == b.ay.HesapAyi) return b.ay.Sabit.Sb_Otomatik_Kidem_Terfisi();
   return MGenel::NullToBoolean(b.donem.BordroDb.lookup(
       QStringLiteral("SELECT Sb_Otomatik_Kidem_Terfisi FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {b.donem.Ay}));
 }

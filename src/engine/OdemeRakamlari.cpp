@@ -1,5 +1,6 @@
 #include "engine/OdemeRakamlari.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "common/Hata.h"
@@ -12,54 +13,114 @@ RakamKaynagi RakamKaynagi::donemin(const Donem& donem) {
   return {donem.BordroDb, donem.SabitDb, donem.ProgramYolu, donem.KurumNo, donem.yil()};
 }
 
-OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is, const Okunanlar& okunan) {
+std::optional<Para> AyinDamgaOrani(const Donem& donem) {
+  try {
+    return Para::fromDoubleBankers(double(AyinRakamlari(donem, donem.Ay)->Sb_Damga_Vergisi_Orani()));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+YazilanOran YazilanDamgaOrani(const Donem& donem, const Para& deger, const QString& is) {
+  return YazilanOran::yargila(u"Sb_Damga_Vergisi_Orani", deger, donem.yil(), donem.Ay, is);
+}
+
+int TakvimAyi(const mvx::db::Database& bordroDb, int ay) {
+  if (ay >= 1 && ay <= 12) return ay;
+  if (ay <= 12 || ay > Sabitler::kSonAy) return 0;
+  const QVariant esas = bordroDb.lookup(
+      QStringLiteral("SELECT Sb_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Fark_Ay = ? ORDER BY Sb_Kacinci, rowid LIMIT 1"),
+      {ay - 12});
+  const int a = esas.isValid() ? esas.toInt() : 0;
+  return a >= 1 && a <= 12 ? a : 0;
+}
+
+// ---- the figures, judged as they are read ---------------------------------------------------------
+
+QString Rakamlar::mesaj(const QString& sutun, const RakamEksigi& e) const {
+  Q_UNUSED(sutun);
+  if (e.devredilen) return Sabitler::DevredilenKatsayiRedMesaji(yil_, takvimAyi_, {*e.devredilen}, is_);
+  if (e.tur == Sabitler::EksikTuru::YillikDeger) return Sabitler::EksikYillikDegerMesaji(ay_, {e.ad}, is_);
+  return Sabitler::EksikYasalOranMesaji(yil_, ay_, {e.ad}, is_);
+}
+
+void Rakamlar::denetle(QStringView sutun) const {
+  const auto i = eksikler_.constFind(sutun.toString().toLower());
+  if (i != eksikler_.cend()) throw RakamReddi(mesaj(i.key(), *i));
+}
+
+YazilanOran YazilanOran::yargila(QStringView sutun, const Para& deger, int yil, int ay, const QString& is,
+                                 const QString& yer) {
+  const QString ad = Sabitler::YasalOranAdi(sutun, yil);
+  if (!ad.isEmpty() && deger <= Para()) throw RakamReddi(Sabitler::YazilanYasalOranMesaji(yil, ay, ad, is, yer));
+  return YazilanOran(deger);
+}
+
+// ---- the gate -----------------------------------------------------------------------------------------
+
+const VergiDilimleri& OdemeRakamlari::dilimler() const {
+  if (dilimler_.VergiDilimleriYok)
+    throw RakamReddi(Sabitler::EksikYillikDegerMesaji(ay(), {Sabitler::kGelirVergisiDilimleriAdi}, rakamlar_.is()));
+  return dilimler_;
+}
+
+void OdemeRakamlari::maasHesabiIcinDenetle() const {
+  QStringList bos = yillikBoslar_;
+  if (dilimler_.VergiDilimleriYok) bos << Sabitler::kGelirVergisiDilimleriAdi;
+  if (!bos.isEmpty()) throw RakamReddi(Sabitler::EksikYillikDegerMesaji(ay(), bos, rakamlar_.is()));
+  yasalOranlariDenetle();
+  if (!devredilen_.isEmpty())
+    throw RakamReddi(Sabitler::DevredilenKatsayiRedMesaji(yil(), takvimAyi_, devredilen_, rakamlar_.is()));
+}
+
+void OdemeRakamlari::yasalOranlariDenetle(std::initializer_list<Sabitler::YasalOranTuru> turler) const {
+  QStringList bos;
+  for (const Sabitler::EksikRakam& e : yasalBoslar_)
+    if (turler.size() == 0 || std::find(turler.begin(), turler.end(), e.oranTuru) != turler.end()) bos << e.ad;
+  if (!bos.isEmpty()) throw RakamReddi(Sabitler::EksikYasalOranMesaji(yil(), ay(), bos, rakamlar_.is()));
+}
+
+OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is) {
   OdemeRakamlari r;
-  r.ay_ = ay;
-  r.yil_ = kaynak.yil;
+  Rakamlar& k = r.rakamlar_;
+  k.ay_ = ay;
+  k.yil_ = kaynak.yil;
+  k.is_ = is;
   try {
     std::optional<Sabitler::SabitBilgileri> satir = Sabitler::SabitBilgileriOku(kaynak.bordroDb, ay);
     if (!satir)
       throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"),
                      kRakamRutini);
-    r.sabit_ = std::move(*satir);
+    k.satir_ = std::move(*satir);
     r.dilimler_ = GelirVergisiDilimleriniYukle(kaynak.bordroDb, ay);
+    // A difference period is judged as the calendar month it re-pays.
+    r.takvimAyi_ = k.takvimAyi_ = TakvimAyi(kaynak.bordroDb, ay);
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, kRakamRutini);
   }
-  // The yearly values without which nobody can be paid right: the coefficients, the brackets and
-  // the values of the year's figures every run reads.
-  const auto okur = [&](const QString& sutun) { return okunan.katsayilar.contains(sutun, Qt::CaseInsensitive); };
-  QStringList bos;
-  if (okunan.yillikDegerler) {
-    bos = Sabitler::HesabiEngelleyenBoslar(r.sabit_, kaynak.yil, ay, !r.dilimler_.VergiDilimleriYok);
-  } else {
-    if (ay >= 1 && ay <= 12)
-      for (const Sabitler::YillikSutun* y : Sabitler::BosYillikSutunlar(r.sabit_))
-        if (y->gerek == Sabitler::Gerek::Her && okur(QString::fromLatin1(y->sutun))) bos << QString::fromUtf8(y->ad);
-    if (okunan.dilimler && r.dilimler_.VergiDilimleriYok) bos << Sabitler::kGelirVergisiDilimleriAdi;
+  // The figures no payment may use as they stand: the yearly values a run cannot do without and
+  // the statutory rates (each refused where it is read), ...
+  for (const Sabitler::EksikRakam& e : Sabitler::EksikRakamlar(k.satir_, kaynak.yil, r.takvimAyi_)) {
+    k.eksikler_.insert(e.sutun.toLower(), RakamEksigi{e.tur, e.ad, std::nullopt});
+    if (e.tur == Sabitler::EksikTuru::YasalOran) r.yasalBoslar_ << e;
   }
-  if (!bos.isEmpty()) throw IsHatasi(Sabitler::EksikYillikDegerMesaji(ay, bos, is), kRakamRutini);
-  // A month holding the coefficients of another half-year, neither the program's figures of its
-  // own half-year nor typed nor confirmed for it: everyone would be paid at them. Every month, so
-  // that no way of making a month (a database made in December, a copy, the year-end) skips it.
-  if (ay >= 1 && ay <= 12) {
+  r.yillikBoslar_ = Sabitler::HesabiEngelleyenBoslar(k.satir_, kaynak.yil, r.takvimAyi_, true);
+  // ... and the coefficients of another half-year, neither the program's figures of the month's own
+  // half-year nor typed nor confirmed for it: everyone would be paid at them. Every month, so that
+  // no way of making a month (a database made in December, a copy, the year-end) skips it.
+  if (r.takvimAyi_ >= 1) {
     const Sabitler::DevirKaynagi devir{kaynak.bordroDb, kaynak.sabitDb, 1, kaynak.programYolu, kaynak.kurumNo,
                                        kaynak.yil};
-    QList<Sabitler::DevredilenKatsayi> eski = Sabitler::OnaylanacakKatsayilar(devir, r.sabit_, ay);
-    eski.removeIf([&](const Sabitler::DevredilenKatsayi& k) { return !okur(k.sutun); });
-    if (!eski.isEmpty()) throw IsHatasi(Sabitler::DevredilenKatsayiRedMesaji(kaynak.yil, ay, eski, is), kRakamRutini);
-    r.onayli_ = Sabitler::OnaylanmisDevredilenKatsayilar(devir, r.sabit_, ay);
-    r.onayli_.removeIf([&](const Sabitler::DevredilenKatsayi& k) { return !okur(k.sutun); });
+    r.devredilen_ = Sabitler::OnaylanacakKatsayilar(devir, k.satir_, r.takvimAyi_);
+    for (const Sabitler::DevredilenKatsayi& d : r.devredilen_) {
+      RakamEksigi& e = k.eksikler_[d.sutun.toLower()];
+      if (!e.ad.isEmpty()) continue;  // empty besides: named as the empty value it is
+      e = RakamEksigi{Sabitler::EksikTuru::YillikDeger, d.ad, d};
+    }
+    r.onayli_ = Sabitler::OnaylanmisDevredilenKatsayilar(devir, k.satir_, r.takvimAyi_);
   }
-  // The rates the law fixes: a stamp-tax or premium rate of 0 is a missing figure, not a choice.
-  QStringList oranlar;
-  const QStringList bosOranlar = Sabitler::BosYasalOranlar(r.sabit_, kaynak.yil);
-  const QStringList bosSutunlar = Sabitler::BosYasalOranSutunlari(r.sabit_, kaynak.yil);
-  for (qsizetype i = 0; i < bosOranlar.size(); ++i)
-    if (!okunan.oranlar || okunan.oranlar->contains(bosSutunlar[i], Qt::CaseInsensitive)) oranlar << bosOranlar[i];
-  if (!oranlar.isEmpty()) throw IsHatasi(Sabitler::EksikYasalOranMesaji(kaynak.yil, ay, oranlar, is), kRakamRutini);
   return r;
 }
 

@@ -1,36 +1,39 @@
 #pragma once
 // The one way a payment gets the figures of its month. Whatever pays (the salary, partial,
 // difference and promotion runs, one person's recalculation, the extra lessons, the 4/C overtime,
-// severance and compensation, the sick-report deduction, the other payments) takes the month's
-// constants row and income-tax brackets as OdemeRakamlari, which only AyinRakamlari hands out, and
-// AyinRakamlari hands them out only for a month that can be paid:
-//   - the month has a constants row and income-tax brackets;
-//   - none of the values every run reads is empty (Sabitler::HesabiEngelleyenBoslar: the
-//     coefficients first);
-//   - no coefficient is another half-year's, neither typed nor confirmed for the month's own
+// severance and compensation, the sick-report deduction, the education allowance, the other
+// payments) takes the month's figures as OdemeRakamlari, which only AyinRakamlari hands out, and
+// reads each figure through the accessor of its column (Rakamlar), which knows the figure's rule:
+//   - a yearly value a run cannot do without that is empty (Sabitler::EksikRakamlar: the
+//     coefficients, the values the year's figures give, the 4/C indicators);
+//   - a statutory rate that is empty or 0 (the stamp tax, every SGK, unemployment and support
+//     premium share, the 5434 fund rates, the private-pension rate);
+//   - a coefficient of another half-year, neither typed nor confirmed for the month's own
 //     (Sabitler::OnaylanacakKatsayilar);
-//   - no standing rate the law fixes is empty or 0 (Sabitler::BosYasalOranlar).
-// A payment that reads less than a salary run (Okunanlar) is checked on what it reads: the
-// coefficients it pays by, the brackets when it taxes, the statutory rates it pays by.
-// Each is refused by name, with the half-year, as IsHatasi of routine kRakamRutini. A payment
-// added later takes its figures here and needs nothing else; a reader that pays nothing (a list,
-// a screen showing the row) reads the row itself.
+//   - the income-tax brackets of a month that has none (OdemeRakamlari::dilimler);
+// is refused where it is read, by name, with the payment and the month (and the half-year), as
+// RakamReddi (an IsHatasi of routine kRakamRutini). A difference period is judged as the calendar
+// month it re-pays. So a payment judges exactly what it reads: a payer added later, or a figure a
+// payer starts to read, is judged without a list to extend. A payer reads its figures before it
+// writes, or writes inside one unit of work that a refusal undoes (the salary run).
+//
+// The raw row (Sabitler::SabitBilgileri, SabitBilgileriOku) is for what pays nothing: the screens
+// that show it, the lists and the constants library; the engine's tests check that payment code
+// never reads it (RakamGecidiCheckTest).
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 #include "common/Donem.h"
 #include "constants/DevredilenTutarlar.h"
-#include "constants/SabitBilgileri.h"
 #include "engine/AySabitleri.h"
+#include "engine/Rakamlar.h"
 #include "platform/db/Database.h"
 
 namespace Hesaplama {
-
-// The routine of every refusal of the gate.
-inline const QString kRakamRutini = QStringLiteral("Hesaplama:AySabitleriniYukle");
 
 // Where a month's figures are read: the payroll database of year `yil` (the period's own, or last
 // year's for the December part of the extra lessons), the shared database and the program folder
@@ -44,49 +47,62 @@ struct RakamKaynagi {
   static RakamKaynagi donemin(const Donem& donem);
 };
 
-// What a payment reads of the month, which the gate checks: the coefficients it pays by, whether
-// it reads the yearly values every salary run needs, and the income-tax brackets. The statutory
-// standing rates it pays by are checked, all of them for a salary run.
-struct Okunanlar {
-  QStringList katsayilar{QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_Gucluk_Katsayisi"),
-                         QStringLiteral("Sb_Taban_Aylik_Katsayi")};
-  bool yillikDegerler = true;  // Sabitler::HesabiEngelleyenBoslar (the salary runs)
-  bool dilimler = true;
-  // The statutory rates it pays by (Sabit_Bilgiler columns); std::nullopt: all of them.
-  std::optional<QStringList> oranlar;
-};
-
 class OdemeRakamlari {
  public:
-  int ay() const { return ay_; }
-  int yil() const { return yil_; }
-  const Sabitler::SabitBilgileri& sabit() const { return sabit_; }
-  const VergiDilimleri& dilimler() const { return dilimler_; }
+  int ay() const { return rakamlar_.ay(); }
+  int yil() const { return rakamlar_.yil(); }
+  // The month's figures, each judged as it is read.
+  const Rakamlar& sabit() const { return rakamlar_; }
+  const Rakamlar* operator->() const { return &rakamlar_; }
+  // The month's income-tax brackets; a month without them is refused (RakamReddi).
+  const VergiDilimleri& dilimler() const;
+  // For a run that pays every kind of staff by every figure of the month (the salary runs): the
+  // empty yearly values a run cannot do without and the missing brackets in one refusal, then the
+  // statutory rates empty or 0 (yasalOranlariDenetle), then another half-year's coefficients, all
+  // before anyone is paid; the 4/C indicators are refused where they are read.
+  void maasHesabiIcinDenetle() const;
+  // The statutory rates of the kinds `turler` (all of them when empty) that the month holds empty
+  // or 0, in one refusal (RakamReddi): for a run that pays those insurances to whole groups of
+  // staff (the salary runs all of them, the extra lessons the stamp tax and the SGK shares), so
+  // that the month is refused before anyone rather than at the first person who reads the rate.
+  void yasalOranlariDenetle(std::initializer_list<Sabitler::YasalOranTuru> turler = {}) const;
   // The carried coefficients the officer confirmed for the half-year, and the note every run's
   // report gives of them (Sabitler::OnayliKatsayiNotu; empty for none).
   const QList<Sabitler::DevredilenKatsayi>& onayliKatsayilar() const { return onayli_; }
-  QString onayNotu() const { return Sabitler::OnayliKatsayiNotu(yil_, ay_, onayli_); }
+  QString onayNotu() const { return Sabitler::OnayliKatsayiNotu(yil(), takvimAyi_, onayli_); }
 
  private:
   OdemeRakamlari() = default;
-  friend OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is, const Okunanlar& okunan);
+  friend OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is);
 
-  int ay_ = 0;
-  int yil_ = 0;
-  Sabitler::SabitBilgileri sabit_;
+  Rakamlar rakamlar_;
+  int takvimAyi_ = 0;
+  QStringList yillikBoslar_;                     // Sabitler::HesabiEngelleyenBoslar, without the brackets
+  QList<Sabitler::EksikRakam> yasalBoslar_;      // the statutory rates empty or 0
+  QList<Sabitler::DevredilenKatsayi> devredilen_;  // not confirmed
   VergiDilimleri dilimler_;
   QList<Sabitler::DevredilenKatsayi> onayli_;
 };
 
 // The gate: the figures of month `ay` (1..22) of `kaynak` for the payment `is` ("maaş hesabı",
-// "ek ders hesabı", ...), which names it in a refusal. Database errors are refused as IsHatasi
-// of the same routine.
-// `okunan` says what the payment reads (by default all a salary run reads).
-OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is = QStringLiteral("maaş hesabı"),
-                             const Okunanlar& okunan = {});
-inline OdemeRakamlari AyinRakamlari(const Donem& donem, int ay, const QString& is = QStringLiteral("maaş hesabı"),
-                                    const Okunanlar& okunan = {}) {
-  return AyinRakamlari(RakamKaynagi::donemin(donem), ay, is, okunan);
+// "ek ders hesabı", ...), which names it in a refusal. Refuses here only a month without its
+// constants row, and database errors (IsHatasi of the same routine); every figure is judged as it
+// is read.
+OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is = QStringLiteral("maaş hesabı"));
+inline OdemeRakamlari AyinRakamlari(const Donem& donem, int ay, const QString& is = QStringLiteral("maaş hesabı")) {
+  return AyinRakamlari(RakamKaynagi::donemin(donem), ay, is);
 }
+
+// The calendar month a difference period (13..22) of `bordroDb` re-pays (its base month); 0 when
+// it has none. A calendar month is its own.
+int TakvimAyi(const mvx::db::Database& bordroDb, int ay);
+
+// The month's stamp rate (per mille) as a payment screen starts the stamp rate typed for its
+// payment; std::nullopt when the month cannot give it (no constants, the rate refused).
+std::optional<Para> AyinDamgaOrani(const Donem& donem);
+// The stamp rate `deger` typed on the screen of payment `is` of the period's month, judged as the
+// month's own would be: empty or 0 is refused (RakamReddi) by name. What computes and stores or
+// prints a side payment takes its stamp rate only as this judged YazilanOran.
+YazilanOran YazilanDamgaOrani(const Donem& donem, const Para& deger, const QString& is);
 
 }  // namespace Hesaplama

@@ -16,14 +16,14 @@ Para SendikaAidatiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (!s) return Para();
   h.SendikaKodu = s->Sendika_Kodu;
   const HesapSonucu& r = h.Sonuc;
-  const Sabitler::SabitBilgileri& sb = b.ay.Sabit;
+  const Hesaplama::Rakamlar& sb = b.ay.Sabit;
   Para aidat;
   if (s->Kesinti_Tipi == u'O') {
     Para matrah = r.Per_Tutar + r.Per_TabanAylik + r.Per_Sozlesme_Tutari + r.Per_KidemAylik + r.Per_DilTazminati +
                   r.Per_2Gorev + r.Per_LojmanTazminati + r.Per_MakamTazminati + r.Per_TayinBedeli + r.Per_SabitEkOdeme;
-    if (sb.Sb_SendikaYardimindanSendikaKes) matrah += r.Per_SendikaYardimi;
-    if (sb.Sb_EkOdemeSendika && VergiDonemi(b.donem) != kSabitEkOdemeDonemi) matrah += r.Per_EkOdemeTutari + r.Per_IlaveOdeme;
-    if (sb.Sb_AileVeCocuktanSendikaKes) matrah += r.Per_AileYardimi + r.Per_CocukYardimi;
+    if (sb.Sb_SendikaYardimindanSendikaKes()) matrah += r.Per_SendikaYardimi;
+    if (sb.Sb_EkOdemeSendika() && VergiDonemi(b.donem) != kSabitEkOdemeDonemi) matrah += r.Per_EkOdemeTutari + r.Per_IlaveOdeme;
+    if (sb.Sb_AileVeCocuktanSendikaKes()) matrah += r.Per_AileYardimi + r.Per_CocukYardimi;
     matrah += h.SendikaMatrahEki;
     aidat = binde(s->Sendika_Orani, matrah);
   } else if (s->Kesinti_Tipi == u'N') {
@@ -43,7 +43,7 @@ void BireyselEmeklilikHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (h.Personel.Per_BES_Sirketi == 0) return;
   h.BesOrani = h.Personel.Per_BireyselEmeklilikOrani > 0
                    ? Para::fromDoubleBankers(double(h.Personel.Per_BireyselEmeklilikOrani))
-                   : b.ay.AktifAyBireyselEmeklilikOrani;
+                   : b.ay.AktifAy.Sb_BireyselEmeklilikOrani();
   h.Sonuc.Per_BireyselEmeklilikKesintisi = BireyselEmeklilikKesintisiHesapla(h.EmekliKesenekMatrahi, h.BesOrani);
 }
 
@@ -180,7 +180,7 @@ void DigerHesapKesintileriniHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const mvx::db::Database& db = b.donem.BordroDb;
   const bool fazlaMesai = b.ay.FazlaMesaiIstisnalariVar ? *b.ay.FazlaMesaiIstisnalariVar : FazlaMesaiIstisnalariVar(db);
   const DigerKesintiler d = DigerHesapKesintileriniBul(db, h.HesapPersonelNo, h.HesapAyi, h.EsasAy, b.donem.yil(),
-                                                       !b.ay.Sabit.Sb_SSKAylikHesapla, KendiSonucuBul(h), fazlaMesai);
+                                                       !b.ay.Sabit.Sb_SSKAylikHesapla(), KendiSonucuBul(h), fazlaMesai);
   h.IcraKullanilan = d.Icra;
   h.SakatlikKullanilan = d.Sakatlik;
   h.AsgariIstisnaKullanilan = d.AsgariIstisna;

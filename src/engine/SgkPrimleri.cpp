@@ -28,22 +28,22 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
   HesapSonucu& r = h.Sonuc;
   const int yil = CalismaYili(b);
-  const Para asgari = s.Sb_AsgariUcretBrutTutar;
+  const Para asgari = s.Sb_AsgariUcretBrutTutar();
 
   Para B = r.Per_Sozlesme_Tutari;
-  if (s.Sb_EkOdemeSSK && yil * 100 + AktifAy(b) != kSabitEkOdemeDonemi) B += r.Per_EkOdemeTutari;
-  if (s.Sb_SGKSendikaYardimiEkle) B += r.Per_SendikaYardimi;
-  if ((h.PersonelTuru == 7 || h.PersonelTuru == 10) && s.Sb_SGKAileCocukYardimiEkle) {
+  if (s.Sb_EkOdemeSSK() && yil * 100 + AktifAy(b) != kSabitEkOdemeDonemi) B += r.Per_EkOdemeTutari;
+  if (s.Sb_SGKSendikaYardimiEkle()) B += r.Per_SendikaYardimi;
+  if ((h.PersonelTuru == 7 || h.PersonelTuru == 10) && s.Sb_SGKAileCocukYardimiEkle()) {
     // Family and child allowance count above their exemptions (shares of the gross minimum wage).
     if (r.Per_AileYardimi > Para()) {
       const Para istisna =
-          std::min(Yuvarla(h, double(s.Sb_SGKAileIstisnaPuani) * asgari.toDouble() / 100), r.Per_AileYardimi);
+          std::min(Yuvarla(h, double(s.Sb_SGKAileIstisnaPuani()) * asgari.toDouble() / 100), r.Per_AileYardimi);
       B += r.Per_AileYardimi - istisna;
     }
     if (r.Per_CocukYardimi > Para()) {
       // Every child the allowance paid for, the disabled ones too.
-      const int n = std::min(h.OdenenCocuk.toplam(), int(s.Sb_SGKMaxCocukIstisnaSayisi));
-      Para istisna = n > 0 ? Yuvarla(h, n * double(s.Sb_SGKCocukIstisnaPuani) * asgari.toDouble() / 100) : Para();
+      const int n = std::min(h.OdenenCocuk.toplam(), int(s.Sb_SGKMaxCocukIstisnaSayisi()));
+      Para istisna = n > 0 ? Yuvarla(h, n * double(s.Sb_SGKCocukIstisnaPuani()) * asgari.toDouble() / 100) : Para();
       istisna = std::min(istisna, r.Per_CocukYardimi);
       B += r.Per_CocukYardimi - istisna;
     }
@@ -61,19 +61,19 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
 
   // Unemployment insurance, but for the kinds outside it.
   if (!IssizlikPrimsizTur(h.PersonelTuru)) {
-    r.Per_TazminatDevlet = pay(s.Sb_Issizlik_Dev.toDouble(), B);
-    r.Per_TazminatPersonel = pay(s.Sb_Issizlik_Per.toDouble(), B);
+    r.Per_TazminatDevlet = pay(s.Sb_Issizlik_Dev().toDouble(), B);
+    r.Per_TazminatPersonel = pay(s.Sb_Issizlik_Per().toDouble(), B);
   }
   if (yil < kSgkAyrikPrimIlkYil) {
-    r.Per_EmekliKesenekDevlet = pay(s.Sb_Normal_SSK_Dev.toDouble(), B);
-    r.Per_EmekliKesenekPersonel = pay(s.Sb_Normal_SSK_Per.toDouble(), B);
+    r.Per_EmekliKesenekDevlet = pay(s.Sb_Normal_SSK_Dev().toDouble(), B);
+    r.Per_EmekliKesenekPersonel = pay(s.Sb_Normal_SSK_Per().toDouble(), B);
   } else {
     // A disabled veteran pays no health premium, and the state none for him.
     const bool saglikYok = h.Personel.Per_VazifeHarpMalulu == 1;
-    const double yaslilikDev = s.Sb_SGKYaslilikPrimiDevlet, yaslilikKisi = s.Sb_SGKYaslilikPrimiKisi;
-    const double saglikDev = saglikYok ? 0 : s.Sb_SGKSaglikPrimiDevlet;
-    const double saglikKisi = saglikYok ? 0 : s.Sb_SGKSaglikPrimiKisi;
-    const double kisaVadeli = s.Sb_SGKKisaVadeliDevlet;
+    const double yaslilikDev = s.Sb_SGKYaslilikPrimiDevlet(), yaslilikKisi = s.Sb_SGKYaslilikPrimiKisi();
+    const double saglikDev = saglikYok ? 0 : s.Sb_SGKSaglikPrimiDevlet();
+    const double saglikKisi = saglikYok ? 0 : s.Sb_SGKSaglikPrimiKisi();
+    const double kisaVadeli = s.Sb_SGKKisaVadeliDevlet();
     // The person's old-age and health shares, and the state's three.
     birlikte(B, {r.Per_YaslilikPrimiKisi, yaslilikKisi}, {{r.Per_SaglikPrimiKisi, saglikKisi}});
     if (h.Tur == HesapTuru::Normal && r.Per_SskGun > 29 && B < asgari) {

@@ -51,6 +51,25 @@ const GorevTanimi& gorev(const KisiHesabi& h, const HesapBaglami& b) {
   return *g;
 }
 
+}  // namespace
+
+int SozlesmeliGeciciGostergesi(const Rakamlar& sabit, const QString& ogrenim, const QString& kimin) {
+  const int i = genelmodule::OgrenimDurumuIndex(ogrenim);
+  const int gosterge = i == 0   ? sabit.Sb_SozlesmeliGeciciGosterge1()
+                       : i == 1 ? sabit.Sb_SozlesmeliGeciciGosterge2()
+                                : sabit.Sb_SozlesmeliGeciciGosterge3();
+  if (gosterge > 0) return gosterge;
+  const QString neden = QStringLiteral("ayın sabit bilgilerinde Sözleşmeli (Geçici) Gösterge (%1) boş. Sabit Bilgiler "
+                                       "ekranının Diğer Katsayılar sayfasından, Sözleşmeli Personel (Geçici) bölümüne "
+                                       "giriniz.")
+                            .arg(i == 0   ? QStringLiteral("İlköğretim Mezunları")
+                                 : i == 1 ? QStringLiteral("Lise ve Dengi Okullar")
+                                          : QStringLiteral("Yükseköğrenim"));
+  throw IsHatasi(kimin.isEmpty() ? neden : kimin + QStringLiteral(" hesaplanamaz: ") + neden, kRutin);
+}
+
+namespace {
+
 double hamTutar(const KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
   switch (h.PersonelTuru) {
@@ -62,40 +81,28 @@ double hamTutar(const KisiHesabi& h, const HesapBaglami& b) {
       // The last band, in Sira order, that holds the years.
       for (const Sabitler::SozlesmeYilOrani& bant : b.ay.Kazanc.SozlesmeYilOranlari)
         if (bant.Baslangic <= yil && yil <= bant.Bitis) oran = bant.Oran;
-      double v = puan * s.Sb_Sozlesme_Tavani.toDouble() * oran / 100;
+      double v = puan * s.Sb_Sozlesme_Tavani().toDouble() * oran / 100;
       if (h.Tur != HesapTuru::Normal) v = v * h.GunOrani;
       return v;
     }
     case 7: {
-      const int i = genelmodule::OgrenimDurumuIndex(h.Personel.Per_OgrenimDurumu);
-      const int gosterge = i == 0   ? s.Sb_SozlesmeliGeciciGosterge1
-                           : i == 1 ? s.Sb_SozlesmeliGeciciGosterge2
-                                    : s.Sb_SozlesmeliGeciciGosterge3;
-      // An empty indicator would pay 0,00 without a word.
-      if (gosterge <= 0)
-        throw IsHatasi(QStringLiteral("%1 numaralı 657-4/C sözleşmeli (geçici) personelin ücreti hesaplanamaz: ayın "
-                                      "sabit bilgilerinde Sözleşmeli (Geçici) Gösterge (%2) boş. Sabit Bilgiler "
-                                      "ekranının Diğer Katsayılar sayfasından, Sözleşmeli Personel (Geçici) "
-                                      "bölümüne giriniz.")
-                           .arg(h.HesapPersonelNo)
-                           .arg(i == 0   ? QStringLiteral("İlköğretim Mezunları")
-                                : i == 1 ? QStringLiteral("Lise ve Dengi Okullar")
-                                         : QStringLiteral("Yükseköğrenim")),
-                       kRutin);
-      return gosterge * s.Sb_Maas_Katsayisi;
+      const int gosterge = SozlesmeliGeciciGostergesi(
+          s, h.Personel.Per_OgrenimDurumu,
+          QStringLiteral("%1 numaralı 657-4/C sözleşmeli (geçici) personelin ücreti").arg(h.HesapPersonelNo));
+      return gosterge * s.Sb_Maas_Katsayisi();
     }
     case 8:
       return gorev(h, b).SozlesmeliPersonelTutari.toDouble();
     case 10:
-      if (s.Sb_GorevTutar657) return gorev(h, b).SozlesmeliPersonelTutari.toDouble();
+      if (s.Sb_GorevTutar657()) return gorev(h, b).SozlesmeliPersonelTutari.toDouble();
       // An empty contract amount would pay 0,00 without a word.
-      if (s.Sb_SozlesmeTutari4B <= Para())
+      if (s.Sb_SozlesmeTutari4B() <= Para())
         throw IsHatasi(QStringLiteral("%1 numaralı 657-4/B sözleşmeli personelin ücreti hesaplanamaz: ayın "
                                       "sabit bilgilerinde 657-4/B Sözleşme Tutarı boş. Sabit Bilgiler ekranının "
                                       "Diğer Katsayılar sayfasından giriniz.")
                            .arg(h.HesapPersonelNo),
                        kRutin);
-      return s.Sb_SozlesmeTutari4B.toDouble();
+      return s.Sb_SozlesmeTutari4B().toDouble();
     case 11: {
       const int yil = CalismaYili(b);
       const std::optional<IstihdamUcreti> u = IstihdamUcretiBul(yil);
@@ -167,7 +174,7 @@ IsGoremezlikKesintisi SozlesmeliRaporKesintisi(const KisiHesabi& h, const HesapB
   // SGK pays the allowance of a sickness from the third day of the incapacity.
   k.gun = std::max(raporGunu - kIsGoremezlikOdenmeyenGun, 0);
   if (k.gun == 0) return k;
-  const float yuzde = b.ay.Sabit.Sb_RaporOraniSozlesmeli4B;
+  const float yuzde = b.ay.Sabit.Sb_RaporOraniSozlesmeli4B();
   const std::optional<double> oran = isGoremezlikOrani(yuzde);
   if (!oran)
     throw IsHatasi(QStringLiteral("%1 numaralı 657-4/B sözleşmeli personelin rapor kesintisi hesaplanamaz: ayın sabit "
@@ -181,7 +188,7 @@ IsGoremezlikKesintisi SozlesmeliRaporKesintisi(const KisiHesabi& h, const HesapB
                    kRutin);
   // The daily earning: the contract pay of a whole month over SGK's 30 days, at most the ceiling.
   Para gunluk = Tutar(sozlesme.toDouble() / 30);
-  if (b.ay.Sabit.Sb_SSK_Tavan_BirGun > Para()) gunluk = std::min(gunluk, b.ay.Sabit.Sb_SSK_Tavan_BirGun);
+  if (b.ay.Sabit.Sb_SSK_Tavan_BirGun() > Para()) gunluk = std::min(gunluk, b.ay.Sabit.Sb_SSK_Tavan_BirGun());
   k.tutar = std::min(Yuvarla(h, gunluk.toDouble() * k.gun * *oran), std::max(sozlesme, Para()));
   return k;
 }
@@ -194,9 +201,9 @@ Para RaporKesintisiUygula(const KisiHesabi& h, const HesapBaglami& b, const Para
   switch (h.PersonelTuru) {
     // A 657-4/B person's report is deducted once, as SGK's allowance (SozlesmeliRaporKesintisi).
     case 10: return tutar;
-    case 7: sinir = s.Sb_RaporSiniriSozlesmeliGecici, oran = s.Sb_RaporOraniSozlesmeliGecici / 100; break;
+    case 7: sinir = s.Sb_RaporSiniriSozlesmeliGecici(), oran = s.Sb_RaporOraniSozlesmeliGecici() / 100; break;
     case 11: break;
-    default: sinir = s.Sb_RaporSiniriSozlesmeli, oran = s.Sb_RaporOraniSozlesmeli / 100; break;
+    default: sinir = s.Sb_RaporSiniriSozlesmeli(), oran = s.Sb_RaporOraniSozlesmeli() / 100; break;
   }
   const int onceki = h.Personel.Per_Toplam_Rapor_Gun;
   const double buAy = h.Personel.Per_Heyet_Rapor_Gun + h.Personel.Per_Bu_Ay_Rapor_Gun;

@@ -6,6 +6,7 @@
 
 #include "engine/HesapAdimlari.h"
 #include "engine/KisiHesabi.h"
+#include "engine/Rakamlar.h"
 #include "platform/money/Para.h"
 
 namespace Hesaplama {
@@ -21,6 +22,13 @@ Para SozlesmeliUcretHesapla(KisiHesabi& h, const HesapBaglami& b);
 // The contract pay of the person's whole month before any report cut and day ratio (the amount of
 // his kind, two thirds for an acting person, else at his salary rate), four decimals.
 Para SozlesmeAylikTutari(const KisiHesabi& h, const HesapBaglami& b);
+
+// The 657-4/C temporary staff indicator of education `ogrenim` (OgrenimDurumuIndex: primary
+// school, high school, higher education) in the month's figures `sabit`. The month holds none that
+// no year's figures give: an empty one is refused with IsHatasi naming it, led by `kimin` ("<n>
+// numaralı ... personelin ücreti"; empty: the reason alone), since paid by it the person would get
+// 0,00. The salary engine and severance read it here.
+int SozlesmeliGeciciGostergesi(const Rakamlar& sabit, const QString& ogrenim, const QString& kimin);
 
 // The amount less its sick-leave report cut of the contract kinds 4, 7 and 8: the report days of
 // the month beyond the limit of the person's kind, each at amount / days of the month times the

@@ -5,6 +5,7 @@
 
 #include "common/Okuyucular.h"
 #include "engine/KumulatifMatrah.h"
+#include "engine/OdemeRakamlari.h"
 
 namespace Hesaplama {
 
@@ -45,17 +46,16 @@ const QString& tabanSorgusu() {
 
 }  // namespace
 
-AyTabani AyTabaniBul(const mvx::db::Database& db, qint32 kisiNo, int yil, int takvimAyi, int kimlikAyi, int haricAy) {
+AyTabani AyTabaniBul(const mvx::db::Database& db, qint32 kisiNo, int yil, int takvimAyi, int kimlikAyi, int haricAy,
+                     const QString& is) {
   AyTabani t;
   bool normal = false;
   for (mvx::db::Cursor c = db.query(tabanSorgusu(), {kisiNo, takvimAyi, yil, haricAy, kimlikAyi}); c.next();) {
     t.Matrah += MGenel::NullToCurrency(c.value(0));
     if (MGenel::NullToCurrency(c.value(1)) > Para()) normal = true;
   }
-  if (normal)
-    t.Taban = MGenel::NullToCurrency(
-        db.lookup(QStringLiteral("SELECT Sb_AsgariUcretBrutTutar FROM Sabit_Bilgiler WHERE Sb_Ay = ? ORDER BY rowid LIMIT 1"),
-                  {takvimAyi}));
+  // The floor of the month, judged as the month's own run judged it.
+  if (normal) t.Taban = AyinRakamlari(RakamKaynagi{db, {}, {}, 0, yil}, takvimAyi, is)->Sb_AsgariUcretBrutTutar();
   return t;
 }
 

@@ -8,6 +8,7 @@
 // person pays his own rate on his base as always, and the month's base declared stays the floor
 // until the results raise it above.
 
+#include <QString>
 #include <QtGlobal>
 
 #include "platform/db/Database.h"
@@ -38,7 +39,9 @@ Para TamamlananDevletPayi(double devletOrani, double kisiOrani, const Para& matr
 // `haricAy`, and the promotion differences paid for it (Per_EmekliMatrahi of the rows of that month
 // and year). A month without a normal result of the person topped nothing up: floor 0. A row
 // counts only when it is the person's (the identity of the number's personnel row of month
-// `kimlikAyi`). Database errors throw.
-AyTabani AyTabaniBul(const mvx::db::Database& db, qint32 kisiNo, int yil, int takvimAyi, int kimlikAyi, int haricAy = -1);
+// `kimlikAyi`). The floor is read through the gate of every payment (AyinRakamlari) for payment `is`:
+// an empty one is refused by name (RakamReddi). Database errors throw.
+AyTabani AyTabaniBul(const mvx::db::Database& db, qint32 kisiNo, int yil, int takvimAyi, int kimlikAyi, int haricAy = -1,
+                     const QString& is = QStringLiteral("maaş hesabı"));
 
 }  // namespace Hesaplama

@@ -16,17 +16,17 @@ bool giyimMi(const QString& ad) {
 // also sets the item's tax ceiling.
 Para harfTutari(KisiHesabi& h, const HesapBaglami& b, const QString& harf, const MGenel::UnvanTazminati& deger) {
   const auto& s = b.ay.Sabit;
-  const double k = s.Sb_Maas_Katsayisi;
-  const double e = s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble();
-  const double kg = s.Sb_Gucluk_Katsayisi;
-  const double ka = s.Sb_AdliyeTavani.toDouble();
+  const double k = s.Sb_Maas_Katsayisi();
+  const double e = s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi().toDouble();
+  const double kg = s.Sb_Gucluk_Katsayisi();
+  const double ka = s.Sb_AdliyeTavani().toDouble();
   const double puan = deger.Sb_Puan;
   const float oran = float(deger.Sb_Oran);
   const auto iki = [](double v) { return Tutar(IkiOndalik(v)); };
   if (harf == QLatin1String("P")) return iki(puan * e * k);
   if (harf == QLatin1String("O")) return iki(oran * (e * k) / 100);
   if (harf == QLatin1String("A")) {
-    const Para tavan = MaasOraniUygula(h, Tutar(s.Sb_AdliyeVergiTavani.toDouble() * oran / 100));
+    const Para tavan = MaasOraniUygula(h, Tutar(s.Sb_AdliyeVergiTavani().toDouble() * oran / 100));
     h.ATipiVergiTavanTutari = Yuvarla(h, h.GunOrani * tavan.toDouble());
     return iki(ka * oran / 100);
   }
@@ -84,7 +84,7 @@ Para TazminatlariHesapla(KisiHesabi& h, const HesapBaglami& b, int kalem, bool k
 
   if (kalem == 1) {
     if (!b.ayarlar.dahil(KazancSatiri::EkTutar)) return Para();
-    Para v = Tutar(deger->Sb_Puan * s.Sb_Maas_Katsayisi);
+    Para v = Tutar(deger->Sb_Puan * s.Sb_Maas_Katsayisi());
     if (p.Per_Vekilmi)
       v = Tutar(2 * v.toDouble() / 3);
     else
@@ -94,7 +94,7 @@ Para TazminatlariHesapla(KisiHesabi& h, const HesapBaglami& b, int kalem, bool k
 
   if (kalem == 2) {
     if (!b.ayarlar.dahil(KazancSatiri::IsGuclugu)) return Para();
-    Para v = Tutar(IkiOndalik(deger->Sb_Puan * s.Sb_Gucluk_Katsayisi));
+    Para v = Tutar(IkiOndalik(deger->Sb_Puan * s.Sb_Gucluk_Katsayisi()));
     if (Aciga(h)) v = MaasOraniUygula(h, v);
     if (kesintiVar && d->Sb_RaporKes_Dahil)
       v = TazminatRaporKesintisi(h, b, Yuvarla(h, v), d->Sb_Taz_Izin_Sinir, d->Sb_Taz_Izin_Kes_Oran,
@@ -139,8 +139,8 @@ Para TazminatRaporKesintisi(KisiHesabi& h, const HesapBaglami& b, const Para& tu
                             bool heyetDahil) {
   if (!b.ayarlar.Kalemler.dahil(KesintiSatiri::RaporKesintisi)) return tutar;
   if (oran == 0 && sinir == 0) {
-    sinir = int(b.ay.Sabit.Sb_Rapor_Siniri.toLongBankers());
-    oran = float(b.ay.Sabit.Sb_Rapor_Orani.toDouble() / 100);
+    sinir = int(b.ay.Sabit.Sb_Rapor_Siniri().toLongBankers());
+    oran = float(b.ay.Sabit.Sb_Rapor_Orani().toDouble() / 100);
   }
   const MotorPersonelKaydi& p = h.Personel;
   const int onceki = p.Per_Toplam_Rapor_Gun, buAy = p.Per_Bu_Ay_Rapor_Gun;

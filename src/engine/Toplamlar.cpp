@@ -69,8 +69,8 @@ void OzellestirmeFarkiHesapla(KisiHesabi& h, const HesapBaglami& b) {
     s.Per_OzellestirmeFarki = fark;
     s.Per_GelirlerToplami += Para::fromDoubleBankers(fark);
   }
-  if (b.ay.Sabit.Sb_OzellestirmeDamgaKes) {
-    const Para d = yuvarla(h, ikiOndalik(double(b.ay.AktifAyDamgaVergisiOrani) * s.Per_OzellestirmeFarki / 1000.0));
+  if (b.ay.Sabit.Sb_OzellestirmeDamgaKes()) {
+    const Para d = yuvarla(h, ikiOndalik(double(b.ay.AktifAy.Sb_Damga_Vergisi_Orani()) * s.Per_OzellestirmeFarki / 1000.0));
     s.Per_DamgaVergisi += d;
     s.Per_KesintilerToplami += d;
   }

@@ -26,13 +26,13 @@ QString DilSeviyeKodu(const QString& seviye) { return seviye.trimmed().left(2).t
 qint32 DilGostergesiBul(const HesapBaglami& b, const QString& seviye) {
   const auto& s = b.ay.Sabit;
   Para g;
-  if (seviye == QLatin1String("A1")) g = s.Sb_YabanciDil_Gostergesi1;
-  else if (seviye == QLatin1String("A2")) g = s.Sb_YabanciDil_GostergesiA2;
-  else if (seviye == QLatin1String("B")) g = s.Sb_YabanciDil_Gostergesi2;
-  else if (seviye == QLatin1String("C")) g = s.Sb_YabanciDil_Gostergesi3;
-  else if (seviye == QLatin1String("DA")) g = s.Sb_YabanciDil_Gostergesi4;
-  else if (seviye == QLatin1String("DB")) g = s.Sb_YabanciDil_GostergesiDB;
-  else if (seviye == QLatin1String("DC")) g = s.Sb_YabanciDil_GostergesiDC;
+  if (seviye == QLatin1String("A1")) g = s.Sb_YabanciDil_Gostergesi1();
+  else if (seviye == QLatin1String("A2")) g = s.Sb_YabanciDil_GostergesiA2();
+  else if (seviye == QLatin1String("B")) g = s.Sb_YabanciDil_Gostergesi2();
+  else if (seviye == QLatin1String("C")) g = s.Sb_YabanciDil_Gostergesi3();
+  else if (seviye == QLatin1String("DA")) g = s.Sb_YabanciDil_Gostergesi4();
+  else if (seviye == QLatin1String("DB")) g = s.Sb_YabanciDil_GostergesiDB();
+  else if (seviye == QLatin1String("DC")) g = s.Sb_YabanciDil_GostergesiDC();
   return qint32(g.toLongBankers());
 }
 
@@ -54,7 +54,7 @@ Para DilTazminatiHesapla(KisiHesabi& h, const HesapBaglami& b) {
                              &p.Per_YDilBitisTarihi4, &p.Per_YDilBitisTarihi5, &p.Per_YDilBitisTarihi6};
   // The 15th of the pay month (the base month of a difference period).
   const qint64 gun = qint64(CalismaYili(b)) * 10000 + h.EsasAy * 100 + 15;
-  const double k = b.ay.Sabit.Sb_Maas_Katsayisi;
+  const double k = b.ay.Sabit.Sb_Maas_Katsayisi();
   for (size_t i = 0; i < 6; ++i) {
     const qint32 gosterge = DilGostergesiBul(b, DilSeviyeKodu(*seviyeler[i]));
     if (odenir(*baslamalar[i], *bitisler[i], gun))

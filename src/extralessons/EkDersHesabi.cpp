@@ -33,6 +33,7 @@ namespace {
 using mvx::db::Database;
 
 const QString kRutin = QStringLiteral("EkdersHesapla");
+const QString kIs = QStringLiteral("ek ders hesabı");
 
 bool memurTuru(int tur) { return tur == 0 || tur == 1 || tur == 4 || tur == 8; }
 bool sgkTuru(int tur) { return tur == 2 || tur == 3 || tur == 5 || tur == 6 || tur == 7 || (tur >= 9 && tur <= 11); }
@@ -176,29 +177,30 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
   try {
     h.Rakamlar = Hesaplama::AyinRakamlari(
         Hesaplama::RakamKaynagi{sabitDb, donem.SabitDb, donem.ProgramYolu, donem.KurumNo, aralik ? h.Yil - 1 : h.Yil},
-        sabitAyi, QStringLiteral("ek ders hesabı"),
-        {{QStringLiteral("Sb_Maas_Katsayisi")},
-         false,
-         true,
-         QStringList{QStringLiteral("Sb_Damga_Vergisi_Orani"), QStringLiteral("Sb_Normal_SSK_Dev"),
-                     QStringLiteral("Sb_Normal_SSK_Per"), QStringLiteral("Sb_SGKYaslilikPrimiKisi"),
-                     QStringLiteral("Sb_SGKSaglikPrimiDevlet"), QStringLiteral("Sb_SGKSaglikPrimiKisi"),
-                     QStringLiteral("Sb_Issizlik_Dev"), QStringLiteral("Sb_Issizlik_Per")}});
+        sabitAyi, kIs);
+    // Every person is taxed by the month's brackets and stamp tax, and the SGK shares are paid for
+    // the insured kinds: a month without brackets or with one of those rates empty or 0 is refused
+    // before anyone (every figure is judged again where it is read; the extra lessons take no
+    // pension deduction of civil servants).
+    h.Rakamlar->dilimler();
+    h.Rakamlar->yasalOranlariDenetle({Sabitler::YasalOranTuru::Damga, Sabitler::YasalOranTuru::Sgk});
+    if (!aralik && sabitAyi == donem.Ay)
+      h.Aktif = h.Rakamlar->sabit();
+    else if (Sabitler::SabitBilgileriVarMi(donem.BordroDb, donem.Ay))
+      h.Aktif = Hesaplama::AyinRakamlari(donem, donem.Ay, kIs).sabit();
   } catch (const IsHatasi& e) {
     throw IsHatasi(e.mesaj(), kRutin);
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, kRutin);
   }
-  h.Kurulum.MaasKatsayisi = h.Sabit().Sb_Maas_Katsayisi;
-  h.Kurulum.AsgariUcretBrut = h.Sabit().Sb_AsgariUcretBrutTutar;
-  h.Kurulum.AsgariUcretVergiMatrahi = h.Sabit().Sb_SGKAsgariUcret;
+  h.Kurulum.MaasKatsayisi = h.Sabit().Sb_Maas_Katsayisi();
+  h.Kurulum.AsgariUcretBrut = h.Sabit().Sb_AsgariUcretBrutTutar();
+  h.Kurulum.AsgariUcretVergiMatrahi = h.Sabit().Sb_SGKAsgariUcret();
   try {
     // The month the exemption belongs to: the working month (also for the June part, counted in
     // July), December of last year for the December part.
     h.AsgariUcretOncekiMatrahi = Hesaplama::AsgariUcretOncekiMatrahi(
         Hesaplama::AsgariUcretMatrahlariOku(sabitDb), aralik ? 12 : h.AktifAy, h.Kurulum.AsgariUcretVergiMatrahi);
-    if (const auto aktif = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay)) {
-      h.AktifBesOrani = aktif->Sb_BireyselEmeklilikOrani;
-      h.AktifMaasOrani = aktif->Sb_Maas_Orani;
-    }
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {
@@ -210,7 +212,7 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
   h.Sgk = SgkDoneminiBelirle(h.Yil, h.AktifAy, sonucAyi, h.Kurulum.SSK15_14Aktif, h.Kurulum.HesaplamaAyriAyri == 1);
 
   // Divisors the persons to be calculated need.
-  const Sabitler::SabitBilgileri& s = h.Sabit();
+  const Hesaplama::Rakamlar& s = h.Sabit();
   const auto sifir = [&](const QString& ne) {
     throw IsHatasi(QStringLiteral("%1 ayının sabit bilgilerinde %2 0 (sıfır): ek ders hesabı yapılamaz.").arg(ad, ne),
                    kRutin);
@@ -220,21 +222,21 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
     icra = icra || icraUygulanir(h.Secenekler, tur);
     if (!sgkTuru(tur)) continue;
     if (tur == 9) {
-      if (s.Sb_KismiZamanliSaatSiniri <= Para()) sifir(QStringLiteral("kısmi zamanlı saat sınırı"));
-    } else if (s.Sb_SSKEskiHesaplama) {
-      if ((tur == 5 || tur == 6) && s.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri <= Para())
+      if (s.Sb_KismiZamanliSaatSiniri() <= Para()) sifir(QStringLiteral("kısmi zamanlı saat sınırı"));
+    } else if (s.Sb_SSKEskiHesaplama()) {
+      if ((tur == 5 || tur == 6) && s.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri() <= Para())
         sifir(QStringLiteral("sözleşmeli personelin SSK gün saat sınırı"));
-      if (tur != 5 && tur != 6 && s.Sb_SSK_Gun_Saat_Siniri <= Para()) sifir(QStringLiteral("SSK gün saat sınırı"));
-    } else if (s.Sb_SSK_Taban_BirGun <= Para()) {
+      if (tur != 5 && tur != 6 && s.Sb_SSK_Gun_Saat_Siniri() <= Para()) sifir(QStringLiteral("SSK gün saat sınırı"));
+    } else if (s.Sb_SSK_Taban_BirGun() <= Para()) {
       sifir(QStringLiteral("SSK bir gün taban tutarı"));
     }
   }
-  if (icra && !Hesaplama::IcraOraniCoz(h.AktifMaasOrani))
-    throw IsHatasi(Hesaplama::IcraOraniHataMesaji(h.AktifMaasOrani), kRutin);
+  if (icra && !Hesaplama::IcraOraniCoz(h.Aktif.Sb_Maas_Orani()))
+    throw IsHatasi(Hesaplama::IcraOraniHataMesaji(h.Aktif.Sb_Maas_Orani()), kRutin);
   return h;
 }
 
-void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDonemBilgisi& k, EkDersSonucu& r) {
+void UcretHesapla(const Hesaplama::Rakamlar& sb, int personelTuru, EkDersDonemBilgisi& k, EkDersSonucu& r) {
   const bool ayri = k.EkDersAyriAyriYuvarla == 1;
   // Hours x the exact rate, each kind's and their sum rounded once to kuruş (EkDersUcreti.h).
   TamTutar toplam, dyk;
@@ -250,13 +252,13 @@ void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDo
   r.UcretToplami_DYK = dyk.kurus();
   if (personelTuru == 9) {
     // Whole blocks of the part-time hour limit, the hours left over at the hourly amount.
-    const qint64 sinir = sb.Sb_KismiZamanliSaatSiniri.tenThousandths();
+    const qint64 sinir = sb.Sb_KismiZamanliSaatSiniri().tenThousandths();
     if (sinir > 0) {
       const qint64 saat = qint64(r.SaatToplami) * Para::kScale;
       const int blok = int(saat / sinir);
       const Para kalanSaat = Para::fromTenThousandths(saat - qint64(blok) * sinir);
-      r.UcretToplami = sb.Sb_KismiZamanliTutari * blok;
-      if (kalanSaat > Para()) r.UcretToplami += kalanSaat * sb.Sb_KismiZamanliSaatUcreti;
+      r.UcretToplami = sb.Sb_KismiZamanliTutari() * blok;
+      if (kalanSaat > Para()) r.UcretToplami += kalanSaat * sb.Sb_KismiZamanliSaatUcreti();
     }
   }
   r.UcretToplami = Yuvarla(r.UcretToplami);
@@ -331,8 +333,8 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
     // official figure gives: empty, they would pay 0,00 without a word.
     if (tur == 9 && k.saatToplami() > 0) {
       QStringList bos;
-      if (h.Sabit().Sb_KismiZamanliTutari <= Para()) bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Sözleşme Tutarı");
-      if (h.Sabit().Sb_KismiZamanliSaatUcreti <= Para())
+      if (h.Sabit().Sb_KismiZamanliTutari() <= Para()) bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Sözleşme Tutarı");
+      if (h.Sabit().Sb_KismiZamanliSaatUcreti() <= Para())
         bos << QStringLiteral("Kısmi Zamanlı Geçici Öğretici Saat Ücreti");
       if (!bos.isEmpty())
         throw IsHatasi(QStringLiteral("%1 numaralı kısmi zamanlı geçici öğreticinin ücreti hesaplanamaz: ayın sabit "
@@ -370,7 +372,7 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
 
     if (p->BesSirketi != 0 && tur != 3 && tur != 6 && sgkTuru(tur) && !r.SGK_Matrahi.isZero() &&
         besUygulanir(h.Secenekler, tur)) {
-      const Para oran = p->BesOrani > Para() ? p->BesOrani : h.AktifBesOrani;
+      const Para oran = p->BesOrani > Para() ? p->BesOrani : h.Aktif.Sb_BireyselEmeklilikOrani();
       r.BireyselEmeklilikKesintisi = Hesaplama::BireyselEmeklilikKesintisiHesapla(r.SGK_Matrahi, oran);
     }
 
@@ -385,8 +387,8 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
     v.OzelSigorta = p->OzelSigorta;
     v.AsgariUcretBrut = k.AsgariUcretBrut;
     v.AsgariVergiMatrahi = k.AsgariUcretVergiMatrahi;
-    v.DamgaVergisiOrani = h.Sabit().Sb_Damga_Vergisi_Orani;
-    v.Sakatlik = {h.Sabit().Sb_Sakatlik_Indirimi1, h.Sabit().Sb_Sakatlik_Indirimi2, h.Sabit().Sb_Sakatlik_Indirimi3};
+    v.DamgaVergisiOrani = h.Sabit().Sb_Damga_Vergisi_Orani();
+    v.Sakatlik = {h.Sabit().Sb_Sakatlik_Indirimi1(), h.Sabit().Sb_Sakatlik_Indirimi2(), h.Sabit().Sb_Sakatlik_Indirimi3()};
     v.Secenekler = h.Secenekler;
     v.AsgariUcretOncekiMatrahi = h.AsgariUcretOncekiMatrahi;
     v.Diger = calistirma ? calistirma->diger.value(kisi.PersonelNo)
@@ -423,7 +425,7 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
       }
       if (!h.Rakamlar->dilimler().Dilimler.empty())
         v.AgiTutari = Hesaplama::AsgariGecimIndirimiTutari(
-            h.Sabit().Sb_AsgariUcretBrutTutar, Hesaplama::AgiYuzdesi(p->MedeniHal, p->EsDurumu, p->Cocuk),
+            h.Sabit().Sb_AsgariUcretBrutTutar(), Hesaplama::AgiYuzdesi(p->MedeniHal, p->EsDurumu, p->Cocuk),
             int(h.Rakamlar->dilimler().Dilimler.front().Oran.toLongBankers()));
       GelirVergisiHesapla(h.Rakamlar->dilimler(), v, r);
     }
@@ -437,8 +439,8 @@ EkDersSonucu hesapla(const Donem& donem, const EkDersHesapHazirligi& h, const Ek
     r.NetTutar = r.TahakkukToplami - r.KesintiToplami;
 
     if (icraUygulanir(h.Secenekler, tur)) {
-      const auto oran = Hesaplama::IcraOraniCoz(h.AktifMaasOrani);
-      if (!oran) throw IsHatasi(Hesaplama::IcraOraniHataMesaji(h.AktifMaasOrani), kRutin);
+      const auto oran = Hesaplama::IcraOraniCoz(h.Aktif.Sb_Maas_Orani());
+      if (!oran) throw IsHatasi(Hesaplama::IcraOraniHataMesaji(h.Aktif.Sb_Maas_Orani()), kRutin);
       std::array<Para, 6> kullanilan = v.Diger.Icra, kesintiler{};
       const Para toplam = Hesaplama::IcraDosyalariniKes(db, kisi.PersonelNo, h.AktifAy,
                                                         Hesaplama::IcraSiniri(r.NetTutar, *oran), r.NetTutar,
@@ -500,6 +502,8 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
       hesapla(donem, h, kisi.Kisi, k, nullptr, &calistirma);
       ++s.Hesaplanan;
     } catch (const std::exception& e) {
+      // A figure of the month refused: nobody can be paid; the run's unit undoes who was written.
+      if (Hesaplama::RakamReddiMi(e)) throw;
       // A refusal that names the person already is not named twice.
       const QString metin = HataMetni(e);
       const QString ad = kisi.AdSoyad.simplified();

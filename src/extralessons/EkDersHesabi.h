@@ -33,9 +33,10 @@ struct EkDersHesapHazirligi {
   // The figures of the set-up month (December of last year for 99), only from the gate of every
   // payment (Hesaplama::AyinRakamlari): its constants row and brackets.
   std::optional<Hesaplama::OdemeRakamlari> Rakamlar;
-  const Sabitler::SabitBilgileri& Sabit() const { return Rakamlar->sabit(); }
-  Para AktifBesOrani;                  // Sb_BireyselEmeklilikOrani of the working month
-  QString AktifMaasOrani;              // Sb_Maas_Orani of the working month (garnishment)
+  const Hesaplama::Rakamlar& Sabit() const { return Rakamlar->sabit(); }
+  // The figures of the working month, from the gate as well: its private-pension rate and its
+  // garnishment fraction; the set-up month's own when it is the working month.
+  Hesaplama::Rakamlar Aktif;
   Module_Ortak::EkdersSecenekleri Secenekler;
   SgkDonemi Sgk;                       // the result month's insurance period
   QString EksikGunNedeni;              // two-character reason of missing days
@@ -75,7 +76,7 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
 // UcretToplami_DYK are the sums, of the rounded pays with separate rounding, else of the exact
 // products, rounded once. Kind 9 is paid by whole blocks of the part-time hour limit at the block
 // amount, the hours left over at the part-time hourly amount.
-void UcretHesapla(const Sabitler::SabitBilgileri& sabit, int personelTuru, EkDersDonemBilgisi& kayit,
+void UcretHesapla(const Hesaplama::Rakamlar& sabit, int personelTuru, EkDersDonemBilgisi& kayit,
                   EkDersSonucu& sonuc);
 
 // Calculates and stores the person `kisi` whose hours by kind stand in `kayit` (a copy of the

@@ -137,16 +137,16 @@ CalismaGunu CalismaGunuHesapla(const CalismaGunuGirdisi& g) {
   return s;
 }
 
-int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sb, int tur, int saat, const Para& ucret) {
+int SgkPrimGunuBul(const Hesaplama::Rakamlar& sb, int tur, int saat, const Para& ucret) {
   // The whole days the pay makes at the daily floor (fractions dropped).
-  const qint64 taban = sb.Sb_SSK_Taban_BirGun.tenThousandths();
+  const qint64 taban = sb.Sb_SSK_Taban_BirGun().tenThousandths();
   const std::optional<int> ucretGunu =
       taban > 0 ? std::optional<int>(int(std::max<qint64>(0, ucret.tenThousandths()) / taban)) : std::nullopt;
   int gun = 0;
   if (tur == 9) {
-    gun = yukariGun(saat, sb.Sb_KismiZamanliSaatSiniri);
-  } else if (sb.Sb_SSKEskiHesaplama) {
-    gun = yukariGun(saat, tur == 5 || tur == 6 ? sb.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri : sb.Sb_SSK_Gun_Saat_Siniri);
+    gun = yukariGun(saat, sb.Sb_KismiZamanliSaatSiniri());
+  } else if (sb.Sb_SSKEskiHesaplama()) {
+    gun = yukariGun(saat, tur == 5 || tur == 6 ? sb.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri() : sb.Sb_SSK_Gun_Saat_Siniri());
   } else {
     gun = ucretGunu.value_or(0);
   }
@@ -157,7 +157,7 @@ int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sb, int tur, int saat, const 
   return std::min(gun, kEnFazlaPrimGunu);
 }
 
-void SgkPrimleriniHesapla(const Sabitler::SabitBilgileri& sb, const SgkGirdisi& g, EkDersSonucu& r) {
+void SgkPrimleriniHesapla(const Hesaplama::Rakamlar& sb, const SgkGirdisi& g, EkDersSonucu& r) {
   r.SGK_Matrahi = g.Ucret;
   CalismaGunuGirdisi c;
   c.Mod = g.Donem.Donem15_14 ? 1 : 0;
@@ -170,10 +170,10 @@ void SgkPrimleriniHesapla(const Sabitler::SabitBilgileri& sb, const SgkGirdisi& 
   c.Donem = g.Donem;
   c.PrimGunu = SgkPrimGunuBul(sb, g.PersonelTuru, g.Saat, g.Ucret);
   c.Matrah = r.SGK_Matrahi;
-  c.TabanBirGun = sb.Sb_SSK_Taban_BirGun;
+  c.TabanBirGun = sb.Sb_SSK_Taban_BirGun();
   const CalismaGunu gun = CalismaGunuHesapla(c);
 
-  const Para tavan = Yuvarla(sb.Sb_SSK_Tavan_BirGun * gun.PrimGunu);
+  const Para tavan = Yuvarla(sb.Sb_SSK_Tavan_BirGun() * gun.PrimGunu);
   if (tavan > Para() && r.SGK_Matrahi > tavan) r.SGK_Matrahi = tavan;
   const Para& B = r.SGK_Matrahi;
   const auto pay = [&B](double oran) { return Yuvarla(Para::fromDoubleBankers(oran * B.toDouble() / 100)); };
@@ -182,20 +182,20 @@ void SgkPrimleriniHesapla(const Sabitler::SabitBilgileri& sb, const SgkGirdisi& 
   r.SGK_YaslilikPrimiKisi = r.SGK_SaglikPrimiKisi = r.SGK_IssizlikDevlet = r.SGK_IssizlikKisi = Para();
   if (g.PersonelTuru == 3 || g.PersonelTuru == 6) {
     // Retired staff: the support premium and the short-term premium.
-    r.SGK_YaslilikPrimiDevlet = pay(sb.Sb_Emekli_SSK_Dev.toDouble());
-    r.SGK_KisaVadeliDevlet = pay(double(sb.Sb_SGKKisaVadeliDevletEmekli));
-    r.SGK_YaslilikPrimiKisi = pay(sb.Sb_Emekli_SSK_Per.toDouble());
+    r.SGK_YaslilikPrimiDevlet = pay(sb.Sb_Emekli_SSK_Dev().toDouble());
+    r.SGK_KisaVadeliDevlet = pay(double(sb.Sb_SGKKisaVadeliDevletEmekli()));
+    r.SGK_YaslilikPrimiKisi = pay(sb.Sb_Emekli_SSK_Per().toDouble());
   } else {
-    const double saglikDev = g.VazifeHarpMalulu ? 0 : double(sb.Sb_SGKSaglikPrimiDevlet);
-    const double saglikKisi = g.VazifeHarpMalulu ? 0 : double(sb.Sb_SGKSaglikPrimiKisi);
-    Hesaplama::SgkPaylariniBol(B, {r.SGK_YaslilikPrimiKisi, double(sb.Sb_SGKYaslilikPrimiKisi)},
+    const double saglikDev = g.VazifeHarpMalulu ? 0 : double(sb.Sb_SGKSaglikPrimiDevlet());
+    const double saglikKisi = g.VazifeHarpMalulu ? 0 : double(sb.Sb_SGKSaglikPrimiKisi());
+    Hesaplama::SgkPaylariniBol(B, {r.SGK_YaslilikPrimiKisi, double(sb.Sb_SGKYaslilikPrimiKisi())},
                                {{r.SGK_SaglikPrimiKisi, saglikKisi}});
-    Hesaplama::SgkPaylariniBol(B, {r.SGK_YaslilikPrimiDevlet, double(sb.Sb_SGKYaslilikPrimiDevlet)},
+    Hesaplama::SgkPaylariniBol(B, {r.SGK_YaslilikPrimiDevlet, double(sb.Sb_SGKYaslilikPrimiDevlet())},
                                {{r.SGK_SaglikPrimiDevlet, saglikDev},
-                                {r.SGK_KisaVadeliDevlet, double(sb.Sb_SGKKisaVadeliDevlet)}});
+                                {r.SGK_KisaVadeliDevlet, double(sb.Sb_SGKKisaVadeliDevlet())}});
     if (g.IssizlikKesilsin && !Hesaplama::IssizlikPrimsizTur(g.PersonelTuru)) {
-      r.SGK_IssizlikDevlet = pay(sb.Sb_Issizlik_Dev.toDouble());
-      r.SGK_IssizlikKisi = pay(sb.Sb_Issizlik_Per.toDouble());
+      r.SGK_IssizlikDevlet = pay(sb.Sb_Issizlik_Dev().toDouble());
+      r.SGK_IssizlikKisi = pay(sb.Sb_Issizlik_Per().toDouble());
     }
   }
   r.SGK_Gunu = gun.PrimGunu;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "constants/SabitBilgileri.h"
+#include "engine/Rakamlar.h"
 #include "extralessons/EkDersKaydi.h"
 #include "platform/money/Para.h"
 
@@ -81,7 +82,7 @@ struct SgkGirdisi {
 // the floor (5510 art. 82), and days that follow the pay are SGK's count for staff paid by the
 // lesson (5510 art. 80/1-j). The ceilings are exact (no floating point). A limit the rule divides
 // by must not be 0 (EkDersHesabi refuses such a month).
-int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sabit, int personelTuru, int saat, const Para& ucret);
+int SgkPrimGunuBul(const Hesaplama::Rakamlar& sabit, int personelTuru, int saat, const Para& ucret);
 
 // Module_EkDers::SgkPrimleriniHesapla: SGK_Matrahi (the pay, capped at premium days x daily
 // ceiling), the premium shares, SGK_Gunu, SGK_EksikGun, SGK_EksikGunNedeni and
@@ -91,6 +92,6 @@ int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sabit, int personelTuru, int 
 // insurance (Hesaplama::IssizlikPrimsizTur). The shares SGK takes as one figure (the person's
 // old-age and health, the state's old-age, health and short-term) are rounded once
 // (Hesaplama::SgkPaylariniBol). A duty or war invalid pays no health premium.
-void SgkPrimleriniHesapla(const Sabitler::SabitBilgileri& sabit, const SgkGirdisi& g, EkDersSonucu& sonuc);
+void SgkPrimleriniHesapla(const Hesaplama::Rakamlar& sabit, const SgkGirdisi& g, EkDersSonucu& sonuc);
 
 }  // namespace Module_EkDers

@@ -14,22 +14,20 @@ namespace Odeme {
 
 namespace {
 const QString kTablo = QStringLiteral("Personel_Egitim_Odenegi");
+const QString& kIs = kEgitimOdenegiIsi;
 }  // namespace
 
 SgkOranlari SgkOranlariniOku(const Donem& donem) {
   SgkOranlari o;
   try {
-    const Hesaplama::OdemeRakamlari r =
-        Hesaplama::AyinRakamlari(donem, donem.Ay, QStringLiteral("eğitim ödeneği hesabı"), {{}, false, false, QStringList{QStringLiteral("Sb_Normal_SSK_Dev"), QStringLiteral("Sb_Normal_SSK_Per"),
-                                QStringLiteral("Sb_SGKYaslilikPrimiKisi"), QStringLiteral("Sb_SGKSaglikPrimiDevlet"),
-                                QStringLiteral("Sb_SGKSaglikPrimiKisi")}});
-    const Sabitler::SabitBilgileri& s = r.sabit();
-    o.YaslilikDevlet = s.Sb_SGKYaslilikPrimiDevlet;
-    o.SaglikDevlet = s.Sb_SGKSaglikPrimiDevlet;
-    o.YaslilikKisi = s.Sb_SGKYaslilikPrimiKisi;
-    o.SaglikKisi = s.Sb_SGKSaglikPrimiKisi;
-    o.KisaVadeliDevlet = s.Sb_SGKKisaVadeliDevlet;
-    o.BesOrani = float(s.Sb_BireyselEmeklilikOrani.toDouble());
+    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(donem, donem.Ay, kIs);
+    const Hesaplama::Rakamlar& s = r.sabit();
+    o.YaslilikDevlet = s.Sb_SGKYaslilikPrimiDevlet();
+    o.SaglikDevlet = s.Sb_SGKSaglikPrimiDevlet();
+    o.YaslilikKisi = s.Sb_SGKYaslilikPrimiKisi();
+    o.SaglikKisi = s.Sb_SGKSaglikPrimiKisi();
+    o.KisaVadeliDevlet = s.Sb_SGKKisaVadeliDevlet();
+    o.rakamlar = s;
   } catch (const IsHatasi& e) {
     o.red = e.mesaj();
   }
@@ -61,11 +59,11 @@ void SatirToplamlariniHesapla(EgitimTutarlari& t) {
 
 float KisiBesOrani(const EgitimOdenegiSatiri& s, const SgkOranlari& oranlar) {
   if (s.besSirketi == 0) return 0;
-  return s.besOrani > 0 ? s.besOrani : oranlar.BesOrani;
+  return s.besOrani > 0 ? s.besOrani : float(oranlar.rakamlar.Sb_BireyselEmeklilikOrani().toDouble());
 }
 
 void SatirHesapla(EgitimOdenegiSatiri& s, const SgkOranlari& oranlar, const OdenekGirdisi& girdi) {
-  s.t = OdenekHesapla(oranlar, girdi, s.vazifeHarpMalulu & 0xFF, KisiBesOrani(s, oranlar));
+  s.t = OdenekHesapla(oranlar, girdi, s.vazifeHarpMalulu & 0xFF, girdi.besKesintisi ? KisiBesOrani(s, oranlar) : 0);
 }
 
 QString DonemBaslangici(const Donem& donem) {
@@ -144,7 +142,7 @@ void sil(const mvx::db::Database& db, qint32 perNo) {
 }
 }  // namespace
 
-void OdenekKaydet(const Donem& donem, const EgitimOdenegiSatiri& s, const Para& damgaOrani) {
+void OdenekKaydet(const Donem& donem, const EgitimOdenegiSatiri& s, const Hesaplama::YazilanOran& damgaOrani) {
   const mvx::db::Database& db = donem.BordroDb;
   Numaralama::KisiBirimi is(db, kimlik(donem, s));
   sil(db, s.perNo);
@@ -156,7 +154,7 @@ void OdenekKaydet(const Donem& donem, const EgitimOdenegiSatiri& s, const Para& 
                               "Per_KisaVadeliDevlet, Per_YaslilikPrimiKisi, Per_SaglikPrimiKisi, Per_BES_Kesintisi, "
                               "Per_KesintiToplami, Per_NetTutar, Per_GelirToplami) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {s.perNo, p(t.brut), p(damgaOrani), p(t.damga), p(t.yaslilikDevlet), p(t.saglikDevlet),
+               {s.perNo, p(t.brut), p(damgaOrani.deger()), p(t.damga), p(t.yaslilikDevlet), p(t.saglikDevlet),
                 p(t.kisaVadeliDevlet), p(t.yaslilikKisi), p(t.saglikKisi), p(t.bes), p(t.kesintiToplami), p(t.net),
                 p(t.gelirToplami)});
   }
@@ -179,6 +177,8 @@ std::optional<SaklananOdenek> IlkSaklananOdenek(const Donem& donem) {
 QList<KisiHatasi> OdenekleriHesapla(const Donem& donem, QList<EgitimOdenegiSatiri>& satirlar,
                                     const SgkOranlari& oranlar, const OdenekGirdisi& girdi, bool kaydet) {
   if (!oranlar.red.isEmpty()) throw IsHatasi(oranlar.red, QStringLiteral("Frm_SGK_OdenekIslemleri:cmdHesapla_Click"));
+  // The typed stamp rate is judged as the month's own would be, before anyone is written.
+  const Hesaplama::YazilanOran damga = Hesaplama::YazilanDamgaOrani(donem, girdi.damgaOrani, kIs);
   QList<KisiHatasi> hatalar;
   // One transaction for the run; each person's unit of work is a savepoint inside it.
   std::optional<mvx::db::UnitOfWork> dis;
@@ -187,7 +187,7 @@ QList<KisiHatasi> OdenekleriHesapla(const Donem& donem, QList<EgitimOdenegiSatir
     if (!s.secili) continue;
     SatirHesapla(s, oranlar, girdi);
     if (!kaydet) continue;
-    KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { OdenekKaydet(donem, s, girdi.damgaOrani); });
+    KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { OdenekKaydet(donem, s, damga); });
   }
   if (dis) dis->commit();
   return hatalar;

@@ -15,11 +15,15 @@
 #include <QString>
 
 #include "common/Donem.h"
+#include "engine/Rakamlar.h"
 #include "payments/NakitFisiSatirlari.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
 
 namespace Odeme {
+
+// The payment as a refusal names it.
+inline const QString kEgitimOdenegiIsi = QStringLiteral("eğitim ödeneği hesabı");
 
 // The month's premium rates in per cent, taken from the gate of every payment
 // (Hesaplama::AyinRakamlari); a month the gate refuses holds its refusal, which the run repeats.
@@ -30,7 +34,9 @@ struct SgkOranlari {
   float YaslilikKisi = 0;
   float SaglikKisi = 0;
   float KisaVadeliDevlet = 0;
-  float BesOrani = 0;  // the default private-pension rate
+  // The month's figures, each judged as it is read: the default private-pension rate is read for
+  // an enrolled person without a rate of his own only (KisiBesOrani).
+  Hesaplama::Rakamlar rakamlar;
 };
 SgkOranlari SgkOranlariniOku(const Donem& donem);
 
@@ -77,7 +83,7 @@ struct EgitimOdenegiSatiri {
 };
 
 // The person's private-pension rate: 0 without a company; his own rate when above 0; else the
-// month's default.
+// month's default (refused when the month holds it empty or 0).
 float KisiBesOrani(const EgitimOdenegiSatiri& s, const SgkOranlari& oranlar);
 // Fills the row's amounts.
 void SatirHesapla(EgitimOdenegiSatiri& s, const SgkOranlari& oranlar, const OdenekGirdisi& girdi);
@@ -94,7 +100,8 @@ QList<EgitimOdenegiSatiri> PersonelYukle(const Donem& donem, int personelTuru);
 // The stored row of the person replaced by the row's amounts (gross from the row), or deleted when
 // the row's gross is 0; in one unit of work, only while the row's person (identity number, else
 // name as loaded) still holds the number (Numaralama::NumaraKaydi otherwise, nothing written).
-void OdenekKaydet(const Donem& donem, const EgitimOdenegiSatiri& s, const Para& damgaOrani);
+// The stamp rate is the one typed on the screen as judged (Hesaplama::YazilanDamgaOrani).
+void OdenekKaydet(const Donem& donem, const EgitimOdenegiSatiri& s, const Hesaplama::YazilanOran& damgaOrani);
 // The person's stored row deleted, under the same condition.
 void OdenekSil(const Donem& donem, const EgitimOdenegiSatiri& s);
 // The stamp rate and gross of the first stored row (the boxes take them when the screen opens);

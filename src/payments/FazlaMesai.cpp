@@ -22,38 +22,46 @@ namespace Odeme {
 
 using mvx::grid::Sheet;
 
+
 FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem) {
   FazlaMesaiSabitleri k;
   k.yil = donem.yil();
-  std::optional<Hesaplama::OdemeRakamlari> r;
+  // The month's figures from the gate, each judged as it is read: a refusal names the figure.
   try {
-    r = Hesaplama::AyinRakamlari(donem, donem.Ay, QStringLiteral("fazla mesai hesabı"), {{}, false, true, QStringList{QStringLiteral("Sb_Normal_SSK_Dev"), QStringLiteral("Sb_Normal_SSK_Per"),
-                                QStringLiteral("Sb_SGKYaslilikPrimiKisi"), QStringLiteral("Sb_SGKSaglikPrimiDevlet"),
-                                QStringLiteral("Sb_SGKSaglikPrimiKisi")}});
+    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(donem, donem.Ay, kFazlaMesaiIsi);
+    const Hesaplama::Rakamlar& s = r.sabit();
+    k.rakamlar = s;
+    k.matrahtan = s.Sb_SGKMatrahtanHesapla();
+    if (k.yil < 2015) {
+      k.normalSskDevlet = s.Sb_Normal_SSK_Dev().toDouble();
+      k.normalSskKisi = s.Sb_Normal_SSK_Per().toDouble();
+    } else {
+      k.yaslilikDevlet = s.Sb_SGKYaslilikPrimiDevlet();
+      k.saglikDevlet = s.Sb_SGKSaglikPrimiDevlet();
+      k.yaslilikKisi = s.Sb_SGKYaslilikPrimiKisi();
+      k.saglikKisi = s.Sb_SGKSaglikPrimiKisi();
+      k.kisaVadeliDevlet = s.Sb_SGKKisaVadeliDevlet();
+    }
+    // What the row keeps of the month's rates (the documents print premiums by them).
+    k.oranlar = Hesaplama::AyinPrimOranlari(s);
+    k.dilimler = r.dilimler();
+    k.istisna = donem.Ay >= 1 && donem.Ay <= 12 && k.yil * 100 + donem.Ay > 202201;
+    if (k.istisna) {
+      // The minimum wage's exemptions of tax and stamp: read only where they apply.
+      k.asgariMatrah = s.Sb_SGKAsgariUcret();
+      k.asgariBrut = s.Sb_AsgariUcretBrutTutar();
+      k.asgariOnceki = Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(donem.BordroDb),
+                                                           donem.Ay, k.asgariMatrah);
+    }
   } catch (const IsHatasi& e) {
+    k = FazlaMesaiSabitleri{};
+    k.yil = donem.yil();
     k.red = e.mesaj();
-    return k;
+  } catch (const std::exception& e) {
+    k = FazlaMesaiSabitleri{};
+    k.yil = donem.yil();
+    k.red = IsHatasinaCevir(e, Hesaplama::kRakamRutini).mesaj();
   }
-  const Sabitler::SabitBilgileri& s = r->sabit();
-  k.sakatlik1 = s.Sb_Sakatlik_Indirimi1;
-  k.sakatlik2 = s.Sb_Sakatlik_Indirimi2;
-  k.sakatlik3 = s.Sb_Sakatlik_Indirimi3;
-  k.matrahtan = s.Sb_SGKMatrahtanHesapla;
-  k.normalSskDevlet = s.Sb_Normal_SSK_Dev.toDouble();
-  k.normalSskKisi = s.Sb_Normal_SSK_Per.toDouble();
-  k.yaslilikDevlet = s.Sb_SGKYaslilikPrimiDevlet;
-  k.saglikDevlet = s.Sb_SGKSaglikPrimiDevlet;
-  k.yaslilikKisi = s.Sb_SGKYaslilikPrimiKisi;
-  k.saglikKisi = s.Sb_SGKSaglikPrimiKisi;
-  k.kisaVadeliDevlet = s.Sb_SGKKisaVadeliDevlet;
-  k.oranlar = Hesaplama::AyinPrimOranlari(s);
-  k.asgariMatrah = s.Sb_SGKAsgariUcret;
-  k.asgariBrut = s.Sb_AsgariUcretBrutTutar;
-  k.dilimler = r->dilimler();
-  k.istisna = donem.Ay >= 1 && donem.Ay <= 12 && k.yil * 100 + donem.Ay > 202201;
-  if (k.istisna)
-    k.asgariOnceki = Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(donem.BordroDb), donem.Ay,
-                                                         k.asgariMatrah);
   return k;
 }
 
@@ -72,9 +80,9 @@ qint64 SaatSiniriUygula(qint64 saat, const QString& sinir) {
 
 Para FazlaMesaiGelirVergisi(FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, const FazlaMesaiKisiDurumu& d) {
   const QString derece = s.sakatlik.trimmed();
-  const Para indirim = derece == QLatin1String("1")   ? k.sakatlik1
-                       : derece == QLatin1String("2") ? k.sakatlik2
-                       : derece == QLatin1String("3") ? k.sakatlik3
+  const Para indirim = derece == QLatin1String("1")   ? k.rakamlar.Sb_Sakatlik_Indirimi1()
+                       : derece == QLatin1String("2") ? k.rakamlar.Sb_Sakatlik_Indirimi2()
+                       : derece == QLatin1String("3") ? k.rakamlar.Sb_Sakatlik_Indirimi3()
                                                       : Para();
   Para acik = indirim - d.kullanilanSakatlik;
   if (acik.isNegative()) acik = Para();
@@ -289,8 +297,8 @@ void sonuclariSifirla(FazlaMesaiSatiri& s) {
 
 namespace {
 
-void kisiyiHesaplaKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, const Para& damgaOrani,
-                         const FazlaMesaiKisiDurumu& d) {
+void kisiyiHesaplaKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
+                         const Hesaplama::YazilanOran& damgaOrani, const FazlaMesaiKisiDurumu& d) {
   Numaralama::KisiBirimi is(donem.BordroDb, kimlik(donem, s));
   sil(donem, s.perNo);
   FazlaMesaiSatiri yeni = s;
@@ -304,12 +312,12 @@ void kisiyiHesaplaKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMes
 }  // namespace
 
 void FazlaMesaiKisiHesapla(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
-                           const Para& damgaOrani) {
+                           const Hesaplama::YazilanOran& damgaOrani) {
   kisiyiHesaplaKaydet(donem, s, k, damgaOrani, FazlaMesaiKisiDurumuOku(donem, s.perNo));
 }
 
 void FazlaMesaiPayiKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
-                          const Para& damgaOrani) {
+                          const Hesaplama::YazilanOran& damgaOrani) {
   Numaralama::KisiBirimi is(donem.BordroDb, kimlik(donem, s));
   sil(donem, s.perNo);
   FazlaMesaiSatiri yeni = s;
@@ -349,7 +357,8 @@ FisToplamlari FazlaMesaiFisToplamlari(const QList<FazlaMesaiSatiri>& satirlar) {
 }
 
 QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSatiri>& satirlar,
-                                        const FazlaMesaiSabitleri& k, const Para& damgaOrani, bool kaydet) {
+                                        const FazlaMesaiSabitleri& k, const Hesaplama::YazilanOran& damgaOrani,
+                                        bool kaydet) {
   if (const QString m = DilimYokMesaji(donem, k); !m.isEmpty())
     throw IsHatasi(m, QStringLiteral("Frm_4CFazlaMesaiHesaplama:cmdHesapla_Click"));
   QList<KisiHatasi> hatalar;
@@ -373,11 +382,17 @@ QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSati
   return hatalar;
 }
 
-void FazlaMesaiKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani, int yil) {
+namespace {
+void satiriKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani, int yil) {
   Numaralama::KisiBirimi is(donem.BordroDb, kimlik(donem, s));
   sil(donem, s.perNo);
   if (s.saat > 0) ekle(donem, s, damgaOrani, yil, std::nullopt);
   is.commit();
+}
+}  // namespace
+
+void FazlaMesaiKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Hesaplama::YazilanOran& damgaOrani, int yil) {
+  satiriKaydet(donem, s, damgaOrani, yil);
 }
 
 QList<KisiHatasi> FazlaMesaiIptal(const Donem& donem, QList<FazlaMesaiSatiri>& satirlar, const Para& damgaOrani) {
@@ -386,7 +401,8 @@ QList<KisiHatasi> FazlaMesaiIptal(const Donem& donem, QList<FazlaMesaiSatiri>& s
   for (FazlaMesaiSatiri& s : satirlar) {
     FazlaMesaiSatiri yeni = s;
     sonuclariSifirla(yeni);
-    if (KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { FazlaMesaiKaydet(donem, yeni, damgaOrani, donem.yil()); }))
+    // The row keeps its wage and hours only: no amount is stored, so the rate is kept as typed.
+    if (KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { satiriKaydet(donem, yeni, damgaOrani, donem.yil()); }))
       s = yeni;
   }
   dis.commit();

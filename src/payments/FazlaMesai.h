@@ -19,6 +19,7 @@
 #include "common/Donem.h"
 #include "common/OdenenOranlar.h"
 #include "engine/AySabitleri.h"
+#include "engine/Rakamlar.h"
 #include "engine/OdemeRakamlari.h"
 #include "payments/NakitFisiSatirlari.h"
 #include "platform/grid/Sheet.h"
@@ -28,12 +29,17 @@ namespace Odeme {
 
 struct KisiHatasi;
 
+// The payment as a refusal names it.
+inline const QString kFazlaMesaiIsi = QStringLiteral("fazla mesai hesabı");
+
 // The month's constants of the calculation, taken from the gate of every payment
 // (Hesaplama::AyinRakamlari); a month the gate refuses holds its refusal and nothing else.
 struct FazlaMesaiSabitleri {
   int yil = 0;
   QString red;  // the gate's refusal; the calculation refuses with it
-  Para sakatlik1, sakatlik2, sakatlik3;
+  // The month's figures, each judged as it is read: the disability deductions are read for a
+  // person of that degree only. Empty (judging nothing) for a month put together by hand.
+  Hesaplama::Rakamlar rakamlar;
   bool matrahtan = false;  // Sb_SGKMatrahtanHesapla
   double normalSskDevlet = 0, normalSskKisi = 0;
   float yaslilikDevlet = 0, saglikDevlet = 0, yaslilikKisi = 0, saglikKisi = 0, kisaVadeliDevlet = 0;
@@ -117,11 +123,11 @@ QString DilimYokMesaji(const Donem& donem, const FazlaMesaiSabitleri& k);
 // One person in one unit of work: his stored row deleted, the row computed on the base without
 // it, and stored again when it has hours.
 void FazlaMesaiKisiHesapla(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
-                           const Para& damgaOrani);
+                           const Hesaplama::YazilanOran& damgaOrani);
 // A hand edit of an employee share, stored: in one unit of work the row is deleted, its tax base,
 // income tax and totals made again on the base without it, and stored again.
 void FazlaMesaiPayiKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
-                          const Para& damgaOrani);
+                          const Hesaplama::YazilanOran& damgaOrani);
 // The month's stored rows (asked before they are replaced).
 qint64 FazlaMesaiKayitSayisi(const Donem& donem);
 // The stamp rate of the month's first stored row (0 when none).
@@ -131,12 +137,15 @@ FisToplamlari FazlaMesaiFisToplamlari(const QList<FazlaMesaiSatiri>& satirlar);
 
 // "Hesapla": every row, ticked or not; a failing person is listed and the loop goes on. With
 // `kaydet` false the rows are computed on the stored state and nothing is written. Throws IsHatasi
-// when the month has no brackets.
+// when the month has no brackets. What computes and stores a row takes the stamp rate typed on the
+// screen only as judged (Hesaplama::YazilanDamgaOrani: empty or 0 is refused by name).
 QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSatiri>& satirlar,
-                                        const FazlaMesaiSabitleri& k, const Para& damgaOrani, bool kaydet);
+                                        const FazlaMesaiSabitleri& k, const Hesaplama::YazilanOran& damgaOrani,
+                                        bool kaydet);
 // The row stored as it stands (after a hand edit): replaced, or deleted when it has no hours. It
 // keeps no premium rates: a document prints what such a row holds as paid.
-void FazlaMesaiKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani, int yil);
+void FazlaMesaiKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Hesaplama::YazilanOran& damgaOrani,
+                      int yil);
 // "Hesapları İptal Et": each row keeps its wage and hours only (every amount emptied) and is
 // stored so; rows without hours are deleted.
 QList<KisiHatasi> FazlaMesaiIptal(const Donem& donem, QList<FazlaMesaiSatiri>& satirlar, const Para& damgaOrani);

@@ -3,7 +3,7 @@
 // allowance screen (EgitimOdenegi.ini), in the program folder, one value a line:
 //   1  the overtime screen's hourly wage / the education screen's amount box (text)
 //   2  the overtime screen's hour limit / "BES Kesintisi Hesapla" (0 or 1)
-//   3  the stamp rate box (text)
+//   3  the stamp rate last typed in the box (text; the box itself starts from the month's rate)
 //   4  "SGK Kısa Vadeli(Borç) Yaşlılıkta Çıksın" (0 or 1)
 //   5  document kind, 6 law number, 7 declaration file name, 8 declaration folder (trimmed)
 // Whole numbers are written with a blank in place of a plus sign (" 1") and read back by their
@@ -20,7 +20,7 @@ struct OdemeAyarlari {
   QString satir1;                            // wage or amount box, as typed
   QString satir2;                            // the overtime hour limit, as typed
   bool besKesintisi = true;                  // education: line 2
-  QString damgaOrani = QStringLiteral("7,5");
+  QString damgaOrani;                        // as typed last; empty when none
   std::optional<bool> kisaVadeliYaslilikta;  // none: the box stays as designed
   QString belgeTuru;
   QString kanunNo = QStringLiteral("00000");

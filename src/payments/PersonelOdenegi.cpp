@@ -84,7 +84,10 @@ PersonelOdenegiTutari OdenekTutarlariniHesapla(const Para& brut, const Para& dam
   return t;
 }
 
-PersonelOdenegiToplami BilgiHazirla(const Sheet& g, const PersonelOdenegiTutari& t, Sheet& bilgi) {
+PersonelOdenegiToplami BilgiHazirla(const Sheet& g, const PersonelOdenegiTutari& tutar,
+                                    const Hesaplama::YazilanOran& damgaOrani, Sheet& bilgi) {
+  PersonelOdenegiTutari t = tutar;
+  t.damgaOrani = damgaOrani;
   PersonelOdenegiToplami top;
   Sheet::UpdateBatch toplu(bilgi);
   bilgi.setMaxCols(kPersonelOdenegiSutunSayisi);

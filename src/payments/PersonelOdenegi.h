@@ -8,10 +8,14 @@
 #include <QString>
 
 #include "common/Donem.h"
+#include "engine/Rakamlar.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
 
 namespace Odeme {
+
+// The payment as a refusal names it.
+inline const QString kPersonelOdenegiIsi = QStringLiteral("ödenek hesabı");
 
 // A service class of the list: its code and name. The first entry is "Tüm Sınıflar" (code 0).
 struct HizmetSinifi {
@@ -42,14 +46,16 @@ struct PersonelOdenegiTutari {
 Para DamgaHesapla(const Para& brut, const Para& damgaOrani);
 PersonelOdenegiTutari OdenekTutarlariniHesapla(const Para& brut, const Para& damgaOrani);
 
-// The ticked rows copied into `vspBilgi` (all columns, trimmed) and the totals over them; with a
-// gross of 0 the selection stays empty.
+// The ticked rows copied into `vspBilgi` (all columns, trimmed) and the totals over them, which
+// the payroll, the voucher, the bank list and the spending order print and pay; with a gross of 0
+// the selection stays empty. The stamp duty is that of `tutar` (typed over or worked out), the rate
+// the one typed on the screen as judged (Hesaplama::YazilanDamgaOrani: empty or 0 refused).
 struct PersonelOdenegiToplami {
   Para dblBrut, dblDamga, dblNet;
   int kisi = 0;
 };
 PersonelOdenegiToplami BilgiHazirla(const mvx::grid::Sheet& vspPersonel, const PersonelOdenegiTutari& tutar,
-                                    mvx::grid::Sheet& vspBilgi);
+                                    const Hesaplama::YazilanOran& damgaOrani, mvx::grid::Sheet& vspBilgi);
 
 // Why the selection of BilgiHazirla is empty, as the screen says it when a button finds nothing
 // to print, put on a voucher or pay: no gross amount typed, no person in the list, or none

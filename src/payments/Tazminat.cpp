@@ -55,13 +55,11 @@ QString HizmetSuresiMetni(const std::optional<HizmetSuresi>& s) {
 TazminatSabitleri TazminatSabitOku(const Donem& donem) {
   TazminatSabitleri k;
   try {
-    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(donem, donem.Ay, QStringLiteral("tazminat hesabı"),
-                                                                {{QStringLiteral("Sb_Maas_Katsayisi")}, false, false, QStringList{}});
-    const Sabitler::SabitBilgileri& s = r.sabit();
-    k.maasKatsayisi = s.Sb_Maas_Katsayisi;
-    k.gosterge1 = s.Sb_SozlesmeliGeciciGosterge1;
-    k.gosterge2 = s.Sb_SozlesmeliGeciciGosterge2;
-    k.gosterge3 = s.Sb_SozlesmeliGeciciGosterge3;
+    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(donem, donem.Ay, kTazminatIsi);
+    const Hesaplama::Rakamlar& s = r.sabit();
+    k.maasKatsayisi = s.Sb_Maas_Katsayisi();
+    k.rakamlar = s;
+    k.onayNotu = r.onayNotu();
   } catch (const IsHatasi& e) {
     k.red = e.mesaj();
   }
@@ -76,7 +74,7 @@ QString KatsayiYokMesaji(const Donem& donem, const TazminatSabitleri& k) {
 
 QString TazminatOraniOku(const QString& programYolu) {
   const auto s = mvx::io::readLines(QDir(programYolu).filePath(QStringLiteral("TazmOran.ini")));
-  if (!s || s->isEmpty()) return QStringLiteral("6");
+  if (!s || s->isEmpty()) return {};
   return s->first().trimmed();
 }
 
@@ -108,7 +106,7 @@ QList<TazminatKisisi> TazminatPersonelYukle(const Donem& donem) {
 }
 
 TazminatSonucu TazminatHesapla(const Donem& donem, const QList<TazminatKisisi>& kisiler, const TazminatSabitleri& k,
-                               const Para& damgaOrani, const QDate& islemTarihi) {
+                               const Hesaplama::YazilanOran& damgaOrani, const QDate& islemTarihi) {
   if (const QString m = KatsayiYokMesaji(donem, k); !m.isEmpty())
     throw IsHatasi(m, QStringLiteral("Frm_4CTazminatHesaplama:cmdOnay_Click"));
   TazminatSonucu sonuc;
@@ -141,8 +139,13 @@ TazminatSonucu TazminatHesapla(const Donem& donem, const QList<TazminatKisisi>& 
     t.medeniHal = MGenel::NullToTrimmedString(c, 3);
     t.cocukSayisi = int(MGenel::NullToCurrency(c, 4).wholePart());
     t.tcKimlikNo = MGenel::NullToTrimmedString(c, 5);
-    const int i = genelmodule::OgrenimDurumuIndex(t.ogrenim);
-    t.gosterge = i == 0 ? k.gosterge1 : i == 1 ? k.gosterge2 : k.gosterge3;
+    try {
+      t.gosterge = Hesaplama::SozlesmeliGeciciGostergesi(k.rakamlar, t.ogrenim, QString());
+    } catch (const IsHatasi& e) {
+      if (Hesaplama::RakamReddiMi(e)) throw;
+      atla(e.mesaj());
+      continue;
+    }
     const double aylik = double(t.gosterge) * *k.maasKatsayisi;
     t.sozlesmeTutari = Para::fromDoubleBankers(aylik).roundHalfAwayFromZero(2);
     const auto bilesen = [&](int yil, int ay, int gun, double tutar) {

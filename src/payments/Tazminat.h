@@ -14,10 +14,14 @@
 #include <optional>
 
 #include "common/Donem.h"
+#include "engine/Rakamlar.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
 
 namespace Odeme {
+
+// The payment as a refusal names it.
+inline const QString kTazminatIsi = QStringLiteral("tazminat hesabı");
 
 struct HizmetSuresi {
   int yil = 0, ay = 0, gun = 0;
@@ -33,13 +37,19 @@ QString HizmetSuresiMetni(const std::optional<HizmetSuresi>& s);
 struct TazminatSabitleri {
   std::optional<double> maasKatsayisi;  // none: the month's figures were not taken
   QString red;                          // the gate's refusal
-  int gosterge1 = 0, gosterge2 = 0, gosterge3 = 0;
+  // The month's figures, each judged as it is read: a person's 4/C indicator is read for his
+  // education only, and an empty one leaves him out with its reason
+  // (Hesaplama::SozlesmeliGeciciGostergesi, as the salary run refuses him).
+  Hesaplama::Rakamlar rakamlar;
+  // The confirmed carried coefficients the month pays at (OdemeRakamlari::onayNotu); empty for none.
+  QString onayNotu;
 };
 TazminatSabitleri TazminatSabitOku(const Donem& donem);
 // The gate's refusal, or "<ay> ayında maaş katsayısı yok." for figures not taken; empty otherwise.
 QString KatsayiYokMesaji(const Donem& donem, const TazminatSabitleri& k);
 
-// The stamp rate of TazmOran.ini (one line, per mille as typed); "6" when the file is missing.
+// The stamp rate last typed on the screen, kept in TazmOran.ini (one line, per mille as typed);
+// empty when the file is missing. The screen's box starts from the month's figure, not from it.
 QString TazminatOraniOku(const QString& programYolu);
 bool TazminatOraniYaz(const QString& programYolu, const QString& oran, QString* hata = nullptr);
 
@@ -69,10 +79,11 @@ struct TazminatSonucu {
   QList<TazminatSatiri> satirlar;
   QList<AtlananKisi> atlananlar;
 };
-// Every ticked person up to his leaving date, or `islemTarihi` when he has none. Throws IsHatasi
-// for a month without a salary coefficient.
+// Every ticked person up to his leaving date, or `islemTarihi` when he has none, at the stamp rate
+// typed on the screen as judged (Hesaplama::YazilanDamgaOrani). Throws IsHatasi for a month
+// without a salary coefficient.
 TazminatSonucu TazminatHesapla(const Donem& donem, const QList<TazminatKisisi>& kisiler, const TazminatSabitleri& k,
-                               const Para& damgaOrani, const QDate& islemTarihi);
+                               const Hesaplama::YazilanOran& damgaOrani, const QDate& islemTarihi);
 
 // The result list's columns 1..16.
 const QStringList& TazminatBasliklari();

@@ -52,7 +52,7 @@ TerfiAyi TerfiAyi::yukle(const Donem& donem) {
   const mvx::db::Database& db = donem.BordroDb;
   if (std::optional<Sabitler::SabitBilgileri> s = Sabitler::SabitBilgileriOku(db, donem.Ay)) {
     a.SabitVar = true;
-    a.Sabit = std::move(*s);
+    a.Sabit.elle() = std::move(*s);
   }
   a.Vergi = Hesaplama::GelirVergisiDilimleriniYukle(db, donem.Ay);
   a.gostergeler_ = Sabitler::GostergeleriOku(db, donem.Ay);

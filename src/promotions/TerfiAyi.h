@@ -19,6 +19,7 @@
 
 #include "common/Donem.h"
 #include "constants/SabitBilgileri.h"
+#include "engine/Rakamlar.h"
 #include "constants/SabitTablolari.h"
 #include "engine/AySabitleri.h"
 #include "platform/money/Para.h"
@@ -67,7 +68,9 @@ class TerfiAyi {
   bool SabitVar = false;
   // The run's note of the confirmed carried coefficients the month pays at (set by the run's check).
   QString OnayliKatsayiNotu;
-  Sabitler::SabitBilgileri Sabit;
+  // The month's figures: as they stand for the screens that load the month; the promotion run
+  // takes them from the gate of every payment (Terfi::HesabaHazirla), each judged as it is read.
+  Hesaplama::Rakamlar Sabit;
   Hesaplama::VergiDilimleri Vergi;
   std::array<TazminatTanimi, 11> Tazminatlar{};  // [2..10]
   std::vector<EkGostergeBandi> EmekliTazminatOranlari;  // table order
@@ -75,7 +78,7 @@ class TerfiAyi {
   QHash<int, Katsayi> Katsayilar;                       // by year x 100 + month
 
   // txtEmEkGost_Fiili_Der_Alinsin: the retirement additional indicator follows the actual grade.
-  bool EmEkGostFiili() const { return Sabit.Sb_EmEkGos_FiilDer_Al; }
+  bool EmEkGostFiili() const { return Sabit.Sb_EmEkGos_FiilDer_Al(); }
 
   // MGenel::Gosterge_Bul and MGenel::EkGosterge_Bul of the working month.
   qint32 Gosterge(int derece, int kademe) const;

@@ -9,6 +9,8 @@ namespace Terfi {
 
 namespace {
 
+const QString kTerfiIsi = QStringLiteral("terfi hesabı");
+
 Para yuvarla(const Para& p) { return genelmodule::RoundByCoefficient(p, 1); }
 Para tutar(double d) { return Para::fromDoubleBankers(d); }
 
@@ -55,7 +57,7 @@ Para TazminatHesapla(const TerfiAyi& ay, const TerfiDurumu& d, int sira, double 
   if (d.Yeni.Unvan == d.Eski.Unvan && l != QLatin1String("A") && d.Yeni.Derece == d.Eski.Derece) return {};
 
   const double puanFarki = double(yeniPuan - eskiPuan);
-  const double enYuksek = ay.Sabit.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble();
+  const double enYuksek = ay.Sabit.Sb_En_Yuksek_Devlet_Memuru_Gostergesi().toDouble();
   Para fark;
   if (sira == 2 || l == QLatin1String("G")) fark = tutar(g * puanFarki);
   else if (l == QLatin1String("P")) fark = tutar(k * enYuksek * puanFarki);
@@ -91,7 +93,7 @@ Para LojmanTazminatFarki(const TerfiAyi& ay, const TerfiDurumu& d) {
 }
 
 Para Terfi_SozlesmeTutari_Hesap(const TerfiAyi& ay, const TerfiDurumu& d) {
-  const double tavan = ay.Sabit.Sb_Sozlesme_Tavani.toDouble();
+  const double tavan = ay.Sabit.Sb_Sozlesme_Tavani().toDouble();
   const auto ucret = [&](const QString& unvan, double kidem) {
     return tutar(double(ay.SozlesmePuani(unvan)) * tavan * ay.SozlesmeYilOrani(kidem) / 100.0);
   };
@@ -101,10 +103,10 @@ Para Terfi_SozlesmeTutari_Hesap(const TerfiAyi& ay, const TerfiDurumu& d) {
 }
 
 Para AdliyeEmekliMatrahi(const TerfiAyi& ay, double oranFarki) {
-  const double k0 = ay.Sabit.Sb_Maas_Katsayisi;
-  const double e0 = ay.Sabit.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble();
-  const double tg = ay.Sabit.Sb_Taban_Aylik_Gosterge.toDouble();
-  const double tk = ay.Sabit.Sb_Taban_Aylik_Katsayi;
+  const double k0 = ay.Sabit.Sb_Maas_Katsayisi();
+  const double e0 = ay.Sabit.Sb_En_Yuksek_Devlet_Memuru_Gostergesi().toDouble();
+  const double tg = ay.Sabit.Sb_Taban_Aylik_Gosterge().toDouble();
+  const double tk = ay.Sabit.Sb_Taban_Aylik_Katsayi();
   const Para toplam = yuvarla(tutar(e0 * k0)) + yuvarla(tutar(345 * e0 * k0 / 100.0)) + yuvarla(tutar(tk * tg)) +
                       yuvarla(tutar(500 * k0)) + yuvarla(tutar(15000 * k0)) + yuvarla(tutar(20000 * k0));
   return yuvarla(tutar(toplam.toDouble() * oranFarki / 100.0));
@@ -112,7 +114,7 @@ Para AdliyeEmekliMatrahi(const TerfiAyi& ay, double oranFarki) {
 
 QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const TerfiAylari& a,
                                      const FarkSecenekleri& s, Para& kumulatif, KisiAyDurumu& durum) {
-  const Sabitler::SabitBilgileri& sb = ay.Sabit;
+  const Hesaplama::Rakamlar& sb = ay.Sabit;
   const QString& tur = d.Tur;
   const bool H = tur == QLatin1String("H"), T = tur == QLatin1String("T"), K = tur == QLatin1String("K"),
              E = tur == QLatin1String("E");
@@ -120,8 +122,8 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
   const bool sonrasi = d.Kisi.Sonrasi2008;
   // Switches; a person insured after 15.10.2008 has none of them.
   const bool ilkAy = s.IlkAyArtisVar && !sonrasi;
-  const bool emTazOranFarki = sb.Sb_EmTazOranFarki && !sonrasi;
-  const bool ilkAyTazmOranFark = sb.Sb_IlkAyTazmOranFark && !sonrasi;
+  const bool emTazOranFarki = sb.Sb_EmTazOranFarki() && !sonrasi;
+  const bool ilkAyTazmOranFark = sb.Sb_IlkAyTazmOranFark() && !sonrasi;
 
   const Degerler& e = d.Eski;
   const Degerler& y = d.Yeni;
@@ -136,16 +138,31 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
       emTazOranFarki ? double(ay.EmekliTazminatOraniBul(qint32(roundToLongBankers(y.EmekliEkGosterge)))) -
                            double(ay.EmekliTazminatOraniBul(qint32(roundToLongBankers(e.EmekliEkGosterge))))
                      : 0;
-  const double kidemPuani = sb.Sb_Kidem_Aylik_Puani.toDouble();
-  const double enYuksek = sb.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble();
+  const double kidemPuani = sb.Sb_Kidem_Aylik_Puani().toDouble();
+  const double enYuksek = sb.Sb_En_Yuksek_Devlet_Memuru_Gostergesi().toDouble();
 
   QList<TerfiSonucu> sonuc;
   for (const OdenecekAy& oa : a.Aylar) {
     const int ym = oa.Donem.sayi();
     const double k = oa.Katsayilar.MaasKatsayisi;
     const double g = oa.Katsayilar.IsGucluguKatsayisi;
-    const double ed = oa.Katsayilar.EmekliDevletOrani.toDouble();
-    const double ek = oa.Katsayilar.EmekliKisiOrani.toDouble();
+    // A share of the pension fund (Law 5434) of a person insured before 1.10.2008 at the rate the
+    // month's promotion coefficients give, which is judged by the rule of the month's own figure: a
+    // month that has coefficients but holds the rate at 0 is refused by name, never paid without it.
+    const auto fonPayi = [&](const Para& taban, QStringView sutun, const Para& oran) {
+      if (taban.isZero()) return Para();
+      if (oa.KatsayiVar)
+        Hesaplama::YazilanOran::yargila(sutun, oran, oa.Donem.Yil, oa.Donem.Ay, kTerfiIsi,
+                                        QStringLiteral("Oranı o ayın Sabit Bilgiler ekranından (önceki yılların "
+                                                       "ayları için \"Terfi Katsayıları\" ekranından) giriniz."));
+      return yuvarla(tutar(taban.toDouble() * oran.toDouble() / 100.0));
+    };
+    const auto kisiPayi = [&](const Para& taban) {
+      return fonPayi(taban, u"Sb_Emekli_Kesenek_Personel", oa.Katsayilar.EmekliKisiOrani);
+    };
+    const auto devletPayi = [&](const Para& taban) {
+      return fonPayi(taban, u"Sb_Emekli_Kesenek_Devlet", oa.Katsayilar.EmekliDevletOrani);
+    };
     const auto ulasti = [ym](const YilAy& etkin) { return ym >= etkin.sayi(); };
     TerfiSonucu r;
 
@@ -200,7 +217,7 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
         if (ay.Tazminatlar[size_t(n)].Tip == QLatin1String("A") && tazminatlar[size_t(n - 2)] > Para())
           adliyeVar = true;
       }
-      if (sb.Sb_TerfideLojmanTazFarki && d.Kisi.Lojman) r.Per_Terfii_Lojman = LojmanTazminatFarki(ay, d);
+      if (sb.Sb_TerfideLojmanTazFarki() && d.Kisi.Lojman) r.Per_Terfii_Lojman = LojmanTazminatFarki(ay, d);
       if (adliyeVar) {
         r.Per_Tutar = Para();
         r.Per_EkTutar = Para();
@@ -217,8 +234,8 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
     // 9-10: the pension base.
     Para p, emekliGostTutar, emekliEkTutar;
     if (!K && a.EmekliTarih != 0 && ulasti(a.EmekliAy)) {
-      r.Per_Taz_OnBes = yuvarla(tutar(emekliTaz.toDouble() * ek / 100.0));
-      r.Per_Taz_Yirmi = yuvarla(tutar(emekliTaz.toDouble() * ed / 100.0));
+      r.Per_Taz_OnBes = kisiPayi(emekliTaz);
+      r.Per_Taz_Yirmi = devletPayi(emekliTaz);
       emekliGostTutar = TutarYuvarla(emekliGostergeFarki * k, false, vekil);
       emekliEkTutar = TutarYuvarla(emekliEkGostergeFarki * k, false, vekil);
       if (!emekliIlk) p = emekliGostTutar + emekliEkTutar;
@@ -239,22 +256,23 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
         dolum = Hesaplama::TabanDolumu(*t, p);
         t->Matrah += p;
       }
-      r.Per_YaslilikPrimiDevlet = Hesaplama::TamamlananDevletPayi(double(sb.Sb_YaslilikPrimiDevlet),
-                                                                  double(sb.Sb_YaslilikPrimiKisi), p, dolum);
-      r.Per_SaglikPrimiDevlet = Hesaplama::TamamlananDevletPayi(double(sb.Sb_SaglikPrimiDevlet),
-                                                                double(sb.Sb_SaglikPrimiKisi), p, dolum);
-      r.Per_YaslilikPrimiKisi = yuvarla(tutar(p.toDouble() * double(sb.Sb_YaslilikPrimiKisi) / 100.0));
-      r.Per_SaglikPrimiKisi = yuvarla(tutar(p.toDouble() * double(sb.Sb_SaglikPrimiKisi) / 100.0));
+      r.Per_YaslilikPrimiDevlet = Hesaplama::TamamlananDevletPayi(double(sb.Sb_YaslilikPrimiDevlet()),
+                                                                  double(sb.Sb_YaslilikPrimiKisi()), p, dolum);
+      r.Per_SaglikPrimiDevlet = Hesaplama::TamamlananDevletPayi(double(sb.Sb_SaglikPrimiDevlet()),
+                                                                double(sb.Sb_SaglikPrimiKisi()), p, dolum);
+      r.Per_YaslilikPrimiKisi = yuvarla(tutar(p.toDouble() * double(sb.Sb_YaslilikPrimiKisi()) / 100.0));
+      r.Per_SaglikPrimiKisi = yuvarla(tutar(p.toDouble() * double(sb.Sb_SaglikPrimiKisi()) / 100.0));
     } else {
-      r.Per_Emeklilik_15 = yuvarla(tutar(p.toDouble() * ek / 100.0));
-      r.Per_Emeklilik_20 = yuvarla(tutar(p.toDouble() * ed / 100.0));
+      r.Per_Emeklilik_15 = kisiPayi(p);
+      r.Per_Emeklilik_20 = devletPayi(p);
       if (oa.Donem.Yil > 2009)
         r.Per_SaglikPrimiDevlet =
-            yuvarla(tutar(p.toDouble() * double(sb.Sb_SaglikPrimiDevletNormalPersonel) / 100.0));
+            yuvarla(tutar(p.toDouble() * double(sb.Sb_SaglikPrimiDevletNormalPersonel()) / 100.0));
     }
     // 12: private pension.
-    if (sb.Sb_TerfiBesKesintisiVar && s.BesSirketi > 0 && ym > 201703)
-      r.Per_BireyselEmeklilikKesintisi = Hesaplama::BireyselEmeklilikKesintisiHesapla(p, s.BesOrani);
+    if (sb.Sb_TerfiBesKesintisiVar() && s.BesSirketi > 0 && ym > 201703)
+      r.Per_BireyselEmeklilikKesintisi = Hesaplama::BireyselEmeklilikKesintisiHesapla(
+          p, s.BesOrani > Para() ? s.BesOrani : sb.Sb_BireyselEmeklilikOrani());
     // 13: the first-month increase.
     Para artis;
     const bool fiiliDereceden = ay.EmEkGostFiili() && !d.Kisi.TorbaKadro;
@@ -299,7 +317,7 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
       kumulatif += matrah;
       const Para damgaMatrahi = r.Per_Tutar + r.Per_Sozlesme_Tutari + r.Per_EkTutar + r.Per_KidemTutar +
                                 r.Per_Terfii_Lojman + r.per_terfii_makam_taz + tazminatToplami;
-      r.Per_DamgaVergisi = yuvarla(tutar(damgaMatrahi.toDouble() * double(sb.Sb_Damga_Vergisi_Orani) / 1000.0));
+      r.Per_DamgaVergisi = yuvarla(tutar(damgaMatrahi.toDouble() * double(sb.Sb_Damga_Vergisi_Orani()) / 1000.0));
     }
     // 17-19.
     r.Per_Tasarruf_2 = Para();

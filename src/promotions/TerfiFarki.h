@@ -49,7 +49,7 @@ Para AdliyeEmekliMatrahi(const TerfiAyi& ay, double oranFarki);
 struct FarkSecenekleri {
   bool IlkAyArtisVar = true;  // "İlk Ay %100 Artış Kesintisi Yapılsın"
   int BesSirketi = 0;         // the person's private-pension company (0: none)
-  Para BesOrani;              // the private-pension rate, %
+  Para BesOrani;              // the person's own private-pension rate, %; 0: the month's
 };
 
 // What the person's month already holds when his promotion rows are computed, carried over the

@@ -42,15 +42,14 @@ TerfiAyi HesabaHazirla(const Donem& donem) {
   TerfiAyi ay = TerfiAyi::yukle(donem);
   const QString adi = Module_Ortak::AyAdiGetir(donem.Ay);
   // The month's constants and brackets are those of the gate of every payment, which refuses a
-  // month without them, with empty values, another half-year's coefficients or a statutory rate
-  // of 0.
+  // month without them and judges each figure as it is read. The coefficients the promotion
+  // coefficients are refreshed from and the stamp rate every difference is taxed by are read here,
+  // so a month that cannot give them (empty, another half-year's, 0) is refused before anyone.
   try {
-    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(
-        donem, donem.Ay, QStringLiteral("terfi hesabı"),
-        {{QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_Gucluk_Katsayisi")},
-         false,
-         true,
-         QStringList{QStringLiteral("Sb_Damga_Vergisi_Orani")}});
+    const Hesaplama::OdemeRakamlari r = Hesaplama::AyinRakamlari(donem, donem.Ay, QStringLiteral("terfi hesabı"));
+    r->Sb_Maas_Katsayisi();
+    r->Sb_Gucluk_Katsayisi();
+    r->Sb_Damga_Vergisi_Orani();
     ay.SabitVar = true;
     ay.Sabit = r.sabit();
     ay.Vergi = r.dilimler();
@@ -177,8 +176,8 @@ KisiAyDurumu KisininAyDurumu(const TerfiAyi& ay, const Donem& donem, const Terfi
     // What the month's other results of the person took of the exemption (his promotion rows of
     // the month are gone by now: the run replaces them).
     const Hesaplama::DigerKesintiler diger = Hesaplama::DigerHesapKesintileriniBul(
-        db, d.PerNo, ay.Ay, takvimAyi, donem.yil(), !ay.Sabit.Sb_SSKAylikHesapla);
-    const Para asgari = ay.Sabit.Sb_SGKAsgariUcret;
+        db, d.PerNo, ay.Ay, takvimAyi, donem.yil(), !ay.Sabit.Sb_SSKAylikHesapla());
+    const Para asgari = ay.Sabit.Sb_SGKAsgariUcret();
     durum.Istisna = Hesaplama::AyinIstisnaKalani(
         ay.Vergi, asgari,
         Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(db), takvimAyi, asgari),
@@ -186,7 +185,8 @@ KisiAyDurumu KisininAyDurumu(const TerfiAyi& ay, const Donem& donem, const Terfi
   }
   if (d.Kisi.Sonrasi2008)
     for (int m = 1; m <= 12; ++m)
-      if (const Hesaplama::AyTabani t = Hesaplama::AyTabaniBul(db, d.PerNo, donem.yil(), m, ay.Ay); t.Taban > Para())
+      if (const Hesaplama::AyTabani t = Hesaplama::AyTabaniBul(db, d.PerNo, donem.yil(), m, ay.Ay, -1, QStringLiteral("terfi hesabı"));
+          t.Taban > Para())
         durum.Tabanlar.insert(donem.yil() * 100 + m, t);
   return durum;
 }
@@ -208,11 +208,11 @@ KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const He
   FarkSecenekleri s;
   s.IlkAyArtisVar = istek.IlkAyArtisVar;
   s.BesSirketi = istek.BesSirketi;
-  s.BesOrani = istek.BesOrani > Para() ? istek.BesOrani : ay.Sabit.Sb_BireyselEmeklilikOrani;
+  s.BesOrani = istek.BesOrani;
   // The person's income-tax base of the year before the month; the month's constants are loaded
   // and the result table carries the kind (its rows are written with it).
   Hesaplama::MatrahSecenekleri matrah;
-  matrah.Sgk15_14 = !ay.Sabit.Sb_SSKAylikHesapla;
+  matrah.Sgk15_14 = !ay.Sabit.Sb_SSKAylikHesapla();
   matrah.TerfiKoduVar = true;
   Para kumulatif = Hesaplama::KumulatifMatrahBul(db, istek.KisiNo, ay.Ay, false, matrah).Matrah;
   KisiAyDurumu durum = KisininAyDurumu(ay, donem, *d);
@@ -326,6 +326,9 @@ HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste
       if (s.uygulananSatir > 0) ++rapor.terfiEden;
       katsayisiz.unite(s.katsayisizAylar);
     } catch (const std::exception& e) {
+      // A figure of the month refused where it was read: nobody can be paid by it. The run's unit
+      // of work is left uncommitted, so what it wrote is undone, and the month is refused whole.
+      if (Hesaplama::RakamReddiMi(e)) throw IsHatasi(static_cast<const IsHatasi&>(e).mesaj(), kHesapRutini);
       rapor.hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.no).arg(kisi.ad, HataMetni(e));
     }
   }

@@ -194,13 +194,13 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
     ayarlar.Kistel = {istek.agiGvKontroluYapma, istek.ayinGunu, istek.odenecekGun};
   const HesapBaglami b{donem, ay, ayarlar};
   const bool normal = istek.tur == HesapTuru::Normal;
-  rapor.kidemTerfisiAcik = normal && ay.Sabit.Sb_Otomatik_Kidem_Terfisi;
+  rapor.kidemTerfisiAcik = normal && ay.Sabit.Sb_Otomatik_Kidem_Terfisi();
   if (istek.tur != HesapTuru::Fark && Sabitler::YariYilinIlkAyi(istek.ay))
     rapor.devredilenTutarlar = Sabitler::DevredilenTutarMesaji(
         istek.ay, Sabitler::OnaylanacakTutarlar({donem.BordroDb, donem.SabitDb,
                                                  int(MGenel::NullToCurrency(donem.GorevGrubu.trimmed()).wholePart()),
                                                  donem.ProgramYolu, donem.KurumNo, donem.yil()},
-                                                ay.Sabit, istek.ay));
+                                                ay.Sabit.gosterilecekSatir(), istek.ay));
 
   rapor.onayliKatsayilar = ay.OnayliKatsayiNotu;
 
@@ -351,6 +351,15 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
+      // A figure of the month refused where it was read: nobody can be paid. The run's unit of
+      // work is left uncommitted, so what it wrote is undone, and the month is refused as a whole.
+      if (RakamReddiMi(e)) {
+        isBirimi.reset();
+        HesapRaporu red;
+        red.isaretli = rapor.isaretli;
+        red.red = static_cast<const IsHatasi&>(e).mesaj();
+        return red;
+      }
       KisiNotu n{kisi.no, kisi.ad, HataMetni(e)};
       try {
         if (eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay)) n.eskiHesap = EskiHesap::Korundu;

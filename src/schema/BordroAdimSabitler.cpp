@@ -490,6 +490,13 @@ void BireyselEmeklilikSabitAlanlari(KontrolBaglami& k) {
   YeniAdTipDeger(k.db, "Sb_VergiIadesi_Bolen", "Sb_TerfiBesKesintisiVar", ColumnType::Byte, 1);
   YeniAdTipDeger(k.db, "Sb_VergiIadesi_Indirim_Orani", "Sb_Engelli_Cocuk_Yardim_orani",
                  std::nullopt, 50);
+  // The automatic private-pension contribution is 3 % of the premium base by law (4632 additional
+  // art. 2, public employees from 2017): a month holding none would deduct nothing from an
+  // enrolled person without a rate of his own. Every month left empty (Null or 0) gets it; a rate
+  // typed for the month stays.
+  if (k.yil >= 2017 && mvx::db::columnExists(k.db, kSabit, QStringLiteral("Sb_BireyselEmeklilikOrani")))
+    k.db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_BireyselEmeklilikOrani = 3 "
+                                "WHERE Sb_BireyselEmeklilikOrani IS NULL OR Sb_BireyselEmeklilikOrani = 0"));
   is.commit();
 }
 

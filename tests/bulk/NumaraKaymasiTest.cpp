@@ -245,7 +245,7 @@ const Yazar kYazarlar[] = {
        satir.saat = 5;
        satir.net = Para(500);
        return [d, satir] {
-         Odeme::FazlaMesaiKaydet(d, satir, Para(), d.yil());
+         Odeme::FazlaMesaiKaydet(d, satir, Hesaplama::YazilanDamgaOrani(d, Para::fromDoubleBankers(7.59), Odeme::kFazlaMesaiIsi), d.yil());
          return QString();
        };
      }},
@@ -257,7 +257,7 @@ const Yazar kYazarlar[] = {
          if (s.perNo == 4) satir = s;
        satir.t.brut = Para(100);
        return [d, satir] {
-         Odeme::OdenekKaydet(d, satir, Para());
+         Odeme::OdenekKaydet(d, satir, Hesaplama::YazilanDamgaOrani(d, Para::fromDoubleBankers(7.59), Odeme::kEgitimOdenegiIsi));
          return QString();
        };
      }},

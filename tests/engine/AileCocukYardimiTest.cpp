@@ -69,8 +69,8 @@ TEST_P(CocukYardimiTest, PlacesGoToDisabledThenYoungerChildren) {
   // K 1.012556: a child under six 506.278, an older one 253.139; disabled ones 50 % more.
   const CocukDurumu& d = GetParam();
   KazancOrtami o;
-  o.ay.Sabit.Sb_Max_Cocuk_Yardimi_Sayisi = Para(d.enCok);
-  o.ay.Sabit.Sb_Engelli_Cocuk_Yardim_orani = Para(50);
+  o.ay.Sabit.elle().Sb_Max_Cocuk_Yardimi_Sayisi = Para(d.enCok);
+  o.ay.Sabit.elle().Sb_Engelli_Cocuk_Yardim_orani = Para(50);
   KisiHesabi h = Kisi(d.tur);
   h.Personel.Per_Es_Durumu = d.esDurumu;
   h.Personel.Per_CocukSayisi_0_6 = d.alti;
@@ -109,7 +109,7 @@ TEST(CocukYardimi, RowSevenLeftOutAlsoOutsideARun) {
 
 TEST(CocukYardimi, TheDifferencePeriodOfJanuary2005PaysEveryChild250Points) {
   KazancOrtami o(13, 2005);
-  o.ay.Sabit = mvx::test::Sabit2025(false);
+  o.ay.Sabit.elle() = mvx::test::Sabit2025(false);
   KisiHesabi h = Kisi(0, 1, 13);
   h.Tur = HesapTuru::Fark;
   h.EsasAy = 1;
@@ -220,7 +220,7 @@ TEST_F(CocukSayilariTest, OneYoungAndTwoOlderCountOneOfEach) {
 TEST_F(CocukSayilariTest, TheShippedMonthPaysEveryChild) {
   mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   const AyVerileri ay = AySabitleriniYukle(durum().donem, 3);
-  ASSERT_EQ(ay.Sabit.Sb_Max_Cocuk_Yardimi_Sayisi, Para());
+  ASSERT_EQ(ay.Sabit.Sb_Max_Cocuk_Yardimi_Sayisi(), Para());
   const HesapAyarlari ayarlar;
   KisiHesabi h = Kisi(0);
   h.Personel.Per_CocukSayisi_0_6 = 1;

@@ -33,7 +33,7 @@ class AsgariGecimTest : public ::testing::Test {
   Para agi(KisiHesabi& h, const HesapAyarlari& ayarlar = {}, const Para& tavan = Para()) {
     d.CalismaYili = QStringLiteral("2021");
     d.Ay = 3;
-    ay.Sabit.Sb_AsgariUcretBrutTutar = P("3577.50");
+    ay.Sabit.elle().Sb_AsgariUcretBrutTutar = P("3577.50");
     ay.AktifAyIlkDilimOrani = 15;
     return AsgariGecimIndirimiHesapla(h, {d, ay, ayarlar}, tavan);
   }
@@ -75,7 +75,7 @@ TEST_F(AsgariGecimTest, TemporaryStaffOf2020KeepItUnrounded) {
   KisiHesabi h = kisi("Bekar", 0, 0);
   h.PersonelTuru = 11;
   h.IskurVergiYuvarlamasi = true;
-  ay.Sabit.Sb_AsgariUcretBrutTutar = P("2943");
+  ay.Sabit.elle().Sb_AsgariUcretBrutTutar = P("2943");
   d.CalismaYili = QStringLiteral("2020");
   ay.AktifAyIlkDilimOrani = 15;
   EXPECT_EQ(AsgariGecimIndirimiHesapla(h, {d, ay, HesapAyarlari{}}), P("220.725"));

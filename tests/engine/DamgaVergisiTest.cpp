@@ -30,8 +30,8 @@ TEST_P(DamgaVergisiTest, BaseExemptionAndTax) {
   d.CalismaYili = QString::number(c.yil);
   d.Ay = c.ay;
   AyVerileri ay;
-  ay.Sabit.Sb_AsgariUcretBrutTutar = P(c.asgariBrut);
-  ay.Sabit.Sb_Damga_Vergisi_Orani = c.oran;
+  ay.Sabit.elle().Sb_AsgariUcretBrutTutar = P(c.asgariBrut);
+  ay.Sabit.elle().Sb_Damga_Vergisi_Orani = c.oran;
   const HesapAyarlari ayarlar;
   KisiHesabi h;
   h.Sonuc.Per_Tutar = P(c.tutar);
@@ -51,8 +51,8 @@ TEST(DamgaVergisiIstisnasi, IsTheSameFigureForTwoPersonsOfDifferentPayInOneMonth
   d.CalismaYili = QStringLiteral("2025");
   d.Ay = 3;
   AyVerileri ay;
-  ay.Sabit.Sb_AsgariUcretBrutTutar = P("26005.50");
-  ay.Sabit.Sb_Damga_Vergisi_Orani = 7.59f;
+  ay.Sabit.elle().Sb_AsgariUcretBrutTutar = P("26005.50");
+  ay.Sabit.elle().Sb_Damga_Vergisi_Orani = 7.59f;
   const HesapAyarlari ayarlar;
   // 40.000,00 x 7,59 per mille = 303,60; 30.000,70 x 7,59 per mille = 227,705313 -> 227,71.
   for (const auto& [tutar, vergi] : {std::pair{"40000", "106.22"}, std::pair{"30000.70", "30.33"}}) {
@@ -94,8 +94,8 @@ TEST(DamgaVergisi, FamilyAndChildAllowancesAndTheItemsOfTheStep) {
   d.CalismaYili = QStringLiteral("2025");
   d.Ay = 3;
   AyVerileri ay;
-  ay.Sabit.Sb_AsgariUcretBrutTutar = P("26005.50");
-  ay.Sabit.Sb_Damga_Vergisi_Orani = 7.59f;
+  ay.Sabit.elle().Sb_AsgariUcretBrutTutar = P("26005.50");
+  ay.Sabit.elle().Sb_Damga_Vergisi_Orani = 7.59f;
   const HesapAyarlari ayarlar;
   KisiHesabi h;
   h.Sonuc.Per_Tutar = Para(30000);
@@ -104,7 +104,7 @@ TEST(DamgaVergisi, FamilyAndChildAllowancesAndTheItemsOfTheStep) {
   h.DamgaMatrahEki = Para(2000);
   DamgaVergisiHesapla(h, {d, ay, ayarlar});
   EXPECT_EQ(h.Sonuc.Per_DamgaVergisiMatrahi, Para(32000));
-  ay.Sabit.Sb_AileCocukYardimiDamgaKes = true;
+  ay.Sabit.elle().Sb_AileCocukYardimiDamgaKes = true;
   // 33500 x 7.59 per mille = 254.265 -> 254.27, less the month's exemption 197.38.
   EXPECT_EQ(DamgaVergisiHesapla(h, {d, ay, ayarlar}), P("56.89"));
   EXPECT_EQ(h.Sonuc.Per_DamgaVergisiMatrahi, Para(33500));

@@ -27,7 +27,7 @@ class EkOdemeTest : public ::testing::TestWithParam<EkOdemeDurumu> {};
 TEST_P(EkOdemeTest, ExtraPaymentByPeriodAndKind) {
   const EkOdemeDurumu& d = GetParam();
   KazancOrtami o(d.ay, d.yil);
-  o.ay.Sabit.Sb_Maas_Katsayisi = d.k;
+  o.ay.Sabit.elle().Sb_Maas_Katsayisi = d.k;
   GorevTanimi g;
   g.EkOdemeGostergesi = d.gosterge;
   o.ay.Kazanc.Gorevler.insert(QStringLiteral("ÖĞRETMEN"), g);
@@ -79,7 +79,7 @@ class SendikaYardimiTest : public ::testing::TestWithParam<SendikaDurumu> {};
 TEST_P(SendikaYardimiTest, CollectiveAgreementPayment) {
   const SendikaDurumu& d = GetParam();
   KazancOrtami o(d.ay, d.yil);
-  o.ay.Sabit.Sb_SendikaYardimiAylari = QString::fromLatin1(d.aylar);
+  o.ay.Sabit.elle().Sb_SendikaYardimiAylari = QString::fromLatin1(d.aylar);
   o.ay.Kazanc.SendikaYardimlari.insert(QStringLiteral("EĞİTİM SEN"), tl(d.sendikaPuani));
   KisiHesabi h = Kisi(0, 1, d.ay);
   h.Personel.Per_Sendika_Adi = QStringLiteral("Eğitim Sen ");
@@ -106,8 +106,8 @@ TEST(SendikaYardimi, NoUnionNoPayment) {
 
 TEST(TayinBedeli, PointsOfTheKind) {
   KazancOrtami o;
-  o.ay.Sabit.Sb_Tayin = Para(100);
-  o.ay.Sabit.Sb_TayinZayif = 50;
+  o.ay.Sabit.elle().Sb_Tayin = Para(100);
+  o.ay.Sabit.elle().Sb_TayinZayif = 50;
   KisiHesabi h = Kisi(0);
   h.Personel.Per_Tayin_Cesidi = 1;
   EXPECT_EQ(TayinBedeliHesapla(h, o.b()), tl("101.26"));
@@ -119,9 +119,9 @@ TEST(TayinBedeli, PointsOfTheKind) {
 
 TEST(TayinBedeli, TheSickLeaveCutWhenTheMonthSaysSo) {
   KazancOrtami o;
-  o.ay.Sabit.Sb_Tayin = Para(3000);
-  o.ay.Sabit.Sb_Maas_Katsayisi = 1;
-  o.ay.Sabit.Sb_Tayin_Bed_Rapor_Kes = true;
+  o.ay.Sabit.elle().Sb_Tayin = Para(3000);
+  o.ay.Sabit.elle().Sb_Maas_Katsayisi = 1;
+  o.ay.Sabit.elle().Sb_Tayin_Bed_Rapor_Kes = true;
   KisiHesabi h = Kisi(0);
   h.Personel.Per_Tayin_Cesidi = 1;
   h.Personel.Per_Bu_Ay_Rapor_Gun = 9;  // 2 days beyond the month's 7, at 25 %
@@ -155,7 +155,7 @@ TEST(MakamTazminati, PointsByCoefficientAndTheBasisOfSuspendedStaff) {
 
 TEST(IkinciGorev, AutomaticFromTheSalaryOrTheAmountOfTheRecord) {
   KazancOrtami o;
-  o.ay.Sabit.Sb_IkinciGorevOtomatik = true;
+  o.ay.Sabit.elle().Sb_IkinciGorevOtomatik = true;
   KisiHesabi h = Kisi(0);
   h.Sonuc.Per_Tutar = Para(3000);
   h.Sonuc.Per_EkTutar = Para(600);
@@ -165,7 +165,7 @@ TEST(IkinciGorev, AutomaticFromTheSalaryOrTheAmountOfTheRecord) {
   EXPECT_EQ(IkinciGorevHesapla(h, o.b()), tl("2400.00"));
   h.GunOrani = 0.5;
   EXPECT_EQ(IkinciGorevHesapla(h, o.b()), tl("1200.00"));
-  o.ay.Sabit.Sb_IkinciGorevOtomatik = false;
+  o.ay.Sabit.elle().Sb_IkinciGorevOtomatik = false;
   EXPECT_EQ(IkinciGorevHesapla(h, o.b()), tl("499.50"));
 }
 

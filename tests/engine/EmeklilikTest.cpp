@@ -22,12 +22,12 @@ struct EmeklilikOrtami : KazancOrtami {
   KisiHesabi h = Kisi(0);
   EmeklilikOrtami() {
     ay.Kazanc.EmekliTazminatBantlari = Sabitler::VarsayilanEmekliTazminatOranlari();
-    ay.Sabit.Sb_SaglikPrimiDevletNormalPersonel = 12;
-    ay.Sabit.Sb_YaslilikPrimiDevlet = 11;
-    ay.Sabit.Sb_YaslilikPrimiKisi = 9;
-    ay.Sabit.Sb_SaglikPrimiDevlet = 7.5f;
-    ay.Sabit.Sb_SaglikPrimiKisi = 5;
-    ay.Sabit.Sb_Em_Ilk_Kes_Orn = 25;
+    ay.Sabit.elle().Sb_SaglikPrimiDevletNormalPersonel = 12;
+    ay.Sabit.elle().Sb_YaslilikPrimiDevlet = 11;
+    ay.Sabit.elle().Sb_YaslilikPrimiKisi = 9;
+    ay.Sabit.elle().Sb_SaglikPrimiDevlet = 7.5f;
+    ay.Sabit.elle().Sb_SaglikPrimiKisi = 5;
+    ay.Sabit.elle().Sb_Em_Ilk_Kes_Orn = 25;
     h.Sonuc.Per_EmekliGosterge = 1320;
     h.Sonuc.Per_EmekliEkGosterge = 3600;
     h.Personel.Per_KidemYili = 10;
@@ -129,7 +129,7 @@ TEST(Emeklilik, ActingStaffGetTwoThirdsOfTheCompensationBaseUnlessTheMonthKeepsI
   EmeklilikOrtami o;
   o.h.Personel.Per_Vekilmi = true;
   EXPECT_EQ(TazminatMatrahiDevletHesapla(o.h, o.b(), 3600), tl("8336.71"));
-  o.ay.Sabit.Sb_Vekil_Em_Taz = true;
+  o.ay.Sabit.elle().Sb_Vekil_Em_Taz = true;
   EXPECT_EQ(TazminatMatrahiDevletHesapla(o.h, o.b(), 3600), tl("12505.07"));
   EXPECT_EQ(TazminatMatrahiPersonelHesapla(o.h, o.b(), 1500), tl("3847.71"));  // band 0-2199 at 40 %
 }
@@ -222,11 +222,11 @@ class FarkTabaniTest : public ::testing::TestWithParam<FarkTabaniDurumu> {};
 TEST_P(FarkTabaniTest, TheStatesSharesOfADifferenceFollowTheShortfallItFills) {
   const FarkTabaniDurumu& c = GetParam();
   EmeklilikOrtami o;
-  o.ay.Sabit.Sb_YaslilikPrimiDevlet = 12;
-  o.ay.Sabit.Sb_YaslilikPrimiKisi = 9;
-  o.ay.Sabit.Sb_SaglikPrimiDevlet = 7.5f;
-  o.ay.Sabit.Sb_SaglikPrimiKisi = 5;
-  o.ay.Sabit.Sb_AsgariUcretBrutTutar = tl("33030.00");
+  o.ay.Sabit.elle().Sb_YaslilikPrimiDevlet = 12;
+  o.ay.Sabit.elle().Sb_YaslilikPrimiKisi = 9;
+  o.ay.Sabit.elle().Sb_SaglikPrimiDevlet = 7.5f;
+  o.ay.Sabit.elle().Sb_SaglikPrimiKisi = 5;
+  o.ay.Sabit.elle().Sb_AsgariUcretBrutTutar = tl("33030.00");
   o.h.Tur = HesapTuru::Fark;
   o.h.Personel.Per_15102008Sonrasi = true;
   o.h.EmekliKesenekMatrahi = tl("1000.00");

@@ -156,8 +156,8 @@ class GelirVergisiTest : public KesintiTesti {
   }
   static AyVerileri ay2025(int ay = 3) {
     AyVerileri a = elAyi(ay, dilimler2025());
-    a.Sabit.Sb_SGKAsgariUcret = P("22104.67");
-    a.Sabit.Sb_AsgariUcretBrutTutar = P("26005.50");
+    a.Sabit.elle().Sb_SGKAsgariUcret = P("22104.67");
+    a.Sabit.elle().Sb_AsgariUcretBrutTutar = P("26005.50");
     return a;
   }
 };
@@ -191,7 +191,7 @@ TEST_F(GelirVergisiTest, Rules2021AddTheMonthsOtherResultsToTheBaseBefore) {
 
 TEST_F(GelirVergisiTest, January2022TakesTheEarlierRulesWithTheExemption) {
   AyVerileri ay = elAyi(1, dilimler2022());
-  ay.Sabit.Sb_SGKAsgariUcret = P("4253.40");
+  ay.Sabit.elle().Sb_SGKAsgariUcret = P("4253.40");
   KisiHesabi h = kisi(1, 1);
   h.Sonuc.Per_Tutar = Para(10000);
   h.Sonuc.Per_EmekliKesenekPersonel = Para(1600);
@@ -246,7 +246,7 @@ TEST_F(GelirVergisiTest, AnExemptionPartlyUsedElsewhereLeavesTheRest) {
   satir(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_AylikGVmatrahi", 3000},
                                             {"Per_AsgariGecimIndirimi", 3000}, {"Per_AsgariVergiIstisnasi_GV", 450}});
   AyVerileri ay = ay2025();
-  ay.Sabit.Sb_SGKAsgariUcret = Para(8500);
+  ay.Sabit.elle().Sb_SGKAsgariUcret = Para(8500);
   const Donem d = donem(2025, 3);
   const HesapAyarlari ayarlar;
   const HesapBaglami b{d, ay, ayarlar};
@@ -279,7 +279,7 @@ TEST_F(GelirVergisiTest, ADifferencePeriodCountsItsBaseMonth) {
 
 TEST_F(GelirVergisiTest, TheCommonParts) {
   AyVerileri ay = ay2025();
-  ay.Sabit.Sb_Sakatlik_Indirimi2 = Para(5700);
+  ay.Sabit.elle().Sb_Sakatlik_Indirimi2 = Para(5700);
   // Items 3 and 10 count to the income-tax base, item 4 only to the stamp-tax base.
   tazminatKalemi(ay, 3, "Hizmet", "250", true, false);
   tazminatKalemi(ay, 4, "Makam", "70", false, true);
@@ -317,11 +317,11 @@ TEST_F(GelirVergisiTest, TheCommonParts) {
 
 TEST_F(GelirVergisiTest, FamilyAndChildAllowancesAboveTheirExemptPart) {
   AyVerileri ay = elAyi(3, dilimler2021());
-  ay.Sabit.Sb_VergiAileCocukYardimiEkle = true;
-  ay.Sabit.Sb_Maas_Katsayisi = 0.165786;
-  ay.Sabit.Sb_VergiAileIstisnaPuani = 1500;
-  ay.Sabit.Sb_VergiCocukIstisnaPuani = 250;
-  ay.Sabit.Sb_VergiMaxCocukIstisnaSayisi = 2;
+  ay.Sabit.elle().Sb_VergiAileCocukYardimiEkle = true;
+  ay.Sabit.elle().Sb_Maas_Katsayisi = 0.165786;
+  ay.Sabit.elle().Sb_VergiAileIstisnaPuani = 1500;
+  ay.Sabit.elle().Sb_VergiCocukIstisnaPuani = 250;
+  ay.Sabit.elle().Sb_VergiMaxCocukIstisnaSayisi = 2;
   KisiHesabi h = memur();
   h.Sonuc.Per_AileYardimi = Para(300);  // exempt 248.68
   h.Sonuc.Per_CocukYardimi = Para(200);  // exempt 82.89 + 41.45 = 124.34 (one young, one older child)
@@ -344,7 +344,7 @@ TEST_F(GelirVergisiTest, Rules2022NovembersExemptionIsTheSameForANewcomerAndAPer
   const Donem d = donem(2025, 11);
   const AyVerileri ay = AySabitleriniYukle(d, 11);
   ASSERT_TRUE(ay.SabitVar);
-  ASSERT_EQ(ay.Sabit.Sb_SGKAsgariUcret, P("22104.67"));
+  ASSERT_EQ(ay.Sabit.Sb_SGKAsgariUcret(), P("22104.67"));
   // Person 2 was paid all year (a base of 34.000 and the whole exempt base each month); person 1's
   // first month here is November.
   for (int m = 1; m <= 10; ++m)

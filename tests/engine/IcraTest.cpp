@@ -41,12 +41,12 @@ TEST(IcraSiniri, ANegativeGarnishablePayAllowsNothing) {
 }
 
 TEST(HaczeEsasTutar, AllowancesAndTheSwitchedPaymentsStayOut) {
-  Sabitler::SabitBilgileri sb;
+  Hesaplama::Rakamlar sb;
   const HaczeEsasTutarlar t{Para(8000), Para(250), Para(150), Para(300), Para(100)};
   EXPECT_EQ(HaczeEsasTutar(t, sb), Para(7600));
-  sb.Sb_EkOdemeIcraKesintisi = true;
+  sb.elle().Sb_EkOdemeIcraKesintisi = true;
   EXPECT_EQ(HaczeEsasTutar(t, sb), Para(7300));
-  sb.Sb_SendikaIcraKesintisi = true;
+  sb.elle().Sb_SendikaIcraKesintisi = true;
   EXPECT_EQ(HaczeEsasTutar(t, sb), Para(7200));
 }
 
@@ -63,7 +63,7 @@ class IcraTest : public KesintiTesti {
   // The garnishment of a person whose net pay is 8000 with 400 of allowances (garnishable 7600).
   Para icra(KisiHesabi& h, const HesapAyarlari& ayarlar = {}, const char* oran = "1/4") {
     AyVerileri ay = elAyi(h.HesapAyi, dilimler2025());
-    ay.Sabit.Sb_Maas_Orani = QString::fromLatin1(oran);
+    ay.Sabit.elle().Sb_Maas_Orani = QString::fromLatin1(oran);
     h.Sonuc.Per_Net = Para(8000);
     h.Sonuc.Per_AileYardimi = Para(250);
     h.Sonuc.Per_CocukYardimi = Para(150);

@@ -66,7 +66,7 @@ struct KazancOrtami {
     ay.HesapAyi = ayNo;
     ay.GostergeAyi = ayNo;
     ay.SabitVar = true;
-    ay.Sabit = Sabit2025(ayNo >= 7);
+    ay.Sabit.elle() = Sabit2025(ayNo >= 7);
   }
   Hesaplama::HesapBaglami b() const { return {donem, ay, ayarlar}; }
 

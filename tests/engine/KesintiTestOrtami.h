@@ -51,9 +51,9 @@ class KesintiTesti : public mvx::test::SablonluProgram {
     a.HesapAyi = ay;
     a.SabitVar = true;
     a.Vergi = std::move(v);
-    a.Sabit.Sb_Ay = ay;
-    a.Sabit.Sb_SSKAylikHesapla = true;
-    a.Sabit.Sb_Maas_Orani = QStringLiteral("1/4");
+    a.Sabit.elle().Sb_Ay = ay;
+    a.Sabit.elle().Sb_SSKAylikHesapla = true;
+    a.Sabit.elle().Sb_Maas_Orani = QStringLiteral("1/4");
     a.AktifAyIlkDilimOrani = a.Vergi.Dilimler.empty() ? 0 : int(a.Vergi.Dilimler.front().Oran.toLongBankers());
     return a;
   }

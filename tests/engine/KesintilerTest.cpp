@@ -29,12 +29,12 @@ class KesintilerTest : public KesintiTesti {
   }
   AyVerileri ay = [] {
     AyVerileri a = elAyi(3, dilimler2025());
-    a.Sabit.Sb_SGKAsgariUcret = P("22104.67");
-    a.Sabit.Sb_AsgariUcretBrutTutar = P("26005.50");
-    a.Sabit.Sb_Damga_Vergisi_Orani = 7.59f;
-    a.Sabit.Sb_Maas_Katsayisi = 1.012556;
-    a.Sabit.Sb_Ilksan = 2;
-    a.Sabit.Sb_Kefalet = 25;
+    a.Sabit.elle().Sb_SGKAsgariUcret = P("22104.67");
+    a.Sabit.elle().Sb_AsgariUcretBrutTutar = P("26005.50");
+    a.Sabit.elle().Sb_Damga_Vergisi_Orani = 7.59f;
+    a.Sabit.elle().Sb_Maas_Katsayisi = 1.012556;
+    a.Sabit.elle().Sb_Ilksan = 2;
+    a.Sabit.elle().Sb_Kefalet = 25;
     return a;
   }();
 };
@@ -85,7 +85,7 @@ TEST_F(KesintilerTest, ItemsOfThePersonnelRecordRoundedAndSwitched) {
 
 TEST_F(KesintilerTest, OyakAtTheDutysRateElseTheMonths) {
   ay.OyakOranlari.insert(QStringLiteral("SUBAY"), Para(10));
-  ay.AktifAyOyak = 5;
+  ay.AktifAy.elle().Sb_Oyak = 5;
   KisiHesabi h = kisi(1, 3);
   h.EmekliKesenekMatrahi = Para(20000);
   h.Personel.Per_Oyak_Varmi = true;
@@ -128,7 +128,7 @@ TEST_F(KesintilerTest, StampAndUnionBaseAdditionsCountAClothingItemOnce) {
   KisiHesabi r = hesapla(h);
   EXPECT_EQ(r.DamgaMatrahEki, Para(200));
   EXPECT_EQ(r.SendikaMatrahEki, Para(200));
-  ay.Sabit.Sb_SendikaGvDahil = true;  // item 5 counts to the union base with its own amount
+  ay.Sabit.elle().Sb_SendikaGvDahil = true;  // item 5 counts to the union base with its own amount
   EXPECT_EQ(hesapla(h).SendikaMatrahEki, Para(205));
 
   // A contract person: only the clothing item.
@@ -184,8 +184,8 @@ TEST_F(KesintilerTest, TheFirstMonthsRetirementContributionsBecomeTheEntryRaiseD
 }
 
 TEST_F(KesintilerTest, TheMonthsTaxBaseReductions) {
-  ay.Sabit.Sb_OyakGVDahil = true;
-  ay.AktifAyOyak = 5;
+  ay.Sabit.elle().Sb_OyakGVDahil = true;
+  ay.AktifAy.elle().Sb_Oyak = 5;
   KisiHesabi h = kisi(1, 3, 10);
   h.Sonuc.Per_Sozlesme_Tutari = Para(30000);
   h.Sonuc.Per_YaslilikPrimiKisi = Para(2700);
@@ -193,7 +193,7 @@ TEST_F(KesintilerTest, TheMonthsTaxBaseReductions) {
   h.Sonuc.Per_TazminatPersonel = Para(100);
   h.Sonuc.Per_OzelSigorta = Para(200);
   h.Personel.Per_Sakatlik_Derece = QStringLiteral("3");
-  ay.Sabit.Sb_Sakatlik_Indirimi3 = Para(2400);
+  ay.Sabit.elle().Sb_Sakatlik_Indirimi3 = Para(2400);
   h.Personel.Per_Oyak_Varmi = true;
   h.EmekliKesenekMatrahi = Para(1000);
   KisiHesabi r = hesapla(h);
@@ -213,7 +213,7 @@ TEST_F(KesintilerTest, From2022NoLivingAllowanceAndBeforeItIsOffsetAndRefunded) 
   EXPECT_EQ(r.Sonuc.Per_GelirVergisi, P("1784.30"));
 
   ay = elAyi(3, dilimler2021());
-  ay.Sabit.Sb_AsgariUcretBrutTutar = P("3577.50");
+  ay.Sabit.elle().Sb_AsgariUcretBrutTutar = P("3577.50");
   h.Personel.Per_MedeniHal = QStringLiteral("Bekar");
   r = hesapla(h, {}, 2021);
   // 34000 at 15 % and 20 % from 24000 = 5600.00, less 268.31.
@@ -225,7 +225,7 @@ TEST_F(KesintilerTest, From2022NoLivingAllowanceAndBeforeItIsOffsetAndRefunded) 
 
 TEST_F(KesintilerTest, TemporaryStaffOf2020RoundTheirTaxAfterTheAllowance) {
   ay = elAyi(3, dilimler({{"22000", 15}, {"49000", 20}, {"0", 27}}));
-  ay.Sabit.Sb_AsgariUcretBrutTutar = P("2943");
+  ay.Sabit.elle().Sb_AsgariUcretBrutTutar = P("2943");
   KisiHesabi h = kisi(1, 3, 11);
   h.Sonuc.Per_Sozlesme_Tutari = P("2833.33");
   h.Personel.Per_MedeniHal = QStringLiteral("Bekar");

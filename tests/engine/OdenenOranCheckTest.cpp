@@ -38,7 +38,6 @@ const char* const kSahipKlasorler[] = {"constants/", "schema/", "engine/"};
 const char* const kIzinli[] = {
     // The extra lessons' payer: the gate's list of what it reads, the premium steps, the row's
     // stamp of what it was paid by.
-    "extralessons/EkDersHesabi.cpp|premium rate",
     "extralessons/EkDersHesabi.cpp|month's premium rates",
     "extralessons/EkDersSgk.cpp|premium rate",
     // The side payments' payers: the overtime (and the stamp on its rows), the education allowance.

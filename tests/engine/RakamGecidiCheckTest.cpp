@@ -57,4 +57,60 @@ TEST(RakamGecidiCheck, NothingInTheProgramLoadsAMonthPastTheGate) {
   for (const QString& key : r.unusedAllowed) ADD_FAILURE() << "listed but no longer found: " << key.toStdString();
 }
 
+// ---- payment code reads no figure past the judging accessors ----------------------------------
+
+// The folders of code that pays: the engine, the runs, the promotions, the extra lessons, the side
+// payments and the deductions that pay.
+const char* const kOdemeKlasorleri[] = {"engine", "runs", "promotions", "extralessons", "payments", "deductions"};
+
+const std::vector<Way>& hamSatirYollari() {
+  static const std::vector<Way> w = {
+      {"raw constants row", QRegularExpression(QStringLiteral("\\bSabitBilgileriOku\\s*\\("))},
+      {"hand-made figures", QRegularExpression(QStringLiteral("\\.elle\\s*\\(\\s*\\)|\\belleKur\\s*\\("))},
+      {"unjudged row", QRegularExpression(QStringLiteral("\\bgosterilecekSatir\\s*\\("))},
+  };
+  return w;
+}
+
+// What reads the row and pays nothing with it: the gate itself, the raw loader beside it, the
+// institution's names and texts, the promotion month as its screens load it (the run takes the
+// gate's), the carried amounts' note of a run's report, the record of the month's premium rates a
+// result row keeps and the screen showing a result's month.
+const char* const kHamSatirIzinli[] = {
+    "engine/OdemeRakamlari.cpp|raw constants row",
+    "engine/Rakamlar.h|unjudged row",
+    "engine/AyinPrimOranlari.cpp|unjudged row",
+    "engine/Rakamlar.h|hand-made figures",
+    "engine/AySabitleri.cpp|raw constants row",
+    "engine/AySabitleri.cpp|hand-made figures",
+    "engine/ClsGenelParametreler.cpp|raw constants row",
+    "promotions/TerfiAyi.cpp|raw constants row",
+    "promotions/TerfiAyi.cpp|hand-made figures",
+    "promotions/ArTerfiListesi.cpp|raw constants row",
+    "promotions/TerfiOnayListesi.cpp|raw constants row",
+    "runs/MaasHesabi.cpp|unjudged row",
+    "runs/ekran/Form_Per_Maas_Ayrinti.cpp|raw constants row",
+};
+
+TEST(RakamGecidiCheck, PaymentCodeReadsNoFigureOfTheRawRow) {
+  const QString root = sourceRoot();
+  QSet<QString> izinli;
+  for (const char* a : kHamSatirIzinli) izinli.insert(QString::fromLatin1(a));
+  QSet<QString> kullanilan;
+  for (const char* k : kOdemeKlasorleri) {
+    const QString klasor = QString::fromLatin1(k);
+    QSet<QString> buKlasorun;
+    for (const QString& a : izinli)
+      if (a.startsWith(klasor + u'/')) buKlasorun.insert(a.mid(klasor.size() + 1));
+    const source_scan::Result r = source_scan::scan(root + u'/' + klasor, hamSatirYollari(), buKlasorun);
+    EXPECT_TRUE(r.unreadable.isEmpty()) << r.unreadable.join(u'\n').toStdString();
+    EXPECT_GT(r.files, 5) << k;
+    EXPECT_TRUE(r.found.isEmpty()) << "payment code reading the constants row past the judging accessors (take "
+                                      "the figures from Hesaplama::AyinRakamlari and read them through "
+                                      "Hesaplama::Rakamlar):\n"
+                                   << r.found.join(u'\n').toStdString();
+    for (const QString& key : r.unusedAllowed) ADD_FAILURE() << "listed but no longer found: " << k << '/' << key.toStdString();
+  }
+}
+
 }  // namespace rakam_gecidi_check

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Tutarlar, BesTest,
 
 TEST_F(KesintiTesti, APrivatePensionNeedsACompanyAndTakesTheMonthsRateWithoutTheOwnOne) {
   AyVerileri ay = elAyi(3, dilimler2025());
-  ay.AktifAyBireyselEmeklilikOrani = Para(4);
+  ay.AktifAy.elle().Sb_BireyselEmeklilikOrani = Para(4);
   const HesapAyarlari ayarlar;
   const Donem d = donem(2025, 3);
   const HesapBaglami b{d, ay, ayarlar};

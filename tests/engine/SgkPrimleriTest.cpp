@@ -46,8 +46,8 @@ TEST_P(IssizlikPrimiTest, OnlyTheKindsInsideUnemploymentInsurancePayItsPremium) 
   // March 2025, the month's unemployment rates 2 % (state) and 1 % (person), a full month at the
   // gross minimum wage 26005.50: 520.11 (520.11) and 260.06 (260.055) where they are paid.
   KazancOrtami o;
-  ASSERT_EQ(o.ay.Sabit.Sb_Issizlik_Dev, Para(2));
-  ASSERT_EQ(o.ay.Sabit.Sb_Issizlik_Per, Para(1));
+  ASSERT_EQ(o.ay.Sabit.Sb_Issizlik_Dev(), Para(2));
+  ASSERT_EQ(o.ay.Sabit.Sb_Issizlik_Per(), Para(1));
   KisiHesabi h = Kisi(GetParam().tur);
   h.Sonuc.Per_SskGun = 30;
   h.Sonuc.Per_Sozlesme_Tutari = tl("26005.50");
@@ -85,7 +85,7 @@ TEST_P(KisiPaylariTest, ThePersonsSharesAddUpToTheCombinedShare) {
   KisiHesabi h = Kisi(d.tur, 1, d.ay);
   h.Sonuc.Per_SskGun = 30;
   h.Sonuc.Per_Sozlesme_Tutari = tl(d.matrah);
-  o.ay.Sabit.Sb_AsgariUcretBrutTutar = tl(d.matrah);
+  o.ay.Sabit.elle().Sb_AsgariUcretBrutTutar = tl(d.matrah);
   SgkPrimleriHesapla(h, o.b());
   EXPECT_EQ(h.Sonuc.Per_YaslilikPrimiKisi, tl(d.yaslilik));
   EXPECT_EQ(h.Sonuc.Per_SaglikPrimiKisi, tl(d.saglik));
@@ -133,7 +133,7 @@ struct SgkOrtami : KazancOrtami {
 TEST(SgkPrimleri, TheStatePaysBothSidesOnTheShortfallToTheMinimumWage) {
   SgkOrtami o;
   // The floor is the official 2025 gross minimum wage, 30 days of 866.85.
-  EXPECT_EQ(o.ay.Sabit.Sb_AsgariUcretBrutTutar, tl("866.85") * 30);
+  EXPECT_EQ(o.ay.Sabit.Sb_AsgariUcretBrutTutar(), tl("866.85") * 30);
   SgkPrimleriHesapla(o.h, o.b());
   const HesapSonucu& r = o.h.Sonuc;
   // On the pay 20000 the state's 20.5 % (4100) and the person's 14 % (2800). On the shortfall
@@ -164,7 +164,7 @@ TEST(SgkPrimleri, OnAToppedUpMonthEachOfTheStatesSharesIsOneAmountRoundedOnce) {
   //               (as the rest of one 20.75 % / 34.75 % figure, 5699.40, it was 3055.56)
   // The person's on the pay alone: 14 % = 3337.516 -> 3337.52, health 5 % 1191.97, old-age 2145.55.
   SgkOrtami o;
-  o.ay.Sabit.Sb_SGKKisaVadeliDevlet = 2.25f;
+  o.ay.Sabit.elle().Sb_SGKKisaVadeliDevlet = 2.25f;
   o.h.Sonuc.Per_Sozlesme_Tutari = tl("23839.40");
   SgkPrimleriHesapla(o.h, o.b());
   const HesapSonucu& r = o.h.Sonuc;
@@ -190,8 +190,8 @@ TEST(SgkPrimleri, NoFloorInAPartialMonthOrWithFewerDays) {
 TEST(SgkPrimleri, BeforeTheSplitTheCombinedRatesApply) {
   SgkOrtami o;
   o.donem.CalismaYili = QStringLiteral("2014");
-  o.ay.Sabit.Sb_Normal_SSK_Dev = tl("20.5");
-  o.ay.Sabit.Sb_Normal_SSK_Per = Para(14);
+  o.ay.Sabit.elle().Sb_Normal_SSK_Dev = tl("20.5");
+  o.ay.Sabit.elle().Sb_Normal_SSK_Per = Para(14);
   o.h.Sonuc.Per_Sozlesme_Tutari = Para(30000);
   SgkPrimleriHesapla(o.h, o.b());
   const HesapSonucu& r = o.h.Sonuc;
@@ -211,7 +211,7 @@ TEST(SgkPrimleri, BeforeTheSplitTheCombinedRatesApply) {
 TEST(SgkPrimleri, ItemsThatCountToTheBase) {
   // Family exemption 10 % and child exemption 2 % a child of 26005.50: 2600.55 and 1040.22 for two.
   SgkOrtami o;
-  auto& s = o.ay.Sabit;
+  auto& s = o.ay.Sabit.elle();
   s.Sb_EkOdemeSSK = s.Sb_SGKSendikaYardimiEkle = s.Sb_SGKAileCocukYardimiEkle = true;
   s.Sb_SGKAileIstisnaPuani = 10;
   s.Sb_SGKCocukIstisnaPuani = 2;
@@ -237,8 +237,8 @@ TEST(SgkPrimleri, TheExtraPaymentOfJuly2008StaysOutOfTheBase) {
   SgkOrtami o;
   o.donem.CalismaYili = QStringLiteral("2008");
   o.donem.Ay = 7;
-  o.ay.Sabit.Sb_EkOdemeSSK = true;
-  o.ay.Sabit.Sb_AsgariUcretBrutTutar = tl("638.70");
+  o.ay.Sabit.elle().Sb_EkOdemeSSK = true;
+  o.ay.Sabit.elle().Sb_AsgariUcretBrutTutar = tl("638.70");
   o.h.Sonuc.Per_Sozlesme_Tutari = Para(1000);
   o.h.Sonuc.Per_EkOdemeTutari = tl("136.03");
   SgkPrimleriHesapla(o.h, o.b());

@@ -95,9 +95,9 @@ class RaporGunuTest : public ::testing::TestWithParam<RaporGunuDurumu> {};
 TEST_P(RaporGunuTest, TheDaysOfASickReportAreDeclaredAsRest) {
   const RaporGunuDurumu& d = GetParam();
   mvx::test::KazancOrtami o(3, 2026);
-  o.ay.Sabit.Sb_RaporSiniriSozlesmeli4B = d.sinir;
-  o.ay.Sabit.Sb_RaporSiniriSozlesmeliGecici = d.sinir;
-  o.ay.Sabit.Sb_SSKAylikHesapla = true;
+  o.ay.Sabit.elle().Sb_RaporSiniriSozlesmeli4B = d.sinir;
+  o.ay.Sabit.elle().Sb_RaporSiniriSozlesmeliGecici = d.sinir;
+  o.ay.Sabit.elle().Sb_SSKAylikHesapla = true;
   KisiHesabi h = mvx::test::Kisi(d.tur);
   h.Pencere = SgkDonemiBul(3, 2026, true);
   h.Personel.Per_Bu_Ay_Rapor_Gun = d.buAy;
@@ -313,18 +313,18 @@ namespace {
 // The row keeps the month's premium rates the calculation read, each in its own column, and keeps
 // them when the month's rates are changed afterwards: what it was paid by.
 TEST_F(SonucYaziciTest, TheRowKeepsThePremiumRatesItWasPaidBy) {
-  ay.Sabit.Sb_Normal_SSK_Dev = P("20.5");
-  ay.Sabit.Sb_Normal_SSK_Per = P("14");
-  ay.Sabit.Sb_Emekli_SSK_Dev = P("24.75");
-  ay.Sabit.Sb_Emekli_SSK_Per = P("7.5");
-  ay.Sabit.Sb_Issizlik_Dev = P("2");
-  ay.Sabit.Sb_Issizlik_Per = P("1");
-  ay.Sabit.Sb_SGKYaslilikPrimiDevlet = 11;
-  ay.Sabit.Sb_SGKYaslilikPrimiKisi = 9;
-  ay.Sabit.Sb_SGKSaglikPrimiDevlet = 7.55f;
-  ay.Sabit.Sb_SGKSaglikPrimiKisi = 5;
-  ay.Sabit.Sb_SGKKisaVadeliDevlet = 2.25f;
-  ay.Sabit.Sb_SGKKisaVadeliDevletEmekli = 2.5f;
+  ay.Sabit.elle().Sb_Normal_SSK_Dev = P("20.5");
+  ay.Sabit.elle().Sb_Normal_SSK_Per = P("14");
+  ay.Sabit.elle().Sb_Emekli_SSK_Dev = P("24.75");
+  ay.Sabit.elle().Sb_Emekli_SSK_Per = P("7.5");
+  ay.Sabit.elle().Sb_Issizlik_Dev = P("2");
+  ay.Sabit.elle().Sb_Issizlik_Per = P("1");
+  ay.Sabit.elle().Sb_SGKYaslilikPrimiDevlet = 11;
+  ay.Sabit.elle().Sb_SGKYaslilikPrimiKisi = 9;
+  ay.Sabit.elle().Sb_SGKSaglikPrimiDevlet = 7.55f;
+  ay.Sabit.elle().Sb_SGKSaglikPrimiKisi = 5;
+  ay.Sabit.elle().Sb_SGKKisaVadeliDevlet = 2.25f;
+  ay.Sabit.elle().Sb_SGKKisaVadeliDevletEmekli = 2.5f;
   HesapSonucunuKaydet(baglam(), NormalMaasHesapla(baglam(), 3, 12));
   mvx::test::Fikstur(bordro()).execute(
       QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKYaslilikPrimiDevlet = 12, Sb_Issizlik_Dev = 3 WHERE Sb_Ay = 3"));

@@ -77,7 +77,7 @@ TEST(SozlesmeliUcret, Kind11IsRefusedInAYearWithoutItsPay) {
 
 TEST(SozlesmeliUcret, Kind10WithFewerSgkDaysSetsTheDayRatioOfTheRest) {
   KazancOrtami o;
-  o.ay.Sabit.Sb_SozlesmeTutari4B = Para(30000);
+  o.ay.Sabit.elle().Sb_SozlesmeTutari4B = Para(30000);
   KisiHesabi h = Kisi(10);
   h.Sonuc.Per_SskGun = 20;
   h.AyinGunu = 31;
@@ -87,9 +87,9 @@ TEST(SozlesmeliUcret, Kind10WithFewerSgkDaysSetsTheDayRatioOfTheRest) {
 
 TEST(SozlesmeliUcret, Kind7PaysTheIndicatorOfTheEducation) {
   KazancOrtami o;
-  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge1 = 1000;
-  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge2 = 1100;
-  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge3 = 1200;
+  o.ay.Sabit.elle().Sb_SozlesmeliGeciciGosterge1 = 1000;
+  o.ay.Sabit.elle().Sb_SozlesmeliGeciciGosterge2 = 1100;
+  o.ay.Sabit.elle().Sb_SozlesmeliGeciciGosterge3 = 1200;
   KisiHesabi h = Kisi(7);
   h.Sonuc.Per_SskGun = 30;
   for (const auto& [ogrenim, beklenen] :
@@ -102,7 +102,7 @@ TEST(SozlesmeliUcret, Kind7PaysTheIndicatorOfTheEducation) {
 
 TEST(SozlesmeliUcret, Kind7IsRefusedByNameWhenTheIndicatorOfItsEducationIsEmpty) {
   KazancOrtami o;
-  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge1 = 1000;  // only the primary-school indicator entered
+  o.ay.Sabit.elle().Sb_SozlesmeliGeciciGosterge1 = 1000;  // only the primary-school indicator entered
   KisiHesabi h = Kisi(7);
   h.Sonuc.Per_SskGun = 30;
   h.Personel.Per_OgrenimDurumu = QStringLiteral("Lise");
@@ -128,7 +128,7 @@ TEST(SozlesmeliUcret, EducationIndex) {
 
 TEST(SozlesmeliUcret, Kind4ByPointsAndTheLastBandOfTheYears) {
   KazancOrtami o;
-  o.ay.Sabit.Sb_Sozlesme_Tavani = Para(10000);
+  o.ay.Sabit.elle().Sb_Sozlesme_Tavani = Para(10000);
   o.ay.Kazanc.SozlesmeYilOranlari = {{1, 0, 10, 100}, {2, 10, 20, 120}, {3, 5, 15, 110}};
   GorevTanimi g;
   g.SozlesmeliPersonelPuani = 2.5f;
@@ -173,12 +173,12 @@ TEST_P(SozlesmeRaporTest, SickLeaveCutOfContractPay) {
   // rate are set too: a 4/B person's report is no cut of this kind (SozlesmeliRaporKesintisi).
   const SozlesmeliRaporDurumu& d = GetParam();
   KazancOrtami o;
-  o.ay.Sabit.Sb_RaporSiniriSozlesmeliGecici = 10;
-  o.ay.Sabit.Sb_RaporOraniSozlesmeliGecici = 50;
-  o.ay.Sabit.Sb_RaporSiniriSozlesmeli4B = 10;
-  o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = 50;
-  o.ay.Sabit.Sb_RaporSiniriSozlesmeli = 2;
-  o.ay.Sabit.Sb_RaporOraniSozlesmeli = 100;
+  o.ay.Sabit.elle().Sb_RaporSiniriSozlesmeliGecici = 10;
+  o.ay.Sabit.elle().Sb_RaporOraniSozlesmeliGecici = 50;
+  o.ay.Sabit.elle().Sb_RaporSiniriSozlesmeli4B = 10;
+  o.ay.Sabit.elle().Sb_RaporOraniSozlesmeli4B = 50;
+  o.ay.Sabit.elle().Sb_RaporSiniriSozlesmeli = 2;
+  o.ay.Sabit.elle().Sb_RaporOraniSozlesmeli = 100;
   if (!d.anahtar) o.kesintiDisi(KesintiSatiri::RaporKesintisi);
   KisiHesabi h = Kisi(d.tur);
   h.Tur = d.hesap;
@@ -224,10 +224,10 @@ class IsGoremezlikTest : public ::testing::TestWithParam<IsGoremezlikDurumu> {};
 TEST_P(IsGoremezlikTest, TheReportDeductsOnceTheAllowanceSgkPays) {
   const IsGoremezlikDurumu& d = GetParam();
   KazancOrtami o(3, 2026);
-  o.ay.Sabit.Sb_Maas_Katsayisi = 1.387871;  // 2026, first half
-  o.ay.Sabit.Sb_SozlesmeTutari4B = tl("46620.00");
-  o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = d.oran;
-  o.ay.Sabit.Sb_SSK_Tavan_BirGun = tl("9909.00");
+  o.ay.Sabit.elle().Sb_Maas_Katsayisi = 1.387871;  // 2026, first half
+  o.ay.Sabit.elle().Sb_SozlesmeTutari4B = tl("46620.00");
+  o.ay.Sabit.elle().Sb_RaporOraniSozlesmeli4B = d.oran;
+  o.ay.Sabit.elle().Sb_SSK_Tavan_BirGun = tl("9909.00");
   KisiHesabi h = Kisi(10);
   h.Personel.Per_Bu_Ay_Rapor_Gun = d.buAy;
   h.Personel.Per_Heyet_Rapor_Gun = d.heyet;
@@ -260,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IsGoremezlik, ARateSgkDoesNotPayIsRefusedByName) {
   KazancOrtami o(3, 2026);
-  o.ay.Sabit.Sb_SozlesmeTutari4B = tl("46620.00");
-  o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = 100;  // the whole daily wage: no allowance SGK pays
+  o.ay.Sabit.elle().Sb_SozlesmeTutari4B = tl("46620.00");
+  o.ay.Sabit.elle().Sb_RaporOraniSozlesmeli4B = 100;  // the whole daily wage: no allowance SGK pays
   KisiHesabi h = Kisi(10);
   h.Personel.Per_Bu_Ay_Rapor_Gun = 3;
   h.AyinGunu = 31;
@@ -284,7 +284,7 @@ TEST(IsGoremezlik, ARateSgkDoesNotPayIsRefusedByName) {
 
 TEST(IsGoremezlik, APartialMonthOrADifferencePeriodDeductsNoReportAgain) {
   KazancOrtami o(3, 2026);
-  o.ay.Sabit.Sb_SozlesmeTutari4B = tl("46620.00");
+  o.ay.Sabit.elle().Sb_SozlesmeTutari4B = tl("46620.00");
   KisiHesabi h = Kisi(10);
   h.Personel.Per_Bu_Ay_Rapor_Gun = 5;
   for (HesapTuru tur : {HesapTuru::Kistel, HesapTuru::Fark}) {

@@ -28,8 +28,8 @@ TazminatTanimi tanim(int sira, const char* harf, const char* ad = "Tazminat") {
 struct TazminatOrtami : KazancOrtami {
   KisiHesabi h = Kisi(0);
   TazminatOrtami() {
-    ay.Sabit.Sb_AdliyeTavani = Para(50000);
-    ay.Sabit.Sb_AdliyeVergiTavani = Para(30000);
+    ay.Sabit.elle().Sb_AdliyeTavani = Para(50000);
+    ay.Sabit.elle().Sb_AdliyeVergiTavani = Para(30000);
     h.Personel.Per_Gorev = QStringLiteral("Öğretmen ");
     h.Personel.Per_Derece = 3;
     h.Personel.Per_Muktesep_Derece = 2;
@@ -48,7 +48,7 @@ struct TazminatOrtami : KazancOrtami {
 TEST(TazminatKalemleri, LetterOWithRate20GivesTheWorkedFigure) {
   // Rate 20 of the highest indicator 9500 by the coefficient 0.09: 20 x 855 / 100.
   TazminatOrtami o;
-  o.ay.Sabit.Sb_Maas_Katsayisi = 0.09;
+  o.ay.Sabit.elle().Sb_Maas_Katsayisi = 0.09;
   o.kalem(tanim(3, "O"), 0, 20);
   EXPECT_EQ(o.hesapla(3), tl("171.00"));
   o.h.GunOrani = 0.5;

@@ -109,7 +109,7 @@ TEST_F(ToplamlarTest, GarnishmentComesLastOffTheNetPay) {
 }
 
 TEST_F(ToplamlarTest, ThePrivatisationDifferenceTopsUpToTheKeptNetPay) {
-  ay.AktifAyDamgaVergisiOrani = 7.59f;
+  ay.AktifAy.elle().Sb_Damga_Vergisi_Orani = 7.59f;
   KisiHesabi h = ornek();
   h.OzellestirmeToplami = Para(10000);
   toplamla(h);
@@ -117,7 +117,7 @@ TEST_F(ToplamlarTest, ThePrivatisationDifferenceTopsUpToTheKeptNetPay) {
   EXPECT_DOUBLE_EQ(h.Sonuc.Per_OzellestirmeFarki, 2470.5);
   EXPECT_EQ(h.Sonuc.Per_GelirlerToplami, P("14770.50"));
 
-  ay.Sabit.Sb_OzellestirmeDamgaKes = true;
+  ay.Sabit.elle().Sb_OzellestirmeDamgaKes = true;
   KisiHesabi k = ornek();
   k.OzellestirmeToplami = Para(10000);
   k.IslemKodu = QStringLiteral("06");

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(YabanciDil, ADifferencePeriodComparesWithTheBaseMonth) {
   KazancOrtami o(13);
-  o.ay.Sabit = mvx::test::Sabit2025(false);
+  o.ay.Sabit.elle() = mvx::test::Sabit2025(false);
   KisiHesabi h = Kisi(0, 1, 13);
   h.Tur = HesapTuru::Fark;
   h.EsasAy = 2;

@@ -241,7 +241,7 @@ TEST(EkDersUcreti, HoursTimesTheUnroundedRateAreRoundedOnceToKurus) {
     }
     SaatUcretleriniHesapla(k, QString::fromLatin1(d.ogrenim));
     EkDersSonucu r;
-    UcretHesapla(Sabitler::SabitBilgileri(), 2, k, r);
+    UcretHesapla(Hesaplama::Rakamlar(), 2, k, r);
     EXPECT_EQ(r.UcretToplami, tl(d.ucret)) << d.katsayi << " " << d.turler.front().puan << " " << d.ogrenim << " "
                                            << d.turler.front().saat << " (four decimals paid " << d.dortBasamakla
                                            << ")";
@@ -266,7 +266,7 @@ TEST(EkDersUcreti, PartTimeTemporaryTeacherIsPaidWholeBlocksAndTheHoursLeftOver)
     t.SaatToplami = d.saat;
     k.Turler.push_back(t);
     EkDersSonucu r;
-    UcretHesapla(sb, 9, k, r);
+    UcretHesapla(Hesaplama::Rakamlar::elleKur(sb), 9, k, r);
     EXPECT_EQ(r.UcretToplami, tl(d.ucret)) << d.saat;
   }
 }
@@ -541,8 +541,10 @@ TEST_F(EkDersHesabiTest, RunIsRefusedBeforeTheFirstPersonForAMonthItCannotCalcul
        "OCAK ayının sabit bilgilerinde sözleşmeli personelin SSK gün saat sınırı 0 (sıfır): ek ders hesabı yapılamaz."},
       {"UPDATE Sabit_Bilgiler SET Sb_KismiZamanliSaatSiniri = 0", 9,
        "OCAK ayının sabit bilgilerinde kısmi zamanlı saat sınırı 0 (sıfır): ek ders hesabı yapılamaz."},
+      // The SGK floor is a yearly value the year's figures give: refused by the rule of the figure.
       {"UPDATE Sabit_Bilgiler SET Sb_SSKEskiHesaplama = 0, Sb_SSK_Taban_BirGun = 0", 3,
-       "OCAK ayının sabit bilgilerinde SSK bir gün taban tutarı 0 (sıfır): ek ders hesabı yapılamaz."},
+       "OCAK ayının sabit bilgilerinde şu değerler boş: Bir Günlük SSK Tabanı. Bu değerler girilmeden ek ders "
+       "hesabı yapılamaz; Sabit Bilgiler ekranından giriniz."},
       {"DELETE FROM Sabit_Bilgiler", 2, "OCAK ayının sabit bilgileri oluşturulmamış !"},
   };
   for (const Durum& d : durumlar) {
@@ -624,7 +626,7 @@ TEST_F(EkDersSgkIsaretiTest, TheHourlyDaysTickReadsOnInEveryStoredForm) {
     sabitYaz(1, true, {{QStringLiteral("Sb_SSKEskiHesaplama"), d.saklanan}});
     const auto sb = Sabitler::SabitBilgileriOku(bordro(), 1);
     ASSERT_TRUE(sb);
-    EXPECT_EQ(SgkPrimGunuBul(*sb, 1, 60, tl("9535.35")), d.gun) << d.saklanan.toString().toStdString();
+    EXPECT_EQ(SgkPrimGunuBul(Hesaplama::Rakamlar::elleKur(*sb), 1, 60, tl("9535.35")), d.gun) << d.saklanan.toString().toStdString();
     bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 1"));
   }
 }

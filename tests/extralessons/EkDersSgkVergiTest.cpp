@@ -59,7 +59,7 @@ TEST(EkDersSgkGunu, PremiumDaysFromHoursOrPay) {
   };
   for (const Durum& d : durumlar) {
     sb.Sb_SSKEskiHesaplama = d.eski;
-    EXPECT_EQ(SgkPrimGunuBul(sb, d.tur, d.saat, tl(d.ucret)), d.gun) << d.eski << " " << d.tur << " " << d.saat;
+    EXPECT_EQ(SgkPrimGunuBul(Hesaplama::Rakamlar::elleKur(sb), d.tur, d.saat, tl(d.ucret)), d.gun) << d.eski << " " << d.tur << " " << d.saat;
   }
 }
 
@@ -147,7 +147,7 @@ TEST(EkDersSgkGunu, DaysInServiceLimitThePremiumDays) {
   }
   for (const Durum& d : durumlar) {
     EkDersSonucu r;
-    SgkPrimleriniHesapla(sabit(), d.g, r);
+    SgkPrimleriniHesapla(Hesaplama::Rakamlar::elleKur(sabit()), d.g, r);
     EXPECT_EQ(r.SGK_Gunu, d.gun) << d.aciklama;
     EXPECT_EQ(r.SGK_EksikGun, d.eksik) << d.aciklama;
     EXPECT_EQ(r.SGK_EksikGunNedeni, d.eksik > 0 ? QStringLiteral("06") : QString()) << d.aciklama;
@@ -166,19 +166,19 @@ TEST(EkDersSgkGunu, APartTimeTeacherUnderTheFloorIsDeclaredForTheDaysHisPayMakes
   sb.Sb_KismiZamanliSaatSiniri = tl("7.5");
   for (int eski : {0, 1}) {
     sb.Sb_SSKEskiHesaplama = eski;
-    EXPECT_EQ(SgkPrimGunuBul(sb, 9, 16, tl("2388.66")), 2) << eski;
+    EXPECT_EQ(SgkPrimGunuBul(Hesaplama::Rakamlar::elleKur(sb), 9, 16, tl("2388.66")), 2) << eski;
   }
   EkDersSonucu r;
   SgkGirdisi g = girdi(9, 16, "2388.66", 7);
   g.Yil = 2026;
   g.Donem = SgkDoneminiBelirle(2026, 7, 7, false, false);
-  SgkPrimleriniHesapla(sb, g, r);
+  SgkPrimleriniHesapla(Hesaplama::Rakamlar::elleKur(sb), g, r);
   EXPECT_EQ(r.SGK_Gunu, 2);
   EXPECT_EQ(r.SGK_Matrahi, tl("2388.66"));
   EXPECT_GE(r.SGK_Matrahi, tl("1101.00") * r.SGK_Gunu);
   EXPECT_EQ(r.SGK_EksikGun, 28);  // a whole month in service: 30 - 2
   // Hours enough for the pay: 24 hours (4 days by the hours) paid 4.404,00 = 4 x 1.101,00.
-  EXPECT_EQ(SgkPrimGunuBul(sb, 9, 24, tl("4404.00")), 4);
+  EXPECT_EQ(SgkPrimGunuBul(Hesaplama::Rakamlar::elleKur(sb), 9, 24, tl("4404.00")), 4);
 }
 
 TEST(EkDersSgkPrimi, CeilingRetiredAndInvalidPersons) {
@@ -186,7 +186,7 @@ TEST(EkDersSgkPrimi, CeilingRetiredAndInvalidPersons) {
   EkDersSonucu r;
   SgkGirdisi g = girdi(2, 16, "2000");
   g.IssizlikKesilsin = true;
-  SgkPrimleriniHesapla(sabit(), g, r);
+  SgkPrimleriniHesapla(Hesaplama::Rakamlar::elleKur(sabit()), g, r);
   EXPECT_EQ(r.SGK_Matrahi, tl("1500"));
   EXPECT_EQ(r.SGK_YaslilikPrimiKisi, tl("135"));     // 9 %
   EXPECT_EQ(r.SGK_SaglikPrimiKisi, tl("75"));        // 5 %
@@ -199,7 +199,7 @@ TEST(EkDersSgkPrimi, CeilingRetiredAndInvalidPersons) {
   EkDersSonucu e;
   SgkGirdisi ge = girdi(6, 10, "1000");
   ge.IssizlikKesilsin = true;
-  SgkPrimleriniHesapla(sabit(), ge, e);
+  SgkPrimleriniHesapla(Hesaplama::Rakamlar::elleKur(sabit()), ge, e);
   EXPECT_EQ(e.SGK_YaslilikPrimiDevlet, tl("225"));
   EXPECT_EQ(e.SGK_YaslilikPrimiKisi, tl("75"));
   EXPECT_EQ(e.SGK_KisaVadeliDevlet, tl("20"));
@@ -212,7 +212,7 @@ TEST(EkDersSgkPrimi, CeilingRetiredAndInvalidPersons) {
   SgkGirdisi gv = girdi(11, 16, "1000");
   gv.VazifeHarpMalulu = true;
   gv.IssizlikKesilsin = true;
-  SgkPrimleriniHesapla(sabit(), gv, v);
+  SgkPrimleriniHesapla(Hesaplama::Rakamlar::elleKur(sabit()), gv, v);
   EXPECT_EQ(v.SGK_SaglikPrimiDevlet, Para());
   EXPECT_EQ(v.SGK_SaglikPrimiKisi, Para());
   EXPECT_EQ(v.SGK_YaslilikPrimiKisi, tl("90"));
@@ -224,7 +224,7 @@ TEST(EkDersSgkPrimi, SharesTakenAsOneFigureAddUp) {
   // 4,252.73: the person's 14 % is 595.38 (5 % 212.6365 -> 212.64, old-age the rest 382.74),
   // the state's 20.5 % is 871.81 (7.5 % 318.95, 2 % 85.05, old-age 467.81).
   EkDersSonucu r;
-  SgkPrimleriniHesapla(sabit(), girdi(2, 320, "4252.73"), r);  // 30 days: no ceiling
+  SgkPrimleriniHesapla(Hesaplama::Rakamlar::elleKur(sabit()), girdi(2, 320, "4252.73"), r);  // 30 days: no ceiling
   EXPECT_EQ(r.SGK_SaglikPrimiKisi, tl("212.64"));
   EXPECT_EQ(r.SGK_YaslilikPrimiKisi, tl("382.74"));
   EXPECT_EQ(r.SGK_SaglikPrimiDevlet, tl("318.95"));

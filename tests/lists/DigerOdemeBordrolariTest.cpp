@@ -113,7 +113,7 @@ TEST_F(DigerOdemeTesti, OvertimePremiumTotalsAreWorkedOutAtTheRatesThePaymentWas
   }
   const Odeme::FazlaMesaiSabitleri k = Odeme::FazlaMesaiSabitOku(durum().donem);
   ASSERT_EQ(k.red, QString());
-  ASSERT_TRUE(Odeme::FazlaMesaileriHesapla(durum().donem, satirlar, k, tl("7.59"), true).isEmpty());
+  ASSERT_TRUE(Odeme::FazlaMesaileriHesapla(durum().donem, satirlar, k, Hesaplama::YazilanDamgaOrani(durum().donem, tl("7.59"), Odeme::kFazlaMesaiIsi), true).isEmpty());
   oranlar(12, 7.75);
 
   // The payroll as the overtime screen prints it: the stored rows in its grid.

@@ -22,7 +22,7 @@ SgkOranlari ornekOranlar(float bes = 0) {
   o.KisaVadeliDevlet = 2;
   o.YaslilikKisi = 9;
   o.SaglikKisi = 5;
-  o.BesOrani = bes;
+  o.rakamlar.elle().Sb_BireyselEmeklilikOrani = Para::fromDoubleBankers(bes);
   return o;
 }
 
@@ -219,7 +219,7 @@ TEST_F(EgitimOdenegiKaydi, TheCalculationStoresOneRowPerTickedPersonWithTheRowsG
   // The stored gross is the row's: an employee share edited into the row is stored with its totals.
   satirlar[0].t.yaslilikKisi = P("100");
   SatirToplamlariniHesapla(satirlar[0].t);
-  OdenekKaydet(donem(), satirlar[0], P("7.59"));
+  OdenekKaydet(donem(), satirlar[0], yazilanDamga("7.59"));
   EXPECT_EQ(saklanan(1, "Per_NetTutar"), P("842.41"));
   EXPECT_EQ(saklanan(1, "Per_GelirToplami"), P("1205"));
   EXPECT_EQ(satirSayisi(1), 1);

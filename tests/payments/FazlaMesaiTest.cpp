@@ -76,7 +76,7 @@ FazlaMesaiSabitleri sabitler2024() {
   k.kisaVadeliDevlet = 2;
   k.yaslilikKisi = 9;
   k.saglikKisi = 5;
-  k.sakatlik2 = P("2000");
+  k.rakamlar.elle().Sb_Sakatlik_Indirimi2 = P("2000");
   k.dilimler = dilimler({{"110000", "15"}, {"0", "20"}});
   return k;
 }
@@ -155,10 +155,15 @@ TEST(FazlaMesaiHesabi, StoredAmountsAreRegionalTextWithoutGroupingKeepingTheSign
   EXPECT_EQ(MGenel::NullToCurrency(FazlaMesaiMetni(P("1234.56"))), P("1234.56"));
 }
 
+// March 2021, a month before the minimum-wage exemptions (from 2022 on every wage payment of a
+// month takes what the month left of them, which needs the month's minimum-wage figures): the
+// overtime is taxed on its whole base. A test of a later year gives the month its figures.
 class FazlaMesaiKaydi : public mvx::test::OdemeVeritabani {
  protected:
   void SetUp() override {
     OdemeVeritabani::SetUp();
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
+    mvx::test::testDonemi().CalismaTarihi = QDate(2021, 3, 31);
     ay(3, {{"Sb_SGKYaslilikPrimiDevlet", 11},
            {"Sb_SGKSaglikPrimiDevlet", 7.5},
            {"Sb_SGKKisaVadeliDevlet", 2},
@@ -186,7 +191,7 @@ TEST_F(FazlaMesaiKaydi, EveryRowIsComputedAndStoredAndARecalculationGivesTheSame
   satirlar[1].saatUcreti = P("50");
   satirlar[1].saat = 0;
   const FazlaMesaiSabitleri k = FazlaMesaiSabitOku(donem());
-  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, k, P("7.59"), true).isEmpty());
+  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, k, yazilanDamga("7.59"), true).isEmpty());
   EXPECT_EQ(alan(1, "toplamUcret"), QVariant(QStringLiteral("1000,00")));
   EXPECT_EQ(alan(1, "eleGecen"), QVariant(QStringLiteral("723,41")));
   EXPECT_EQ(alan(1, "vergiMatrahi"), QVariant(QStringLiteral("860,00")));
@@ -196,7 +201,7 @@ TEST_F(FazlaMesaiKaydi, EveryRowIsComputedAndStoredAndARecalculationGivesTheSame
   EXPECT_EQ(satirSayisi(), 1);  // no hours: no row
 
   // Again: the month's own overtime is not counted into the base a second time.
-  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, k, P("7.59"), true).isEmpty());
+  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, k, yazilanDamga("7.59"), true).isEmpty());
   EXPECT_EQ(satirlar[0].gelirVergisi, P("129"));
   EXPECT_EQ(satirSayisi(), 1);
 
@@ -226,7 +231,7 @@ TEST_F(FazlaMesaiKaydi, EachPersonIsTaxedOnHisOwnBaseAndAllowanceOfTheYear) {
       s.saatUcreti = P("100");
       s.saat = 10;
     }
-    EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), kaydet).isEmpty());
+    EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), kaydet).isEmpty());
     // Ali: base 860 on 109,700: 300 at 15 % and 560 at 20 % = 45 + 112.
     EXPECT_EQ(satirlar[0].matrah, P("860")) << kaydet;
     EXPECT_EQ(satirlar[0].gelirVergisi, P("157")) << kaydet;
@@ -258,7 +263,7 @@ TEST_F(FazlaMesaiKaydi, OvertimeTakesWhatTheMonthsSalaryLeftOfTheMinimumWageExem
     r.saatUcreti = P("100");
     r.saat = 100;
   }
-  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());
+  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true).isEmpty());
   // Both: gross 10,000, employee shares 14 % = 1,400, base 8,600 at 15 % = 1,290.00 before the
   // exemption; employer 20.5 % = 2,050.
   // Ali: 7,104.67 of the exempt base is left; it lies after the salary's 15,000 on top of January
@@ -282,9 +287,9 @@ TEST_F(FazlaMesaiKaydi, OvertimeTakesWhatTheMonthsSalaryLeftOfTheMinimumWageExem
   EXPECT_EQ(d.AsgariIstisnaVergisi, P("3315.70"));
   EXPECT_EQ(d.DamgaIstisna, P("26005.50"));
   // A recalculation does not count the overtime's own stored exemptions against it.
-  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());
+  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true).isEmpty());
   EXPECT_EQ(satirlar[0].gelirVergisi, P("224.30"));
-  FazlaMesaiKisiHesapla(donem(), satirlar[0], FazlaMesaiSabitOku(donem()), P("7.59"));
+  FazlaMesaiKisiHesapla(donem(), satirlar[0], FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"));
   EXPECT_EQ(satirlar[0].damga, P("11.34"));
 }
 
@@ -294,7 +299,7 @@ TEST_F(FazlaMesaiKaydi, TheYearBefore2015StoresTheSingleShares) {
   auto satirlar = FazlaMesaiPersonelYukle(donem());
   satirlar[0].saatUcreti = P("100");
   satirlar[0].saat = 10;
-  FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true);
+  FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true);
   EXPECT_EQ(alan(1, "SSKDevlet"), QVariant(QStringLiteral("195,00")));
   EXPECT_EQ(alan(1, "SSKKisi"), QVariant(QStringLiteral("140,00")));
   EXPECT_TRUE(alan(1, "YaslilikPrimiDevlet").isNull());
@@ -307,7 +312,7 @@ TEST_F(FazlaMesaiKaydi, AMonthWithoutBracketsIsRefused) {
   satirlar[0].saatUcreti = P("100");
   satirlar[0].saat = 10;
   try {
-    FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true);
+    FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true);
     FAIL() << "no refusal";
   } catch (const IsHatasi& e) {
     EXPECT_EQ(HataMetni(e), QStringLiteral("MART ayının sabit bilgilerinde şu değerler boş: Gelir Vergisi Dilimleri. Bu değerler girilmeden fazla mesai "
@@ -322,7 +327,7 @@ TEST_F(FazlaMesaiKaydi, CancelKeepsTheWageAndHoursOnlyAndDropsRowsWithoutHours) 
   satirlar[0].saat = 10;
   satirlar[1].saatUcreti = P("50");
   satirlar[1].saat = 4;
-  FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true);
+  FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true);
   satirlar[1].saat = 0;  // hours taken out before the cancel
   EXPECT_TRUE(FazlaMesaiIptal(donem(), satirlar, P("7.59")).isEmpty());
   EXPECT_EQ(satirSayisi(), 1);
@@ -339,11 +344,11 @@ TEST_F(FazlaMesaiKaydi, APersonWhoseWriteFailsKeepsHisRow) {
     s.saatUcreti = P("100");
     s.saat = 10;
   }
-  FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true);
+  FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true);
   bordro().execute(QStringLiteral("CREATE TRIGGER kilit BEFORE INSERT ON Personel_FazlaMesai WHEN NEW.Per_No = 2 "
                                   "BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
   for (auto& s : satirlar) s.saat = 20;
-  const auto hatalar = FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true);
+  const auto hatalar = FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true);
   ASSERT_EQ(hatalar.size(), 1);
   EXPECT_EQ(hatalar[0].perNo, 2);
   EXPECT_EQ(alan(2, "toplamUcret"), QVariant(QStringLiteral("1000,00")));
@@ -365,7 +370,7 @@ TEST_F(FazlaMesaiKaydi, TheVoucherWorksItsLinesOutAtTheRatesThePaymentWasPaidBy)
     s.saatUcreti = P("100.05");
     s.saat = 10;
   }
-  ASSERT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());
+  ASSERT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), yazilanDamga("7.59"), true).isEmpty());
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKYaslilikPrimiDevlet = 12, Sb_SGKYaslilikPrimiKisi = 10 "
                                   "WHERE Sb_Ay = 3"));
   const QList<FazlaMesaiSatiri> odenen = FazlaMesaiPersonelYukle(donem());

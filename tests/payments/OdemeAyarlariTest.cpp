@@ -27,7 +27,7 @@ TEST(OdemeAyarlari, MissingFilesGiveTheDefaultsOfEachScreen) {
   const OdemeAyarlari e = AyarlariOku(d.path(), AyarDosyasi::EgitimOdenegi);
   EXPECT_EQ(e.satir1, QStringLiteral("1,54"));
   EXPECT_TRUE(e.besKesintisi);
-  EXPECT_EQ(e.damgaOrani, QStringLiteral("7,5"));
+  EXPECT_TRUE(e.damgaOrani.isEmpty());  // the screens start from the month's rate
   EXPECT_FALSE(e.kisaVadeliYaslilikta.has_value());
   EXPECT_EQ(e.kanunNo, QStringLiteral("00000"));
   EXPECT_EQ(e.dosyaAdi, QStringLiteral("EgitimOdenegi"));
@@ -46,8 +46,8 @@ TEST(OdemeAyarlari, EachScreenKeepsItsOwnFirstLines) {
   e.belgeTuru = QStringLiteral(" 01 ");
   e.dosyaAdi = QStringLiteral("Eğitim Ödeneği");
   ASSERT_TRUE(AyarlariKaydet(d.path(), AyarDosyasi::EgitimOdenegi, e));
-  EXPECT_EQ(oku(d.path() + QStringLiteral("/FazlaMesai.ini")).left(14), QByteArray("125,50\r\n40\r\n7,"));
-  EXPECT_EQ(oku(d.path() + QStringLiteral("/EgitimOdenegi.ini")).left(15), QByteArray("1,54\r\n 0\r\n7,5\r\n"));
+  EXPECT_EQ(oku(d.path() + QStringLiteral("/FazlaMesai.ini")).left(14), QByteArray("125,50\r\n40\r\n\r\n"));
+  EXPECT_EQ(oku(d.path() + QStringLiteral("/EgitimOdenegi.ini")).left(12), QByteArray("1,54\r\n 0\r\n\r\n"));
   const OdemeAyarlari e2 = AyarlariOku(d.path(), AyarDosyasi::EgitimOdenegi);
   EXPECT_FALSE(e2.besKesintisi);
   EXPECT_EQ(e2.belgeTuru, QStringLiteral("01"));

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "common/Durum.h"
+#include "engine/OdemeRakamlari.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
 #include "support/TestDonemi.h"
@@ -37,6 +38,11 @@ class OdemeVeritabani : public SablonluProgram {
     satir(QStringLiteral("Personel_Genel"), sutunlar);
   }
   QVariant deger(const QString& sql, const db::Params& p = {}) const { return bordro().lookup(sql, p); }
+  // The stamp rate `oran` (C text, per mille) as typed on a side payment's screen, judged as the
+  // screens hand it on (Hesaplama::YazilanDamgaOrani).
+  Hesaplama::YazilanOran yazilanDamga(const char* oran) const {
+    return Hesaplama::YazilanDamgaOrani(donem(), *Para::fromCText(QString::fromLatin1(oran)), QStringLiteral("ödeme"));
+  }
 };
 
 }  // namespace mvx::test

@@ -84,7 +84,7 @@ TEST_F(PersonelOdenegiListesi, TheSelectionAddsTheTickedPersonsAmounts) {
   Sheet g, b;
   PersonelYukle(donem(), 0, g);
   g.setText(4, pSecim, QStringLiteral("0"));  // person 5
-  const PersonelOdenegiToplami t = BilgiHazirla(g, OdenekTutarlariniHesapla(P("1000"), P("7.59")), b);
+  const PersonelOdenegiToplami t = BilgiHazirla(g, OdenekTutarlariniHesapla(P("1000"), P("7.59")), yazilanDamga("7.59"), b);
   EXPECT_EQ(t.kisi, 3);
   EXPECT_EQ(t.dblBrut, P("3000"));
   EXPECT_EQ(t.dblDamga, P("22.77"));
@@ -95,9 +95,9 @@ TEST_F(PersonelOdenegiListesi, TheSelectionAddsTheTickedPersonsAmounts) {
   PersonelOdenegiTutari elle = OdenekTutarlariniHesapla(P("1000"), P("7.59"));
   elle.damga = P("10");
   elle.net = elle.brut - elle.damga;
-  EXPECT_EQ(BilgiHazirla(g, elle, b).dblNet, P("2970"));
+  EXPECT_EQ(BilgiHazirla(g, elle, yazilanDamga("7.59"), b).dblNet, P("2970"));
   // No gross: nothing selected.
-  EXPECT_EQ(BilgiHazirla(g, OdenekTutarlariniHesapla(Para(), P("7.59")), b).kisi, 0);
+  EXPECT_EQ(BilgiHazirla(g, OdenekTutarlariniHesapla(Para(), P("7.59")), yazilanDamga("7.59"), b).kisi, 0);
   EXPECT_EQ(b.maxRows(), 0);
 }
 
@@ -131,7 +131,7 @@ TEST_F(PersonelOdenegiListesi, FortySixPersonsPrintAsFortyFiveAndOne) {
 TEST_F(PersonelOdenegiListesi, PageDumpOfThreePersons) {
   Sheet g, b;
   PersonelYukle(donem(), 0, g);
-  BilgiHazirla(g, OdenekTutarlariniHesapla(P("1000"), P("7.59")), b);
+  BilgiHazirla(g, OdenekTutarlariniHesapla(P("1000"), P("7.59")), yazilanDamga("7.59"), b);
   PersonelOdenegiBaskisi baski{QStringLiteral("ÇAĞDAŞ İLKÖĞRETİM OKULU"), QStringLiteral("MART/2024"),
                                QStringLiteral("15.03.2024"), {}};
   baski.onaylar.slotlar[0] = {QStringLiteral("Düzenleyen"), QStringLiteral("Gül Şen"), QStringLiteral("Memur")};

@@ -22,10 +22,10 @@ class TerfiFarkiTest : public ::testing::Test {
     ay.Yil = 2024;
     ay.Ay = 3;
     ay.SabitVar = true;
-    ay.Sabit.Sb_Kidem_Aylik_Puani = Para(20);
-    ay.Sabit.Sb_En_Yuksek_Devlet_Memuru_Gostergesi = Para(9500);
-    ay.Sabit.Sb_Damga_Vergisi_Orani = 7.59f;
-    ay.Sabit.Sb_SaglikPrimiDevletNormalPersonel = 5;
+    ay.Sabit.elle().Sb_Kidem_Aylik_Puani = Para(20);
+    ay.Sabit.elle().Sb_En_Yuksek_Devlet_Memuru_Gostergesi = Para(9500);
+    ay.Sabit.elle().Sb_Damga_Vergisi_Orani = 7.59f;
+    ay.Sabit.elle().Sb_SaglikPrimiDevletNormalPersonel = 5;
     ay.Vergi.Dilimler = {{Para(), Para(15)}};
     ay.Vergi.VergiDilimleriYok = false;
     d.Eski.Derece = d.Eski.EmekliDerece = 5;
@@ -151,10 +151,10 @@ TEST_F(TerfiFarkiTest, TheFirstMonthOfASeniorityPromotionIsTheIncreaseNotThePens
 
 TEST_F(TerfiFarkiTest, TheActualFirstMonthWithTheActualGradeRuleHasNoSharesOrPremiums) {
   secenek.IlkAyArtisVar = true;
-  ay.Sabit.Sb_EmEkGos_FiilDer_Al = true;
+  ay.Sabit.elle().Sb_EmEkGos_FiilDer_Al = true;
   secenek.BesSirketi = 1;
   secenek.BesOrani = Para(3);
-  ay.Sabit.Sb_TerfiBesKesintisiVar = 1;
+  ay.Sabit.elle().Sb_TerfiBesKesintisiVar = 1;
   // Grade 5/3 -> 4/3 on both sides with an additional indicator rise of 200, retirement dated too.
   TerfiAylari a = fiiliTerfi(0.5, 2);
   d.Yeni.EkGosterge = 200;
@@ -184,10 +184,10 @@ TEST_F(TerfiFarkiTest, TheActualFirstMonthWithTheActualGradeRuleHasNoSharesOrPre
 TEST_F(TerfiFarkiTest, APersonInsuredAfter2008PaysPremiumsAndNoFirstMonthIncrease) {
   secenek.IlkAyArtisVar = true;
   d.Kisi.Sonrasi2008 = true;
-  ay.Sabit.Sb_YaslilikPrimiDevlet = 11;
-  ay.Sabit.Sb_SaglikPrimiDevlet = 7.5f;
-  ay.Sabit.Sb_YaslilikPrimiKisi = 9;
-  ay.Sabit.Sb_SaglikPrimiKisi = 5;
+  ay.Sabit.elle().Sb_YaslilikPrimiDevlet = 11;
+  ay.Sabit.elle().Sb_SaglikPrimiDevlet = 7.5f;
+  ay.Sabit.elle().Sb_YaslilikPrimiKisi = 9;
+  ay.Sabit.elle().Sb_SaglikPrimiKisi = 5;
   const QList<TerfiSonucu> r = hesapla(kidemTerfisi(aylar(2024, 1, 1, 0.5)));
   ASSERT_EQ(r.size(), 1);
   EXPECT_EQ(r[0].Per_Artis_100_1, Para());
@@ -214,7 +214,7 @@ TEST_F(TerfiFarkiTest, TheStatesHealthPremiumOfOldFundStaffStartsIn2010) {
 TEST_F(TerfiFarkiTest, ThePrivatePensionIsTakenFromApril2017) {
   ay.Yil = 2017;
   ay.Ay = 4;
-  ay.Sabit.Sb_TerfiBesKesintisiVar = 1;
+  ay.Sabit.elle().Sb_TerfiBesKesintisiVar = 1;
   secenek.BesSirketi = 1;
   secenek.BesOrani = Para(3);
   // Seniority at coefficient 50: 1 x 20 x 50 = 1000 a month, the pension base.
@@ -227,7 +227,7 @@ TEST_F(TerfiFarkiTest, ThePrivatePensionIsTakenFromApril2017) {
   secenek.BesSirketi = 0;
   EXPECT_EQ(hesapla(a)[1].Per_BireyselEmeklilikKesintisi, Para());
   secenek.BesSirketi = 1;
-  ay.Sabit.Sb_TerfiBesKesintisiVar = 0;
+  ay.Sabit.elle().Sb_TerfiBesKesintisiVar = 0;
   EXPECT_EQ(hesapla(a)[1].Per_BireyselEmeklilikKesintisi, Para());
 }
 
@@ -360,10 +360,10 @@ TEST_P(TerfiTabaniTest, ADifferenceFillsTheShortfallTheStateToppedUp) {
   d.Kisi.Sonrasi2008 = true;
   ay.Yil = 2026;
   ay.Ay = 7;
-  ay.Sabit.Sb_YaslilikPrimiDevlet = 12;
-  ay.Sabit.Sb_SaglikPrimiDevlet = 7.5f;
-  ay.Sabit.Sb_YaslilikPrimiKisi = 9;
-  ay.Sabit.Sb_SaglikPrimiKisi = 5;
+  ay.Sabit.elle().Sb_YaslilikPrimiDevlet = 12;
+  ay.Sabit.elle().Sb_SaglikPrimiDevlet = 7.5f;
+  ay.Sabit.elle().Sb_YaslilikPrimiKisi = 9;
+  ay.Sabit.elle().Sb_SaglikPrimiKisi = 5;
   durum.Tabanlar.insert(202605, {tl("33030.00"), tl("30000.00")});
   durum.Tabanlar.insert(202606, {tl("33030.00"), tl("32500.00")});
   const QList<TerfiSonucu> r = hesapla(kidemTerfisi(aylar(2026, 5, 7, 50), {2026, 5}));

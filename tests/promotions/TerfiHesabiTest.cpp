@@ -372,6 +372,9 @@ TEST_F(TerfiHesabiTest, TheCumulativeBaseCarriesFromOneLineToTheNext) {
   // 110.002: 40 at 15 % and 2 at 20 % = 6.40; line 2 starts above the bracket's end: 8.40.
   satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
         {{"Per_Sira_No", 1}, {"Per_Ay", 2}, {"Per_AylikGVmatrahi", 109960}});
+  // The brackets alone are looked at here: March's minimum-wage exemption is left next to nothing
+  // (a tax base of 0,01 exempts 0,00), so the lines bear their whole tax.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKAsgariUcret = 0.01 WHERE Sb_Ay = 3"));
   // His row of February, the month of that salary.
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
                                   "SELECT Per_Sira_No, 2, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel WHERE "

@@ -35,7 +35,8 @@ class TerfiVeritabani : public SablonluProgram {
     tabloyaSatirEkle(db, tablo, sutunlar);
   }
   // A month's constants row: a salary coefficient, seniority points 20, the highest indicator 9500,
-  // stamp duty 7.59 per mille, pension rates 20 / 16 and the state's health premium of 5 %, and
+  // stamp duty 7.59 per mille, pension rates 20 / 16, the state's health premium of 5 %, the minimum
+// wage's tax base, and
   // the columns given; with two brackets: 15 % up to 110.000,00, 20 % above.
   void ay(int ay, const QVariantMap& sutunlar = {}) const {
     QVariantMap s{{"Sb_Ay", ay},
@@ -46,7 +47,10 @@ class TerfiVeritabani : public SablonluProgram {
                   {"Sb_Damga_Vergisi_Orani", 7.59},
                   {"Sb_Emekli_Kesenek_Devlet", 20},
                   {"Sb_Emekli_Kesenek_Personel", 16},
-                  {"Sb_SaglikPrimiDevletNormalPersonel", 5}};
+                  {"Sb_SaglikPrimiDevletNormalPersonel", 5},
+                  // The minimum wage's tax base of 2024 (20.002,50 gross less the employee's 15 %),
+                  // by which promotion differences take the month's exemption.
+                  {"Sb_SGKAsgariUcret", 17002.12}};
     for (auto it = sutunlar.begin(); it != sutunlar.end(); ++it) s.insert(it.key(), it.value());
     satir(bordro(), QStringLiteral("Sabit_Bilgiler"), s);
     dilim(ay, 1, 110000, 15);

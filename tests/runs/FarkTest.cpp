@@ -28,6 +28,8 @@ class FarkTesti : public HesapTesti {
     i.katsayilar.aileYardimi = Para(1500);
     i.katsayilar.kefalet = 0.1f;
     i.katsayilar.damgaVergisiOrani = 7.59f;
+    i.katsayilar.emekliKesenekPersonel = Para(16);
+    i.katsayilar.emekliKesenekDevlet = Para(20);
     return i;
   }
 };
@@ -207,7 +209,7 @@ TEST_F(FarkTesti, TheRunPaysTheOpenRowsOnlyAndRecordsThePeriodOnceItsMonthIsLoad
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, i, ilerleme);
   EXPECT_TRUE(kaydedildi);
-  EXPECT_EQ(r.yazilan, 2);
+  EXPECT_EQ(r.yazilan, 2) << r.red.toStdString() << MaasHesabi::RaporMetni(r).toStdString();
   EXPECT_TRUE(net(1, 14));
   EXPECT_FALSE(net(2, 14)) << "left before the 15th of the base month";
   EXPECT_TRUE(net(3, 14));

@@ -114,6 +114,10 @@ TEST_F(KurumlarTesti, TheDifferencePeriodIsSetUpAndCalculatedInEachInstitution) 
   kurulum.esasAy = kAy;
   kurulum.gun = 14;
   kurulum.katsayilar.maasKatsayisi = 1;
+  kurulum.katsayilar.isGuclukKatsayisi = 1;
+  kurulum.katsayilar.tabanAylikKatsayi = 1;
+  kurulum.katsayilar.emekliKesenekPersonel = Para(16);
+  kurulum.katsayilar.emekliKesenekDevlet = Para(20);
   MaasHesabi::HesapIstegi hesap;
   hesap.odenecekGun = 14;
   hesap.ayinGunu = 30;

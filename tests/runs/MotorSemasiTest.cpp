@@ -64,7 +64,10 @@ TEST_F(MotorSemasiTest, EveryTableAndColumnARunReadsIsOnTheListTheMonthSetUpChec
   kurulum.esasAy = kAy;
   kurulum.gun = 10;
   kurulum.katsayilar.maasKatsayisi = 1.25;
+  kurulum.katsayilar.isGuclukKatsayisi = 0.4;
   kurulum.katsayilar.tabanAylikKatsayi = 0.5;
+  kurulum.katsayilar.emekliKesenekPersonel = Para(16);
+  kurulum.katsayilar.emekliKesenekDevlet = Para(20);
   FarkMaas::FarkHazirla(durum().donem, kurulum);
 
   Okunanlar bordroOkunan, sabitOkunan;

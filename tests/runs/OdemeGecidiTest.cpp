@@ -100,7 +100,8 @@ const Odeyen kOdeyenler[] = {
          satirlar[0].adSoyad = QStringLiteral("AD1 SOYAD1");
          satirlar[0].saatUcreti = tl("100");
          satirlar[0].saat = 10;
-         Odeme::FazlaMesaileriHesapla(d, satirlar, Odeme::FazlaMesaiSabitOku(d), tl("7.59"), true);
+         Odeme::FazlaMesaileriHesapla(d, satirlar, Odeme::FazlaMesaiSabitOku(d),
+                                      Hesaplama::YazilanDamgaOrani(d, tl("7.59"), Odeme::kFazlaMesaiIsi), true);
        });
      },
      "Personel_FazlaMesai", false, false},
@@ -111,7 +112,8 @@ const Odeyen kOdeyenler[] = {
          k.perNo = 1;
          k.secili = true;
          k.giris = QDate(2020, 1, 1);
-         Odeme::TazminatHesapla(d, {k}, Odeme::TazminatSabitOku(d), tl("6"), QDate(2026, 7, 31));
+         Odeme::TazminatHesapla(d, {k}, Odeme::TazminatSabitOku(d),
+                                Hesaplama::YazilanDamgaOrani(d, tl("7.59"), Odeme::kTazminatIsi), QDate(2026, 7, 31));
        });
      },
      nullptr, true, false, false},
@@ -264,7 +266,19 @@ INSTANTIATE_TEST_SUITE_P(
                       YasalOran{"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı", true},
                       YasalOran{"Sb_YaslilikPrimiKisi", "Kişi Yaşlılık Kesinti Oranı"},
                       YasalOran{"Sb_SaglikPrimiDevlet", "Devlet Genel Sağlık Kesinti Oranı"},
-                      YasalOran{"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı"}),
+                      YasalOran{"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı"},
+                      // The 5434 fund rates of civil servants who entered before 1.10.2008: at 0 a
+                      // civil servant was paid without his contribution (net 46.856,22 for 42.043,66).
+                      YasalOran{"Sb_Emekli_Kesenek_Personel", "Personel Emekli Keseneği (%)"},
+                      YasalOran{"Sb_Emekli_Kesenek_Devlet", "Devlet Emekli Keseneği (%)"},
+                      YasalOran{"Sb_SaglikPrimiDevletNormalPersonel",
+                                "Devlet Genel Sağlık Kesinti Oranı (15.01.2010 Sonrası)"},
+                      // The support premium of retired staff working again, and their short-term share.
+                      YasalOran{"Sb_Emekli_SSK_Dev", "Emekli SGK Destek Primi Oranı (Devlet)"},
+                      YasalOran{"Sb_Emekli_SSK_Per", "Emekli SGK Destek Primi Oranı (Kişi)"},
+                      YasalOran{"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
+                      // The automatic private-pension contribution, 3 % by law.
+                      YasalOran{"Sb_BireyselEmeklilikOrani", "Bireysel Emeklilik Kesinti Oranı"}),
     [](const ::testing::TestParamInfo<YasalOran>& i) { return std::string(i.param.sutun); });
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "common/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/Komut.h"
+#include "constants/DevredilenTutarlar.h"
 #include "constants/ekran/SabitEkranlari.h"
 #include "constants/katsayi/KatsayiEkranlari.h"
+#include "constants/tanimlar/GorevTanimlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
 #include "declarations/ekran/BildirgeEkranlari.h"
@@ -99,6 +101,13 @@ void KancalariKur() {
   // The month-bound objects of a period: the engine's (the extra lessons load their month where
   // they work on it).
   Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
+
+  // What the month's coefficients of another half-year are, which the main windows say on
+  // entering the month (the runs refuse those to confirm; those confirmed are paid at).
+  Kabuk::DonemKancasiEkle([](Donem& d, DonemOlayi) {
+    d.KatsayiNotu = Sabitler::AyinKatsayiNotu(
+        {d.BordroDb, d.SabitDb, SabitTanimlar::GorevGrubuNo(d.GorevGrubu), d.ProgramYolu, d.KurumNo, d.yil()}, d.Ay);
+  });
 
   // Photo moves of a bulk run that a killed program left halfway are finished or undone.
   Kabuk::DonemKancasiEkle(&Personel::TasimaKancasi);

@@ -66,16 +66,18 @@ Frm_4CFazlaMesaiHesaplama::Frm_4CFazlaMesaiHesaplama(const EkranIstegi& istek, Q
   txtSaatUcreti_->commit();
   txtSaatSiniri_->setText(a.satir2);
   txtSaatSiniri_->commit();
-  txtDamgaVergiOrani_->setText(a.damgaOrani);
-  txtDamgaVergiOrani_->commit();
   if (a.kisaVadeliYaslilikta) chkKisaVadeliYasliliktaCiksin_->setChecked(*a.kisaVadeliYaslilikta);
   txtBelgeTuru_->setText(a.belgeTuru);
   txtKanunNo_->setText(a.kanunNo);
   txtDosyaAdi_->setText(a.dosyaAdi);
   txtDosyaDizini_->setText(a.dosyaDizini);
+  // The stamp rate starts from the rate the month's stored rows were paid at, else the month's own.
+  std::optional<Para> kayitliDamga;
   Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("Form_Load"), [&] {
     sabitler_ = FazlaMesaiSabitOku(d);
+    kayitliDamga = FazlaMesaiDamgaOrani(d);
   }, Komut::HataDavranisi::Uyari, this);
+  OdemeCerceveleri::DamgaKutusunuDoldur(txtDamgaVergiOrani_, d, kayitliDamga);
   PersonelYukle();
 }
 
@@ -177,6 +179,10 @@ void Frm_4CFazlaMesaiHesaplama::olustur() {
 
 Para Frm_4CFazlaMesaiHesaplama::damgaOrani() const { return MGenel::NullToCurrency(txtDamgaVergiOrani_->text()); }
 
+Hesaplama::YazilanOran Frm_4CFazlaMesaiHesaplama::yazilanDamgaOrani() const {
+  return OdemeCerceveleri::DamgaKutusununOrani(txtDamgaVergiOrani_, durum().donem, kFazlaMesaiIsi);
+}
+
 void Frm_4CFazlaMesaiHesaplama::PersonelYukle() {
   satirlar_.clear();
   Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("PersonelYukle"), [this] {
@@ -250,9 +256,9 @@ void Frm_4CFazlaMesaiHesaplama::hucreDegisti(int c, int r) {
   }
   if (Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("vspPersonel_Change"), [&] {
         if (pay)
-          FazlaMesaiPayiKaydet(d, yeni, sabitler_, damgaOrani());
+          FazlaMesaiPayiKaydet(d, yeni, sabitler_, yazilanDamgaOrani());
         else
-          FazlaMesaiKisiHesapla(d, yeni, sabitler_, damgaOrani());
+          FazlaMesaiKisiHesapla(d, yeni, sabitler_, yazilanDamgaOrani());
       }, Komut::HataDavranisi::Uyari, this))
     s = yeni;
   FazlaMesaiSatiriniYaz(s, vspPersonel_, r);
@@ -284,7 +290,7 @@ void Frm_4CFazlaMesaiHesaplama::cmdHesapla_Click() {
   {
     ui::BusyCursor kum;
     tamam = Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("cmdHesapla_Click"), [&] {
-      hatalar = FazlaMesaileriHesapla(d, satirlar_, sabitler_, damgaOrani(), kaydet);
+      hatalar = FazlaMesaileriHesapla(d, satirlar_, sabitler_, yazilanDamgaOrani(), kaydet);
     }, Komut::HataDavranisi::Uyari, this);
     izgarayiGoster();
   }

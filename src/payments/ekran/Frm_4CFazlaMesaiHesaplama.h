@@ -60,6 +60,8 @@ class Frm_4CFazlaMesaiHesaplama : public QDialog {
  private:
   void olustur();
   Para damgaOrani() const;
+  // The box's stamp rate as judged for the payment (refused by name when empty or 0).
+  Hesaplama::YazilanOran yazilanDamgaOrani() const;
   void izgarayiGoster();
   void hucreDegisti(int col, int row);
   void hatalariGoster(const QList<Odeme::KisiHatasi>& hatalar);

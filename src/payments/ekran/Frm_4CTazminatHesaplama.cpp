@@ -55,11 +55,14 @@ Frm_4CTazminatHesaplama::Frm_4CTazminatHesaplama(const EkranIstegi& istek, QWidg
   davranis_->centerOverMainWindow();
   const Donem& d = durum().donem;
   txtTarih_->setDate(QDate::currentDate());
+  // The stamp rate starts from the month's own figure (the one typed last is kept in TazmOran.ini).
   yuklenenOran_ = Odeme::TazminatOraniOku(d.ProgramYolu);
-  Text1_->setText(yuklenenOran_);
-  Text1_->commit();
+  OdemeCerceveleri::DamgaKutusunuDoldur(Text1_, d);
   Komut::Calistir(kTazminatRutini + QStringLiteral("Form_Load"), [&] { sabitler_ = Odeme::TazminatSabitOku(d); },
                   Komut::HataDavranisi::Uyari, this);
+  // The confirmed carried coefficients the month's severance is paid at, named on the screen.
+  lblKatsayiNotu_->setText(sabitler_.onayNotu);
+  lblKatsayiNotu_->setVisible(!sabitler_.onayNotu.isEmpty());
   tazminat_personelYukle();
   Odeme::TazminatListesiniDoldur({}, valiste_);
 }
@@ -104,6 +107,12 @@ void Frm_4CTazminatHesaplama::olustur() {
   ust->addWidget(hesap);
   ust->addStretch(1);
   ana->addLayout(ust);
+  lblKatsayiNotu_ = new QLabel(this);
+  lblKatsayiNotu_->setObjectName(QStringLiteral("lblKatsayiNotu"));
+  lblKatsayiNotu_->setWordWrap(true);
+  lblKatsayiNotu_->setStyleSheet(QStringLiteral("color: rgb(139, 0, 0);"));
+  lblKatsayiNotu_->hide();
+  ana->addWidget(lblKatsayiNotu_);
 
   auto* secim = new QGroupBox(QStringLiteral("Personel Seçimi"), this);
   secim->setObjectName(QStringLiteral("fraPersonel"));
@@ -222,7 +231,8 @@ void Frm_4CTazminatHesaplama::cmdOnay_Click() {
   {
     ui::BusyCursor kum;
     Komut::Calistir(kTazminatRutini + QStringLiteral("cmdOnay_Click"), [&] {
-      sonuc = Odeme::TazminatHesapla(d, kisiler_, sabitler_, MGenel::NullToCurrency(Text1_->text()),
+      sonuc = Odeme::TazminatHesapla(d, kisiler_, sabitler_,
+                                     OdemeCerceveleri::DamgaKutusununOrani(Text1_, d, Odeme::kTazminatIsi),
                                      txtTarih_->date().value_or(QDate::currentDate()));
     }, Komut::HataDavranisi::Uyari, this);
   }

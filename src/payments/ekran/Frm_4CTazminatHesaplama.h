@@ -65,6 +65,7 @@ class Frm_4CTazminatHesaplama : public QDialog {
   mvx::ui::NumberEdit* Text1_ = nullptr;
   QDateEdit *DTPicker3_ = nullptr, *DTPicker4_ = nullptr;
   QLabel* Label4_ = nullptr;
+  QLabel* lblKatsayiNotu_ = nullptr;  // the confirmed carried coefficients paid at (onayNotu)
   QPushButton* Command1_ = nullptr;
   QWidget* fraNakit_ = nullptr;
   mvx::ui::FormBehavior* davranis_ = nullptr;

@@ -67,20 +67,21 @@ Frm_SGK_OdenekIslemleri::Frm_SGK_OdenekIslemleri(const EkranIstegi& istek, QWidg
   const OdemeAyarlari& a = yuklenenAyarlar_;
   txtTutar_->setText(a.satir1);
   CHK_BES_KESINTISI_VAR_->setChecked(a.besKesintisi);
-  txtDamgaVergiOrani_->setText(a.damgaOrani);
-  txtDamgaVergiOrani_->commit();
   if (a.kisaVadeliYaslilikta) chkKisaVadeliYasliliktaCiksin_->setChecked(*a.kisaVadeliYaslilikta);
   txtBelgeTuru_->setText(a.belgeTuru);
   txtKanunNo_->setText(a.kanunNo);
   txtDosyaAdi_->setText(a.dosyaAdi);
   txtDosyaDizini_->setText(a.dosyaDizini);
+  // The stamp rate starts from the rate the stored rows were paid at, else the month's own.
+  std::optional<Para> kayitliDamga;
   Komut::Calistir(kEgitimRutini + QStringLiteral("Form_Load"), [&] {
     if (const auto ilk = IlkSaklananOdenek(d)) {
       TXT_BRUT_TUTAR_->setAmount(ilk->brut);
-      txtDamgaVergiOrani_->setAmount(ilk->damgaOrani);
+      kayitliDamga = ilk->damgaOrani;
     }
     oranlar_ = SgkOranlariniOku(d);
   }, Komut::HataDavranisi::Uyari, this);
+  OdemeCerceveleri::DamgaKutusunuDoldur(txtDamgaVergiOrani_, d, kayitliDamga);
   yukleniyor_ = false;
   PersonelYukle();
 }
@@ -257,7 +258,11 @@ void Frm_SGK_OdenekIslemleri::hucreDegisti(int c, int r) {
     yazildi = false;
   } else {
     yazildi = Komut::Calistir(kEgitimRutini + QStringLiteral("vspPersonel_Change"),
-                              [&] { OdenekKaydet(durum().donem, yeni, girdi().damgaOrani); },
+                              [&] {
+                                OdenekKaydet(durum().donem, yeni,
+                                             OdemeCerceveleri::DamgaKutusununOrani(txtDamgaVergiOrani_, durum().donem,
+                                                                                   kEgitimOdenegiIsi));
+                              },
                               Komut::HataDavranisi::Uyari, this);
   }
   if (yazildi) s = yeni;

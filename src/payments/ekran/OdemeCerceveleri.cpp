@@ -14,6 +14,7 @@
 #include "common/Durum.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/Komut.h"
+#include "engine/OdemeRakamlari.h"
 #include "platform/io/FileSystem.h"
 #include "platform/message/MessageService.h"
 #include "payments/NakitFisiSatirlari.h"
@@ -160,6 +161,19 @@ Nakit NakitKur(QWidget* form, mvx::grid::Sheet& fis) {
   d->addLayout(alt);
   ui::makePanel(n.panel, QStringLiteral("Nakit Fişi"), false);
   return n;
+}
+
+void DamgaKutusunuDoldur(ui::NumberEdit* kutu, const Donem& donem, const std::optional<Para>& kayitli) {
+  std::optional<Para> oran = kayitli && *kayitli > Para() ? kayitli : Hesaplama::AyinDamgaOrani(donem);
+  if (oran)
+    kutu->setAmount(*oran);
+  else
+    kutu->clearValue();
+  kutu->commit();
+}
+
+Hesaplama::YazilanOran DamgaKutusununOrani(const ui::NumberEdit* kutu, const Donem& donem, const QString& is) {
+  return Hesaplama::YazilanDamgaOrani(donem, kutu->amount().value_or(Para()), is);
 }
 
 }  // namespace OdemeCerceveleri

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/Donem.h"
+#include "engine/Rakamlar.h"
 #include "payments/SgkBildirge.h"
 #include "platform/money/Para.h"
 
@@ -17,8 +19,19 @@ namespace mvx::grid {
 class GridView;
 class Sheet;
 }  // namespace mvx::grid
+namespace mvx::ui {
+class NumberEdit;
+}
 
 namespace OdemeCerceveleri {
+
+// The stamp-rate box (per mille) of a side payment's screen: it starts from `kayitli`, the rate the
+// month's stored rows were paid at, when that is above 0, else from the month's own figure
+// (Hesaplama::AyinDamgaOrani), else empty; the payment then refuses by name until one is typed.
+void DamgaKutusunuDoldur(mvx::ui::NumberEdit* kutu, const Donem& donem, const std::optional<Para>& kayitli = {});
+// The rate of the box as payment `is` takes it: judged as the month's own would be
+// (Hesaplama::YazilanDamgaOrani; empty or 0 is refused by name with RakamReddi).
+Hesaplama::YazilanOran DamgaKutusununOrani(const mvx::ui::NumberEdit* kutu, const Donem& donem, const QString& is);
 
 // A grid cell's amount as an amount box reads it: empty is 0; a "." that is no thousands mark
 // ("12.5"), a negative or anything that is no number gives nullopt.

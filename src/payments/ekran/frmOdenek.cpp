@@ -22,6 +22,7 @@
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "payments/ArOdenekBordrosu.h"
+#include "payments/ekran/OdemeCerceveleri.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -61,6 +62,8 @@ frmOdenek::frmOdenek(const EkranIstegi& istek, QWidget* parent)
   TxtTarih_->setDate(QDate::currentDate());
   Komut::Calistir(kOdenekRutini + QStringLiteral("Form_Load"), [this] { siniflar_ = HizmetSiniflari(durum().donem); },
                   Komut::HataDavranisi::Uyari, this);
+  // The stamp rate starts from the month's own figure.
+  OdemeCerceveleri::DamgaKutusunuDoldur(txtDamgaOrani_, durum().donem);
   hesaplaniyor_ = true;
   for (const HizmetSinifi& s : siniflar_) cmbHizmetSinifi_->addItem(s.ad);
   cmbHizmetSinifi_->setCurrentIndex(VarsayilanSinif(siniflar_));
@@ -265,11 +268,26 @@ void frmOdenek::netiYenile() {
     txtNetTutar_->setAmount(t.net);
 }
 
-void frmOdenek::BilgiHazirla() { toplam_ = Odeme::BilgiHazirla(vspPersonel_, tutar(), vspBilgi_); }
+void frmOdenek::BilgiHazirla() {
+  // What is printed and paid takes the typed stamp rate only as judged: empty or 0 leaves the
+  // selection empty and is named when a button finds nothing (secimVar).
+  damgaReddi_.clear();
+  toplam_ = {};
+  vspBilgi_.setMaxRows(0);
+  try {
+    const Hesaplama::YazilanOran oran =
+        OdemeCerceveleri::DamgaKutusununOrani(txtDamgaOrani_, durum().donem, kPersonelOdenegiIsi);
+    toplam_ = Odeme::BilgiHazirla(vspPersonel_, tutar(), oran, vspBilgi_);
+  } catch (const IsHatasi& e) {
+    damgaReddi_ = e.mesaj();
+  }
+}
 
 bool frmOdenek::secimVar(const QString& islem) {
   if (vspBilgi_.maxRows() >= 1) return true;
-  ui::warning(islem + QStringLiteral("\n\n") + Odeme::BosSecimNedeni(vspPersonel_, tutar()), kBaslik, this);
+  QString neden = Odeme::BosSecimNedeni(vspPersonel_, tutar());
+  if (neden.isEmpty()) neden = damgaReddi_;
+  ui::warning(islem + QStringLiteral("\n\n") + neden, kBaslik, this);
   return false;
 }
 

@@ -70,6 +70,7 @@ class frmOdenek : public QDialog {
   std::function<void(rpt::Report&, QWidget*)> bankaOnizleyici_;
   QList<Odeme::HizmetSinifi> siniflar_;
   Odeme::PersonelOdenegiToplami toplam_;
+  QString damgaReddi_;  // the refusal of the typed stamp rate by the last BilgiHazirla
   mvx::grid::Sheet vspPersonel_, vspBilgi_;
   bool hesaplaniyor_ = false;
 

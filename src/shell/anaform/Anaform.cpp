@@ -184,6 +184,13 @@ void anaform::arayuzuKur() {
   altSatir->addWidget(lblYil_);
   altSatir->addWidget(lblVer_);
   sag->addLayout(altSatir);
+  // The month's coefficients of another half-year, said as soon as the month is entered.
+  lblKatsayiNotu_ = new QLabel(merkez);
+  lblKatsayiNotu_->setObjectName(QStringLiteral("lblKatsayiNotu"));
+  lblKatsayiNotu_->setWordWrap(true);
+  lblKatsayiNotu_->setStyleSheet(QStringLiteral("color: rgb(139, 0, 0);"));
+  lblKatsayiNotu_->hide();
+  sag->addWidget(lblKatsayiNotu_);
 
   auto* komutSatiri = new QHBoxLayout;
   auto komutEtiketi = [&](const QString& ad, const QString& metin) {
@@ -371,6 +378,8 @@ void anaform::Aktiflestir() {
   else
     lblYil_->setText(d.CalismaYili + QStringLiteral(" - ") + Module_Ortak::AyAdiGetir(d.AktifAy));
   BaslikYaz();
+  lblKatsayiNotu_->setText(d.donem.KatsayiNotu);
+  lblKatsayiNotu_->setVisible(!d.donem.KatsayiNotu.isEmpty());
   ayIsaretle();
   SifirlamaKatsayisiOku();
   girisleriSoldur();

@@ -115,6 +115,7 @@ class anaform : public QMainWindow {
   QStackedWidget* agacYigini_ = nullptr;
   QLabel* isaret_ = nullptr;  // Image7: marks the open title
   QLabel* lblKurumAdi_ = nullptr;
+  QLabel* lblKatsayiNotu_ = nullptr;  // the month's carried coefficients (Donem::KatsayiNotu)
   QLabel* lblYil_ = nullptr;
   QLabel* lblVer_ = nullptr;
   QLabel* lblYedekle_ = nullptr;

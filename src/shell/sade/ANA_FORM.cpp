@@ -206,6 +206,13 @@ void ANA_FORM::PencereHazirla() {
   lblBordroYili_->setFont(kalin);
   solY->addWidget(lblKurumAdi_);
   solY->addWidget(lblBordroYili_);
+  // The month's coefficients of another half-year, said as soon as the month is entered.
+  lblKatsayiNotu_ = new QLabel;
+  lblKatsayiNotu_->setObjectName(QStringLiteral("lblKatsayiNotu"));
+  lblKatsayiNotu_->setWordWrap(true);
+  lblKatsayiNotu_->setStyleSheet(QStringLiteral("color: rgb(139, 0, 0);"));
+  lblKatsayiNotu_->hide();
+  solY->addWidget(lblKatsayiNotu_);
   solY->addSpacing(16);
   QWidget* yedek = yanKomut(QStringLiteral("YedekAl"), QStringLiteral("Yedek Al"), QStyle::SP_DriveHDIcon,
                             &ANA_FORM::YedekAl);
@@ -458,6 +465,8 @@ void ANA_FORM::Etkinlestir() {
     lblBordroYili_->setText(Module_Ortak::AyAdiGetir(d.AktifAy) + QLatin1Char(' ') + d.CalismaYili);
   else
     lblBordroYili_->setText(d.CalismaYili + QStringLiteral(" - ") + Module_Ortak::AyAdiGetir(d.AktifAy));
+  lblKatsayiNotu_->setText(d.donem.KatsayiNotu);
+  lblKatsayiNotu_->setVisible(!d.donem.KatsayiNotu.isEmpty());
   for (auto it = aylar_.cbegin(); it != aylar_.cend(); ++it) it.value()->setChecked(it.key() == d.AktifAy);
   ogeleriDurumla();
 }

@@ -86,6 +86,7 @@ class ANA_FORM : public QMainWindow {
   QMap<int, QList<QWidget*>> ogeler_;  // item index -> its label and picture
   QLabel* lblKurumAdi_ = nullptr;
   QLabel* lblBordroYili_ = nullptr;
+  QLabel* lblKatsayiNotu_ = nullptr;  // the month's carried coefficients (Donem::KatsayiNotu)
   QLabel* lblVersiyon_ = nullptr;
   QList<QWidget*> yedekAlKomutu_;
   QAction* geriYukle_ = nullptr;

@@ -234,7 +234,7 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
        }},
       {"TazmOran.ini", "the compensation rate saved",
        [&] {
-         EXPECT_EQ(Odeme::TazminatOraniOku(p), "6");
+         EXPECT_EQ(Odeme::TazminatOraniOku(p), QString());  // no old default: the box starts from the month's rate
          QString m;
          const bool yazdi = Odeme::TazminatOraniYaz(p, QStringLiteral("7"), &m);
          return Sonuc{yazdi, m};

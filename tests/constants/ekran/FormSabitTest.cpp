@@ -513,7 +513,8 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = NULL WHERE Sb_Ay = 7"));
   bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 7"));
   f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
-  EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Maaş Katsayısı, "
+  EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral("Bu ayın maaş hesabı ile bu değerleri kullanan kıst maaş, fark, terfi, ek ders, fazla mesai, tazminat, "
+      "eğitim ödeneği, rapor kesintisi ve ödenek hesapları yapılamaz; şu değerler boş: Maaş Katsayısı, "
                                                     "Gelir Vergisi Dilimleri. Boş yıllık değerler: ")))
       << digerNotlar(not_).toStdString();
   EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
@@ -524,7 +525,8 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   answers().answer(Answer::Ok);  // the recalculation note of the save
   f.key(Qt::Key_F2);
   EXPECT_DOUBLE_EQ(satir(7).Sb_Maas_Katsayisi, 1.2);
-  EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Gelir Vergisi "
+  EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral("Bu ayın maaş hesabı ile bu değerleri kullanan kıst maaş, fark, terfi, ek ders, fazla mesai, tazminat, "
+      "eğitim ödeneği, rapor kesintisi ve ödenek hesapları yapılamaz; şu değerler boş: Gelir Vergisi "
                                                     "Dilimleri.")))
       << digerNotlar(not_).toStdString();
   EXPECT_FALSE(digerNotlar(not_).contains(QStringLiteral("657-4/B")));
@@ -543,7 +545,8 @@ TEST_F(FormSabitTest, AStatutoryRateOfZeroIsNamedAsStoppingTheRun) {
   // January of the fixture.
   const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
   EXPECT_TRUE(digerNotlar(not_).startsWith(QStringLiteral(
-      "Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: SGK Genel Sağlık Primi Oranı "
+      "Bu ayın maaş hesabı ile bu oranları kullanan kıst maaş, fark, terfi, ek ders, fazla mesai, tazminat, "
+      "eğitim ödeneği, rapor kesintisi ve ödenek hesapları yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: SGK Genel Sağlık Primi Oranı "
       "(Devlet).")))
       << digerNotlar(not_).toStdString();
   EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("W_SSK_Oran_8"))), renk);
@@ -557,11 +560,13 @@ TEST_F(FormSabitTest, AStatutoryRateOfZeroIsNamedAsStoppingTheRun) {
   ASSERT_FALSE(answers().messages().empty());
   const mvx::ui::MessageRequest& kayit = answers().messages().back().request;
   EXPECT_EQ(kayit.icon, mvx::ui::Icon::Warning);
-  EXPECT_TRUE(kayit.text.contains(QStringLiteral("Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da "
+  EXPECT_TRUE(kayit.text.contains(QStringLiteral("Bu ayın maaş hesabı ile bu oranları kullanan kıst maaş, fark, terfi, ek ders, fazla mesai, tazminat, "
+      "eğitim ödeneği, rapor kesintisi ve ödenek hesapları yapılamaz; kanunla belirlenen şu oranlar boş ya da "
                                                  "sıfır: Damga Vergisi Oranı (Binde)")))
       << kayit.text.toStdString();
   EXPECT_TRUE(digerNotlar(not_).startsWith(
-      QStringLiteral("Bu ayın maaş hesabı yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: Damga Vergisi "
+      QStringLiteral("Bu ayın maaş hesabı ile bu oranları kullanan kıst maaş, fark, terfi, ek ders, fazla mesai, tazminat, "
+      "eğitim ödeneği, rapor kesintisi ve ödenek hesapları yapılamaz; kanunla belirlenen şu oranlar boş ya da sıfır: Damga Vergisi "
                      "Oranı (Binde), SGK Genel Sağlık Primi Oranı (Devlet).")))
       << digerNotlar(not_).toStdString();
   EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("w_damga_vergisi_orani"))), renk);

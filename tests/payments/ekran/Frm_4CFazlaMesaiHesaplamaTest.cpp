@@ -26,11 +26,15 @@ class FazlaMesaiEkrani : public mvx::test::OdemeVeritabani {
  protected:
   void SetUp() override {
     OdemeVeritabani::SetUp();
+    // March 2024 with the minimum wage every wage payment of the month takes its exemptions by.
     ay(3, {{"Sb_SGKYaslilikPrimiDevlet", 11},
            {"Sb_SGKSaglikPrimiDevlet", 7.5},
            {"Sb_SGKKisaVadeliDevlet", 2},
            {"Sb_SGKYaslilikPrimiKisi", 9},
            {"Sb_SGKSaglikPrimiKisi", 5},
+           {"Sb_AsgariUcretBrutTutar", 20002.50},
+           {"Sb_SGKAsgariUcret", 17002.12},
+           {"Sb_Damga_Vergisi_Orani", 7.59},  // the stamp rate box starts from it
            {"Sb_SSK_Isyeri_Sicil_No", QStringLiteral("28511010112345601234567")}});
     satir(QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), {{"Sb_Ay", 3}, {"Sb_Key", 1}, {"Sb_Bitis", 110000}, {"Sb_Yuzde", 15}});
     satir(QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), {{"Sb_Ay", 3}, {"Sb_Key", 2}, {"Sb_Bitis", 0}, {"Sb_Yuzde", 20}});

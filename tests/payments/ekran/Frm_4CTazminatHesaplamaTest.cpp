@@ -20,7 +20,7 @@ class TazminatEkrani : public mvx::test::OdemeVeritabani {
  protected:
   void SetUp() override {
     OdemeVeritabani::SetUp();
-    ay(3, {{"Sb_Maas_Katsayisi", 0.5}, {"Sb_SozlesmeliGeciciGosterge1", 1500}});
+    ay(3, {{"Sb_Maas_Katsayisi", 0.5}, {"Sb_SozlesmeliGeciciGosterge1", 1500}, {"Sb_Damga_Vergisi_Orani", 7.59}});
     kisi(1, QStringLiteral("Ali"), QStringLiteral("Kaya"),
          {{"Per_Ucretli", 7}, {"Per_Ise_Ilk_Giris_Tarihi", QDate(2010, 1, 1)}, {"Per_Emeklilik_Tarihi", QDate(2014, 12, 31)}});
     kisi(2, QStringLiteral("Can"), QStringLiteral("Öz"), {{"Per_Ucretli", 7}});
@@ -49,8 +49,9 @@ TEST_F(TazminatEkrani, ComputesTheTickedPersonsAndFillsTheVoucher) {
     ASSERT_EQ(f.liste().maxRows(), 1);  // five whole years
     EXPECT_EQ(f.liste().text(1, 8), QStringLiteral("5"));
     EXPECT_EQ(f.liste().text(1, 11), QStringLiteral("3750,00"));
-    EXPECT_EQ(f.liste().text(1, 13), QStringLiteral("22,50"));
-    EXPECT_EQ(f.liste().text(1, 15), QStringLiteral("3727,50"));
+    // The stamp rate box starts from the month's 7,59 per mille: 3.750,00 x 7,59 / 1000 = 28,4625.
+    EXPECT_EQ(f.liste().text(1, 13), QStringLiteral("28,46"));
+    EXPECT_EQ(f.liste().text(1, 15), QStringLiteral("3721,54"));
     // The payroll prints the result list: the one computed person, the total as the line.
     auto rapor = f.bordroRaporu();
     ASSERT_TRUE(rapor);
@@ -59,11 +60,11 @@ TEST_F(TazminatEkrani, ComputesTheTickedPersonsAndFillsTheVoucher) {
     EXPECT_EQ(s.text(QStringLiteral("fldAdiSoyadi")), QStringLiteral("Ali Kaya"));
     EXPECT_EQ(s.text(QStringLiteral("fldTahakkukToplami")), QStringLiteral("3.750,00"));
     EXPECT_EQ(s.text(QStringLiteral("fldToplamTahakkukToplami")), QStringLiteral("3.750,00"));
-    EXPECT_EQ(s.text(QStringLiteral("fldToplamNetTutar")), QStringLiteral("3.727,50"));
+    EXPECT_EQ(s.text(QStringLiteral("fldToplamNetTutar")), QStringLiteral("3.721,54"));
     d.click(QStringLiteral("cmdNakit"));
     EXPECT_TRUE(f.nakitPaneli()->isVisible());
-    EXPECT_EQ(f.nakit().text(22, 15), QStringLiteral("7522,50"));
-    EXPECT_EQ(f.nakit().text(22, 16), QStringLiteral("7522,50"));
+    EXPECT_EQ(f.nakit().text(22, 15), QStringLiteral("7528,46"));
+    EXPECT_EQ(f.nakit().text(22, 16), QStringLiteral("7528,46"));
 
     d.get<QDateEdit>(QStringLiteral("DTPicker3")).setDate(QDate(2020, 5, 20));
     d.get<QDateEdit>(QStringLiteral("DTPicker4")).setDate(QDate(2023, 9, 1));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,7 @@ TEST_F(PersonelOdenegiEkrani, TheBankMailIsOfferedWithTheMailSenderAndSendsTheLi
     ++gonderim;
     alicilar = a;
   };
+  ay(3, {{"Sb_Damga_Vergisi_Orani", 7.59}});  // the stamp rate box starts from it
   frmOdenek f(istek());
   FormDriver d(&f);
   ASSERT_TRUE(d.get<QRadioButton>(QStringLiteral("optEMail")).isEnabled());
@@ -170,6 +172,42 @@ TEST_F(PersonelOdenegiEkrani, AButtonWithNoRowSaysWhyNothingWasDone) {
   EXPECT_EQ(son().text, QStringLiteral("Banka işlemleri başlatılmadı.\n\nListede personel yok. \"Personel Türü\" "
                                        "seçerek ödenek verilecek personeli listeleyiniz."));
   EXPECT_EQ(answers().messages().size(), 5u);
+}
+
+// The stamp rate box opens at the month's own rate (7,59 per mille), so a gross typed alone pays
+// 1.000,00 - 7,59; a rate emptied or 0 is refused by name by every document, which prints and pays
+// nothing, instead of paying net = gross.
+TEST_F(PersonelOdenegiEkrani, TheStampRateStartsFromTheMonthsAndAnEmptyOneIsRefusedByName) {
+  ay(3, {{"Sb_Damga_Vergisi_Orani", 7.59}});
+  frmOdenek f(istek());
+  FormDriver d(&f);
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtDamgaOrani")).text(), QStringLiteral("7,5900"));
+  d.typeInto(QStringLiteral("txtBrutTutar"), QStringLiteral("1000"));
+  EXPECT_EQ(f.tutar().net, P("992.41"));
+  f.BilgiHazirla();
+  EXPECT_EQ(f.dblNet(), P("2977.23"));
+
+  int belge = 0;
+  f.setBankaOnizleyici([&](rpt::Report&, QWidget*) { ++belge; });
+  d.get<QCheckBox>(QStringLiteral("chk_Liste")).setChecked(true);
+  const QString red = QStringLiteral("MART ayının (Ocak–Haziran 2024) ödenek hesabı için yazılan Damga Vergisi Oranı "
+                                     "(Binde) boş ya da sıfır. Bu oran kanunla belirlenmiştir; girilmeden ödenek hesabı "
+                                     "yapılamaz. Oranı ekrandaki kutuya yazınız.");
+  for (const char* oran : {"", "0"}) {
+    if (*oran)
+      d.typeInto(QStringLiteral("txtDamgaOrani"), QString::fromLatin1(oran));
+    else
+      d.get<QLineEdit>(QStringLiteral("txtDamgaOrani")).clear();
+    answers().answer(mvx::ui::Answer::Ok);
+    d.click(QStringLiteral("cmdBordro"));
+    EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Ödenek bordrosu hazırlanmadı.\n\n") + red);
+    answers().answer(mvx::ui::Answer::Ok);
+    d.click(QStringLiteral("cmdBanka"));
+    EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Banka işlemleri başlatılmadı.\n\n") + red);
+    EXPECT_EQ(f.bilgi().maxRows(), 0);
+    EXPECT_EQ(f.dblNet(), Para());
+  }
+  EXPECT_EQ(belge, 0);
 }
 
 }  // namespace
