@@ -103,19 +103,19 @@ void MatrahListesi::personelleriOku() {
     if ((ad + soyad).isEmpty()) continue;
     const qint32 no = c.value(0).toInt();
     const int r = secim().satirEkle(true);
-    t.setText(r, sNo, QString::number(no));
-    t.setText(r, sAdSoyad, ad + u' ' + soyad);
-    t.setText(r, sGorev, MGenel::NullToTrimmedString(c.value(3)));
     const auto hesap = hesaplar.constFind(no);
-    t.setText(r, sDereceKademe,
-              Bordrolar::Gostergeler(SonucSatiri(c), hesap == hesaplar.cend() ? std::nullopt
-                                                                              : std::optional<SonucSatiri>(hesap.value()))
-                  .dereceKademe());
-    t.setText(r, sMatrah, matrahlar.value(no).toRegionalText(2, false));
-    t.setText(r, sNoSayi, QString::number(no));
-    t.setText(r, sVergiNo, MGenel::NullToTrimmedString(c.value(6)));
-    t.setText(r, sSoyadAd, soyad + u' ' + ad);
-    t.setText(r, sGorevYeri, MGenel::NullToTrimmedString(c.value(7)));
+    const QString nolu = QString::number(no);
+    // The row written at once, on both sides of the tick column.
+    QString solda[] = {nolu, ad + u' ' + soyad, MGenel::NullToTrimmedString(c.value(3)),
+                       Bordrolar::Gostergeler(SonucSatiri(c), hesap == hesaplar.cend()
+                                                                  ? std::nullopt
+                                                                  : std::optional<SonucSatiri>(hesap.value()))
+                           .dereceKademe(),
+                       matrahlar.value(no).toRegionalText(2, false)};
+    QString sagda[] = {nolu, MGenel::NullToTrimmedString(c.value(6)), soyad + u' ' + ad,
+                       MGenel::NullToTrimmedString(c.value(7))};
+    t.takeTexts(r, sNo, solda);
+    t.takeTexts(r, sNoSayi, sagda);
   }
 }
 

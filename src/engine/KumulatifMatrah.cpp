@@ -86,7 +86,7 @@ QString KimliklerOnEki(const QString& buAy) {
   // table's order (a primary-key search for each would visit the wide table's pages at random).
   // The primary key (number, month) gives each month one bit, so the sum is the set.
   return QStringLiteral(
-             "WITH c AS MATERIALIZED (SELECT Per_Sira_No, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
+             "WITH c AS MATERIALIZED (SELECT Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
              "WHERE Per_Ay = %1 AND Per_Sira_No IS NOT NULL), "
              "kimlikler(no, aylar) AS MATERIALIZED (SELECT c.Per_Sira_No, SUM(CASE WHEN g.Per_Ay BETWEEN 0 AND 62 AND "
              "(%2) THEN 1 << g.Per_Ay ELSE 0 END) FROM Personel_Genel g CROSS JOIN c ON c.Per_Sira_No = g.Per_Sira_No "
