@@ -41,6 +41,15 @@ class EpostaAdresleri : public mvx::test::SablonluProgram {
                  {no, kod, QString::fromUtf8(ad), QString::fromUtf8(sube), QString::fromUtf8(eposta)});
   }
   static EkranHaklari haklar(bool yazma = true) { return {true, yazma, QString()}; }
+  // Another copy cancels ATATÜRK (2): ÇINAR moves from 3 to 2.
+  static void ataturkIptalEdilir() {
+    const auto& db = durum().SabitDb;
+    Numaralama::KurumBirimi is(db);
+    db.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 2"));
+    db.execute(QStringLiteral("UPDATE Okullar SET OkulNo = 2 WHERE OkulNo = 3"));
+    Numaralama::Yukselt(db);
+    is.commit();
+  }
   QString okul(int no, const char* sutun) const {
     return durum().SabitDb.lookup(QStringLiteral("SELECT %1 FROM Okullar WHERE OkulNo = ?").arg(QLatin1String(sutun)),
                                   {no}).toString();
@@ -109,14 +118,7 @@ TEST_F(EpostaAdresleri, AnInstitutionWhoseNumberMovedSinceTheListWasReadIsNamedN
   ASSERT_EQ(s.text(2, 2), QStringLiteral("ÇINAR ORTAOKULU"));
   s.setText(2, 3, QStringLiteral("yeni@cinar.k12.tr"));
   s.setText(3, 3, QStringLiteral("yeni@ziya.k12.tr"));
-  {
-    const auto& db = durum().SabitDb;
-    Numaralama::KurumBirimi is(db);
-    db.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 2"));
-    db.execute(QStringLiteral("UPDATE Okullar SET OkulNo = 2 WHERE OkulNo = 3"));
-    Numaralama::Yukselt(db);
-    is.commit();
-  }
+  ataturkIptalEdilir();
   answers().answer(Answer::Ok);
   ASSERT_TRUE(f.Yazdir_Click());
   EXPECT_EQ(okul(2, "OkulEmailAdresi"), QStringLiteral("cinar@meb.k12.tr"));
@@ -140,14 +142,7 @@ TEST_F(EpostaAdresleri, ASaveOfOnlyAMovedInstitutionSaysWhatWasRefusedAndWhy) {
   mvx::grid::Sheet& s = f.vspKurumlar();  // by name: ATATÜRK, ÇINAR, ZİYA
   ASSERT_EQ(s.text(2, 2), QStringLiteral("ÇINAR ORTAOKULU"));
   s.setText(2, 3, QStringLiteral("yeni@cinar.k12.tr"));
-  {
-    const auto& db = durum().SabitDb;
-    Numaralama::KurumBirimi is(db);
-    db.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = 2"));
-    db.execute(QStringLiteral("UPDATE Okullar SET OkulNo = 2 WHERE OkulNo = 3"));
-    Numaralama::Yukselt(db);
-    is.commit();
-  }
+  ataturkIptalEdilir();
   answers().answer(Answer::Ok);
   ASSERT_TRUE(f.Yazdir_Click());
   EXPECT_EQ(okul(2, "OkulEmailAdresi"), QStringLiteral("cinar@meb.k12.tr"));

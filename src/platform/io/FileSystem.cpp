@@ -304,23 +304,10 @@ bool writeFileInParts(const QString& path, const std::function<bool(const Conten
       errorText);
 }
 #else
+// Without unnamed files: the writer in parts, given the content at once.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
-  if (QString problem = sharedFileProblem(path); !problem.isEmpty() && !QFileInfo(path).isDir()) {
-    setError(errorText, problem);
-    return false;
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    setError(errorText, writeFailure(path, file.errorString()));
-    return false;
-  }
-  const bool written = file.write(data) == data.size() && file.flush();
-  if (written) tellWriteObserver(WriteStage::Complete, path);
-  if (!written || !file.commit()) {
-    setError(errorText, writeFailure(path, file.errorString()));
-    return false;  // QSaveFile removes its temporary file; the old file is untouched
-  }
-  return true;
+  return writeFileInParts(
+      path, [&](const ContentSink& write) { return write(data.constData(), data.size()); }, errorText);
 }
 
 bool writeFileInParts(const QString& path, const std::function<bool(const ContentSink& write)>& fill,

@@ -126,6 +126,19 @@ class PaylasilanDosyalar : public mvx::test::SablonluProgram {
       QFile::remove(yer);
   }
 
+  // Takes a lock of the folder's kind at `yol`, as the design window and the cancellation do.
+  static Sonuc klasorKilidiAl(const QString& yol) {
+    KlasorKilidi::Kilit kilit(yol, {QStringLiteral("nuvex")});
+    const bool aldi = kilit.al() == KlasorKilidi::Kilit::Durum::Alindi;
+    return Sonuc{aldi, kilit.hata()};
+  }
+  // "Yedek Aç" → "Evet": the restore's lock of the program folder `p`.
+  static Sonuc acmaKilidiAl(const QString& p) {
+    Yedek::AcmaKilidi kilit(p, QStringLiteral("nuvex"));
+    const QString m = kilit.al({});
+    return Sonuc{m.isEmpty(), m};
+  }
+
   static Sonuc hatasiyla(const std::function<void()>& is) {
     try {
       is();
@@ -160,29 +173,13 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
          return Sonuc{secti, mesaj};
        }},
       {"yedek_acma.lock.not", "\"Yedek Aç\" → \"Evet\": the restore's lock",
-       [&] {
-         Yedek::AcmaKilidi kilit(p, QStringLiteral("nuvex"));
-         const QString m = kilit.al({});
-         return Sonuc{m.isEmpty(), m};
-       }},
+       [&] { return acmaKilidiAl(p); }},
       {"Rapor.lock.not", "the design window's lock",
-       [&] {
-         KlasorKilidi::Kilit kilit(p + QStringLiteral("/Rapor.lock"), {QStringLiteral("nuvex")});
-         const bool aldi = kilit.al() == KlasorKilidi::Kilit::Durum::Alindi;
-         return Sonuc{aldi, kilit.hata()};
-       }},
+       [&] { return klasorKilidiAl(p + QStringLiteral("/Rapor.lock")); }},
       {"Rapor.lock", "the design window's lock",
-       [&] {
-         KlasorKilidi::Kilit kilit(p + QStringLiteral("/Rapor.lock"), {QStringLiteral("nuvex")});
-         const bool aldi = kilit.al() == KlasorKilidi::Kilit::Durum::Alindi;
-         return Sonuc{aldi, kilit.hata()};
-       }},
+       [&] { return klasorKilidiAl(p + QStringLiteral("/Rapor.lock")); }},
       {"yedek_acma.lock", "\"Yedek Aç\" → \"Evet\": the restore's lock",
-       [&] {
-         Yedek::AcmaKilidi kilit(p, QStringLiteral("nuvex"));
-         const QString m = kilit.al({});
-         return Sonuc{m.isEmpty(), m};
-       }},
+       [&] { return acmaKilidiAl(p); }},
       {"kurum.lock", "the start finishing an interrupted institution cancellation",
        [&] {
          mvx::test::writeBytes(p + QStringLiteral("/kurum_iptal.gunluk"), "{}");
@@ -191,11 +188,7 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfAFileIsRefusedAndNamedByEveryAction
          return Sonuc{s.durum != KurumListesi::GunlukSonucu::Hatali, s.neden};
        }},
       {"kurum.lock.not", "the institution cancellation's lock",
-       [&] {
-         KlasorKilidi::Kilit kilit(p + QStringLiteral("/kurum.lock"), {QStringLiteral("nuvex")});
-         const bool aldi = kilit.al() == KlasorKilidi::Kilit::Durum::Alindi;
-         return Sonuc{aldi, kilit.hata()};
-       }},
+       [&] { return klasorKilidiAl(p + QStringLiteral("/kurum.lock")); }},
       {"kurum_iptal.gunluk", "the start finishing an interrupted institution cancellation",
        [&] {
          const KurumListesi::GunlukSonucu s = KurumListesi::YarimKalanIptaliTamamla(sabit(), p);
@@ -323,17 +316,9 @@ TEST_F(PaylasilanDosyalar, WhatIsPutInPlaceOfALockIsRefusedAndNamedNeverWaitedOn
          return hatasiyla([&] { Numaralama::YilDevriKilidi kilit(p, 1, p + QStringLiteral("/1/2026"), 2026); });
        }},
       {"Rapor.lock", "the design window's lock",
-       [&] {
-         KlasorKilidi::Kilit kilit(p + QStringLiteral("/Rapor.lock"), {QStringLiteral("nuvex")});
-         const bool aldi = kilit.al() == KlasorKilidi::Kilit::Durum::Alindi;
-         return Sonuc{aldi, kilit.hata()};
-       }},
+       [&] { return klasorKilidiAl(p + QStringLiteral("/Rapor.lock")); }},
       {"yedek_acma.lock", "\"Yedek Aç\" → \"Evet\": the restore's lock",
-       [&] {
-         Yedek::AcmaKilidi kilit(p, QStringLiteral("nuvex"));
-         const QString m = kilit.al({});
-         return Sonuc{m.isEmpty(), m};
-       }},
+       [&] { return acmaKilidiAl(p); }},
   };
   Numaralama::ProgramKullanimiBirak();
   const long once = mvx::test::peakMemoryKb();
