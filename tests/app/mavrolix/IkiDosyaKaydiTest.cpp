@@ -79,11 +79,12 @@ const std::vector<Kayit>& kayitlar() {
   static const std::vector<Kayit> k = {
       {"SgkSabitBilgileri",
        [] {
-         // The SGK constants screen: the month's pension rate 0 -> 3 and the institution's name.
+         // The SGK constants screen: the month's private-pension rate (shipped as 3) -> 4 and the
+         // institution's name.
          const Donem& d = durum().donem;
          Katsayi::KatsayiKaydi k;
          k.kayit = *Sabitler::SabitBilgileriOku(d.BordroDb, 1);
-         k.kayit.Sb_BireyselEmeklilikOrani = Para(3);
+         k.kayit.Sb_BireyselEmeklilikOrani = Para(4);
          k.sutunlar = {s("Sb_BireyselEmeklilikOrani")};
          k.mutemet = {Numaralama::Kusak(d.BordroDb), {}};
          Katsayi::EkraniKaydet(d, 1, k, s("YENİ AD"), s("123456"));
