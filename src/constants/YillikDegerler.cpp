@@ -223,8 +223,13 @@ QList<EksikRakam> EksikRakamlar(const SabitBilgileri& kayit, int yil, int takvim
     l << EksikRakam{QString::fromLatin1(y->sutun), QString::fromUtf8(y->ad), EksikTuru::YillikDeger};
   for (const YasalOran* o : bosYasalOranlar(kayit, yil)) {
     const QString sutun = QString::fromLatin1(o->sutun);
-    if (std::none_of(l.cbegin(), l.cend(), [&](const EksikRakam& e) { return e.sutun == sutun; }))
-      l << EksikRakam{sutun, QString::fromUtf8(o->ad), EksikTuru::YasalOran, o->tur};
+    const auto yillik = std::find_if(l.begin(), l.end(), [&](const EksikRakam& e) { return e.sutun == sutun; });
+    if (yillik == l.end()) {
+      l << EksikRakam{sutun, QString::fromUtf8(o->ad), EksikTuru::YasalOran, o->tur, true};
+    } else {
+      yillik->oranTuru = o->tur;
+      yillik->yasalOran = true;
+    }
   }
   return l;
 }

@@ -100,6 +100,9 @@ struct EksikRakam {
   QString ad;     // its name on the constants screen
   EksikTuru tur;
   YasalOranTuru oranTuru = YasalOranTuru::Damga;  // for a statutory rate
+  // A statutory rate, also when the year's figures give it and it is named as the empty yearly
+  // value it is (the state's old-age and short-term shares).
+  bool yasalOran = false;
 };
 
 // Every figure of `kayit`, a month of year `yil` judged as calendar month `takvimAyi` (a

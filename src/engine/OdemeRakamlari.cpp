@@ -81,6 +81,14 @@ void OdemeRakamlari::yasalOranlariDenetle(std::initializer_list<Sabitler::YasalO
 }
 
 OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is) {
+  std::optional<OdemeRakamlari> r = AyinRakamlariVarsa(kaynak, ay, is);
+  if (!r)
+    throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"),
+                   kRakamRutini);
+  return std::move(*r);
+}
+
+std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is) {
   OdemeRakamlari r;
   Rakamlar& k = r.rakamlar_;
   k.ay_ = ay;
@@ -88,9 +96,7 @@ OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& 
   k.is_ = is;
   try {
     std::optional<Sabitler::SabitBilgileri> satir = Sabitler::SabitBilgileriOku(kaynak.bordroDb, ay);
-    if (!satir)
-      throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"),
-                     kRakamRutini);
+    if (!satir) return std::nullopt;
     k.satir_ = std::move(*satir);
     r.dilimler_ = GelirVergisiDilimleriniYukle(kaynak.bordroDb, ay);
     // A difference period is judged as the calendar month it re-pays.
@@ -104,7 +110,9 @@ OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& 
   // the statutory rates (each refused where it is read), ...
   for (const Sabitler::EksikRakam& e : Sabitler::EksikRakamlar(k.satir_, kaynak.yil, r.takvimAyi_)) {
     k.eksikler_.insert(e.sutun.toLower(), RakamEksigi{e.tur, e.ad, std::nullopt});
-    if (e.tur == Sabitler::EksikTuru::YasalOran) r.yasalBoslar_ << e;
+    // A statutory rate the year's figures give is named with the empty yearly values by a salary
+    // run, and with the statutory rates by a payer that checks only those of its insurances.
+    if (e.yasalOran) r.yasalBoslar_ << e;
   }
   r.yillikBoslar_ = Sabitler::HesabiEngelleyenBoslar(k.satir_, kaynak.yil, r.takvimAyi_, true);
   // ... and the coefficients of another half-year, neither the program's figures of the month's own

@@ -74,6 +74,7 @@ class OdemeRakamlari {
  private:
   OdemeRakamlari() = default;
   friend OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is);
+  friend std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is);
 
   Rakamlar rakamlar_;
   int takvimAyi_ = 0;
@@ -89,6 +90,10 @@ class OdemeRakamlari {
 // constants row, and database errors (IsHatasi of the same routine); every figure is judged as it
 // is read.
 OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is = QStringLiteral("maaş hesabı"));
+// The same for a payment that goes over months that may not have been made yet (the promotion
+// coefficients refreshed from every month of the year so far): std::nullopt for a month without
+// its constants row, where AyinRakamlari refuses it.
+std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is);
 inline OdemeRakamlari AyinRakamlari(const Donem& donem, int ay, const QString& is = QStringLiteral("maaş hesabı")) {
   return AyinRakamlari(RakamKaynagi::donemin(donem), ay, is);
 }

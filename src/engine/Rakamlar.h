@@ -21,6 +21,7 @@ namespace Hesaplama {
 struct RakamKaynagi;
 class OdemeRakamlari;
 OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is);
+std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is);
 
 // The routine of every refusal of the gate.
 inline const QString kRakamRutini = QStringLiteral("Hesaplama:AySabitleriniYukle");
@@ -105,6 +106,7 @@ class Rakamlar {
 
  private:
   friend OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is);
+  friend std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is);
 
   template <class T>
   const T& oku(T Sabitler::SabitBilgileri::*uye, QStringView sutun) const {

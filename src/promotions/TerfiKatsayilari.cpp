@@ -6,6 +6,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/MotorOkuyuculari.h"
+#include "engine/OdemeRakamlari.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/text/Regional.h"
@@ -36,15 +37,24 @@ QList<int> KatsayilariYenile(const Donem& donem) {
     Katsayi k;
   };
   QList<Ay> aylar;
-  for (mvx::db::Cursor c = donem.BordroDb.query(
-           QStringLiteral("SELECT Sb_Ay, Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi, Sb_Emekli_Kesenek_Devlet, "
-                          "Sb_Emekli_Kesenek_Personel FROM Sabit_Bilgiler WHERE Sb_Ay <= ? ORDER BY Sb_Ay"),
-           {donem.Ay});
-       c.next();) {
-    const double maas = MGenel::NullToDouble(c.value(1));
-    if (maas == 0) continue;
-    aylar << Ay{c.value(0).toInt(), {maas, MGenel::NullToDouble(c.value(2)), MGenel::NullToCurrency(c.value(3)),
-                                     MGenel::NullToCurrency(c.value(4))}};
+  const Hesaplama::RakamKaynagi kaynak = Hesaplama::RakamKaynagi::donemin(donem);
+  // Every month of the year so far that has its constants, through the gate of every payment:
+  // the differences of a past month are paid by the coefficients and the pension-fund rates copied
+  // here, so each is judged as the month's own payment would judge it (a fund rate empty or 0 is
+  // refused by name). A month whose salary coefficient cannot be used (none typed yet, another
+  // half-year's unconfirmed) paid nobody: it is passed over and its row, typed by hand, stays.
+  for (int ayNo = Sabitler::kIlkAy; ayNo <= donem.Ay && ayNo <= Sabitler::kSonAy; ++ayNo) {
+    const std::optional<Hesaplama::OdemeRakamlari> r =
+        Hesaplama::AyinRakamlariVarsa(kaynak, ayNo, QStringLiteral("terfi hesabı"));
+    if (!r) continue;
+    double maas = 0;
+    try {
+      maas = (*r)->Sb_Maas_Katsayisi();
+    } catch (const Hesaplama::RakamReddi&) {
+      continue;
+    }
+    aylar << Ay{ayNo, {maas, (*r)->Sb_Gucluk_Katsayisi(), (*r)->Sb_Emekli_Kesenek_Devlet(),
+                       (*r)->Sb_Emekli_Kesenek_Personel()}};
   }
   QList<int> yazilan;
   mvx::db::UnitOfWork is(donem.SabitDb);

@@ -68,6 +68,9 @@ const std::vector<Way>& hamSatirYollari() {
       {"raw constants row", QRegularExpression(QStringLiteral("\\bSabitBilgileriOku\\s*\\("))},
       {"hand-made figures", QRegularExpression(QStringLiteral("\\.elle\\s*\\(\\s*\\)|\\belleKur\\s*\\("))},
       {"unjudged row", QRegularExpression(QStringLiteral("\\bgosterilecekSatir\\s*\\("))},
+      // SQL text (a string literal) naming the constants table: whatever it selects is read
+      // past the accessors.
+      {"constants row by SQL", QRegularExpression(QStringLiteral("\"[^\"]*\\bSabit_Bilgiler\\b"))},
   };
   return w;
 }
@@ -90,6 +93,50 @@ const char* const kHamSatirIzinli[] = {
     "promotions/TerfiOnayListesi.cpp|raw constants row",
     "runs/MaasHesabi.cpp|unjudged row",
     "runs/ekran/Form_Per_Maas_Ayrinti.cpp|raw constants row",
+    // SQL naming the constants table that reads no figure a payment pays by:
+    // the table's shape for the engine's schema check;
+    "engine/MotorSemasi.cpp|constants row by SQL",
+    // the month's switches (the 15/14 premium period, the promotion list's setting, automatic
+    // seniority promotion, the promotion switches, the premium-base-from-SGK switch of the vouchers);
+    "engine/AyarOkuyuculari.cpp|constants row by SQL",
+    "engine/KidemTerfisi.cpp|constants row by SQL",
+    "promotions/TerfiParametreleri.cpp|constants row by SQL",
+    "payments/NakitFisiSatirlari.cpp|constants row by SQL",
+    // the calculation switches' screen logic and the garnishment limit it reads and writes;
+    "runs/HesapParametreleri.cpp|constants row by SQL",
+    // whether a month has its constants (a screen's or a set-up's first check);
+    "runs/ekran/Form_Maas_Hesabi.cpp|constants row by SQL",
+    "runs/ekran/frmFarkMaas.cpp|constants row by SQL",
+    "runs/FarkKurulumu.cpp|constants row by SQL",
+    // a difference period's set-up: the coefficients its screen shows and writes into the period's
+    // copied row (the period's run takes them through the gate, judged as its base month);
+    "runs/FarkDonemleri.cpp|constants row by SQL",
+    // the comparison report's threshold of a change worth showing;
+    "runs/MaasKarsilastirma.cpp|constants row by SQL",
+    // the institution's names and numbers printed on lists and declarations;
+    "extralessons/EkDersBordrosu.cpp|constants row by SQL",
+    "payments/SgkBildirge.cpp|constants row by SQL",
+    "deductions/ArTabloluListe.cpp|constants row by SQL",
+    // the extra lessons' set-up as their screens show it (its switch, and the coefficient and
+    // minimum wages of the hour fees shown); the run takes those three from the gate
+    // (EkDersHesabi) before it pays;
+    "extralessons/EkDersTanimlari.cpp|constants row by SQL",
+    // the promotion month as its screens load it (the judicial ceilings; the run takes the gate's);
+    "promotions/TerfiAyi.cpp|constants row by SQL",
+    // lists that print: the seniority list's coefficient and points as the month states them, the
+    // private-pension list's rate column for persons without a rate of their own;
+    "promotions/ArKidemAylikList.cpp|constants row by SQL",
+    "deductions/BesListeleri.cpp|constants row by SQL",
+    // the union screen showing the month's union-payment indicator;
+    "deductions/ekran/SendikaEkranlari.cpp|constants row by SQL",
+    // Read past the accessors and paid by, still to go through the gate: the union payment's
+    // indicators of earlier pay months and of unions above the threshold, and the minimum wage's
+    // tax base of every month of the year that places the month's exemption. None of them is a
+    // statutory rate nor a figure the gate refuses empty; each is read per person per month,
+    // where the gate reads the whole month.
+    "engine/DigerKazanclar.cpp|constants row by SQL",
+    "engine/KazancVerileri.cpp|constants row by SQL",
+    "engine/AsgariUcretIstisnasi.cpp|constants row by SQL",
 };
 
 TEST(RakamGecidiCheck, PaymentCodeReadsNoFigureOfTheRawRow) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "HesapVerisi.h"
 #include "common/Hata.h"
@@ -18,6 +20,7 @@
 #include "payments/FazlaMesai.h"
 #include "payments/Tazminat.h"
 #include "promotions/TerfiHesabi.h"
+#include "promotions/TerfiKatsayilari.h"
 #include "runs/HesapSonuclari.h"
 #include "support/TestDonemi.h"
 
@@ -81,7 +84,15 @@ const Odeyen kOdeyenler[] = {
        });
      },
      "Personel_Aylik_Hesap"},
-    {"TerfiHesabi", "terfi hesabı", [](const Donem& d) { return reddi([&] { Terfi::HesabaHazirla(d); }); },
+    // The promotion run as it starts: the promotion coefficients and fund rates of the year so far
+    // refreshed from the months' constants, then the month made ready.
+    {"TerfiHesabi", "terfi hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         Terfi::KatsayilariYenile(d);
+         Terfi::HesabaHazirla(d);
+       });
+     },
      nullptr, true, true, false},
     {"EkDersHesabi", "ek ders hesabı",
      [](const Donem& d) {
@@ -136,7 +147,8 @@ const Odeyen kOdeyenler[] = {
      "Personel_Egitim_Odenegi", false, false},
 };
 
-class OdemeGecidi : public HesapTesti, public ::testing::WithParamInterface<Odeyen> {
+template <class P>
+class GecitTesti : public HesapTesti, public ::testing::WithParamInterface<P> {
  protected:
   // July 2026 of a 2026 database made from the template, worked in as that month, with a civil
   // servant and an earlier result of his.
@@ -152,11 +164,17 @@ class OdemeGecidi : public HesapTesti, public ::testing::WithParamInterface<Odey
     if (!tablo) return 0;
     return bordro().lookup(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tablo))).toInt();
   }
-  // The payer refuses naming `beklenen`, writes nothing and leaves the earlier result; one that
+  // July priced with its own half-year's coefficients (typed for it), `sutun` set to `deger`.
+  void oranAta(const char* sutun, const char* deger) {
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.4, Sb_Gucluk_Katsayisi = 0.45, "
+                                    "Sb_Taban_Aylik_Katsayi = 23, %1 = %2 WHERE Sb_Ay = 7")
+                         .arg(QLatin1String(sutun), QLatin1String(deger)));
+  }
+  void sifirOran(const char* sutun) { oranAta(sutun, "0"); }
+  // Payer `o` refuses naming `beklenen`, writes nothing and leaves the earlier result; one that
   // does not read the value (`okur` false) is not stopped by it (its refusal, if any, does not
   // hold `deger`).
-  void reddedilir(const QString& beklenen, bool okur, const QString& deger) {
-    const Odeyen& o = GetParam();
+  void reddedilir(const Odeyen& o, const QString& beklenen, bool okur, const QString& deger) {
     const int once = sonucSayisi(o.sonucTablosu);
     const QString red = o.ode(durum().donem);
     if (!okur) {
@@ -168,11 +186,12 @@ class OdemeGecidi : public HesapTesti, public ::testing::WithParamInterface<Odey
     EXPECT_EQ(sonucSayisi(o.sonucTablosu), once);
     EXPECT_EQ(net(1, kTemmuz), tl("7")) << "the earlier result stands";
   }
-  // July priced with its own half-year's coefficients (typed for it), `sutun` set to 0.
-  void sifirOran(const char* sutun) {
-    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.4, Sb_Gucluk_Katsayisi = 0.45, "
-                                    "Sb_Taban_Aylik_Katsayi = 23, %1 = 0 WHERE Sb_Ay = 7")
-                         .arg(QLatin1String(sutun)));
+};
+
+class OdemeGecidi : public GecitTesti<Odeyen> {
+ protected:
+  void reddedilir(const QString& beklenen, bool okur, const QString& deger) {
+    GecitTesti::reddedilir(GetParam(), beklenen, okur, deger);
   }
 };
 
@@ -220,6 +239,34 @@ struct YasalOran {
   bool yillik = false;  // a rate the year's figures give, refused as an empty yearly value
 };
 
+// Every statutory rate of a 2026 month, as the constants screen names it.
+const YasalOran kYasalOranlar[] = {
+    YasalOran{"Sb_Damga_Vergisi_Orani", "Damga Vergisi Oranı (Binde)"},
+    YasalOran{"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)", true},
+    YasalOran{"Sb_SGKYaslilikPrimiKisi", "SGK Yaşlılık Primi Oranı (Kişi)"},
+    YasalOran{"Sb_SGKSaglikPrimiDevlet", "SGK Genel Sağlık Primi Oranı (Devlet)"},
+    YasalOran{"Sb_SGKSaglikPrimiKisi", "SGK Genel Sağlık Primi Oranı (Kişi)"},
+    YasalOran{"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı", true},
+    YasalOran{"Sb_Issizlik_Dev", "İşsizlik Sigortası Primi Oranı (Devlet)"},
+    YasalOran{"Sb_Issizlik_Per", "İşsizlik Sigortası Primi Oranı (Kişi)"},
+    YasalOran{"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı", true},
+    YasalOran{"Sb_YaslilikPrimiKisi", "Kişi Yaşlılık Kesinti Oranı"},
+    YasalOran{"Sb_SaglikPrimiDevlet", "Devlet Genel Sağlık Kesinti Oranı"},
+    YasalOran{"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı"},
+    // The 5434 fund rates of civil servants who entered before 1.10.2008: at 0 a
+    // civil servant was paid without his contribution (net 46.856,22 for 42.043,66).
+    YasalOran{"Sb_Emekli_Kesenek_Personel", "Personel Emekli Keseneği (%)"},
+    YasalOran{"Sb_Emekli_Kesenek_Devlet", "Devlet Emekli Keseneği (%)"},
+    YasalOran{"Sb_SaglikPrimiDevletNormalPersonel",
+              "Devlet Genel Sağlık Kesinti Oranı (15.01.2010 Sonrası)"},
+    // The support premium of retired staff working again, and their short-term share.
+    YasalOran{"Sb_Emekli_SSK_Dev", "Emekli SGK Destek Primi Oranı (Devlet)"},
+    YasalOran{"Sb_Emekli_SSK_Per", "Emekli SGK Destek Primi Oranı (Kişi)"},
+    YasalOran{"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
+    // The automatic private-pension contribution, 3 % by law.
+    YasalOran{"Sb_BireyselEmeklilikOrani", "Bireysel Emeklilik Kesinti Oranı"},
+};
+
 class YasalOranlar : public HesapTesti, public ::testing::WithParamInterface<YasalOran> {};
 
 // January 2026 of a database made from the template pays (the 2026 figures); each statutory rate
@@ -254,31 +301,76 @@ TEST_P(YasalOranlar, ARateOfZeroIsRefusedByNameAndNobodyIsPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Oranlar, YasalOranlar,
-    ::testing::Values(YasalOran{"Sb_Damga_Vergisi_Orani", "Damga Vergisi Oranı (Binde)"},
-                      YasalOran{"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)", true},
-                      YasalOran{"Sb_SGKYaslilikPrimiKisi", "SGK Yaşlılık Primi Oranı (Kişi)"},
-                      YasalOran{"Sb_SGKSaglikPrimiDevlet", "SGK Genel Sağlık Primi Oranı (Devlet)"},
-                      YasalOran{"Sb_SGKSaglikPrimiKisi", "SGK Genel Sağlık Primi Oranı (Kişi)"},
-                      YasalOran{"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı", true},
-                      YasalOran{"Sb_Issizlik_Dev", "İşsizlik Sigortası Primi Oranı (Devlet)"},
-                      YasalOran{"Sb_Issizlik_Per", "İşsizlik Sigortası Primi Oranı (Kişi)"},
-                      YasalOran{"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı", true},
-                      YasalOran{"Sb_YaslilikPrimiKisi", "Kişi Yaşlılık Kesinti Oranı"},
-                      YasalOran{"Sb_SaglikPrimiDevlet", "Devlet Genel Sağlık Kesinti Oranı"},
-                      YasalOran{"Sb_SaglikPrimiKisi", "Kişi Genel Sağlık Kesinti Oranı"},
-                      // The 5434 fund rates of civil servants who entered before 1.10.2008: at 0 a
-                      // civil servant was paid without his contribution (net 46.856,22 for 42.043,66).
-                      YasalOran{"Sb_Emekli_Kesenek_Personel", "Personel Emekli Keseneği (%)"},
-                      YasalOran{"Sb_Emekli_Kesenek_Devlet", "Devlet Emekli Keseneği (%)"},
-                      YasalOran{"Sb_SaglikPrimiDevletNormalPersonel",
-                                "Devlet Genel Sağlık Kesinti Oranı (15.01.2010 Sonrası)"},
-                      // The support premium of retired staff working again, and their short-term share.
-                      YasalOran{"Sb_Emekli_SSK_Dev", "Emekli SGK Destek Primi Oranı (Devlet)"},
-                      YasalOran{"Sb_Emekli_SSK_Per", "Emekli SGK Destek Primi Oranı (Kişi)"},
-                      YasalOran{"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
-                      // The automatic private-pension contribution, 3 % by law.
-                      YasalOran{"Sb_BireyselEmeklilikOrani", "Bireysel Emeklilik Kesinti Oranı"}),
+    Oranlar, YasalOranlar, ::testing::ValuesIn(kYasalOranlar),
     [](const ::testing::TestParamInfo<YasalOran>& i) { return std::string(i.param.sutun); });
 
 }  // namespace
+
+// ---- every payer × every statutory rate it reads, at 0 and empty ---------------------------------
+
+namespace odeyen_orani {
+
+// The statutory rates each payer reads for a civil servant of July 2026 (the salary runs and the
+// sick-report deduction every one; the promotion run the stamp tax and, as it refreshes the
+// promotion coefficients, the 5434 fund rates; the extra lessons the stamp tax and the SGK shares;
+// the 4/C overtime and the education allowance the SGK shares they pay the person's premiums by).
+const char* const kHepsi = "*";
+struct OkunanOranlar {
+  const char* odeyen;
+  std::vector<const char*> sutunlar;
+};
+const OkunanOranlar kOkunanlar[] = {
+    {"MaasHesabi", {kHepsi}},
+    {"KistMaas", {kHepsi}},
+    {"KisininYenidenHesabi", {kHepsi}},
+    {"RaporKesintisi", {kHepsi}},
+    {"TerfiHesabi", {"Sb_Damga_Vergisi_Orani", "Sb_Emekli_Kesenek_Personel", "Sb_Emekli_Kesenek_Devlet"}},
+    {"EkDersHesabi",
+     {"Sb_Damga_Vergisi_Orani", "Sb_SGKYaslilikPrimiDevlet", "Sb_SGKYaslilikPrimiKisi", "Sb_SGKSaglikPrimiDevlet",
+      "Sb_SGKSaglikPrimiKisi", "Sb_SGKKisaVadeliDevlet", "Sb_Issizlik_Dev", "Sb_Issizlik_Per", "Sb_Emekli_SSK_Dev",
+      "Sb_Emekli_SSK_Per", "Sb_SGKKisaVadeliDevletEmekli"}},
+    {"FazlaMesai", {"Sb_SGKYaslilikPrimiDevlet", "Sb_SGKYaslilikPrimiKisi", "Sb_SGKSaglikPrimiDevlet",
+                    "Sb_SGKSaglikPrimiKisi", "Sb_SGKKisaVadeliDevlet"}},
+    {"EgitimOdenegi", {"Sb_SGKYaslilikPrimiDevlet", "Sb_SGKYaslilikPrimiKisi", "Sb_SGKSaglikPrimiDevlet",
+                       "Sb_SGKSaglikPrimiKisi", "Sb_SGKKisaVadeliDevlet"}},
+};
+
+struct Durum {
+  const Odeyen* odeyen;
+  const YasalOran* oran;
+  bool bos;  // empty (NULL) rather than 0
+};
+
+std::vector<Durum> durumlar() {
+  std::vector<Durum> l;
+  for (const OkunanOranlar& k : kOkunanlar) {
+    const Odeyen* o = nullptr;
+    for (const Odeyen& a : kOdeyenler)
+      if (std::string(a.ad) == k.odeyen) o = &a;
+    for (const YasalOran& y : kYasalOranlar) {
+      bool okur = false;
+      for (const char* s : k.sutunlar) okur = okur || std::string(s) == kHepsi || std::string(s) == y.sutun;
+      if (!okur) continue;
+      for (bool bos : {false, true}) l.push_back({o, &y, bos});
+    }
+  }
+  return l;
+}
+
+class OdeyenVeOran : public GecitTesti<Durum> {};
+
+TEST_P(OdeyenVeOran, IsRefusedNamingTheRateAndNothingIsWritten) {
+  const Durum& d = GetParam();
+  ASSERT_NE(d.odeyen, nullptr);
+  temmuz();
+  oranAta(d.oran->sutun, d.bos ? "NULL" : "0");
+  reddedilir(*d.odeyen, QString::fromUtf8(d.oran->ad), true, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Odeyenler, OdeyenVeOran, ::testing::ValuesIn(durumlar()),
+                         [](const ::testing::TestParamInfo<Durum>& i) {
+                           return std::string(i.param.odeyen ? i.param.odeyen->ad : "yok") + "_" + i.param.oran->sutun +
+                                  (i.param.bos ? "_bos" : "_sifir");
+                         });
+
+}  // namespace odeyen_orani
