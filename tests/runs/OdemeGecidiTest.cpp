@@ -18,6 +18,7 @@
 #include "extralessons/EkDersHesabi.h"
 #include "payments/EgitimOdenegi.h"
 #include "payments/FazlaMesai.h"
+#include "payments/PersonelOdenegi.h"
 #include "payments/Tazminat.h"
 #include "promotions/TerfiHesabi.h"
 #include "promotions/TerfiKatsayilari.h"
@@ -146,6 +147,18 @@ const Odeyen kOdeyenler[] = {
      },
      "Personel_Egitim_Odenegi", false, false},
 };
+
+// "Personel Ödenek İşlemleri": its stamp rate is typed, the box started from the month's rate, so
+// a month's stamp rate of 0 is refused as the typed rate it becomes (tried in the table below).
+const Odeyen kPersonelOdenegi = {"PersonelOdenegi", "ödenek hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         const Hesaplama::YazilanOran oran = Hesaplama::YazilanDamgaOrani(
+             d, Hesaplama::AyinDamgaOrani(d).value_or(Para()), Odeme::kPersonelOdenegiIsi);
+         Odeme::OdenekTutarlariniHesapla(tl("1000"), oran);
+       });
+     },
+     nullptr, false, true, false};
 
 template <class P>
 class GecitTesti : public HesapTesti, public ::testing::WithParamInterface<P> {
@@ -313,7 +326,9 @@ namespace odeyen_orani {
 // The statutory rates each payer reads for a civil servant of July 2026 (the salary runs and the
 // sick-report deduction every one; the promotion run the stamp tax and, as it refreshes the
 // promotion coefficients, the 5434 fund rates; the extra lessons the stamp tax and the SGK shares;
-// the 4/C overtime and the education allowance the SGK shares they pay the person's premiums by).
+// the 4/C overtime and the education allowance the SGK shares they pay the person's premiums by;
+// "Personel Ödenek İşlemleri" the stamp tax its typed rate starts from; severance none: its stamp
+// rate is typed).
 const char* const kHepsi = "*";
 struct OkunanOranlar {
   const char* odeyen;
@@ -331,6 +346,7 @@ const OkunanOranlar kOkunanlar[] = {
       "Sb_Emekli_SSK_Per", "Sb_SGKKisaVadeliDevletEmekli"}},
     {"FazlaMesai", {"Sb_SGKYaslilikPrimiDevlet", "Sb_SGKYaslilikPrimiKisi", "Sb_SGKSaglikPrimiDevlet",
                     "Sb_SGKSaglikPrimiKisi", "Sb_SGKKisaVadeliDevlet"}},
+    {"PersonelOdenegi", {"Sb_Damga_Vergisi_Orani"}},
     {"EgitimOdenegi", {"Sb_SGKYaslilikPrimiDevlet", "Sb_SGKYaslilikPrimiKisi", "Sb_SGKSaglikPrimiDevlet",
                        "Sb_SGKSaglikPrimiKisi", "Sb_SGKKisaVadeliDevlet"}},
 };
@@ -344,7 +360,7 @@ struct Durum {
 std::vector<Durum> durumlar() {
   std::vector<Durum> l;
   for (const OkunanOranlar& k : kOkunanlar) {
-    const Odeyen* o = nullptr;
+    const Odeyen* o = std::string(k.odeyen) == kPersonelOdenegi.ad ? &kPersonelOdenegi : nullptr;
     for (const Odeyen& a : kOdeyenler)
       if (std::string(a.ad) == k.odeyen) o = &a;
     for (const YasalOran& y : kYasalOranlar) {
