@@ -32,7 +32,7 @@
 #include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "bank/DisketFormati.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "exchange/EpostaBordro.h"
 #include "exchange/EpostaGonderici.h"
 #include "exchange/EpostaIsBankasi.h"

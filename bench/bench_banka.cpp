@@ -14,7 +14,7 @@
 #include "bank/DisketYazici.h"
 #include "bank/KrmBankaListeleri.h"
 #include "common/Donem.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"

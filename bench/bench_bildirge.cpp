@@ -9,7 +9,7 @@
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "declarations/BirlesikBeyanname.h"
 #include "declarations/MuhsgkDosyalari.h"

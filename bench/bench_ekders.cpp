@@ -25,7 +25,7 @@
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "extralessons/EkDersGirisi.h"
 #include "extralessons/EkDersBordrosu.h"
 #include "extralessons/EkDersHesabi.h"

@@ -22,7 +22,7 @@
 #include "BenchProgramKlasoru.h"
 #include "closing/AySonu.h"
 #include "closing/YilSonu.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"

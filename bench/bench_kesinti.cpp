@@ -11,7 +11,7 @@
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "deductions/IcraNafakaListeleri.h"
 #include "deductions/SendikaListeleri.h"

@@ -22,7 +22,7 @@
 #include "lists/GelirVergisiListesi.h"
 #include "lists/IndirimListeleri.h"
 #include "lists/KrmSozlesmeliIcmal.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/OnIkiAyListesi.h"
 #include "lists/SozlesmeliMaasBordrosu.h"
 #include "lists/YillikEmekliBordrosu.h"

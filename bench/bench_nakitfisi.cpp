@@ -15,7 +15,7 @@
 #include "platform/db/Schema.h"
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"

@@ -12,7 +12,7 @@
 #include "BenchMain.h"
 #include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "payments/EgitimOdenegi.h"
 #include "payments/FazlaMesai.h"
 #include "payments/OdemeOrtak.h"

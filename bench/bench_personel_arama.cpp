@@ -12,7 +12,7 @@
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "personnel/PersonelArama.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"

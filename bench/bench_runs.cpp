@@ -24,7 +24,7 @@
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/ArkaPlanIsi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "engine/AySabitleri.h"
 #include "engine/DonemNesneleri.h"

@@ -7,7 +7,7 @@
 // The databases are made by the real schema code in a temporary program folder.
 
 #include "BenchMain.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "schema/SemaSurumu.h"

@@ -13,7 +13,7 @@
 #include "BenchSenkron.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"

@@ -29,7 +29,7 @@
 #include "bulk/SiraNumaralari.h"
 #include "bulk/TopluBilgiDegistirme.h"
 #include "bulk/TopluGirisler.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "common/NumaraKusagi.h"
 #include "engine/AileCocukYardimi.h"

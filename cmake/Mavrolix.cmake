@@ -87,13 +87,17 @@ function(mvx_library target)
   endif()
   if(ARG_HEADLESS)
     set_property(GLOBAL APPEND PROPERTY MVX_HEADLESS_TARGETS ${target})
+  else()
+    set_property(GLOBAL APPEND PROPERTY MVX_WIDGET_TARGETS ${target})
   endif()
 endfunction()
 
 # Every target a target reaches through its link libraries (public and private, imported targets
 # included), into `out`.
+# Targets in the optional list `skip` are neither entered nor reported.
 function(mvx_reached_targets target out)
   set(seen "")
+  set(skip ${ARGN})
   set(queue ${target})
   while(queue)
     list(POP_FRONT queue current)
@@ -101,6 +105,9 @@ function(mvx_reached_targets target out)
       continue()
     endif()
     list(APPEND seen ${current})
+    if(current IN_LIST skip)
+      continue()
+    endif()
     get_target_property(type ${current} TYPE)
     set(links "")
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
@@ -123,7 +130,7 @@ function(mvx_reached_targets target out)
       endforeach()
     endforeach()
   endwhile()
-  list(REMOVE_ITEM seen ${target})
+  list(REMOVE_ITEM seen ${target} ${skip})
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
@@ -200,4 +207,153 @@ function(mvx_webengine_test name)
                  "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0"
                  "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tests/support/webengine.lsan.supp")
   endif()
+endfunction()
+
+# The lines of `file` that match one of the regular expressions of the list `regex` once its //
+# comments are cut off, as "line: text" items
+# in `out`. file(STRINGS) filters first, so a file without a candidate line costs one read.
+function(mvx_scan_file file prefilter regex out)
+  set(hits "")
+  file(STRINGS "${file}" lines REGEX "${prefilter}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "//.*$" "" code "${line}")
+    foreach(r IN LISTS regex)
+      if(code MATCHES "${r}")
+        string(STRIP "${line}" line)
+        list(APPEND hits "${line}")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${hits}" PARENT_SCOPE)
+endfunction()
+
+# The source files of `target` under src/, as paths relative to src/ in `out`.
+function(mvx_target_sources target out)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(result "")
+  foreach(s IN LISTS sources)
+    if(NOT IS_ABSOLUTE "${s}")
+      set(s "${dir}/${s}")
+    endif()
+    if(s MATCHES "^${PROJECT_SOURCE_DIR}/src/(.*\\.(cpp|h))$")
+      list(APPEND result "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Splits the entries "<path> — <reason>" of an exception list into the paths, in `out`; an entry
+# without its reason fails the configuration.
+function(mvx_exception_paths listname out)
+  set(paths "")
+  foreach(entry IN LISTS ${listname})
+    if(NOT entry MATCHES "^([^ ]+) — (.+)$")
+      message(FATAL_ERROR "${listname}: \"${entry}\" is not \"<path under src/> — <reason>\".")
+    endif()
+    list(APPEND paths "${CMAKE_MATCH_1}")
+  endforeach()
+  set(${out} ${paths} PARENT_SCOPE)
+endfunction()
+
+# Scans the sources of `targets` with `regex` (lines prefiltered by `prefilter`): a file with a hit
+# that is not in the exception list `listname` fails the configuration with `rule` and its lines;
+# a listed file without a hit fails too (the list only shrinks). The paths of the listed files that
+# were found go to `found_out`.
+function(mvx_source_rule targets prefilter regex listname rule)
+  mvx_exception_paths(${listname} listed)
+  set(unlisted "")
+  set(found "")
+  foreach(target IN LISTS targets)
+    mvx_target_sources(${target} files)
+    foreach(f IN LISTS files)
+      mvx_scan_file("${PROJECT_SOURCE_DIR}/src/${f}" "${prefilter}" "${regex}" hits)
+      if(NOT hits)
+        continue()
+      endif()
+      if(f IN_LIST listed)
+        list(APPEND found "${f}")
+      else()
+        list(GET hits 0 first)
+        string(APPEND unlisted "\n  src/${f} (${target}): ${first}")
+      endif()
+    endforeach()
+  endforeach()
+  set(stale "")
+  foreach(f IN LISTS listed)
+    if(NOT f IN_LIST found)
+      string(APPEND stale "\n  ${f}")
+    endif()
+  endforeach()
+  if(unlisted)
+    message(FATAL_ERROR "${rule}${unlisted}")
+  endif()
+  if(stale)
+    message(FATAL_ERROR "${listname} (cmake/LayerExceptions.cmake) lists files that no longer break the rule "
+                        "(or are gone): take them out of the list.${stale}")
+  endif()
+endfunction()
+
+# The program state (the period in force, the user and his rights, the values the screens hand one
+# another: Durum, durum(), ProgramDonemi and the shorthands on them) lives in common_durum, above
+# the logic. A library declared HEADLESS is given the period, a database or a year as an argument:
+# the configuration fails when one of its sources includes a header of the state library or calls
+# durum(), and when it reaches common_durum through its links. The files still listed in
+# MVX_PROGRAM_STATE_READERS (cmake/LayerExceptions.cmake) are the debt, each with its reason; only
+# their libraries may link the state library.
+function(mvx_check_program_state)
+  get_property(headless GLOBAL PROPERTY MVX_HEADLESS_TARGETS)
+  mvx_source_rule("${headless}" "durum|ProgramDonemi"
+                  "(^|[^A-Za-z0-9_.>])durum\\(\\)[ \t]*[.;,)]|#[ \t]*include[ \t]*\"common/durum/|ProgramDonemi::"
+                  MVX_PROGRAM_STATE_READERS
+                  "A logic library reads the program state: give the function the period (const Donem&), the database or the year it needs as an argument, and let the screen pass it.")
+  mvx_exception_paths(MVX_PROGRAM_STATE_READERS listed)
+  set(allowed "")
+  foreach(f IN LISTS listed)
+    foreach(target IN LISTS headless)
+      get_target_property(dir ${target} SOURCE_DIR)
+      get_filename_component(fdir "${PROJECT_SOURCE_DIR}/src/${f}" DIRECTORY)
+      if(fdir STREQUAL dir)
+        list(APPEND allowed ${target})
+      endif()
+    endforeach()
+  endforeach()
+  foreach(target IN LISTS headless)
+    if(target IN_LIST allowed)
+      continue()
+    endif()
+    # Not through a library of the debt list either: that one answers for its own link.
+    mvx_reached_targets(${target} reached ${allowed})
+    if(common_durum IN_LIST reached)
+      message(FATAL_ERROR "The logic library ${target} reaches common_durum, the program state of the screens: "
+                          "a logic library is given the period as an argument and never links the state.")
+    endif()
+  endforeach()
+endfunction()
+
+# The SQL surface of the database layer (platform/db) belongs to the logic: a library not declared
+# HEADLESS (a screen, the shell, the program state) asks the logic for rows and for saves and is
+# handed a Database only to pass it on (open, close, isOpen, filePath and the handle carried by a
+# Donem are no SQL). The configuration fails when one of its sources
+#   - includes a header of the SQL surface: Statement, Recordset, UnitOfWork, Attach, Schema,
+#     RecordBinding, StoredRow, WriteGuard, SqliteFile;
+#   - names a type of it: Statement, Recordset, UnitOfWork, AttachedDatabase, mvx::db::Cursor,
+#     mvx::db::Table, mvx::db::Params;
+#   - calls execute, query, lookup (with arguments), executeScript, attach, detach, lastInsertId;
+#   - holds SQL text: a string that starts with SELECT, INSERT, UPDATE, DELETE, CREATE, DROP,
+#     ALTER, PRAGMA, ATTACH or DETACH followed by a blank.
+# The files still listed in MVX_SCREEN_SQL_CALLERS (cmake/LayerExceptions.cmake) are the debt, each
+# with its reason.
+function(mvx_check_screen_sql)
+  get_property(widgets GLOBAL PROPERTY MVX_WIDGET_TARGETS)
+  set(headers "Statement|Recordset|UnitOfWork|Attach|Schema|RecordBinding|StoredRow|WriteGuard|SqliteFile")
+  set(regex "#[ \t]*include[ \t]*\"platform/db/(${headers})\\.h\"")
+  list(APPEND regex "(^|[^A-Za-z0-9_])(Statement|Recordset|UnitOfWork|AttachedDatabase)([^A-Za-z0-9_]|$)")
+  list(APPEND regex "mvx::db::(Cursor|Table|Params)([^A-Za-z0-9_]|$)")
+  list(APPEND regex "(\\.|->)(execute|query|lookup)\\([^)]" "(\\.|->)(executeScript|attach|detach|lastInsertId)\\(")
+  list(APPEND regex "\"[ \t]*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|PRAGMA|ATTACH|DETACH)[ \t]")
+  mvx_source_rule("${widgets}" "platform/db|Statement|Recordset|UnitOfWork|AttachedDatabase|mvx::db::|execute|query|lookup|attach|detach|lastInsertId|SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|PRAGMA|ATTACH|DETACH"
+                  "${regex}" MVX_SCREEN_SQL_CALLERS
+                  "A screen uses the SQL surface of the database layer: move the read or the save into its subsystem's logic as a function of the period (const Donem&) or of the database, and let the screen call it and show its answer.")
 endfunction()

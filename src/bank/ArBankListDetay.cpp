@@ -1,6 +1,6 @@
 #include "bank/ArBankListDetay.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "reporting/SayfaAyarlari.h"

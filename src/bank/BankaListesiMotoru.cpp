@@ -5,7 +5,7 @@
 #include "bank/DisketFormati.h"
 #include "bank/DisketYazici.h"
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "engine/SecimListeleri.h"
 

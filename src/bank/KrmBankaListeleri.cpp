@@ -7,7 +7,7 @@
 #include "bank/ArBankaListesi.h"
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/BankaListesi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
@@ -175,7 +175,7 @@ KrmSonuc KrmBankaOdemeListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& iler
   bilgi_.setMaxRows(0);
   const QList<KurumDongusu::Kurum> kurumlar = panel_.isaretliKurumlar();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar, [&](const Donem& donem) { KurumSatiriEkle(donem, secenekler_, bilgi_); }, ilerleme);
+      durum().donem, kurumlar, [&](const Donem& donem) { KurumSatiriEkle(donem, secenekler_, bilgi_); }, ilerleme);
   sonuc.atlananlar = atlananlar(dongu, kurumlar);
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0 || nusha < 1) return sonuc;
@@ -282,7 +282,7 @@ KrmSonuc KrmBankaListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
   const QList<KurumDongusu::Kurum> kurumlar = panel_.isaretliKurumlar();
 
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         // The institution's banks by their branch's number, bank 1 before bank 2.
         QList<std::pair<int, qint32>> bankalar;

@@ -1,7 +1,5 @@
 #include "common/CalismaDonemi.h"
 
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
 #include "common/DonemKancalari.h"
 #include "common/Metinler.h"
 
@@ -22,8 +20,6 @@ ParaBirimleri ParaBirimleriBul(const QString& calismaYili) {
     return {QStringLiteral("YTL"), QStringLiteral("Ykr")};
   return {QStringLiteral("TL"), QStringLiteral("Krş")};
 }
-
-void CalismaDoneminiAyarla(int ay, int yil) { ProgramDonemi::AyVeYilAyarla(ay, yil); }
 
 bool AyiAyarla(Donem& donem, int ay) {
   if (ay < 1 || ay > 22) return false;

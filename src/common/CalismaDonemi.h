@@ -23,9 +23,6 @@ struct ParaBirimleri {
 // "TL"/"Krş".
 ParaBirimleri ParaBirimleriBul(const QString& calismaYili);
 
-// Sets the program-wide working period: CalismaTarihi, AktifAy, CalismaYili and the currency
-// unit names.
-void CalismaDoneminiAyarla(int ay, int yil);
 
 // The month change of every screen that has a month menu (both main windows, the constants
 // screens): month `ay` (1..22) becomes the period's month; a calendar month also makes the first

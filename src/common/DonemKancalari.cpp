@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
 #include "common/Program.h"
 
 namespace Kabuk {
@@ -23,7 +21,5 @@ void DonemNesneleriniYukle(Donem& donem, DonemOlayi olay) {
   const auto liste = program().nesne<DonemKancaListesi>().kancalar;
   for (const auto& k : liste) k(donem, olay);
 }
-
-void DonemNesneleriniYukle(DonemOlayi olay) { ProgramDonemi::NesneleriYukle(olay); }
 
 }  // namespace Kabuk

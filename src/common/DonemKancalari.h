@@ -17,7 +17,5 @@ using DonemKancasi = std::function<void(Donem& donem, DonemOlayi olay)>;
 void DonemKancasiEkle(DonemKancasi kanca);
 // Runs every registered loader on `donem`; an exception stops the run and reaches the caller.
 void DonemNesneleriniYukle(Donem& donem, DonemOlayi olay);
-// The same on the period in force (durum().donem).
-void DonemNesneleriniYukle(DonemOlayi olay);
 
 }  // namespace Kabuk

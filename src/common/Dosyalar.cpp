@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "common/Durum.h"
 #include "common/Okuyucular.h"
 #include "common/Program.h"
 #include "platform/io/FileSystem.h"
@@ -40,12 +39,12 @@ void ForceDeleteFile(const QString& yol) { mvx::io::forceDeleteFile(yol); }
 
 namespace genelmodule {
 
-QString KlasorMenuSecimDosyasi() { return durum().ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI"); }
+QString KlasorMenuSecimDosyasi(const QString& programYolu) { return programYolu + QStringLiteral("/SGK_MENU_SECIMI.INI"); }
 
-bool SadeMenuOku() {
-  QString dosya = durum().MenuSecimDosyasi;
-  if (dosya.isEmpty() || !mvx::io::fileExists(dosya)) dosya = KlasorMenuSecimDosyasi();
-  if (durum().ProgramYolu.isEmpty() && dosya == KlasorMenuSecimDosyasi()) return false;
+bool SadeMenuOku(const QString& kullaniciDosyasi, const QString& programYolu) {
+  QString dosya = kullaniciDosyasi;
+  if (dosya.isEmpty() || !mvx::io::fileExists(dosya)) dosya = KlasorMenuSecimDosyasi(programYolu);
+  if (programYolu.isEmpty() && dosya == KlasorMenuSecimDosyasi(programYolu)) return false;
   if (!mvx::io::fileExists(dosya)) return false;
   const auto satirlar = mvx::io::readLines(dosya);
   if (!satirlar || satirlar->isEmpty()) return false;

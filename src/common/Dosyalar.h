@@ -21,14 +21,12 @@ void ForceDeleteFile(const QString& yol);
 namespace genelmodule {
 // The text of that number in the program's string table; "***" when there is none.
 QString KaynakMetniAl(int no);
-// The user's choice of menu style: true when his menu-style file (Durum::MenuSecimDosyasi) exists
-// and its first line reads as the number 1; a user without a file of his own takes the program
-// folder's SGK_MENU_SECIMI.INI of earlier versions (one choice for every user), when there is one.
-// Read by the start form and the choice form only: the screens follow the window in use
-// (Durum::SadeMenuKullan).
-bool SadeMenuOku();
+// The user's choice of menu style: true when his menu-style file `kullaniciDosyasi` exists and its
+// first line reads as the number 1; a user without a file of his own takes the program folder's
+// SGK_MENU_SECIMI.INI of earlier versions (one choice for every user), when there is one.
+bool SadeMenuOku(const QString& kullaniciDosyasi, const QString& programYolu);
 // That program folder's file (read, never written).
-QString KlasorMenuSecimDosyasi();
+QString KlasorMenuSecimDosyasi(const QString& programYolu);
 // Where a save dialog for a file the user keeps (an export, a list, a bank's sheet) starts: the
 // folder of the file he chose last in such a dialog, else his documents folder, else his home
 // folder; never the program folder, which every user of it shares (and which is the program's

@@ -1,7 +1,6 @@
 #include "common/ListeKurumDongusu.h"
 
 #include "common/DonemKancalari.h"
-#include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/KurumKimligi.h"
 #include "common/VeritabaniAc.h"
@@ -14,11 +13,11 @@ namespace mvx::liste {
 
 namespace {
 
-// The chosen institution's period, read once when the loop starts; the institutions' connection
+// The chosen institution's period, kept from when the loop starts; the institutions' connection
 // is closed when the loop ends, however it ends.
 class KurumBaglantisi {
  public:
-  KurumBaglantisi() : secili_(durum().donem) {}
+  explicit KurumBaglantisi(const Donem& secili) : secili_(secili) {}
   ~KurumBaglantisi() { mvx::db::Database::close(KurumDongusu::baglantiAdi()); }
   KurumBaglantisi(const KurumBaglantisi&) = delete;
   KurumBaglantisi& operator=(const KurumBaglantisi&) = delete;
@@ -43,11 +42,11 @@ std::optional<Donem> KurumDongusu::kurumDonemi(const Donem& secili, const Kurum&
 
 KurumDongusu::KurumDongusu(DonemKurucu kurucu) : kurucu_(std::move(kurucu)) {}
 
-KurumDongusu::Sonuc KurumDongusu::calistir(const QList<Kurum>& kurumlar, const Adim& adim,
+KurumDongusu::Sonuc KurumDongusu::calistir(const Donem& secili, const QList<Kurum>& kurumlar, const Adim& adim,
                                            ListeIlerleme& ilerleme) const {
   Sonuc sonuc;
   {
-    const KurumBaglantisi geriYukle;
+    const KurumBaglantisi geriYukle(secili);
     ilerleme.kurum(QString(), 0);
     const int toplam = int(kurumlar.size());
     int sira = 0;

@@ -5,7 +5,7 @@
 //
 //   KurumDongusu dongu;
 //   bilgi.temizle();
-//   auto sonuc = dongu.calistir(KurumDongusu::isaretliKurumlar(secim), [&](const Donem& donem) {
+//   auto sonuc = dongu.calistir(secili, KurumDongusu::isaretliKurumlar(secim), [&](const Donem& donem) {
 //     araBilgiHazirla(donem);                            // reads donem.BordroDb
 //     bilgi.satirlariAktar(vspAraBilgi);
 //   }, ilerleme);
@@ -17,7 +17,7 @@
 // (and brought to the current layout by the data check, as any payroll database that is opened),
 // its duty group, and its month-bound objects (general parameters, names, extra-lesson period)
 // made from its own constants — and an institution without a payroll database is skipped. The
-// step is handed that period and works on it alone: the program's working period (durum()) stays
+// step is handed that period and works on it alone: the chosen period (`secili`, the screen's) stays
 // the chosen institution's the whole time, so a screen open beside the loop keeps saving into its
 // own institution. Then the person bar goes back to 0. An exception from the period maker or the
 // step skips that institution; its message is kept in the result and the loop goes on with the
@@ -67,7 +67,8 @@ class KurumDongusu {
 
   explicit KurumDongusu(DonemKurucu kurucu = &KurumDongusu::kurumDonemi);
 
-  Sonuc calistir(const QList<Kurum>& kurumlar, const Adim& adim, ListeIlerleme& ilerleme) const;
+  // `secili`: the chosen institution's period (the screen's), from which every period is built.
+  Sonuc calistir(const Donem& secili, const QList<Kurum>& kurumlar, const Adim& adim, ListeIlerleme& ilerleme) const;
 
   // The ticked rows of an institution grid, from the top: number (column noSutunu read as a
   // whole number), name, and the identity its loader listed at that number (ListeSecimi).

@@ -1,6 +1,5 @@
 #include "common/ListeMotoru.h"
 
-#include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 
@@ -43,7 +42,8 @@ void ListeMotoru::yenidenYukle() {
 
 std::unique_ptr<rpt::Report> ListeMotoru::hazirla(ListeIlerleme& ilerleme, bool calistir) {
   if (const QString ret = denetle(); !ret.isEmpty()) throw IsHatasi(ret);
-  onaylar_ = ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, listeAdi_, durum().AktifAy);
+  const Donem& d = donem();
+  onaylar_ = ListeBilgisi::onaylariYukle(d.SabitDb, d.BordroDb, listeAdi_, d.Ay);
   isaretliSayisi_ = secim_.isaretliSayisi();
   ilerleme.kisi(QString(), 0);
   std::unique_ptr<rpt::Report> rapor;

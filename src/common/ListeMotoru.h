@@ -71,7 +71,7 @@ class ListeMotoru {
   // The persons of the selection grid as listed.
   const Numaralama::ListeYuklemesi& yukleme() const { return yukleme_; }
 
-  // The print run up to the layout: loads the list's approvals for the active month, counts the
+  // The print run up to the layout: loads the list's approvals for the month of donem(), counts the
   // ticked rows, clears the person bar, prepares the print grid (satirlariHazirla) and builds the
   // layout, in an act on the ticked rows' persons as listed (Numaralama::ListeEylemi: a person who
   // moved refuses it with NumaraKaydi). nullptr when the run was cancelled or there is nothing to

@@ -1,7 +1,7 @@
 #include "common/Metinler.h"
 
 
-#include "common/Durum.h"
+#include "common/CalismaDonemi.h"
 #include "platform/text/Turkish.h"
 
 namespace {
@@ -138,18 +138,13 @@ QString UyrukAdi(const QString& kod) {
   return q(kUyruklar[n]);
 }
 
-void PersonelTurleriDoldur() {
-  auto& adlar = durum().PersonelTuruAdlari;
-  for (int i = 0; i < 13; ++i) adlar[size_t(i)] = q(kPersonelTurleri[i]);
-}
-
 QString PersonelTuruAdi(int tur) { return tur >= 0 && tur < 13 ? q(kPersonelTurleri[tur]) : QString(); }
 
 }  // namespace Module_Ortak
 
 namespace genelmodule {
 
-QString FormCaption(const QString& baslik, int ay) {
+QString FormCaption(const QString& baslik, int ay, const QString& calismaYili) {
   QString kisim = baslik;
   const qsizetype tire = baslik.indexOf(u'-');
   if (tire >= 0) {
@@ -158,17 +153,16 @@ QString FormCaption(const QString& baslik, int ay) {
     if (tire == 0) return {};
     kisim = baslik.left(tire - 1);
   }
-  const int gosterilenAy = ay < 0 ? durum().AktifAy : ay;
-  return kisim + QStringLiteral(" - ") + Module_Ortak::AyAdiGetir(gosterilenAy) + u'/' +
-         durum().CalismaYili.left(4);
+  return kisim + QStringLiteral(" - ") + Module_Ortak::AyAdiGetir(ay) + u'/' + calismaYili.left(4);
 }
 
 }  // namespace genelmodule
 
 namespace Genel_Module_1 {
 
-QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez) {
-  return TutarYaziyla(tutar, kurus, diyez, durum().ParaBirimiAdi, durum().KurusBirimiAdi);
+QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& calismaYili) {
+  const CalismaDonemi::ParaBirimleri birimler = CalismaDonemi::ParaBirimleriBul(calismaYili);
+  return TutarYaziyla(tutar, kurus, diyez, birimler.para, birimler.kurus);
 }
 
 QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& paraBirimi, const QString& kurusBirimi) {

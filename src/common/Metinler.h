@@ -29,23 +29,22 @@ int AyinSonGunu(long yil, int ay);
 QStringList Uyruklar();
 // Nationality entry of the code; "TC-TÜRKİYE" for 0 and for any code other than 1 to 16.
 QString UyrukAdi(const QString& kod);
-// Fills Durum::PersonelTuruAdlari.
-void PersonelTurleriDoldur();
 // The name of personnel kind `tur` (Per_Ucretli 0..12); empty for another number.
 QString PersonelTuruAdi(int tur);
 }  // namespace Module_Ortak
 
 namespace genelmodule {
-// "<title> - <month name>/<year>"; a title already carrying " - month/year" loses it first.
-// `ay` < 0 means the active month. An empty text on failure.
-QString FormCaption(const QString& baslik, int ay = -1);
+// "<title> - <month name>/<year>" of month `ay` of the year `calismaYili` (its first four
+// characters); a title already carrying " - month/year" loses it first. An empty text on failure.
+QString FormCaption(const QString& baslik, int ay, const QString& calismaYili);
 }  // namespace genelmodule
 
 namespace Genel_Module_1 {
 // The lira part (kurus = false) or the kuruş part of the amount in Turkish words followed by the
 // currency unit name of the working year; with `diyez` enclosed in "#". Empty for a zero part.
-// 1234,56 -> "#BİNİKİYÜZOTUZDÖRT#TL" and "#ELLİALTI#Krş".
-QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez);
+// 1234,56 -> "#BİNİKİYÜZOTUZDÖRT#TL" and "#ELLİALTI#Krş". `calismaYili`: the year whose unit
+// names are written (CalismaDonemi::ParaBirimleriBul).
+QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& calismaYili);
 // The same with the unit names given (the report designer writes "YTL" and "YKR" whatever the year).
 QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& paraBirimi, const QString& kurusBirimi);
 }  // namespace Genel_Module_1

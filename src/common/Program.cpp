@@ -1,6 +1,5 @@
 #include "common/Program.h"
 
-#include "common/Durum.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -10,7 +9,7 @@ std::unique_ptr<Program>& simdikiProgram() {
 }
 }  // namespace
 
-Program::Program() : durum_(std::make_unique<Durum>()) {}
+Program::Program() = default;
 Program::~Program() = default;
 
 Program& Program::simdiki() { return *simdikiProgram(); }

@@ -1,7 +1,8 @@
 #pragma once
-// The running program: its state (Durum) and the objects it owns — the registries that the
-// subsystems fill at start-up (hooks, screens), caches and the per-program settings of the
-// services. Nothing else in the program keeps mutable state at namespace scope: a service keeps
+// The running program and the objects it owns — the registries that the subsystems fill at
+// start-up (hooks, screens), caches and the per-program settings of the services. The screens'
+// program state (Durum, common/durum/Durum.h) is one of these objects, kept by the state library
+// above this one: logic finds here no period, user or right. Nothing else in the program keeps mutable state at namespace scope: a service keeps
 // its state in an object of its own type held here (Program::nesne<T>()), so a fresh Program is a
 // freshly started program. The test fixtures start every test from one.
 
@@ -9,16 +10,12 @@
 #include <typeindex>
 #include <unordered_map>
 
-struct Durum;
-
 class Program {
  public:
   Program();
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
-
-  Durum& durum() { return *durum_; }
 
   // The program's one object of type T (default-constructed on first use). UI thread only.
   template <class T>
@@ -38,7 +35,6 @@ class Program {
   static void yenidenBaslat();
 
  private:
-  std::unique_ptr<Durum> durum_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> nesneler_;
 };
 

@@ -1,6 +1,5 @@
 #include "common/SemaAraclari.h"
 
-#include "common/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
@@ -314,14 +313,6 @@ void ResetTableFromTemplate(const Database& hedef, const QString& sablonDosyasi,
     hedef.execute(ekle, p);
   }
   work.commit();
-}
-
-void ResetTableFromTemplate(const QString& tablo) {
-  const Durum& d = durum();
-  // Found as the database opener finds it; when there is none, the program folder's name makes
-  // the failure's message.
-  const std::optional<QString> sablon = genelmodule::SablonBul(QStringLiteral("SABIT.MDX"));
-  ResetTableFromTemplate(d.SabitDb, sablon.value_or(d.ProgramYolu + QStringLiteral("/SABIT.MDX")), tablo);
 }
 
 }  // namespace Module_Ortak

@@ -115,9 +115,6 @@ void DropTable(const mvx::db::Database& db, const QString& tablo);
 // template, a table missing on either side).
 void ResetTableFromTemplate(const mvx::db::Database& hedef, const QString& sablonDosyasi,
                             const QString& tablo);
-// The same for the shared database durum().SabitDb and the template SABIT.MDX, found as the
-// database opener finds it (genelmodule::SablonBul: the installed template folders).
-void ResetTableFromTemplate(const QString& tablo);
 
 // A field's size as the older engine reports it: a text's length, else its storage size
 // (Yes/No and Byte 1, Integer 2, Long, Single and counters 4, Currency, Double and dates 8).

@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "common/Durum.h"
 #include "common/Okuyucular.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -116,11 +115,11 @@ QVariant DbLookup(const Database& db, const QString& tablo, const QString& alan,
 
 namespace Genel_Module_1 {
 
-QString PersonelAdiGetir(long perSiraNo) {
-  auto c = durum().BordroDb.query(
+QString PersonelAdiGetir(const mvx::db::Database& bordroDb, int ay, long perSiraNo) {
+  auto c = bordroDb.query(
       QStringLiteral("SELECT Per_Ad, Per_Soyad FROM Personel_Genel "
                      "WHERE Per_Ay = ? AND Per_Sira_No = ?"),
-      {durum().AktifAy, qint64(perSiraNo)});
+      {ay, qint64(perSiraNo)});
   if (!c.next()) return {};
   return MGenel::NullToTrimmedString(c.value(0)) + u' ' + MGenel::NullToTrimmedString(c.value(1));
 }
@@ -130,20 +129,20 @@ QString PersonelAdiGetir(long perSiraNo) {
 namespace Module_Ortak {
 
 namespace {
-QString indekslaBul(const QString& tablo, const QVariant& kod, const QString& alan) {
-  const mvx::db::Table t(durum().SabitDb, tablo);
+QString indekslaBul(const mvx::db::Database& sabitDb, const QString& tablo, const QVariant& kod, const QString& alan) {
+  const mvx::db::Table t(sabitDb, tablo);
   const auto satir = t.seek(QStringLiteral("INX"), {kod});
   if (!satir) return {};
   return MGenel::NullToTrimmedString(satir->value(alan));
 }
 }  // namespace
 
-QString BesSirketAdi(int kod) {
-  return indekslaBul(QStringLiteral("BES_Sirketleri"), kod, QStringLiteral("Adi"));
+QString BesSirketAdi(const mvx::db::Database& sabitDb, int kod) {
+  return indekslaBul(sabitDb, QStringLiteral("BES_Sirketleri"), kod, QStringLiteral("Adi"));
 }
 
-QString IskurMeslekTanimi(const QString& kod) {
-  return indekslaBul(QStringLiteral("ISKUR_MeslekKodlari"), kod, QStringLiteral("Tanimi"));
+QString IskurMeslekTanimi(const mvx::db::Database& sabitDb, const QString& kod) {
+  return indekslaBul(sabitDb, QStringLiteral("ISKUR_MeslekKodlari"), kod, QStringLiteral("Tanimi"));
 }
 
 }  // namespace Module_Ortak

@@ -35,13 +35,14 @@ QVariant DbLookupKesin(const mvx::db::Database& db, const QString& tablo, const 
 }  // namespace MGenel
 
 namespace Genel_Module_1 {
-// "<first name> <surname>" of the person in the active month; an empty text when there is none.
-QString PersonelAdiGetir(long perSiraNo);
+// "<first name> <surname>" of the person in month `ay` of the payroll database `bordroDb`; an empty
+// text when there is none.
+QString PersonelAdiGetir(const mvx::db::Database& bordroDb, int ay, long perSiraNo);
 }  // namespace Genel_Module_1
 
 namespace Module_Ortak {
 // Name of the private-pension company (BES_Sirketleri in the shared database), or an empty text.
-QString BesSirketAdi(int kod);
+QString BesSirketAdi(const mvx::db::Database& sabitDb, int kod);
 // Description of the occupation code (ISKUR_MeslekKodlari in the shared database), or empty.
-QString IskurMeslekTanimi(const QString& kod);
+QString IskurMeslekTanimi(const mvx::db::Database& sabitDb, const QString& kod);
 }  // namespace Module_Ortak

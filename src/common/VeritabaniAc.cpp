@@ -8,8 +8,6 @@
 #include <QSet>
 #include <utility>
 
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
 #include "common/Okuyucular.h"
 #include "common/Program.h"
 #include "platform/db/SqliteFile.h"
@@ -314,27 +312,5 @@ void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const Tekra
   yarim.bitti = true;
 }
 
-void CloseSabitDb() {
-  Database::close(QString::fromLatin1(kSabitBaglantisi));
-  ProgramDonemi::SabitDbAyarla(Database());
-}
-
-void CloseBordroDb() {
-  Database::close(QString::fromLatin1(kBordroBaglantisi));
-  ProgramDonemi::BordroDbBirak();
-}
-
-void CloseWorkspace() {
-  CloseBordroDb();
-  CloseSabitDb();
-}
-
 }  // namespace genelmodule
 
-namespace INFRA {
-void CloseAllDatabases() {
-  mvx::db::Database::closeAll();
-  ProgramDonemi::SabitDbAyarla(mvx::db::Database());
-  ProgramDonemi::BordroDbBirak();
-}
-}  // namespace INFRA

@@ -130,17 +130,5 @@ using TekrarSorusu = std::function<bool(const QString& neden)>;
 void BordroDbAc(Donem& donem, const QString& baglanti = QString::fromLatin1(kBordroBaglantisi),
                 bool olustur = true, const TekrarSorusu& tekrar = {});
 
-// Close one database of the period in force and clear its handle; errors are ignored.
-void CloseSabitDb();
-void CloseBordroDb();
-// Closes both databases of the period in force (every database opened through them); errors
-// are ignored.
-void CloseWorkspace();
-
 }  // namespace genelmodule
 
-namespace INFRA {
-// Closes every connection of the database layer (open cursors first) and clears both handles.
-// Errors are ignored.
-void CloseAllDatabases();
-}  // namespace INFRA

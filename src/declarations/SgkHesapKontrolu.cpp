@@ -1,4 +1,5 @@
 #include "declarations/SgkHesapKontrolu.h"
+#include "common/durum/Durum.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ QStringList kurumlardaCalistir(const mvx::grid::Sheet& g, const QList<int>& kuru
     kurumlar.append({no, ad});
   }
   const mvx::liste::KurumDongusu dongu;
-  return dongu.calistir(kurumlar, adim, ilerleme).hatalar;
+  return dongu.calistir(durum().donem, kurumlar, adim, ilerleme).hatalar;
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ SgkListesi PERSONEL_GOSTER(const Donem& secili, const SgkSecimi& secimGirdisi, m
     mvx::grid::Sheet::UpdateBatch toplu(izgara);
     const mvx::liste::KurumDongusu dongu;
     const auto sonuc = dongu.calistir(
-        kurumlar,
+        secili, kurumlar,
         [&](const Donem& donem) {
           liste.isyeriSicilNo = sicilNolari.value(donem.KurumNo);
           KurumPersonelleriniEkle(donem, secim, liste.donem, liste.isyeriSicilNo, izgara, liste);

@@ -386,7 +386,7 @@ void KrmBesListesi::satirlariHazirla(ListeIlerleme& ilerleme) {
   yazdirma.temizle();
   Sheet ara;
   sonuc_ = dongu_.calistir(
-      mvx::liste::KurumDongusu::isaretliKurumlar(secim(), kNo, kAd),
+      donem_, mvx::liste::KurumDongusu::isaretliKurumlar(secim(), kNo, kAd),
       [&](const Donem& kurum) {
         Donem d = kurum;
         d.Ay = donem_.Ay;

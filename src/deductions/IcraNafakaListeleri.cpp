@@ -1,6 +1,6 @@
 #include "deductions/IcraNafakaListeleri.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
@@ -397,7 +397,7 @@ KrmSonuc KrmIcraNafakaListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, const 
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         Sheet ara;
         KurumBilgiHazirla(donem, secenekler_, ara, ilerleme);
@@ -512,7 +512,7 @@ KrmSonuc KrmIcraNafakaBilgiListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, c
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         // An institution whose step fails adds nothing: its lines are gathered apart first.
         Sheet ara;

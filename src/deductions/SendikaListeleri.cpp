@@ -1,7 +1,7 @@
 #include "platform/report/Painter.h"
 #include "deductions/SendikaListeleri.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
@@ -385,7 +385,7 @@ IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(int nusha, ListeIler
   for (YazdirmaTablosu& t : tablolar) hedefler << &t;
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar, [&](const Donem& donem) { KurumSendikaListeleriHazirla(donem, adlar, kaynak_, hedefler, ilerleme); },
+      durum().donem, kurumlar, [&](const Donem& donem) { KurumSendikaListeleriHazirla(donem, adlar, kaynak_, hedefler, ilerleme); },
       ilerleme);
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (dongu.iptalEdildi || ilerleme.iptalIstendi()) {
@@ -441,7 +441,7 @@ IcraListeleri::KrmSonuc KrmSendikaYardimListesi::Yazdir(int nusha, ListeIlerleme
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar, [&](const Donem& donem) { KurumListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
+      durum().donem, kurumlar, [&](const Donem& donem) { KurumListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
@@ -488,7 +488,7 @@ IcraListeleri::KrmSonuc KrmIlksanListesi::Yazdir(int nusha, ListeIlerleme& ilerl
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar, [&](const Donem& donem) { KurumIlksanListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
+      durum().donem, kurumlar, [&](const Donem& donem) { KurumIlksanListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;

@@ -1,6 +1,6 @@
 #include "designer/DizaynDurumu.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Program.h"
 
 namespace Dizayn {

@@ -18,14 +18,14 @@ using mvx::secret::Answer;
 
 const QString kServis = QStringLiteral("Mavrolix");
 
-struct Durum {
+struct EpostaDurumu {
   QMutex kilit;
   SifreDeposu depo = kullaniciAnahtarligi();
   QHash<QString, QString> bellek;  // passwords without a keyring, by key
 };
 
-Durum& durum() {
-  static Durum d;
+EpostaDurumu& epostaDurumu() {
+  static EpostaDurumu d;
   return d;
 }
 
@@ -43,8 +43,8 @@ QString onayAnahtari(const QString& dosya) {
 QString evetHayir(const QString& v) { return v == QStringLiteral("1") ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
 
 SifreDeposu depoAl() {
-  QMutexLocker kilit(&durum().kilit);
-  return durum().depo;
+  QMutexLocker kilit(&epostaDurumu().kilit);
+  return epostaDurumu().depo;
 }
 
 QString oku(const mvx::io::IniFile& ini, const QString& ad) { return ini.value(kAyarBolumu, ad).left(254).trimmed(); }
@@ -128,13 +128,13 @@ SifreDeposu kullaniciAnahtarligi() {
 }
 
 void SifreDeposuKur(SifreDeposu depo) {
-  QMutexLocker k(&durum().kilit);
-  durum().depo = std::move(depo);
+  QMutexLocker k(&epostaDurumu().kilit);
+  epostaDurumu().depo = std::move(depo);
 }
 
 void BellektekiSifreleriUnut() {
-  QMutexLocker k(&durum().kilit);
-  durum().bellek.clear();
+  QMutexLocker k(&epostaDurumu().kilit);
+  epostaDurumu().bellek.clear();
 }
 
 Ayarlar AyarlariOku(const QString& dosya) {
@@ -156,8 +156,8 @@ Ayarlar AyarlariOku(const QString& dosya) {
   const QString dosyadaki = a.UserPass;
   a.UserPass.clear();
   {
-    QMutexLocker kilit(&durum().kilit);
-    if (durum().bellek.contains(k)) a.UserPass = durum().bellek.value(k);
+    QMutexLocker kilit(&epostaDurumu().kilit);
+    if (epostaDurumu().bellek.contains(k)) a.UserPass = epostaDurumu().bellek.value(k);
   }
   if (a.UserPass.isEmpty() && depo.bul) {
     const mvx::secret::Reply r = depo.bul(k);
@@ -171,8 +171,8 @@ Ayarlar AyarlariOku(const QString& dosya) {
     if (a.UserPass.isEmpty()) {
       const mvx::secret::Reply r = depo.sakla ? depo.sakla(k, dosyadaki) : mvx::secret::Reply{};
       if (r.answer != Answer::Stored) {
-        QMutexLocker kilit(&durum().kilit);
-        durum().bellek.insert(k, dosyadaki);
+        QMutexLocker kilit(&epostaDurumu().kilit);
+        epostaDurumu().bellek.insert(k, dosyadaki);
       }
       a.UserPass = dosyadaki;
     }
@@ -206,29 +206,29 @@ KayitSonucu AyarlariYaz(const QString& dosya, const Ayarlar& a) {
   const QString k = HesapAnahtari(dosya, a);
   SifreDeposu depo;
   {
-    QMutexLocker kilit(&durum().kilit);
-    depo = durum().depo;
+    QMutexLocker kilit(&epostaDurumu().kilit);
+    depo = epostaDurumu().depo;
   }
   if (const QString eskiK = HesapAnahtari(dosya, eski); eskiK != k) {
     if (depo.sil) depo.sil(eskiK);
     if (depo.izinYaz) depo.izinYaz(eskiK, false);
-    QMutexLocker kilit(&durum().kilit);
-    durum().bellek.remove(eskiK);
+    QMutexLocker kilit(&epostaDurumu().kilit);
+    epostaDurumu().bellek.remove(eskiK);
   }
   if (depo.izinYaz) depo.izinYaz(k, a.AcikSifre == QStringLiteral("1"));
   if (a.UserPass.isEmpty()) {
     if (depo.sil) depo.sil(k);
-    QMutexLocker kilit(&durum().kilit);
-    durum().bellek.remove(k);
+    QMutexLocker kilit(&epostaDurumu().kilit);
+    epostaDurumu().bellek.remove(k);
     sonuc.sifreYeri = SifreYeri::Yok;
   } else {
     const mvx::secret::Reply r = depo.sakla ? depo.sakla(k, a.UserPass) : mvx::secret::Reply{};
-    QMutexLocker kilit(&durum().kilit);
+    QMutexLocker kilit(&epostaDurumu().kilit);
     if (r.answer == Answer::Stored) {
-      durum().bellek.remove(k);
+      epostaDurumu().bellek.remove(k);
       sonuc.sifreYeri = SifreYeri::Anahtarlik;
     } else {
-      durum().bellek.insert(k, a.UserPass);
+      epostaDurumu().bellek.insert(k, a.UserPass);
       sonuc.sifreYeri = SifreYeri::Bellek;
     }
   }

@@ -1,4 +1,5 @@
 #include "exchange/EpostaBanka.h"
+#include "common/durum/Durum.h"
 
 #include "bank/BankaEpostaDosyalari.h"
 #include "bank/BankaListesi.h"
@@ -35,7 +36,7 @@ bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<KurumDo
       subeBari(QStringLiteral("%1/%2 (%3)").arg(toplam).arg(sira).arg(sube.adSube), double(sira) / toplam);
     if (!sec(sube)) continue;
     const KurumDongusu::Sonuc dongu =
-        KurumDongusu(kurucu).calistir(kurumlar, [&](const Donem& donem) { adim(sube, donem); }, ilerleme);
+        KurumDongusu(kurucu).calistir(durum().donem, kurumlar, [&](const Donem& donem) { adim(sube, donem); }, ilerleme);
     for (const QString& a : Banka::KrmAtlananlar(dongu, kurumlar))
       if (!atlananKurumlar.contains(a)) atlananKurumlar << a;
     if (dongu.iptalEdildi || ilerleme.iptalIstendi()) return false;

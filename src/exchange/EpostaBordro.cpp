@@ -1,4 +1,5 @@
 #include "exchange/EpostaBordro.h"
+#include "common/durum/Durum.h"
 
 #include "bank/KrmBankaListeleri.h"
 #include "common/ListeBilgileri.h"
@@ -79,7 +80,7 @@ PostaHazirligi KurumBordrolariniHazirla(const QList<KurumPostasi>& kurumlar, con
   const int toplam = int(kurumlar.size());
   int biten = 0;
   const KurumDongusu::Sonuc d = KurumDongusu(kurucu).calistir(
-      dongu,
+      durum().donem, dongu,
       [&](const Donem& donem) {
         const KurumPostasi& kurum = *std::find_if(kurumlar.cbegin(), kurumlar.cend(),
                                                   [&](const KurumPostasi& p) { return p.no == donem.KurumNo; });

@@ -227,7 +227,7 @@ bool IsBankasiDosyasiYaz(const QString& yol, const QStringList& kayitlar, QStrin
 
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/DisketOnBilgileri.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/SecimListeleri.h"
 #include "platform/io/IniFile.h"
 #include "reporting/ArDigerListelerBos.h"

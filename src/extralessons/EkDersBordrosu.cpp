@@ -116,11 +116,13 @@ class OkumaBirimi {
   std::optional<mvx::db::UnitOfWork> birim_;
 };
 
-QString yaziCumlesi(const QString& donem, const Para& tahakkuk, bool alti) {
+QString yaziCumlesi(const QString& donem, const Para& tahakkuk, bool alti, int yil) {
+  const QString calismaYili = QString::number(yil);
   return QStringLiteral("Okulumuzda ücretle ders okutan öğretmenlerin ") + donem +
          (alti ? QStringLiteral(" dönemine ait bu cetvele uygun olarak gerçekleştirilen ders ") + QStringLiteral("ücretleri ")
                : QStringLiteral(" döneminde bu cetvele uygun olarak gerçekleştirilen ders ücretleri ")) +
-         Genel_Module_1::TutarYaziyla(tahakkuk, false, true) + Genel_Module_1::TutarYaziyla(tahakkuk, true, true) +
+         Genel_Module_1::TutarYaziyla(tahakkuk, false, true, calismaYili) +
+         Genel_Module_1::TutarYaziyla(tahakkuk, true, true, calismaYili) +
          QStringLiteral(" tahakkuk ettirilmiştir.");
 }
 
@@ -640,7 +642,7 @@ class EkDersBordroRaporu : public rpt::Report {
                              t("FLD_KESINTI_TOPLAMI"),
                              t("FLD_NET_TUTAR")};
     for (int i = 0; i < ozetAlanlari().size(); ++i) ctl(ozetAlanlari()[i]).text = tutarYazisi(degerler[i]);
-    ctl(QStringLiteral("FLD_YAZI")).text = yaziCumlesi(donem_, t("FLD_TAHAKKUK_TOPLAMI"), false);
+    ctl(QStringLiteral("FLD_YAZI")).text = yaziCumlesi(donem_, t("FLD_TAHAKKUK_TOPLAMI"), false, s_.Yil);
   }
 
   // A control named by a text that lives as long as the program (a literal), found once.
@@ -1194,7 +1196,7 @@ class AltiEkDersBordrosu : public rpt::Report {
     yaz("FLD_TOP_SGK", sgk);
     yaz("FLD_TOP_ISSIZLIK", issizlik);
     yaz("FLD_TOP_SGK_ISSIZLIK", sgk + issizlik);
-    ctl(QStringLiteral("FLD_YAZI")).text = yaziCumlesi(donem_, t("FLD_TAHAKKUK"), true);
+    ctl(QStringLiteral("FLD_YAZI")).text = yaziCumlesi(donem_, t("FLD_TAHAKKUK"), true, s_.Yil);
   }
 
   EkDersBordroSecimi s_;

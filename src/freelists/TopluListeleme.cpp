@@ -3,7 +3,7 @@
 #include <QHash>
 #include <map>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "payrolls/BordroOrtak.h"
@@ -275,7 +275,7 @@ Sonuc KurumlardaCalistir(const QList<KurumDongusu::Kurum>& kurumlar, const Kesin
   QStringList hatalar;
   const QString tekBaslik = satirlarVeNushalar.size() == 1 ? Satir(satirlarVeNushalar.first().first).dugme : QString();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         Motor motor(donem);
         motor.PersonelYukle();

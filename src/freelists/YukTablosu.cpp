@@ -3,7 +3,7 @@
 #include <QHash>
 #include <cmath>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
@@ -292,7 +292,7 @@ KurumlarSonucu KurumlardaSay(const QList<KurumDongusu::Kurum>& kurumlar, Tur tur
       mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kKrmListeAdi, durum().AktifAy);
   sonuc.sayilar.sifirla(tur);
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         // Counted apart first: an institution failing half way adds nothing.
         YukTablosuListesi liste(donem);

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "common/Durum.h"
+#include "common/CalismaDonemi.h"
 #include "common/Hata.h"
 #include "common/ListeYazdirma.h"
 #include "common/Metinler.h"
@@ -166,7 +166,7 @@ std::unique_ptr<rpt::Report> AgiBordrosuYap(AgiBordrosu::AgiListesi& liste, mvx:
   ust.kurumAdi = d.KurumAdi;
   ust.ayAdi = Module_Ortak::AyAdiGetir(m);
   ust.donem = DonemMetni(s.ekDers);
-  ust.yillikAsgariUcret = Listeler::DuzTutar(asgariUcret * 12) + durum().ParaBirimiAdi;
+  ust.yillikAsgariUcret = Listeler::DuzTutar(asgariUcret * 12) + CalismaDonemi::ParaBirimleriBul(d.CalismaYili).para;
   ust.onaylar = liste.onaylarim();
   ust.tarih = QDate::currentDate();
   return std::make_unique<ArAgiBordrosu>(liste.bilgi(), ust);

@@ -1,4 +1,5 @@
 #include "lists/ArFazlaMesaiBordrosu.h"
+#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "common/OdenenOranlar.h"

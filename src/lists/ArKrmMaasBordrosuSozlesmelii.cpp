@@ -1,4 +1,5 @@
 #include "lists/ArKrmMaasBordrosuSozlesmelii.h"
+#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "lists/KrmSozlesmeliIcmal.h"

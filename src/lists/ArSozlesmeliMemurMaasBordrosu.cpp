@@ -1,4 +1,5 @@
 #include "lists/ArSozlesmeliMemurMaasBordrosu.h"
+#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "lists/ListeKaynaklari.h"

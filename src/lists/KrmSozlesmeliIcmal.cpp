@@ -2,7 +2,7 @@
 
 #include "common/KurumKimligi.h"
 #include "common/DonemKancalari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
@@ -237,7 +237,7 @@ IcraListeleri::KrmSonuc KrmSozlesmeliListe::Yazdir(mvx::liste::ListeIlerleme& il
   bilgi_ = bilgi;
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         // An institution's lines join the list only when its pass ends.
         Sheet ara;

@@ -1,6 +1,5 @@
 #include "lists/SozlesmeliMaasBordrosu.h"
 
-#include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/ListeYazdirma.h"
 #include "common/Metinler.h"

@@ -12,7 +12,7 @@
 #include "payrolls/SonucSatiri.h"
 #include "platform/db/Schema.h"
 #include "reporting/ArDigerListelerBos.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 
 #include <QHash>
 #include <QSet>
@@ -605,7 +605,7 @@ IcraListeleri::KrmSonuc KrmYillikEmekliListesi::Yazdir(int nusha, mvx::liste::Li
   mvx::liste::YazdirmaTablosu yazdirma(*bilgi, YillikEmekliListesi::bGrup, 5);
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const mvx::liste::KurumDongusu::Sonuc dongu = mvx::liste::KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         Blok b = KurumBlogu(donem, secenekler_, bAy);
         for (auto* satir : {&b.kisi, &b.devlet, &b.hizmet, &b.ceza})

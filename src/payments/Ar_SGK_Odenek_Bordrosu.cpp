@@ -1,4 +1,5 @@
 #include "payments/Ar_SGK_Odenek_Bordrosu.h"
+#include "common/durum/DonemKisayollari.h"
 
 #include <QDate>
 

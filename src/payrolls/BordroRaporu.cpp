@@ -1,4 +1,5 @@
 #include "payrolls/BordroRaporu.h"
+#include "common/durum/DonemKisayollari.h"
 
 #include "common/Hata.h"
 #include "common/Metinler.h"

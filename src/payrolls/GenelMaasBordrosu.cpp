@@ -1,6 +1,5 @@
 #include "payrolls/GenelMaasBordrosu.h"
 
-#include "common/Durum.h"
 #include "payrolls/ArGenelMaasBordrosu.h"
 #include "payrolls/ArGenelMaasBordrosuA4.h"
 
@@ -32,7 +31,7 @@ std::unique_ptr<BordroRaporu> BordroRaporuOlustur(const Donem& donem, const mvx:
 
 using namespace MaasBordrosu;
 
-GenelMaasBordrosu::GenelMaasBordrosu() : ListeMotoru(kListeAdi, pSec) {}
+GenelMaasBordrosu::GenelMaasBordrosu(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {}
 
 BordroSecenekleri GenelMaasBordrosu::AcilisSecenekleri(const QString& acan) {
   BordroSecenekleri s;
@@ -49,14 +48,12 @@ BordroSecenekleri GenelMaasBordrosu::AcilisSecenekleri(const QString& acan) {
   return s;
 }
 
-const Donem& GenelMaasBordrosu::donem() const { return durum().donem; }
-
-void GenelMaasBordrosu::personelleriOku() { Personel(durum().donem, personel()); }
+void GenelMaasBordrosu::personelleriOku() { Personel(donem(), personel()); }
 
 void GenelMaasBordrosu::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
-  BilgiHazirla(durum().donem, personel(), secenekler_, bilgi(), ilerleme);
+  BilgiHazirla(donem(), personel(), secenekler_, bilgi(), ilerleme);
 }
 
 std::unique_ptr<rpt::Report> GenelMaasBordrosu::raporOlustur(mvx::liste::ListeIlerleme& ilerleme) {
-  return BordroRaporuOlustur(durum().donem, bilgi(), secenekler_, onaylar(), &ilerleme);
+  return BordroRaporuOlustur(donem(), bilgi(), secenekler_, onaylar(), &ilerleme);
 }

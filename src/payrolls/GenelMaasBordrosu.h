@@ -5,7 +5,7 @@
 // institutions and the mail sender use the same functions (BordroSatirlari.h) and
 // BordroRaporuOlustur.
 //
-//   GenelMaasBordrosu liste;
+//   GenelMaasBordrosu liste(donem);
 //   liste.secenekler() = GenelMaasBordrosu::AcilisSecenekleri("frmFarkMaas");
 //   liste.personelYukle();
 //   auto rapor = liste.calistir(ilerleme);    // nullptr: no line to print
@@ -32,7 +32,8 @@ class GenelMaasBordrosu : public mvx::liste::ListeMotoru {
  public:
   static inline const QString kListeAdi = QStringLiteral("frmGenelMaasBordrosu");
 
-  GenelMaasBordrosu();
+  // `donem`: the period the list works on (the screen's period in force, followed as it changes).
+  explicit GenelMaasBordrosu(const Donem& donem);
 
   MaasBordrosu::BordroSecenekleri& secenekler() { return secenekler_; }
   const MaasBordrosu::BordroSecenekleri& secenekler() const { return secenekler_; }
@@ -42,17 +43,17 @@ class GenelMaasBordrosu : public mvx::liste::ListeMotoru {
   // The difference periods are the caller's (every period of the month).
   static MaasBordrosu::BordroSecenekleri AcilisSecenekleri(const QString& acan);
 
-  // The period in force.
-  const Donem& donem() const override;
+  const Donem& donem() const override { return *donem_; }
   std::optional<int> kisiSutunu() const override { return MaasBordrosu::pNo; }
 
  protected:
-  // The person grid of the period in force, every person ticked.
+  // The person grid of the period, every person ticked.
   void personelleriOku() override;
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
   bool raporGerekli() const override { return bilgi().maxRows() > 0; }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:
+  const Donem* donem_;
   MaasBordrosu::BordroSecenekleri secenekler_;
 };

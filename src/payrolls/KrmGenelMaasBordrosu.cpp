@@ -1,6 +1,6 @@
 #include "payrolls/KrmGenelMaasBordrosu.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
@@ -91,7 +91,7 @@ KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::
       mvx::liste::KurumDongusu::isaretliKurumlar(secim_, kNo, kAdi);
 
   const auto dongu = mvx::liste::KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         Sheet personel, bilgi;
         Personel(donem, personel);

@@ -1,4 +1,5 @@
 #include "promotions/TerfiListesi.h"
+#include "common/durum/Durum.h"
 
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
@@ -162,7 +163,7 @@ KrmTerfiListesi::Sonuc KrmTerfiListesi::Yazdir(int nusha, ListeIlerleme& ilerlem
   auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("TERFİ ALAN PERSONELLER LİSTESİ"));
   const QList<KurumDongusu::Kurum> kurumlar = mvx::liste::KurumSecimKurali(secim_).isaretliKurumlar();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         TerfiListesi liste(donem);
         liste.personelYukle();

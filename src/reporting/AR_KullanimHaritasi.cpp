@@ -1,6 +1,6 @@
 #include "reporting/AR_KullanimHaritasi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/grid/Sheet.h"
 #include "platform/io/FileSystem.h"

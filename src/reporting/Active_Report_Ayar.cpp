@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/Program.h"
 #include "platform/message/MessageService.h"

@@ -1,6 +1,6 @@
 #include "reporting/SayfaAyarlari.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"

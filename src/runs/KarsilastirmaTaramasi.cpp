@@ -1,4 +1,5 @@
 #include "runs/KarsilastirmaTaramasi.h"
+#include "common/durum/Durum.h"
 
 #include <QHash>
 #include <exception>
@@ -49,7 +50,7 @@ TaramaSonucu KurumlariTara(const QList<KurumDongusu::Kurum>& kurumlar, int ay, L
                            const KurumDongusu::DonemKurucu& kurucu) {
   TaramaSonucu sonuc;
   KurumDongusu dongu(kurucu);
-  const KurumDongusu::Sonuc d = dongu.calistir(kurumlar, [&](const Donem& donem) {
+  const KurumDongusu::Sonuc d = dongu.calistir(durum().donem, kurumlar, [&](const Donem& donem) {
     const OncekiAy oncekiAy = OncekiAy::bul(donem, ay);
     if (!oncekiAy.var()) {
       // January without the December of the year before: nothing to compare with, said.
@@ -123,7 +124,7 @@ ListeSonucu MaliyeListesiHazirla(const QList<KurumDongusu::Kurum>& kurumlar, int
   ListeSonucu sonuc;
   liste.temizle();
   KurumDongusu dongu(kurucu);
-  const KurumDongusu::Sonuc d = dongu.calistir(kurumlar, [&](const Donem& donem) {
+  const KurumDongusu::Sonuc d = dongu.calistir(durum().donem, kurumlar, [&](const Donem& donem) {
     const AyBilgisi ayBilgisi = AyBilgisiOku(donem, ay);
     const OncekiAy oncekiAy = OncekiAy::bul(donem, ay);
     if (!oncekiAy.var()) {

@@ -6,7 +6,7 @@
 #include "schema/BordroAdimlari.h"
 #include "schema/BordroDbAsamalari.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumDosyalari.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"

@@ -9,7 +9,7 @@
 #include "schema/VeriYukle.h"
 #include "schema/YillikSabitler.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/EkDersSaatSiniri.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"

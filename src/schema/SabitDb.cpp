@@ -3,7 +3,7 @@
 
 #include "schema/SabitDb.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumKimligi.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"

@@ -3,7 +3,6 @@
 
 #include "schema/SabitDb.h"
 
-#include "common/Durum.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"

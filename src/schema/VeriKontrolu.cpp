@@ -2,7 +2,6 @@
 
 #include "common/VeritabaniAc.h"
 
-#include "common/Durum.h"
 #include "common/SemaNesneleri.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"

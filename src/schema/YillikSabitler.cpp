@@ -9,7 +9,6 @@
 #include "schema/VeriYukle.h"
 #include "schema/YillikSabitler.h"
 
-#include "common/Durum.h"
 #include "common/SemaNesneleri.h"
 #include "platform/db/UnitOfWork.h"
 

@@ -7,7 +7,7 @@
 
 #include "common/Dosyalar.h"
 #include "common/ekran/DosyaIslemleri.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Process.h"

@@ -9,9 +9,9 @@
 #include <exception>
 #include <vector>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "common/Program.h"

@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <QWidget>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/db/DbError.h"
 #include "platform/message/MessageService.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/message/MessageService.h"

@@ -9,8 +9,8 @@
 #include <QTimeZone>
 #include <vector>
 
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/Durum.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "common/Metinler.h"
 #include "platform/db/UnitOfWork.h"

@@ -3,7 +3,7 @@
 #include <QDate>
 
 #include "bank/BankaTanimlari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
@@ -251,7 +251,7 @@ KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Secenekler& s, mvx::lis
   QHash<int, KurumRaporu> raporlar;
 
   const auto dongu = mvx::liste::KurumDongusu(kurucu).calistir(
-      kurumlar,
+      durum().donem, kurumlar,
       [&](const Donem& donem) {
         KurumRaporu rapor{donem.KurumNo, donem.KurumAdi};
         // The payee: the institution's first bank.

@@ -1,4 +1,5 @@
 #include "vouchers/NakitFisiYazdirma.h"
+#include "common/durum/DonemKisayollari.h"
 
 #include <QDir>
 

@@ -1,4 +1,5 @@
 #include "vouchers/OdemeEmriBelgesi.h"
+#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"

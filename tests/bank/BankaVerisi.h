@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "bank/BankaListesi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/money/Para.h"
 #include "support/SablonluProgram.h"
 

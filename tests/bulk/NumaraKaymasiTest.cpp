@@ -61,7 +61,7 @@
 #include "closing/YedekAlma.h"
 #include "common/KurumKimligi.h"
 #include "common/ListeKurumDongusu.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "bank/KrmBankaListeleri.h"
 #include "exchange/EpostaBordro.h"
@@ -1398,7 +1398,7 @@ const KurumlarUzerinde kKurumlarUzerinde[] = {
        return [kurumlar] {
          QStringList gorulen;
          mvx::liste::KayitliIlerleme ilerleme;
-         const auto s = mvx::liste::KurumDongusu().calistir(
+         const auto s = mvx::liste::KurumDongusu().calistir(durum().donem,
              kurumlar, [&](const Donem& d) { gorulen << d.KurumAdi + u':' + kisisi(d.BordroDb); }, ilerleme);
          return Gorulen(gorulen, s.hatalar.join(u'\n'));
        };

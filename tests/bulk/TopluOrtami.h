@@ -10,7 +10,7 @@
 #include <QMap>
 #include <QStringList>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/NumaraKusagi.h"
 #include "platform/db/WriteGuard.h"
 #include "platform/db/Database.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "closing/AySonu.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/db/Database.h"
 #include "support/DbDump.h"
 #include "support/SablonluProgram.h"

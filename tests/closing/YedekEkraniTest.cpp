@@ -18,7 +18,7 @@
 #include "closing/ekran/Frm_YedekAcma.h"
 #include "closing/ekran/Frm_YedekAlma.h"
 #include "closing/ekran/frmYedekAlAc.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "support/BirakilmisKilit.h"

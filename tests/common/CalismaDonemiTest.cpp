@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/CalismaDonemi.h"
 #include "common/DonemKancalari.h"
 

@@ -38,7 +38,7 @@ const char* const kAllowed[] = {
     // The program's own institution (the period in force, chosen by the officer: its identity is
     // checked when its database opens): the opening, the year-end hold, the selection's format test,
     // the main window's own file, the engine's and the designer's folder of the period.
-    "common/ProgramDonemi.cpp|BordroDbAc", "common/ProgramDonemi.h|BordroDbAc", "common/ekran/VeritabaniAcma.cpp|BordroDbAc",
+    "common/durum/ProgramDonemi.cpp|BordroDbAc", "common/durum/ProgramDonemi.h|BordroDbAc", "common/ekran/VeritabaniAcma.cpp|BordroDbAc",
     "common/NumaraKusagi.cpp|BordroKlasoru", "shell/giris/KurumListesi.cpp|BordroDbBul",
     "shell/anaform/Anaform.cpp|BordroDbYolu", "engine/HesapAyarlari.cpp|BordroDbYolu",
     "engine/KisiAramalari.cpp|BordroDbYolu", "designer/run/KriterBilgileri.cpp|BordroDbBul",

@@ -74,7 +74,7 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
   };
   QList<Gorulen> gorulen;
   KayitliIlerleme ilerleme;
-  const auto sonuc = KurumDongusu().calistir(
+  const auto sonuc = KurumDongusu().calistir(durum().donem,
       kurumlar({3, 4, 2}),
       [&](const Donem& donem) {
         EXPECT_TRUE(secilen.isOpen()) << "the chosen database stays open during the loop";
@@ -109,7 +109,7 @@ TEST_F(KurumDongusuTest, AFailingStepSkipsItsInstitutionAndTheLoopGoesOn) {
   KayitliKurucu kurucu;
   QList<int> adimlar;
   KayitliIlerleme ilerleme;
-  const auto sonuc = KurumDongusu(std::ref(kurucu)).calistir(
+  const auto sonuc = KurumDongusu(std::ref(kurucu)).calistir(durum().donem,
       kurumlar({5, 6, 7}),
       [&](const Donem& d) {
         adimlar.append(d.KurumNo);
@@ -133,7 +133,7 @@ TEST_F(KurumDongusuTest, APeriodThatCannotBeMadeSkipsTheInstitutionWithItsReason
   });
   KayitliIlerleme ilerleme;
   QList<int> adimlar;
-  const auto sonuc = dongu.calistir(kurumlar({8, 9}), [&](const Donem& d) { adimlar.append(d.KurumNo); }, ilerleme);
+  const auto sonuc = dongu.calistir(durum().donem, kurumlar({8, 9}), [&](const Donem& d) { adimlar.append(d.KurumNo); }, ilerleme);
   EXPECT_EQ(adimlar, QList<int>({9}));
   EXPECT_EQ(sonuc.hatalar, QStringList({"8: veritabanı kilitli"}));
   EXPECT_EQ(durum().AktifKurumNo, 1);
@@ -143,7 +143,7 @@ TEST_F(KurumDongusuTest, CancelStopsBeforeTheNextInstitutionAndStillRestores) {
   KayitliKurucu kurucu;
   KayitliIlerleme ilerleme;
   QList<int> adimlar;
-  const auto sonuc = KurumDongusu(std::ref(kurucu)).calistir(
+  const auto sonuc = KurumDongusu(std::ref(kurucu)).calistir(durum().donem,
       kurumlar({5, 6, 7}),
       [&](const Donem& d) {
         adimlar.append(d.KurumNo);
@@ -161,7 +161,7 @@ TEST_F(KurumDongusuTest, AnEndOfProgramLeavesTheLoopButTheChosenInstitutionIsBac
   KayitliKurucu kurucu;
   KayitliIlerleme ilerleme;
   EXPECT_THROW(KurumDongusu(std::ref(kurucu))
-                   .calistir(kurumlar({5, 6}), [](const Donem&) { throw mvx::ui::ProgramEndRequested(1); },
+                   .calistir(durum().donem, kurumlar({5, 6}), [](const Donem&) { throw mvx::ui::ProgramEndRequested(1); },
                              ilerleme),
                mvx::ui::ProgramEndRequested);
   EXPECT_EQ(kurucu.acilan, QList<int>({5}));
@@ -174,7 +174,7 @@ TEST_F(KurumDongusuTest, ProgressCountsTheInstitutionsAndClearsThePersonBar) {
   kurucu.eksik = {6};
   KayitliIlerleme ilerleme;
   QList<double> oranlar;
-  KurumDongusu(std::ref(kurucu)).calistir(
+  KurumDongusu(std::ref(kurucu)).calistir(durum().donem,
       kurumlar({5, 6, 7}),
       [&](const Donem&) {
         oranlar.append(ilerleme.kurumOrani);

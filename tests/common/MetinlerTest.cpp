@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/ListeKutulari.h"
 #include "support/TestDegerleri.h"

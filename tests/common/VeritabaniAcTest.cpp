@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/Database.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/Database.h"
 #include "platform/money/Para.h"

@@ -3,7 +3,7 @@
 #include "support/Fikstur.h"
 #include "ListeVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "deductions/BesKisileri.h"
 #include "deductions/BesSirketleri.h"

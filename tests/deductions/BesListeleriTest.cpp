@@ -6,7 +6,7 @@
 #include "support/BelgeDenetimi.h"
 #include "ListeVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "deductions/ArTabloluListe.h"
 #include "deductions/BesListeleri.h"

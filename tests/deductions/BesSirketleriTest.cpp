@@ -2,7 +2,7 @@
 // before the standard list replaces the companies.
 #include "ListeVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "deductions/BesSirketleri.h"
 

@@ -6,7 +6,7 @@
 #include "support/TestDonemi.h"
 #include "ListeVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ArTabloluListe.h"
 #include "deductions/DigerKesintiListeleri.h"
 #include "deductions/RaporKesintisi.h"

@@ -6,7 +6,7 @@
 #include "support/TestDonemi.h"
 #include "ListeVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "deductions/ArTabloluListe.h"
 #include "deductions/EmekliKesintiListesi.h"

@@ -7,7 +7,7 @@
 #include "support/BelgeDenetimi.h"
 #include "KesintiVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "deductions/ArIcraNafakaListeleri.h"
 #include "deductions/IcraNafakaListeleri.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Export.h"
 #include "support/SatirEkle.h"

@@ -6,7 +6,7 @@
 #include "support/BelgeDenetimi.h"
 #include "KesintiVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "deductions/OzelKesintiler.h"
 #include "platform/db/UnitOfWork.h"

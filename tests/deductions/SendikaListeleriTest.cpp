@@ -8,7 +8,7 @@
 #include "support/Fikstur.h"
 #include "KesintiVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ArSendikaListeleri.h"
 #include "deductions/SendikaListeleri.h"
 #include "engine/ClsGenelParametreler.h"

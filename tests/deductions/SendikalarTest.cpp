@@ -4,7 +4,7 @@
 // and the seeding from the personnel records naming the unions whose members disagree.
 #include "KesintiVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "deductions/Sendikalar.h"
 

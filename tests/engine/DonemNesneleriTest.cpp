@@ -105,7 +105,7 @@ TEST_F(DonemNesneleriTest, ALoopOverInstitutionsGivesEachItsOwnParameters) {
   };
   QList<Gorulen> gorulen;
   mvx::liste::KayitliIlerleme ilerleme;
-  const auto sonuc = mvx::liste::KurumDongusu().calistir(
+  const auto sonuc = mvx::liste::KurumDongusu().calistir(durum().donem,
       {{4, QStringLiteral("D")}, {2, QStringLiteral("B")}, {3, QStringLiteral("C")}},
       [&](const Donem& d) {
         ASSERT_TRUE(d.GenelParametreler);

@@ -6,7 +6,7 @@
 #include "platform/db/Schema.h"
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/KumulatifMatrah.h"
 #include "KesintiTestOrtami.h"
 

@@ -4,7 +4,7 @@
 #include "support/Fikstur.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/NumaraKusagi.h"
 #include "platform/db/Database.h"

@@ -5,7 +5,7 @@
 #include "exchange/ekran/Frm_TopluEMail.h"
 
 #include "SahteAnahtarlik.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "exchange/EpostaAyarlari.h"
 #include "exchange/EpostaGonderici.h"
 #include "platform/grid/Sheet.h"

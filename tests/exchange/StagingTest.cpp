@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "exchange/WebBordroAktarim.h"
 #include "exchange/WebBordroHazirlik.h"
 #include "exchange/WebKarsilastirma.h"

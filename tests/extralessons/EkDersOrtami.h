@@ -14,7 +14,7 @@
 
 #include "constants/DevredilenTutarlar.h"
 #include "constants/SabitBilgileri.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/AyarOkuyuculari.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"

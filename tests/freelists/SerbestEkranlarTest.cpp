@@ -7,7 +7,7 @@
 #include "freelists/ekran/serbest_rapor.h"
 
 #include "SerbestListeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "freelists/SerbestMektup.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/ui/TestDriver.h"

@@ -3,7 +3,7 @@
 #include "freelists/ekran/Form_Serbest_Personel_Listeleme.h"
 
 #include "SerbestListeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "freelists/ekran/SerbestEkranlari.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedFileDialogs.h"

@@ -17,7 +17,7 @@
 // allowance 1 gives other rates that must not count. İMAM carries an extra-payment indicator.
 
 #include "support/Fikstur.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/db/Database.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QMenu>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "designer/DizaynDurumu.h"
 #include "designer/DizaynVeritabani.h"

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/kurulum/ProgramKurulumu.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumDosyalari.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"

@@ -36,7 +36,7 @@
 #include "engine/SecimListeleri.h"
 #include "closing/YedekAcma.h"
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KlasorKilidi.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumDosyalari.h"
 #include "shell/anaform/MenuKomutlari.h"
 #include "common/VeritabaniAc.h"

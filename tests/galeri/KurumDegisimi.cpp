@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "app/kurulum/ProgramKurulumu.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumDosyalari.h"
 #include "galeri/GaleriVerisi.h"
 #include "galeri/KurumDegisimi.h"

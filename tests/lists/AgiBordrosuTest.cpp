@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "extralessons/EkDersKaydi.h"
 #include "lists/ArAgiBordrosu.h"
 #include "payrolls/AgiBordrosu.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/ekran/Form_MaliyeListeleri.h"
 #include "lists/ekran/ListeEkranlari.h"
 #include "platform/message/ScriptedAnswerer.h"

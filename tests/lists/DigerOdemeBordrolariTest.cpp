@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "lists/ArFazlaMesaiBordrosu.h"
 #include "lists/ArTazminatBordrosuA4.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/GelirVergisiListesi.h"
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "lists/ekran/frmIndirimListesi.h"
 #include "platform/report/Report.h"

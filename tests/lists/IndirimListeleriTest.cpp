@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/DigerKesintiListeleri.h"
 #include "lists/IndirimListeleri.h"
 #include "payrolls/BordroOrtak.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/ArKrmMaasBordrosuSozlesmelii.h"
 #include "lists/KrmSozlesmeliIcmal.h"
 #include "platform/report/Report.h"

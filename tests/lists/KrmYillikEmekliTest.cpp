@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "lists/KrmSozlesmeliIcmal.h"
 #include "lists/YillikEmekliBordrosu.h"

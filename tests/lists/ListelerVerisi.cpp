@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
 #include "platform/db/Schema.h"

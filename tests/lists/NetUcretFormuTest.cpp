@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/ekran/Frm_NetUcretListesi.h"
 #include "platform/message/ScriptedAnswerer.h"
 #include "platform/report/Report.h"

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/NetUcretListesi.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"

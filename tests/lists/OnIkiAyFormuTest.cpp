@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/ekran/Frm_Maas_Genel_Listesi_12Ay.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ScriptedFileDialogs.h"

@@ -4,7 +4,7 @@
 // lines adding up to the printed totals.
 #include "ListelerVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/SozlesmeliMaasBordrosu.h"
 #include "platform/report/Report.h"
 

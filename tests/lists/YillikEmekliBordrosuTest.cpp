@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "lists/ArYillikEmeklilikBordrosu.h"
 #include "lists/ListeKaynaklari.h"
 #include "lists/YillikEmekliBordrosu.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/YillikEmekliBordrosu.h"
 #include "lists/ekran/ListeEkranlari.h"
 #include "lists/ekran/frmYillikEmekliBordrosu.h"

@@ -4,7 +4,7 @@
 
 #include <QVariantMap>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/OdemeRakamlari.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"

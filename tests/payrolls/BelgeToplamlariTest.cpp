@@ -134,7 +134,7 @@ TEST_P(BordroToplamlari, TheLinesOfAPersonWithEveryAmountAddUpToThePrintedTotals
     kazanc << "fldEkOdeme" << "fldSendikaYardimi";
     kesinti << "fldOyak" << "fldBES";
   }
-  GenelMaasBordrosu liste;
+  GenelMaasBordrosu liste(durum().donem);
   liste.personelYukle();
   liste.secenekler().a3 = a3;
   std::unique_ptr<rpt::Report> r = liste.calistir(ilerleme);

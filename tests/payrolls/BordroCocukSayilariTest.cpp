@@ -35,7 +35,7 @@ TEST_F(BordroCocukSayilari, TheA4PayrollCountsTheDisabledChildrenInTheirAgeGroup
                {"Per_GELIRLERTOPLAMI", QVariant::fromValue(brut)}, {"Per_KESINTILERTOPLAMI", bordrotest::para("0")},
                {"Per_Net", QVariant::fromValue(brut)}});
   }
-  GenelMaasBordrosu liste;
+  GenelMaasBordrosu liste(durum().donem);
   liste.personelYukle();
   liste.secenekler().a3 = false;
   std::unique_ptr<rpt::Report> r = liste.calistir(ilerleme);

@@ -446,7 +446,7 @@ class BordroBelgesi : public bordrotest::BordroTesti, public ::testing::WithPara
 
 TEST_P(BordroBelgesi, ASmallMonthPrintsAsReviewed) {
   const bool a3 = GetParam();
-  GenelMaasBordrosu liste;
+  GenelMaasBordrosu liste(durum().donem);
   liste.personelYukle();
   liste.secenekler().fark = true;
   liste.secenekler().farkNolari = {1, 2};
@@ -487,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(Kagitlar, BordroBelgesi, ::testing::Values(true, false)
 
 TEST_F(BordroRaporlari, NoLineToPrintShowsNothing) {
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"));
-  GenelMaasBordrosu liste;
+  GenelMaasBordrosu liste(durum().donem);
   liste.personelYukle();
   mvx::liste::KayitliIlerleme ilerleme;
   EXPECT_EQ(liste.calistir(ilerleme), nullptr);
@@ -496,7 +496,7 @@ TEST_F(BordroRaporlari, NoLineToPrintShowsNothing) {
 // The exports of the preview: PDF, spreadsheet and word-processor files of a whole payroll. With
 // MVX_CIKTI_KLASORU set the files stay in that folder for a look.
 TEST_P(BordroBelgesi, ExportsToEveryFormat) {
-  GenelMaasBordrosu liste;
+  GenelMaasBordrosu liste(durum().donem);
   liste.personelYukle();
   liste.secenekler().fark = true;
   liste.secenekler().farkNolari = {1, 2};

@@ -117,7 +117,7 @@ class OdenenDegerler : public bordrotest::BordroTesti {
 
   // The A4 (or A3) payroll of the month's salary; its lines in person order.
   std::unique_ptr<rpt::Report> bordroYap(bool a3) {
-    GenelMaasBordrosu liste;
+    GenelMaasBordrosu liste(durum().donem);
     liste.personelYukle();
     liste.secenekler().a3 = a3;
     std::unique_ptr<rpt::Report> r = liste.calistir(ilerleme);

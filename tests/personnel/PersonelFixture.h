@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "personnel/PersonelGenel.h"
 #include "platform/db/Database.h"
 #include "platform/money/Para.h"

@@ -6,7 +6,7 @@
 
 #include <QVariantMap>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "promotions/TerfiAyi.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "SonucVeritabani.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "runs/KarsilastirmaTaramasi.h"
 #include "runs/KurumSecimi.h"

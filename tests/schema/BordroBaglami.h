@@ -1,7 +1,7 @@
 #pragma once
 // The check context of the fixture's payroll database (durum().BordroDb) for a given year.
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "schema/VeriKontrolu.h"
 
 namespace mvx::test {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "schema/BordroDbAsamalari.h"

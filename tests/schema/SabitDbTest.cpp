@@ -1,7 +1,7 @@
 // The shared database SABIT.MDB: the template built from an empty file, an older layout brought
 // to the current one, repeatability, and failures that leave the database as it was.
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "shell/Haklar.h"
 #include "ShellFixture.h"
 

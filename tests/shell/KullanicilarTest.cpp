@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "shell/Kullanicilar.h"
 #include "ShellFixture.h"
 

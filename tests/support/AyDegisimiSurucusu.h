@@ -4,7 +4,7 @@
 // then each such screen shows the new month.
 
 #include "common/CalismaDonemi.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "shell/AyDegisimi.h"
 
 namespace mvx::test {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/message/ScriptedAnswerer.h"
 
 namespace mvx::test {

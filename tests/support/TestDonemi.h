@@ -1,11 +1,11 @@
 #pragma once
 // The working period a test works in, set up directly: the program itself changes it only through
-// the period change (common/ProgramDonemi.h); a test builds the state it starts from.
+// the period change (common/durum/ProgramDonemi.h); a test builds the state it starts from.
 //
 //   mvx::test::testDonemi().Ay = 3;
 //   mvx::test::testDonemi().KurumNo = 2;
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 
 struct TestDonemi {
   static Donem& donem() { return durum().donem_; }

@@ -4,7 +4,7 @@
 
 #include "app/kurulum/ProgramKurulumu.h"
 #include "closing/ekran/frmYedekAlAc.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ProgramKlasoru.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/ekran/ProgramHazirligi.h"

@@ -4,7 +4,7 @@
 #include "bank/ekran/BankaKancalari.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "bank/ekran/frmKrmBankaListeleri.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Komut.h"
 #include "engine/SecimListeleri.h"
 #include "platform/message/MessageService.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "bank/BankaTanimKayit.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/HataKutusu.h"

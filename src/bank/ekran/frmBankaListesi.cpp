@@ -28,7 +28,7 @@
 #include "bank/DisketYazici.h"
 #include "bank/ekran/BankaDosyasi.h"
 #include "bank/ekran/BankaKancalari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Dosyalar.h"
 #include "common/ekran/AyaBagli.h"
 #include "common/Hata.h"

@@ -12,7 +12,7 @@
 
 #include "bank/BankaTanimKayit.h"
 #include "bank/ekran/SecimPaneli.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/HataKutusu.h"

@@ -17,7 +17,7 @@
 
 #include "bulk/ekran/TopluEkranOrtak.h"
 #include "common/KurumKimligi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "bulk/AgiCocukSayisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"

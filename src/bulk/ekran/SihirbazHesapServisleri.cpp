@@ -7,7 +7,7 @@
 
 #include "bulk/ekran/Frm_TopluIslemlerSihirbazi.h"
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"

@@ -1,6 +1,6 @@
 #include "bulk/ekran/TopluEkranOrtak.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "platform/message/MessageService.h"

@@ -12,7 +12,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"

@@ -9,7 +9,7 @@
 
 #include "bulk/CocukSayilari.h"
 #include "bulk/ekran/TopluEkranOrtak.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/KurumSecimKurali.h"
 #include "common/Metinler.h"

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "bulk/ekran/TopluEkranOrtak.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/CakismaSorusu.h"

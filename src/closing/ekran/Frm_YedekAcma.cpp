@@ -15,7 +15,7 @@
 #include "closing/YedekAcma.h"
 #include "closing/YedekAlma.h"
 #include "common/ArkaPlanIsi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "closing/YedekAlma.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/message/MessageService.h"

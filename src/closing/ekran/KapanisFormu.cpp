@@ -10,7 +10,7 @@
 
 #include "closing/ekran/KapanisEkranOrtak.h"
 #include "common/ArkaPlanIsi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"

@@ -15,7 +15,7 @@
 
 #include "closing/YedekAlma.h"
 #include "common/ArkaPlanIsi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/FrmKlasorSec.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "closing/ekran/KapanisEkranOrtak.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/message/MessageService.h"
 #include "shell/AyDegisimi.h"

@@ -7,7 +7,7 @@
 
 #include "closing/YilSonu.h"
 #include "closing/ekran/KapanisEkranOrtak.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/message/MessageService.h"
 #include "shell/AyDegisimi.h"
 

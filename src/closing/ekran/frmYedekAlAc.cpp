@@ -11,7 +11,7 @@
 #include "closing/YedekAcma.h"
 #include "closing/ekran/Frm_YedekAcma.h"
 #include "closing/ekran/Frm_YedekAlma.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/Program.h"
 #include "common/VeritabaniAc.h"

@@ -11,7 +11,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"

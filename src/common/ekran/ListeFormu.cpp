@@ -1,6 +1,6 @@
 #include "common/ekran/ListeFormu.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/ekran/AyaBagli.h"
 #include "common/ekran/FormProcedures.h"

@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "common/BolgeselAyarlar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/NumaraKusagi.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/ProgramKlasoru.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ProgramLook.h"

@@ -1,7 +1,7 @@
 #include "common/ekran/VeritabaniAcma.h"
 
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/Durum.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "platform/message/MessageService.h"
 

@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 #include "common/CalismaDonemi.h"
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/Durum.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/Hata.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"

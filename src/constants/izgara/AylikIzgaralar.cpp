@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "constants/SabitKodlamalari.h"
 #include "platform/db/Schema.h"

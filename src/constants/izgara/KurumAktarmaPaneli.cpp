@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "platform/grid/view/GridView.h"
 

@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/ListeOnaylari.h"
 #include "platform/text/Turkish.h"
 #include "common/ekran/HataKutusu.h"

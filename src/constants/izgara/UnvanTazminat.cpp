@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"

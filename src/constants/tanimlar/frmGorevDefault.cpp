@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/VeritabaniAc.h"
 #include "constants/tanimlar/GorevTanimlari.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "constants/tanimlar/GorevTanimlari.h"
 #include "constants/tanimlar/SablonOkuma.h"
 #include "platform/grid/view/GridView.h"

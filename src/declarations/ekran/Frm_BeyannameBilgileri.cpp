@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/Komut.h"

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
 #include "common/Metinler.h"

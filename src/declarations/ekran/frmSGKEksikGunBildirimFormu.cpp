@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/DosyaIslemleri.h"

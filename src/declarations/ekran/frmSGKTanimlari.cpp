@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/Formlar.h"

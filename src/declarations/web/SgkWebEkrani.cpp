@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "declarations/SgkWebGirisi.h"
 #include "declarations/ekran/Frm_IseGirisCikisXML.h"
 #include "platform/grid/view/GridView.h"

@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"
 #include "platform/message/MessageService.h"

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Iban.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/Formlar.h"

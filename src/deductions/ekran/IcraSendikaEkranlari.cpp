@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/FrmIcraGirisi.h"
 #include "deductions/ekran/Frm_IcraDairesi_Tanimlama.h"
 #include "deductions/ekran/IcraListeFormlari.h"

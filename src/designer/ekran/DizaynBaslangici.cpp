@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "designer/DizaynDurumu.h"
 #include "designer/DizaynKilidi.h"

@@ -1,7 +1,7 @@
 #include "exchange/ekran/EpostaEkranlari.h"
 
 #include "bank/ekran/BankaKancalari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
 #include "exchange/ekran/frmKrmBankaEmail.h"

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/ArkaPlanIsi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "exchange/EpostaAyarlari.h"
 #include "exchange/EpostaGonderici.h"

@@ -15,7 +15,7 @@
 #include "common/KurumKimligi.h"
 #include "common/ArkaPlanIsi.h"
 #include "common/DonemKancalari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/SemaNesneleri.h"

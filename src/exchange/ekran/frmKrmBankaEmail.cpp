@@ -14,7 +14,7 @@
 
 #include "bank/ArBankaOzelListeleri.h"
 #include "bank/BankaRaporu.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/GridGorunumu.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/ListeFormu.h"
 #include "exchange/ekran/PostaFormu.h"
 #include "platform/grid/Sheet.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "common/ArkaPlanIsi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/ListeFormu.h"
 #include "exchange/WebArsiv.h"

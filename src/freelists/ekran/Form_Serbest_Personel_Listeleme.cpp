@@ -1,7 +1,7 @@
 #include "freelists/ekran/Form_Serbest_Personel_Listeleme.h"
 
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "freelists/ekran/Form_Serbest_Liste_Sayfa_Ayarlari.h"
 #include "freelists/ekran/SerbestEkranOrtak.h"

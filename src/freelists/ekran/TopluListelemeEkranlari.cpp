@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/AyaBagli.h"
 #include "common/ekran/FormProcedures.h"

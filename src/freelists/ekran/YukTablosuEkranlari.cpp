@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Komut.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/grid/view/GridView.h"

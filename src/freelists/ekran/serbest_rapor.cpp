@@ -1,6 +1,6 @@
 #include "freelists/ekran/serbest_rapor.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "freelists/SerbestMektup.h"
 #include "freelists/ar_serbest.h"
 #include "freelists/ekran/SerbestEkranOrtak.h"

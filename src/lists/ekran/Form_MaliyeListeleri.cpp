@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/ui/WindowPlacement.h"
 

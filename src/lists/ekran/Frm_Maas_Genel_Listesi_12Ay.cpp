@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/ListeKutulari.h"
 #include "lists/ArMaasGenelListesi12Ay.h"
 #include "lists/ekran/ListeKutulari.h"

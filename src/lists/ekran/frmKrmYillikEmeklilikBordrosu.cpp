@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Komut.h"
 #include "lists/KrmSozlesmeliIcmal.h"
 #include "payrolls/BordroOrtak.h"

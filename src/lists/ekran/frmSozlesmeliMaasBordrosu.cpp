@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "lists/ekran/ListeKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "lists/ekran/ListeKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "bank/ekran/BankaListeEkranlari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"

@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "lists/ArTazminatBordrosuA4.h"

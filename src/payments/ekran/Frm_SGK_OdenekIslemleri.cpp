@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "bank/ekran/BankaListeEkranlari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "payments/Ar_SGK_Odenek_Bordrosu.h"

@@ -11,7 +11,7 @@
 
 #include <QFileInfo>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/Komut.h"
 #include "engine/OdemeRakamlari.h"

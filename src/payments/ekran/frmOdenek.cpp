@@ -16,7 +16,7 @@
 #include "bank/BankaListesi.h"
 #include "bank/ekran/BankaKancalari.h"
 #include "bank/ekran/frmBankaListesi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"

@@ -1,7 +1,7 @@
 #include "payrolls/ekran/frmGenelMaasBordrosu.h"
 
 #include "payrolls/ekran/BordroKutulari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/ekran/MotorListeKutulari.h"
 #include "platform/grid/view/GridView.h"
 
@@ -28,7 +28,7 @@ QCheckBox* kutu(QWidget* sahip, QLayout* duzen, const QString& ad, const QString
 }  // namespace
 
 frmGenelMaasBordrosu::frmGenelMaasBordrosu(const QString& acan, QWidget* parent)
-    : ListeFormu(liste_, kBaslik, parent) {
+    : BordroListesiSahibi(durum().donem), ListeFormu(liste_, kBaslik, parent) {
   personelTablosu()->setObjectName(QStringLiteral("vaSpread1"));
 
   // "Liste Bilgileri": the kinds on the left, order and paper on the right.

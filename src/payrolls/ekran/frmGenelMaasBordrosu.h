@@ -18,6 +18,7 @@ class QRadioButton;
 namespace MaasBordrosu {
 // The payroll list the form shows; it lives as long as the form.
 struct BordroListesiSahibi {
+  explicit BordroListesiSahibi(const Donem& donem) : liste_(donem) {}
   GenelMaasBordrosu liste_;
 };
 }  // namespace MaasBordrosu

@@ -1,7 +1,7 @@
 #include "payrolls/ekran/frmKrmGenelMaasBordrosu.h"
 
 #include "payrolls/ekran/BordroKutulari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
 #include "common/ekran/AyaBagli.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"

@@ -20,7 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/Hata.h"
 #include "common/Iban.h"

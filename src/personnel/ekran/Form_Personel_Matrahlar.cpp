@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"

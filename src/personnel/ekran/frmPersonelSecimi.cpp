@@ -6,7 +6,7 @@
 
 #include <QKeyEvent>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
 #include "common/ekran/Formlar.h"

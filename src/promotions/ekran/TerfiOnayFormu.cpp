@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeFormu.h"
 #include "platform/grid/view/GridView.h"

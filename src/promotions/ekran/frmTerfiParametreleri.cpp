@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/ClsGenelParametreler.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/Hata.h"
 #include "common/ekran/Komut.h"
 #include "engine/DonemNesneleri.h"

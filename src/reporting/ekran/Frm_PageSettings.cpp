@@ -1,6 +1,6 @@
 #include "reporting/ekran/Frm_PageSettings.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/FormBehavior.h"

@@ -9,9 +9,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/ClsGenelParametreler.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "engine/DonemNesneleri.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FieldWidth.h"

@@ -10,7 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/FormProcedures.h"

@@ -6,7 +6,7 @@
 #include <QShowEvent>
 #include <memory>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"

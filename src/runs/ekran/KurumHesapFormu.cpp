@@ -13,7 +13,7 @@
 #include <future>
 #include <memory>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/KurumSecimCercevesi.h"

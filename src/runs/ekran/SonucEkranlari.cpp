@@ -1,6 +1,6 @@
 #include "runs/ekran/SonucEkranlari.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "runs/ekran/frmKrmMaasKarsilastirma.h"

@@ -13,7 +13,7 @@
 
 #include "common/KurumKimligi.h"
 #include "common/DonemKancalari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"

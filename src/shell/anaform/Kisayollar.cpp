@@ -2,7 +2,7 @@
 
 #include "common/Dosyalar.h"
 #include "common/ekran/DosyaIslemleri.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 
 namespace Kabuk {
 

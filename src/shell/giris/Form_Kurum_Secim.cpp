@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KlasorKilidi.h"
 #include "common/NumaraKusagi.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/ekran/Formlar.h"
 #include "common/GridProcedures.h"
 #include "common/ekran/GridGorunumu.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "common/Okuyucular.h"
 #include "platform/io/FileSystem.h"

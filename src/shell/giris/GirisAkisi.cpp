@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <memory>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/FileSystem.h"

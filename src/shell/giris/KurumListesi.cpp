@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/Durum.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/KurumDosyalari.h"
 #include "common/KlasorKilidi.h"
 #include "common/NumaraKusagi.h"

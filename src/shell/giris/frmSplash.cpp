@@ -7,7 +7,7 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "shell/giris/GirisAkisi.h"
 

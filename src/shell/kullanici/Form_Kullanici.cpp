@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/Formlar.h"
 #include "common/ekran/HataKutusu.h"

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <limits>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
 #include "platform/io/FileSystem.h"

@@ -23,8 +23,8 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "common/CalismaDonemi.h"
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/Durum.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/Formlar.h"
 #include "common/Metinler.h"

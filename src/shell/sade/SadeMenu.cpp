@@ -1,6 +1,6 @@
 #include "shell/sade/SadeMenu.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 
 namespace SadeMenu {
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"

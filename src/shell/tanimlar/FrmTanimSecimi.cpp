@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Formlar.h"
 #include "common/GridProcedures.h"
 #include "platform/grid/view/GridView.h"

@@ -14,7 +14,7 @@
 #include <QIntValidator>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"
 #include "engine/SecimListeleri.h"

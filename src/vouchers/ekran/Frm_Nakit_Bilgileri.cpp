@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/Durum.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/Hata.h"
 #include "common/ekran/Komut.h"
 #include "engine/ClsGenelParametreler.h"

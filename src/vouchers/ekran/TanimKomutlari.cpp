@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QPushButton>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ekran/Komut.h"
 #include "platform/message/MessageService.h"
 #include "platform/grid/view/GridView.h"

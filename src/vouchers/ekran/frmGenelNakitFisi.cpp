@@ -18,7 +18,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/KesintiOrtak.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"

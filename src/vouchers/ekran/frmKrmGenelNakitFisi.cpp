@@ -13,7 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/KesintiOrtak.h"
 #include "common/ekran/AyaBagli.h"
 #include "common/ListeBilgileri.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/ekran/BankaDosyasi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "constants/tanimlar/frmGorevTanimlari.h"
 #include "extralessons/EkDersBordrosu.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/kurulum/ProgramKurulumu.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "personnel/ekran/FrmFiiliItibari.h"
 #include "runs/ekran/frmKrmMaasKarsilastirma.h"
 #include "platform/grid/view/GridView.h"

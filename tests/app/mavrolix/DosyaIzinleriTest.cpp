@@ -15,7 +15,7 @@
 #include "closing/YedekAcma.h"
 #include "closing/YedekAlma.h"
 #include "closing/YilSonu.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "common/ProgramKlasoru.h"
 #include "common/VeritabaniAc.h"

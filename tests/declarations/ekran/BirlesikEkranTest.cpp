@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "declarations/BeyannameAyarlari.h"
 #include "declarations/ekran/Frm_EBeyanname_Bordro_3308.h"
 #include "platform/grid/view/GridView.h"

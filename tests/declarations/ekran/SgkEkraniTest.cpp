@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Okuyucular.h"
 #include "declarations/SgkAyarDosyasi.h"
 #include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"

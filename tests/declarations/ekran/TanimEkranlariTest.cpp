@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "declarations/BeyannameAyarlari.h"
 #include "declarations/SgkTanimlari.h"
 #include "declarations/ekran/Frm_BeyannameBilgileri.h"

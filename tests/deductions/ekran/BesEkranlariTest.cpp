@@ -16,7 +16,7 @@
 
 #include "EkranSurucusu.h"
 #include "ListeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "deductions/BesSirketleri.h"
 #include "deductions/ekran/BesEmekliListeEkranlari.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ListeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/DigerListeFormlari.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"

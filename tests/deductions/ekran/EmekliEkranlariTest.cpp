@@ -11,7 +11,7 @@
 
 #include "EkranSurucusu.h"
 #include "ListeVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/EmekliKesintileri.h"
 #include "deductions/ekran/EmekliKesintiEkranlari.h"
 #include "platform/grid/view/GridView.h"

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 #include "common/CakismaDenetimi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/FrmIcraGirisi.h"
 #include "engine/Icra.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"

@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/IcraDaireleri.h"
 #include "deductions/ekran/Frm_IcraDairesi_Tanimlama.h"
 #include "platform/grid/view/GridView.h"

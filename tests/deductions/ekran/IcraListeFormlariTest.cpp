@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/IcraListeFormlari.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include <QGroupBox>

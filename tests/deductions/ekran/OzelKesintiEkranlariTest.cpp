@@ -4,7 +4,7 @@
 #include "EkranSurucusu.h"
 #include "KesintiVerisi.h"
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "deductions/ekran/OzelKesintiEkranlari.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FormBehavior.h"

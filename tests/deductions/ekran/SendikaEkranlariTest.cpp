@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "deductions/ekran/SendikaEkranlari.h"

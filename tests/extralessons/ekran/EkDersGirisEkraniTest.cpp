@@ -16,7 +16,7 @@
 #include <QApplication>
 
 #include "EkDersOrtami.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "declarations/ekran/BildirgeEkranlari.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"

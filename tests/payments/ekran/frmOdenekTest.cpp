@@ -12,7 +12,7 @@
 #include "../OdemeVeritabani.h"
 #include "../Tutar.h"
 #include "bank/ekran/BankaKancalari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "payments/ekran/frmOdenek.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/report/Report.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "PersonelEkranHaklari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeMotoru.h"
 #include "common/ekran/ListeFormu.h"
 #include "common/ekran/VeritabaniAcma.h"

@@ -21,6 +21,7 @@
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
 #include "common/Metinler.h"
+#include "common/durum/DonemKisayollari.h"
 #include "common/NumaraKusagi.h"
 #include "platform/db/Database.h"
 #include "runs/MaasHesabi.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../SonucVeritabani.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"

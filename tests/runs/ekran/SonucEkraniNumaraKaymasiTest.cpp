@@ -13,7 +13,7 @@
 #include "../SonucVeritabani.h"
 #include "bulk/SiraNumaralari.h"
 #include "common/CakismaDenetimi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "common/NumaraKusagi.h"
 #include "platform/ui/FormBehavior.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../SonucVeritabani.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "engine/KidemTerfisi.h"
 #include "platform/ui/TestDriver.h"
 #include "runs/MaasHesabi.h"

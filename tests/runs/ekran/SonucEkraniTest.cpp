@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../SonucVeritabani.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/CakismaDenetimi.h"
 #include "common/Oran.h"
 #include "engine/HesapAyarlari.h"

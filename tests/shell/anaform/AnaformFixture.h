@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../ShellFixture.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/ui/MenuTree.h"
 #include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"

@@ -15,7 +15,7 @@
 #include <QTimeZone>
 
 #include "GirisFixture.h"
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 #include "common/ProgramKlasoru.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../ShellFixture.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "common/DonemKancalari.h"

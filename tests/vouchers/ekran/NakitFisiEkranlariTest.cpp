@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "FisVerisi.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "platform/grid/view/GridView.h"
 #include "support/IzgaraSurucusu.h"
 #include "platform/ui/FormBehavior.h"

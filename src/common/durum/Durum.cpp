@@ -1,10 +1,10 @@
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 
 #include "common/NumaraKusagi.h"
 
 #include "common/Program.h"
 
-Durum& durum() { return program().durum(); }
+Durum& durum() { return program().nesne<Durum>(); }
 
 void resetDurum() {
   Program::yenidenBaslat();

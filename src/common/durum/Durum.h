@@ -6,7 +6,7 @@
 //
 // The working period is one value, `donem` (common/Donem.h); AktifKurumNo, AktifAy, BordroDb and
 // the other period names below are that value's fields under the names the screens know, not
-// copies of them. They are read here and written only by the period change (common/ProgramDonemi.h):
+// copies of them. They are read here and written only by the period change (common/durum/ProgramDonemi.h):
 // a screen or a loop that works on another institution builds that institution's period as a value
 // of its own and hands it on; it never puts it in force. Logic is given the period as an argument,
 // never this state.
@@ -19,7 +19,7 @@
 #include "common/Donem.h"
 #include "platform/db/Database.h"
 
-class ProgramDonemi;  // common/ProgramDonemi.h: the one writer of the period in force
+class ProgramDonemi;  // common/durum/ProgramDonemi.h: the one writer of the period in force
 struct TestDonemi;    // tests/support/TestDonemi.h: a test sets up the period it works in
 
 struct Durum {
@@ -96,3 +96,6 @@ Durum& durum();
 // A freshly started program (common/Program.h: Program::yenidenBaslat): every database closed,
 // every registry and program object dropped.
 void resetDurum();
+
+// The screens' shorthands that read this state.
+#include "common/durum/DonemKisayollari.h"

@@ -1,8 +1,8 @@
-#include "common/ProgramDonemi.h"
+#include "common/durum/ProgramDonemi.h"
 
 #include "common/CalismaDonemi.h"
 #include "common/DonemKancalari.h"
-#include "common/Durum.h"
+#include "common/durum/Durum.h"
 #include "common/KurumKimligi.h"
 #include "common/NumaraKusagi.h"
 #include "common/VeritabaniAc.h"
