@@ -1,6 +1,7 @@
 #pragma once
 // The database side of the two coefficient screens (frmMaasKatsayilari and
-// Frm_SabitBilgilerSGK): plain functions, no widgets.
+// Frm_SabitBilgilerSGK) and of the constants editor's institution and officer fields: plain
+// functions, no widgets.
 //
 // Both screens write a subset of a month's constants: some Sabit_Bilgiler columns and some of
 // the per-month band tables. A save or a copy into one month is one unit of work; a copy into
@@ -72,9 +73,13 @@ QString MebsisNoOku(const mvx::db::Database& sabitDb, int kurumNo);
 // as chosen (Numaralama::KurumBirimi): moved, nothing is written and IsHatasi names where it is
 // now. True when a row changed.
 bool KurumBilgileriYaz(const Donem& donem, const QString& ad, const QString& mebsisNo);
+// The same for the name alone (the constants editor's save, inside its unit over both files).
+bool KurumAdiYaz(const Donem& donem, const QString& ad);
 
 // The work-branch list: "" first, then "<code as 00>-<trimmed name>" in code order.
 QStringList IsKollariListesi(const mvx::db::Database& sabitDb);
+// The same, or the empty item alone for an older shared database without the list.
+QStringList IsKollariListesiVarsa(const mvx::db::Database& sabitDb);
 // The code of a list item: its first two characters read as a number (0 for the empty item).
 int IsKoluKodu(const QString& oge);
 // The index of the first item whose code is `kod`; 0 (the empty item) when none.
