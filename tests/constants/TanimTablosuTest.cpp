@@ -3,6 +3,7 @@
 // midway leaves both tables as they were).
 
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "SabitFixture.h"
@@ -74,6 +75,7 @@ struct IkiTabloluKayit {
   const char* birinciTablo;
   std::function<void(TanimTablosuTest&)> yap;
 };
+void PrintTo(const IkiTabloluKayit& k, std::ostream* os) { *os << k.ad; }
 
 class IkiTabloluKayitTest : public TanimTablosuTest, public ::testing::WithParamInterface<IkiTabloluKayit> {
  public:
