@@ -56,6 +56,12 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
   return sonuc;
 }
 
+void AySabitleriniSil(const db::Database& bordroDb, int ay) {
+  db::UnitOfWork is(bordroDb);
+  bordroDb.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
+  is.commit();
+}
+
 AyGorunumu AyGorunumuOku(const db::Database& bordroDb, const db::Database& sabitDb, int kurumNo, int ay) {
   AyGorunumu g;
   g.mutemet.kusak = Numaralama::Kusak(bordroDb);  // before the row: a move between the two is seen

@@ -61,6 +61,10 @@ struct KayitSonucu {
 KayitSonucu AySabitleriniKaydet(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int kurumNo,
                                 int ay, const AySabitleri& degerler);
 
+// Deletes the month's row of constants (Sabit_Bilgiler; its tables stay, as the editor's "İptal"
+// always left them), in one unit of work. Throws DbError; the row then stays.
+void AySabitleriniSil(const mvx::db::Database& bordroDb, int ay);
+
 // ---- what another user saved meanwhile --------------------------------------------------------
 
 // Everything a save of a month's constants can write, as stored: the month's row, its tables, the

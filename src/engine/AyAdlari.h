@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 
+#include "constants/VarsayilanTazminatlar.h"
 #include "platform/db/Recordset.h"
 
 namespace MGenel {
@@ -15,20 +16,8 @@ namespace MGenel {
 inline constexpr int kTazminatSayisi = 10;
 inline constexpr int kDigerKesintiSayisi = 10;
 
-// The five items a month without compensation items receives (leave limit and deduction rate 0).
-struct VarsayilanTazminat {
-  int sira;
-  const char* adi;  // UTF-8
-  const char* tip;
-  bool gv, dv, emekKes, raporKes;  // inclusion in income tax, stamp duty, pension and report deductions
-};
-inline constexpr VarsayilanTazminat kVarsayilanTazminatlar[] = {
-    {1, "Ek Gösterge", "P", true, true, true, false},
-    {2, "İş Güçlüğü Puanı", "P", true, true, false, true},
-    {3, "Hizmet Tazminatı", "O", false, true, false, true},
-    {4, "Özel Hizmet Tazminat", "O", false, true, false, true},
-    {5, "O.Hal Tazminatı", "T", false, true, false, true},
-};
+// The five items a month without compensation items receives: MGenel::kVarsayilanTazminatlar
+// (constants/VarsayilanTazminatlar.h).
 
 struct AyAdlari {
   // Names of compensation items 1..10 (Sb_Tazminat_Adi).

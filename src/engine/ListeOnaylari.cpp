@@ -74,6 +74,17 @@ void ListeBilgileriVarsayilan(const mvx::db::Database& sabitDb) {
   }
 }
 
+int ListeOnaylariniVarsayilanYap(const mvx::db::Database& sabitDb) {
+  mvx::db::UnitOfWork is(sabitDb);
+  ListeBilgileriVarsayilan(sabitDb);
+  const qint64 n = sabitDb.execute(
+      QStringLiteral("UPDATE ListeBilgileri SET ListeOnaySayisi = 5, ListeOnayOrtala = 0, ListeOnay1 = ?, "
+                     "ListeOnay2 = ?, ListeOnay3 = ?, ListeOnay4 = ?, ListeOnay5 = ?"),
+      {true, true, true, true, true});
+  is.commit();
+  return int(n);
+}
+
 int SayfaSayisiHesapla(const mvx::grid::Sheet& izgara, int sutun, int sayfaSatiri) {
   int isaretli = 0;
   for (int satir = 1; satir <= izgara.maxRows(); ++satir)

@@ -47,6 +47,11 @@ void ListeBilgisiVarsayilan(const mvx::db::Database& sabitDb, const QString& lis
 // Gives every list of VarsayilanOnayListeleri its default approval settings, in one unit of work:
 // a failure leaves every list as it was and throws IsHatasi ("General:ListeBilgileriVarsayilan").
 void ListeBilgileriVarsayilan(const mvx::db::Database& sabitDb);
+// "Onayları Listelere Aktar": every standard list gets its row (ListeBilgileriVarsayilan), then
+// every list's row its approval choices reset to all five approvals (ListeOnaySayisi 5,
+// ListeOnayOrtala 0, ListeOnay1..5 true), in one unit of work. Returns the number of rows reset.
+// Throws DbError or IsHatasi; every list is then as it was.
+int ListeOnaylariniVarsayilanYap(const mvx::db::Database& sabitDb);
 
 // The pages of a list: the rows 1..maxRows of `izgara` whose cell of column `sutun` reads exactly
 // "1", divided by the rows per page and rounded up; a rows-per-page of 0 or less counts as 1. No

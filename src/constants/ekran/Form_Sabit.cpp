@@ -43,12 +43,11 @@
 #include "constants/izgara/KurumAktarmaPaneli.h"
 #include "constants/izgara/OnayBaslik.h"
 #include "constants/izgara/UnvanTazminat.h"
-#include "constants/katsayi/KatsayiIslemleri.h"
-#include "constants/tanimlar/GorevTanimlari.h"
+#include "constants/KatsayiIslemleri.h"
+#include "constants/GorevTanimlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
 #include "platform/db/DbError.h"
-#include "platform/db/UnitOfWork.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/EntrySelection.h"
@@ -563,13 +562,10 @@ void Form_Sabit::sekmeKur(int sekme, QWidget* sayfa) {
           if (!secilen || *secilen == 0) return;
           const long no = *secilen;
           metinYaz(QStringLiteral("txtMutemetPersonelNo"), QString::number(no));
-          auto c = durum().BordroDb.query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel "
-                                                         "WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-                                          {qlonglong(no), durum().AktifAy});
-          if (c.next()) {
-            metinYaz(QStringLiteral("W_Mutemet_Adi"), MGenel::NullToTrimmedString(c.value(0)));
-            metinYaz(QStringLiteral("w_mutemet_soyadi"), MGenel::NullToTrimmedString(c.value(1)));
-            metinYaz(QStringLiteral("w_mutemet_Unvani"), MGenel::NullToTrimmedString(c.value(2)));
+          if (const auto p = Katsayi::PersonelBul(durum().BordroDb, no, durum().AktifAy)) {
+            metinYaz(QStringLiteral("W_Mutemet_Adi"), p->ad);
+            metinYaz(QStringLiteral("w_mutemet_soyadi"), p->soyad);
+            metinYaz(QStringLiteral("w_mutemet_Unvani"), p->gorev);
           }
         }, Komut::HataDavranisi::Uyari, this);
       });
@@ -896,16 +892,8 @@ void Form_Sabit::Spreads_Clean() {
 
 void Form_Sabit::CsgbIsKollariDoldur() {
   CMB_CSGB_IsKolu->clear();
-  CMB_CSGB_IsKolu->addItem(QString());
-  try {
-    auto c = durum().SabitDb.query(QStringLiteral("SELECT Kodu, Tanimi FROM CSGB_IsKollari ORDER BY Kodu"));
-    while (c.next())
-      CMB_CSGB_IsKolu->addItem(QStringLiteral("%1-%2")
-                                   .arg(MGenel::NullToCurrency(c.value(0)).toDouble(), 2, 'f', 0, QLatin1Char('0'))
-                                   .arg(MGenel::NullToTrimmedString(c.value(1))));
-  } catch (const mvx::db::DbError&) {
-    // An older shared database without the list: only the empty item.
-  }
+  // An older shared database without the list: only the empty item.
+  CMB_CSGB_IsKolu->addItems(Katsayi::IsKollariListesiVarsa(durum().SabitDb));
   CMB_CSGB_IsKolu->setCurrentIndex(0);
 }
 
@@ -1009,8 +997,7 @@ void Form_Sabit::ayiOku(int ay) {
   metinYaz(QStringLiteral("W_OKUL_ADI"), durum().AktifKurumAdi.trimmed());
   kurumAdiDegisti_ = false;
   metinYaz(QStringLiteral("txtMebsisNo"),
-           MGenel::NullToTrimmedString(durum().SabitDb.lookup(
-               QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {durum().AktifKurumNo})));
+           Katsayi::MebsisNoOku(durum().SabitDb, durum().AktifKurumNo));
   for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->degisiklikSifirla();
   onay_->degisiklikSifirla();
   bosYillikDegerleriGoster();
@@ -1139,11 +1126,7 @@ void Form_Sabit::KurumAdiGuncelle() {
   const QString ad = metin(QStringLiteral("W_OKUL_ADI")).trimmed();
   // The program's institution, still under its number (checked inside the unit). A database error
   // reaches the save, which then writes nothing and says so.
-  Numaralama::KurumBirimi is(durum().donem);
-  const bool yazildi = durum().SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
-                                               {ad, durum().AktifKurumNo}) > 0;
-  is.commit();
-  if (yazildi) ProgramDonemi::KurumAdiAyarla(ad);
+  if (Katsayi::KurumAdiYaz(durum().donem, ad)) ProgramDonemi::KurumAdiAyarla(ad);
 }
 
 bool Form_Sabit::ozelKesintiSilmeOnayi() {
@@ -1303,10 +1286,7 @@ bool Form_Sabit::SabitBilgileriIptalEt() {
       this);
   if (cevap != Answer::Yes) return false;
   try {
-    const auto& bordro = durum().BordroDb;
-    mvx::db::UnitOfWork is(bordro);
-    bordro.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay_});
-    is.commit();
+    Sabitler::AySabitleriniSil(durum().BordroDb, ay_);
   } catch (const mvx::db::DbError& e) {
     mvx::ui::error(QStringLiteral("Sabit bilgiler silinemedi.\n%1").arg(QString::fromUtf8(e.what())),
                    QStringLiteral("UYARI"), this);

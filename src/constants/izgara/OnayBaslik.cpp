@@ -15,7 +15,6 @@
 #include "common/Okuyucular.h"
 #include "constants/SabitKodlamalari.h"
 #include "constants/izgara/SabitIzgarasi.h"
-#include "platform/db/UnitOfWork.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
 
@@ -32,15 +31,6 @@ const std::array<QString, 5> kOnaySutunAdlari{QStringLiteral("SB_ONAY1"), QStrin
                                               QStringLiteral("SB_ONAY5")};
 
 }  // namespace
-
-SaymanlikBilgileri SaymanlikBilgileriOku(const db::Database& bordroDb, int ay) {
-  db::Cursor c = bordroDb.query(QStringLiteral("SELECT Sb_Saymanlik_Adi, Sb_Saymanlik_Unvani, Sb_Kurum_Saymanlik_Adi "
-                                               "FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
-                                {ay});
-  if (!c.next()) return {};
-  return {MGenel::NullToTrimmedString(c.value(0)), MGenel::NullToTrimmedString(c.value(1)),
-          MGenel::NullToTrimmedString(c.value(2))};
-}
 
 std::array<QString, kOnayKutuSayisi> OnaylariOlustur(const Yetkililer& y, const SaymanlikBilgileri& s) {
   return {QStringLiteral("Düzenleyen"),     adSoyad(y.mutemetAdi, y.mutemetSoyadi),   y.mutemetUnvani.trimmed(),
@@ -94,16 +84,7 @@ QString BaslikSutunuYaz(const std::array<QString, kBaslikSatirSayisi>& satirlar)
   return Sabitler::BaslikYaz(QStringList(satirlar.begin(), satirlar.end()));
 }
 
-int ListeOnaylariniVarsayilanYap(const db::Database& sabitDb) {
-  db::UnitOfWork is(sabitDb);
-  genelmodule::ListeBilgileriVarsayilan(sabitDb);
-  const qint64 n = sabitDb.execute(
-      QStringLiteral("UPDATE ListeBilgileri SET ListeOnaySayisi = 5, ListeOnayOrtala = 0, ListeOnay1 = ?, "
-                     "ListeOnay2 = ?, ListeOnay3 = ?, ListeOnay4 = ?, ListeOnay5 = ?"),
-      {true, true, true, true, true});
-  is.commit();
-  return int(n);
-}
+int ListeOnaylariniVarsayilanYap(const db::Database& sabitDb) { return genelmodule::ListeOnaylariniVarsayilanYap(sabitDb); }
 
 // ---- the panel ------------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitKaydet.h"
+#include "constants/SaymanlikBilgileri.h"
 #include "platform/db/Database.h"
 #include "shell/Haklar.h"
 
@@ -42,11 +43,7 @@ struct Yetkililer {
   QString tahakkukAdi, tahakkukSoyadi, tahakkukUnvani;
   QString itaAdi, itaUnvani;
 };
-// The accounting office of the month's stored row (empty when the month has none).
-struct SaymanlikBilgileri {
-  QString saymanAdi, saymanUnvani, kurumSaymanlikAdi;
-};
-SaymanlikBilgileri SaymanlikBilgileriOku(const mvx::db::Database& bordroDb, int ay);
+// The accounting office of the month (SaymanlikBilgileriOku): constants/SaymanlikBilgileri.h.
 
 // The fifteen approval lines "&Onayları Oluştur" fills (texts trimmed, name and surname joined
 // with one space): Düzenleyen, Tahakkuk Amiri, İta Amiri, Sayman, Saymanlık.
@@ -68,7 +65,7 @@ QString BaslikSutunuYaz(const std::array<QString, kBaslikSatirSayisi>& satirlar)
 // database), made when missing, so that a fresh installation's lists print their approvals; then
 // every list's row gets its approval choices reset to all five approvals (ListeOnaySayisi 5,
 // ListeOnayOrtala 0, ListeOnay1..5 true), in one unit of work. Returns the number of rows reset.
-// Throws DbError or IsHatasi.
+// Throws DbError or IsHatasi. (genelmodule::ListeOnaylariniVarsayilanYap of the engine.)
 int ListeOnaylariniVarsayilanYap(const mvx::db::Database& sabitDb);
 
 // ---- the panel ------------------------------------------------------------------------------

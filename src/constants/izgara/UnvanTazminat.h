@@ -11,15 +11,16 @@
 //   tazminat->aylaraKaydet(hedefAy);      // the copy to other months: the headed columns
 //   connect(tazminat, &SabitIzgara::UnvanTazminatPaneli::varsayilanIstendi, ...);  // its button
 //
-// The rules are plain functions below, usable without a window.
+// The values' reading and writing are plain functions of the constants library
+// (constants/UnvanTazminatDegerleri.h); the grid's own rules are below.
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
 
+#include "constants/UnvanTazminatDegerleri.h"
 #include "constants/izgara/SabitIzgarasi.h"
-#include "platform/db/Database.h"
 
 class QLabel;
 class QPushButton;
@@ -28,46 +29,9 @@ namespace SabitIzgara {
 
 // ---- rules ----------------------------------------------------------------------------------
 
-inline constexpr int kUnvanDereceSayisi = 20;
-inline constexpr int kTazminatSutunSayisi = 10;
-
-enum class DegerSutunu { Puan, Oran, Tutar };
-// "P", "E", "G", "C" -> Sb_Puan; "O", "A", "B" -> Sb_Oran; any other (also none) -> Sb_Tutar.
-DegerSutunu HarfinDegerSutunu(const QString& harf);
-QString DegerSutunuAdi(DegerSutunu sutun);  // "Sb_Puan", "Sb_Oran", "Sb_Tutar"
 // Points and rates up to 999999 with the four places their columns hold (a whole number shown
 // without places); two decimals up to 99999999999,99 for amounts.
 SayiBicimi DegerSutunuBicimi(DegerSutunu sutun);
-
-// One allowance column: its name and letter (both trimmed).
-struct TazminatSutunu {
-  QString ad;
-  QString harf;
-  QString baslik() const;  // "<ad> (<harf>)"
-  bool operator==(const TazminatSutunu&) const = default;
-};
-using TazminatSutunlari = std::array<std::optional<TazminatSutunu>, kTazminatSutunSayisi>;
-// The month's allowances by Sb_Taz_Sira (1..10; other numbers are passed over).
-TazminatSutunlari TazminatSutunlariOku(const mvx::db::Database& bordroDb, int ay);
-
-// The non-empty duty codes (trimmed) of a duty group, in GorevSiraNo order (shared database).
-QStringList GorevKodlariOku(const mvx::db::Database& sabitDb, const QString& gorevGrubu);
-
-// [grade - 1][column - 1]; std::nullopt for an empty cell.
-using UnvanDegerleri = std::array<std::array<std::optional<Para>, kTazminatSutunSayisi>, kUnvanDereceSayisi>;
-// The title's values of the month for the headed columns: rows of grade 1..20 whose three values
-// are not all 0, each in its column's value column.
-UnvanDegerleri UnvanDegerleriOku(const mvx::db::Database& bordroDb, int ay, const QString& unvan,
-                                 const TazminatSutunlari& sutunlar);
-// The copy (and the cell edit): for every headed column, 20 rows of the title, each row's three
-// values set to 0 and then its letter's column to the cell (empty 0). One unit of work.
-void UnvanDegerleriYaz(const mvx::db::Database& bordroDb, int ay, const QString& unvan,
-                       const TazminatSutunlari& sutunlar, const UnvanDegerleri& degerler);
-// The save of the shown month: every cell of all ten columns, a column without heading counting
-// as an amount column; an existing row gets only its letter's column, a new row zeros besides.
-// One unit of work.
-void UnvanHucreleriniYaz(const mvx::db::Database& bordroDb, int ay, const QString& unvan,
-                         const TazminatSutunlari& sutunlar, const UnvanDegerleri& degerler);
 
 // Where a key moves in the grid: Down or Enter on grade 20 to grade 1 of the next column (10 ->
 // 1); Enter on grades 1..19 to the next grade; Up on grade 1 to grade 20 of the previous column

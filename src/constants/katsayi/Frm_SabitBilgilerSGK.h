@@ -14,7 +14,7 @@
 #include <array>
 
 #include "constants/katsayi/KatsayiAlanlari.h"
-#include "constants/katsayi/KatsayiIslemleri.h"
+#include "constants/KatsayiIslemleri.h"
 #include "shell/Haklar.h"
 
 class QCheckBox;

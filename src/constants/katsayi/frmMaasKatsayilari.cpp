@@ -17,7 +17,7 @@
 #include "common/Metinler.h"
 #include "constants/izgara/AylikIzgaralar.h"
 #include "constants/AyUyarilari.h"
-#include "constants/katsayi/KatsayiIslemleri.h"
+#include "constants/KatsayiIslemleri.h"
 #include "constants/katsayi/KatsayiOnayi.h"
 #include "common/Okuyucular.h"
 #include "platform/db/DbError.h"

@@ -10,8 +10,8 @@
 
 #include "common/durum/Durum.h"
 #include "common/Metinler.h"
-#include "constants/tanimlar/IlIlce.h"
-#include "constants/tanimlar/SablonOkuma.h"
+#include "constants/IlIlce.h"
+#include "constants/SablonOkuma.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"

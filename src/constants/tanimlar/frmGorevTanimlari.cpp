@@ -15,7 +15,7 @@
 #include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
-#include "constants/tanimlar/GorevTanimlari.h"
+#include "constants/GorevTanimlari.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"

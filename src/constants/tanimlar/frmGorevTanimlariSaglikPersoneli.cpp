@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "common/durum/Durum.h"
-#include "constants/tanimlar/GorevTanimlari.h"
-#include "constants/tanimlar/SablonOkuma.h"
+#include "constants/GorevTanimlari.h"
+#include "constants/SablonOkuma.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"

@@ -9,7 +9,7 @@
 #include "common/durum/Durum.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
-#include "constants/tanimlar/SablonOkuma.h"
+#include "constants/SablonOkuma.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"

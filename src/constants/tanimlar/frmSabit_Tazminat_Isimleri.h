@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "constants/tanimlar/TazminatIsimleri.h"
+#include "constants/TazminatIsimleri.h"
 #include "shell/Haklar.h"
 
 class QPushButton;

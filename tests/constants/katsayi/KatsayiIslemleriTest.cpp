@@ -7,7 +7,7 @@
 #include "support/Fikstur.h"
 #include "constants/SabitTablolari.h"
 #include "constants/katsayi/KatsayiAlanlari.h"
-#include "constants/katsayi/KatsayiIslemleri.h"
+#include "constants/KatsayiIslemleri.h"
 #include "support/DbDump.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QHeaderView>
 
 #include "TanimlarFixture.h"
-#include "constants/tanimlar/GorevTanimlari.h"
+#include "constants/GorevTanimlari.h"
 #include "constants/tanimlar/frmGorevTanimlari.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
 #include "platform/grid/view/GridView.h"

@@ -7,7 +7,7 @@
 
 #include "TanimlarFixture.h"
 #include "constants/tanimlar/Form_Il_Ilce.h"
-#include "constants/tanimlar/IlIlce.h"
+#include "constants/IlIlce.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/grid/Sheet.h"
 #include "platform/ui/FormBehavior.h"

@@ -8,7 +8,7 @@
 
 #include "TanimlarFixture.h"
 #include "constants/tanimlar/SabitTanimlar.h"
-#include "constants/tanimlar/TazminatIsimleri.h"
+#include "constants/TazminatIsimleri.h"
 #include "constants/tanimlar/frmSabit_Tazminat_Isimleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"

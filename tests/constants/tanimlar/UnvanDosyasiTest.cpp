@@ -11,7 +11,7 @@
 #include <QLabel>
 
 #include "TanimlarFixture.h"
-#include "constants/tanimlar/UnvanDosyasi.h"
+#include "constants/UnvanDosyasi.h"
 #include "common/VeritabaniAc.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "platform/grid/view/GridView.h"

@@ -96,7 +96,7 @@ const Allowed kAllowed[] = {
     {"personnel/PersonelResmi.cpp", "image by name", "a picture the user picked, looked at before it is copied in through the door"},
     // Files of the installation or the system.
     {"schema/VeriYukle.cpp", "QIODevice read", "the installation's default data"},
-    {"constants/tanimlar/UnvanDosyasi.cpp", "QIODevice read", "the installation's default title file (SablonBul: never the program folder)"},
+    {"constants/UnvanDosyasi.cpp", "QIODevice read", "the installation's default title file (SablonBul: never the program folder)"},
     {"exchange/EpostaGonderici.cpp", "QIODevice read", "the system's resolver configuration"},
     {"platform/report/Golden.cpp", "QIODevice read", "the tests' expected texts"},
     // New files and folders made exclusively (O_EXCL, mkdtemp): never an entry that lay there.

@@ -1,11 +1,11 @@
-#include "constants/tanimlar/UnvanDosyasi.h"
+#include "constants/UnvanDosyasi.h"
 
 #include <QFile>
 #include <stdexcept>
 
 #include "common/Okuyucular.h"
-#include "constants/tanimlar/GorevTanimlari.h"
-#include "constants/tanimlar/TazminatIsimleri.h"
+#include "constants/GorevTanimlari.h"
+#include "constants/TazminatIsimleri.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/text/CodePage.h"
 

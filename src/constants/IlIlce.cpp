@@ -1,8 +1,9 @@
-#include "constants/tanimlar/IlIlce.h"
+#include "constants/IlIlce.h"
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
-#include "constants/tanimlar/SablonOkuma.h"
+#include "constants/SablonOkuma.h"
+#include "constants/TanimTablosu.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/Sheet.h"
 
@@ -23,25 +24,33 @@ MessageRequest hata(const QString& metin, const QString& baslik = {}) {
 // nothing, and the readers show the blank as an empty cell again).
 QString bosIseBosluk(const QString& metin) { return metin.isEmpty() ? QStringLiteral(" ") : metin; }
 
+// The two tables: the provinces as a whole, the districts by their province (and, for the
+// template's copy, as a whole).
+const Sabitler::TanimTablosu kIller{"Qoz_Il_Tablo", {}, {"Qoz_Il_Kodu", "Qoz_Il_Adi"}};
+const Sabitler::TanimTablosu kIlceler{"Qoz_Ilce_Tablo",
+                                      {"Qoz_Ilcet_Il_Kodu"},
+                                      {"Qoz_Ilcet_Ilce_Kodu", "Qoz_Ilcet_Ilce_Adi", "Qoz_Ilcet_Puan", "Qoz_Ilcet_Sinif"}};
+const Sabitler::TanimTablosu kTumIlceler{
+    "Qoz_Ilce_Tablo",
+    {},
+    {"Qoz_Ilcet_Il_Kodu", "Qoz_Ilcet_Ilce_Kodu", "Qoz_Ilcet_Ilce_Adi", "Qoz_Ilcet_Puan", "Qoz_Ilcet_Sinif"}};
+
+QString metin(const QVariant& v) { return MGenel::NullToTrimmedString(v); }
+
 }  // namespace
 
 QList<IlSatiri> IlleriOku(const Database& sabitDb) {
   QList<IlSatiri> iller;
-  for (auto c = sabitDb.query(QStringLiteral("SELECT Qoz_Il_Kodu, Qoz_Il_Adi FROM Qoz_Il_Tablo ORDER BY Qoz_Il_Kodu"));
-       c.next();)
-    iller.append({MGenel::NullToTrimmedString(c.value(0)), MGenel::NullToTrimmedString(c.value(1))});
+  for (const QVariantList& r : Sabitler::TanimSatirlariniOku(sabitDb, kIller, {}, {QStringLiteral("Qoz_Il_Kodu")}))
+    iller.append({metin(r[0]), metin(r[1])});
   return iller;
 }
 
 QList<IlceSatiri> IlceleriOku(const Database& sabitDb, int ilKodu) {
   QList<IlceSatiri> ilceler;
-  for (auto c = sabitDb.query(QStringLiteral("SELECT Qoz_Ilcet_Ilce_Kodu, Qoz_Ilcet_Ilce_Adi, Qoz_Ilcet_Puan, "
-                                             "Qoz_Ilcet_Sinif FROM Qoz_Ilce_Tablo WHERE Qoz_Ilcet_Il_Kodu = ? "
-                                             "ORDER BY Qoz_Ilcet_Ilce_Kodu"),
-                              {ilKodu});
-       c.next();)
-    ilceler.append({MGenel::NullToTrimmedString(c.value(0)), MGenel::NullToTrimmedString(c.value(1)),
-                    MGenel::NullToTrimmedString(c.value(2)), MGenel::NullToTrimmedString(c.value(3))});
+  for (const QVariantList& r :
+       Sabitler::TanimSatirlariniOku(sabitDb, kIlceler, {ilKodu}, {QStringLiteral("Qoz_Ilcet_Ilce_Kodu")}))
+    ilceler.append({metin(r[0]), metin(r[1]), metin(r[2]), metin(r[3])});
   return ilceler;
 }
 
@@ -73,23 +82,19 @@ std::optional<MessageRequest> IlceleriDenetle(Sheet& ilceler) {
 }
 
 void IlleriYaz(const Database& sabitDb, const Sheet& iller) {
-  sabitDb.execute(QStringLiteral("DELETE FROM Qoz_Il_Tablo"));
-  for (int i = 1; i <= iller.maxRows(); ++i) {
-    if (iller.text(i, 2).trimmed().isEmpty()) continue;
-    sabitDb.execute(QStringLiteral("INSERT INTO Qoz_Il_Tablo (Qoz_Il_Kodu, Qoz_Il_Adi) VALUES (?, ?)"),
-                    {KodDegeri(iller.text(i, 1)), iller.text(i, 2)});
-  }
+  QList<QVariantList> satirlar;
+  for (int i = 1; i <= iller.maxRows(); ++i)
+    if (!iller.text(i, 2).trimmed().isEmpty()) satirlar.append({KodDegeri(iller.text(i, 1)), iller.text(i, 2)});
+  Sabitler::TanimSatirlariniYenile(sabitDb, kIller, {}, satirlar);
 }
 
 void IlceleriYaz(const Database& sabitDb, int ilKodu, const Sheet& ilceler) {
-  sabitDb.execute(QStringLiteral("DELETE FROM Qoz_Ilce_Tablo WHERE Qoz_Ilcet_Il_Kodu = ?"), {ilKodu});
-  for (int i = 1; i <= ilceler.maxRows(); ++i) {
-    if (ilceler.text(i, 2).trimmed().isEmpty()) continue;
-    sabitDb.execute(QStringLiteral("INSERT INTO Qoz_Ilce_Tablo (Qoz_Ilcet_Il_Kodu, Qoz_Ilcet_Ilce_Kodu, "
-                                   "Qoz_Ilcet_Ilce_Adi, Qoz_Ilcet_Puan, Qoz_Ilcet_Sinif) VALUES (?, ?, ?, ?, ?)"),
-                    {ilKodu, KodDegeri(ilceler.text(i, 1)), ilceler.text(i, 2), bosIseBosluk(ilceler.text(i, 3)),
-                     bosIseBosluk(ilceler.text(i, 4))});
-  }
+  QList<QVariantList> satirlar;
+  for (int i = 1; i <= ilceler.maxRows(); ++i)
+    if (!ilceler.text(i, 2).trimmed().isEmpty())
+      satirlar.append({KodDegeri(ilceler.text(i, 1)), ilceler.text(i, 2), bosIseBosluk(ilceler.text(i, 3)),
+                       bosIseBosluk(ilceler.text(i, 4))});
+  Sabitler::TanimSatirlariniYenile(sabitDb, kIlceler, {ilKodu}, satirlar);
 }
 
 std::optional<int> IlceKaydiIcinIlKodu(const Sheet& iller, int ilSatiri) {
@@ -128,25 +133,14 @@ std::optional<MessageRequest> IlIlceVarsayilanlariYukle(const Database& sabitDb)
   QList<QVariantList> iller, ilceler;
   try {
     SablonOkuyucu sablon(QStringLiteral("SABIT.MDX"));
-    for (auto c = sablon.db().query(QStringLiteral("SELECT Qoz_Il_Kodu, Qoz_Il_Adi FROM Qoz_Il_Tablo")); c.next();)
-      iller.append({c.value(0), c.value(1)});
-    for (auto c = sablon.db().query(QStringLiteral("SELECT Qoz_Ilcet_Il_Kodu, Qoz_Ilcet_Ilce_Kodu, Qoz_Ilcet_Ilce_Adi, "
-                                                   "Qoz_Ilcet_Puan, Qoz_Ilcet_Sinif FROM Qoz_Ilce_Tablo"));
-         c.next();)
-      ilceler.append({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4)});
+    iller = Sabitler::TanimSatirlariniOku(sablon.db(), kIller);
+    ilceler = Sabitler::TanimSatirlariniOku(sablon.db(), kTumIlceler);
   } catch (const std::exception& e) {
     return hata(SablonHatasiMetni(e), Module_Ortak::ProgramAdi());
   }
   mvx::db::UnitOfWork is(sabitDb);
-  sabitDb.execute(QStringLiteral("DELETE FROM Qoz_Il_Tablo"));
-  sabitDb.execute(QStringLiteral("DELETE FROM Qoz_Ilce_Tablo"));
-  for (const QVariantList& r : iller)
-    sabitDb.execute(QStringLiteral("INSERT INTO Qoz_Il_Tablo (Qoz_Il_Kodu, Qoz_Il_Adi) VALUES (?, ?)"),
-                    mvx::db::Params::fromList(r));
-  for (const QVariantList& r : ilceler)
-    sabitDb.execute(QStringLiteral("INSERT INTO Qoz_Ilce_Tablo (Qoz_Ilcet_Il_Kodu, Qoz_Ilcet_Ilce_Kodu, "
-                                   "Qoz_Ilcet_Ilce_Adi, Qoz_Ilcet_Puan, Qoz_Ilcet_Sinif) VALUES (?, ?, ?, ?, ?)"),
-                    mvx::db::Params::fromList(r));
+  Sabitler::TanimSatirlariniYenile(sabitDb, kIller, {}, iller);
+  Sabitler::TanimSatirlariniYenile(sabitDb, kTumIlceler, {}, ilceler);
   is.commit();
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // The database side of the coefficient screens.
 
-#include "constants/katsayi/KatsayiIslemleri.h"
+#include "constants/KatsayiIslemleri.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,6 +88,22 @@ bool KurumBilgileriYaz(const Donem& donem, const QString& ad, const QString& meb
                             {ad.trimmed(), mebsisNo.trimmed(), donem.KurumNo}) > 0;
   is.commit();
   return yazildi;
+}
+
+bool KurumAdiYaz(const Donem& donem, const QString& ad) {
+  Numaralama::KurumBirimi is(donem);  // the institution as chosen, still under its number
+  const bool yazildi = donem.SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
+                                             {ad.trimmed(), donem.KurumNo}) > 0;
+  is.commit();
+  return yazildi;
+}
+
+QStringList IsKollariListesiVarsa(const db::Database& sabitDb) {
+  try {
+    return IsKollariListesi(sabitDb);
+  } catch (const db::DbError&) {
+    return {QString()};
+  }
 }
 
 QStringList IsKollariListesi(const db::Database& sabitDb) {

@@ -1,12 +1,12 @@
-#include "constants/tanimlar/TazminatIsimleri.h"
+#include "constants/TazminatIsimleri.h"
 
 #include <QSet>
 #include <utility>
 
 #include "common/Okuyucular.h"
-#include "constants/tanimlar/SablonOkuma.h"
+#include "constants/SablonOkuma.h"
 #include "common/Program.h"
-#include "engine/AyAdlari.h"
+#include "constants/VarsayilanTazminatlar.h"
 #include "platform/db/UnitOfWork.h"
 
 using mvx::db::Database;

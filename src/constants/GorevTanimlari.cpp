@@ -1,6 +1,7 @@
-#include "constants/tanimlar/GorevTanimlari.h"
+#include "constants/GorevTanimlari.h"
 
 #include "common/Okuyucular.h"
+#include "constants/TanimTablosu.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/text/Regional.h"
 
@@ -31,10 +32,15 @@ QVariant yazilacak(int i, double deger) {
   return QVariant::fromValue(Para::fromDoubleBankers(deger));
 }
 
-QString sutunListesi() {
-  QStringList s;
-  for (const char* ad : kDegerSutunlari) s << QString::fromLatin1(ad);
-  return s.join(QStringLiteral(", "));
+// A group's duties: number, title (key and text), finance code and the ten values.
+const Sabitler::TanimTablosu& gorevTablosu() {
+  static const Sabitler::TanimTablosu t = [] {
+    QStringList s{QStringLiteral("GorevSiraNo"), QStringLiteral("GorevKodu"), QStringLiteral("GorevTanimi"),
+                  QStringLiteral("MaliyeKodu")};
+    for (const char* ad : kDegerSutunlari) s << QString::fromLatin1(ad);
+    return Sabitler::TanimTablosu(QStringLiteral("GorevTanimlari"), {QStringLiteral("GorevGrubu")}, s);
+  }();
+  return t;
 }
 
 }  // namespace
@@ -45,17 +51,14 @@ int GorevGrubuNo(const QString& aktifGorevGrubu) {
 
 QList<GorevSatiri> GorevleriOku(const Database& sabitDb, int grup) {
   QList<GorevSatiri> satirlar;
-  auto c = sabitDb.query(QStringLiteral("SELECT GorevKodu, GorevTanimi, MaliyeKodu, %1 FROM GorevTanimlari "
-                                        "WHERE GorevGrubu = ? ORDER BY GorevSiraNo")
-                             .arg(sutunListesi()),
-                         {grup});
-  while (c.next()) {
+  for (const QVariantList& r :
+       Sabitler::TanimSatirlariniOku(sabitDb, gorevTablosu(), {grup}, {QStringLiteral("GorevSiraNo")})) {
     GorevSatiri s;
-    s.gorevKodu = MGenel::NullToTrimmedString(c.value(0));
-    s.gorevTanimi = MGenel::NullToTrimmedString(c.value(1));
-    s.maliyeKodu = MGenel::NullToTrimmedString(c.value(2));
+    s.gorevKodu = MGenel::NullToTrimmedString(r[1]);
+    s.gorevTanimi = MGenel::NullToTrimmedString(r[2]);
+    s.maliyeKodu = MGenel::NullToTrimmedString(r[3]);
     for (int i = 0; i < 10; ++i) {
-      const double d = sayi(c.value(3 + i));
+      const double d = sayi(r[4 + i]);
       s.degerler[i] = tekDuyarlik(i) ? double(float(d)) : d;
     }
     satirlar.append(s);
@@ -64,21 +67,15 @@ QList<GorevSatiri> GorevleriOku(const Database& sabitDb, int grup) {
 }
 
 int GorevleriKaydet(const Database& sabitDb, int grup, const QList<GorevSatiri>& satirlar) {
-  const QString sql = QStringLiteral("INSERT INTO GorevTanimlari (GorevSiraNo, GorevGrubu, GorevKodu, GorevTanimi, "
-                                     "MaliyeKodu, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          .arg(sutunListesi());
-  mvx::db::UnitOfWork is(sabitDb);
-  sabitDb.execute(QStringLiteral("DELETE FROM GorevTanimlari WHERE GorevGrubu = ?"), {grup});
-  int sira = 0;
+  QList<QVariantList> yazilacaklar;
   for (const GorevSatiri& s : satirlar) {
     const QString unvan = s.gorevTanimi.trimmed();
     if (unvan.isEmpty()) continue;
-    Params p{++sira, grup, unvan, unvan, s.maliyeKodu.trimmed()};
-    for (int i = 0; i < 10; ++i) p.add(yazilacak(i, s.degerler[i]));
-    sabitDb.execute(sql, p);
+    QVariantList r{int(yazilacaklar.size()) + 1, unvan, unvan, s.maliyeKodu.trimmed()};
+    for (int i = 0; i < 10; ++i) r << yazilacak(i, s.degerler[i]);
+    yazilacaklar << r;
   }
-  is.commit();
-  return sira;
+  return Sabitler::TanimSatirlariniYenile(sabitDb, gorevTablosu(), {grup}, yazilacaklar);
 }
 
 QStringList AdsizDoluSatirlar(const QList<GorevSatiri>& satirlar, const QStringList& basliklar,

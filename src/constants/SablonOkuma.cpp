@@ -1,4 +1,4 @@
-#include "constants/tanimlar/SablonOkuma.h"
+#include "constants/SablonOkuma.h"
 
 #include <stdexcept>
 
