@@ -14,26 +14,23 @@ namespace {
 
 // The sources ticked, each summed per person over its months, as one statement: a missing table
 // or column adds nothing. A row counts for its number only when the number's personnel row of its
-// month is the same person as that of month `buAy` (the engine's identity join,
-// Hesaplama::KaynakSorgusu): a month whose numbers moved on their own adds nobody's figures to
-// another person. For every person the identity is read once for the statement
-// (Hesaplama::KimliklerOnEki); for one person by his own rows. ?1 is the last month counted, ?2
-// the person.
+// month is the same person as that of month `buAy` (the engine's identity rule): a month whose
+// numbers moved on their own adds nobody's figures to another person. For every person the
+// identity is made once for the statement as a set (Hesaplama::KumeToplamSorgusu); for one person
+// by his own rows (Hesaplama::KaynakSorgusu). ?1 is the last month counted, ?2 the person.
 QHash<qint32, Para> topla(const Donem& donem, const Kaynaklar& k, std::optional<qint32> kisi) {
   QHash<qint32, Para> m;
   const mvx::db::Database& db = donem.BordroDb;
   const int sonAy = std::min(donem.Ay, 12);
   // Who a number is: its person of the list's month.
   const QString buAy = QString::number(donem.Ay);
-  QStringList kaynaklar;
+  QList<Hesaplama::KumeKaynagi> kaynaklar;
   auto ekle = [&](const char* tablo, const QStringList& sutunlar, const QString& ifade, const QString& ayKosulu) {
     const QString ad = QLatin1String(tablo);
     if (!mvx::db::tableExists(db, ad)) return;
     for (const QString& s : sutunlar)
       if (!mvx::db::columnExists(db, ad, s)) return;
-    const QString kosul = kisi ? ayKosulu + QStringLiteral(" AND s.Per_Sira_No = ?2") : ayKosulu;
-    kaynaklar << Hesaplama::KaynakSorgusu(true, "Per_Sira_No", QStringLiteral("SUM(ROUND((%1) * 10000))").arg(ifade), tablo,
-                                          kosul, true, {QStringLiteral("s.Per_Ay"), buAy, !kisi});
+    kaynaklar.append({ad, QStringLiteral("ROUND((%1) * 10000)").arg(ifade), ayKosulu});
   };
   const QString ayKadar = QStringLiteral("s.Per_Ay BETWEEN 1 AND ?1");
   auto tutar = [](const char* s) { return QStringLiteral("COALESCE(s.%1, 0)").arg(QLatin1String(s)); };
@@ -50,12 +47,22 @@ QHash<qint32, Para> topla(const Donem& donem, const Kaynaklar& k, std::optional<
   if (k.terfi) ekle("Personel_Terfii", {QStringLiteral("Per_Gv_Matrahi")}, tutar("Per_Gv_Matrahi"), ayKadar);
   if (k.kistel) ekle("Personel_Kistel", {QStringLiteral("Per_AylikGVmatrahi")}, tutar("Per_AylikGVmatrahi"), ayKadar);
   if (kaynaklar.isEmpty()) return m;
-  const QString sql = (kisi ? QString() : Hesaplama::KimliklerOnEki(buAy)) + kaynaklar.join(QStringLiteral(" UNION ALL "));
+  QString sql;
+  if (kisi) {
+    QStringList l;
+    for (const Hesaplama::KumeKaynagi& y : kaynaklar)
+      l << Hesaplama::KaynakSorgusu(true, "Per_Sira_No", QStringLiteral("SUM(%1)").arg(y.deger), y.tablo.toLatin1().constData(),
+                                    y.kosul + QStringLiteral(" AND s.Per_Sira_No = ?2"), true, {QStringLiteral("s.Per_Ay"), buAy});
+    sql = l.join(QStringLiteral(" UNION ALL "));
+  } else {
+    sql = Hesaplama::KumeToplamSorgusu(buAy, kaynaklar);
+  }
   mvx::db::Params p;
   p.add(sonAy);
   if (kisi) p.add(*kisi);
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
-    if (c.isNull(0)) continue;
+    // A person none of whose rows of a source counted has no sum of it.
+    if (c.isNull(0) || c.isNull(1)) continue;
     m[c.value(0).toInt()] += Para::fromTenThousandths(c.value(1).toLongLong());
   }
   return m;

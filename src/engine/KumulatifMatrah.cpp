@@ -48,6 +48,12 @@ const QString& ayniKisi() {
   return s;
 }
 
+// The same with the personnel row itself as g (aliased s): a source of Personel_Genel.
+const QString& ayniKisiKendisi() {
+  static const QString s = QString(ayniKisi()).replace(QStringLiteral("g."), QStringLiteral("s."));
+  return s;
+}
+
 }  // namespace
 
 QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim, const char* tablo, const QString& kosul,
@@ -56,23 +62,17 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
   QString kaynak = QLatin1String(tablo) + QStringLiteral(" AS s");
   QString sart = kosul;
   // A row of the month that tells who the person is needs no test: its personnel row is that one.
-  if (herkes && kimlik.kume && !kimlik.ay.isEmpty() && kimlik.ay != kimlik.buAy) {
-    // The months of the number that are the person's, from the set made once for the statement.
-    kaynak += QStringLiteral(" LEFT JOIN kimlikler k ON k.no = %1").arg(k);
-    sart = QStringLiteral("(%1) AND (%2 = %3 OR k.no IS NULL OR ((%2) BETWEEN 0 AND 62 AND ((k.aylar >> (%2)) & 1) = 1))")
-               .arg(kosul, kimlik.ay, kimlik.buAy);
-  } else if (!kimlik.ay.isEmpty() && kimlik.ay != kimlik.buAy) {
+  if (!kimlik.ay.isEmpty() && kimlik.ay != kimlik.buAy) {
     // The personnel rows found by the primary key (number, month), one lookup each per source row;
     // a personnel row as the source is its own row of its month.
     const bool kendisi = qstrcmp(tablo, "Personel_Genel") == 0;
     kaynak += QStringLiteral(" LEFT JOIN Personel_Genel c ON c.Per_Sira_No = %1 AND c.Per_Ay = %2").arg(k, kimlik.buAy);
     if (!kendisi)
       kaynak += QStringLiteral(" LEFT JOIN Personel_Genel g ON g.Per_Sira_No = %1 AND g.Per_Ay = %2").arg(k, kimlik.ay);
-    static const QString kendiKosulu = QString(ayniKisi()).replace(QStringLiteral("g."), QStringLiteral("s."));
     // A row of that month itself is the person's (its personnel row is c): the comparison of the
     // names is left for the rows of other months.
     sart = QStringLiteral("(%1) AND (%4 = %5 OR c.Per_Sira_No IS NULL OR (%2.Per_Sira_No IS NOT NULL AND (%3)))")
-               .arg(kosul, kendisi ? QStringLiteral("s") : QStringLiteral("g"), kendisi ? kendiKosulu : ayniKisi(),
+               .arg(kosul, kendisi ? QStringLiteral("s") : QStringLiteral("g"), kendisi ? ayniKisiKendisi() : ayniKisi(),
                     kimlik.ay, kimlik.buAy);
   }
   if (!herkes) return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 AND %4").arg(secim, kaynak, k, sart);
@@ -81,17 +81,50 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
   return s;
 }
 
-QString KimliklerOnEki(const QString& buAy) {
-  // c: the numbers' rows of month `buAy`, copied out once; g: every personnel row, read in the
-  // table's order (a primary-key search for each would visit the wide table's pages at random).
-  // The primary key (number, month) gives each month one bit, so the sum is the set.
+QString KumeToplamSorgusu(const QString& buAy, const QList<KumeKaynagi>& kaynaklar) {
+  // The sources of Personel_Genel are summed in the pass that makes the set (their rows are the
+  // personnel rows the rule reads); the others read it.
+  QStringList personelToplamlari, digerleri;
+  // A personnel row counts when the number has no row of month `buAy` (c), is that row, or is the
+  // same person as it.
+  const QString sayilir =
+      QStringLiteral("(c.Per_Sira_No IS NULL OR s.Per_Ay = c.Per_Ay OR (s.Per_Ay BETWEEN 0 AND 62 AND (%1)))")
+          .arg(ayniKisiKendisi());
+  for (const KumeKaynagi& k : kaynaklar) {
+    if (k.tablo == QLatin1String("Personel_Genel")) {
+      const QString sutun = QStringLiteral("toplam%1").arg(personelToplamlari.size());
+      personelToplamlari << QStringLiteral("SUM(CASE WHEN (%1) AND %2 THEN %3 END) AS %4").arg(k.kosul, sayilir, k.deger, sutun);
+      digerleri << QStringLiteral("SELECT no, %1 FROM kimlikler").arg(sutun);
+      continue;
+    }
+    // t: the number's plain grouped sum with the first and last month of his rows (a row without
+    // a month makes the first -1, which no month set holds). Taken whole when every month from
+    // the first to the last is his; else his rows again, only of the months that are his, each
+    // found by its (number, month) key.
+    digerleri << QStringLiteral(
+                     "SELECT t.no, CASE WHEN k.aylar IS NULL OR (t.ilk BETWEEN 0 AND t.son AND t.son <= 61 AND "
+                     "((1 << (t.son + 1)) - (1 << t.ilk)) & ~k.aylar = 0) THEN t.toplam ELSE "
+                     "(SELECT SUM(%1) FROM kimlikAylari a CROSS JOIN \"%2\" AS s WHERE a.ay BETWEEN t.ilk AND t.son AND "
+                     "((k.aylar >> a.ay) & 1) = 1 AND s.Per_Sira_No = t.no AND s.Per_Ay = a.ay AND (%3)) END "
+                     "FROM (SELECT s.Per_Sira_No AS no, SUM(%1) AS toplam, MIN(COALESCE(s.Per_Ay, -1)) AS ilk, "
+                     "MAX(s.Per_Ay) AS son FROM \"%2\" AS s WHERE %3 GROUP BY s.Per_Sira_No) AS t "
+                     "LEFT JOIN kimlikler k ON k.no = t.no")
+                     .arg(k.deger, k.tablo, k.kosul);
+  }
+  if (digerleri.isEmpty()) return {};
+  // c: the numbers' rows of month `buAy`, copied out once; s: every personnel row with its
+  // number's row of that month (the identity's month bits and the personnel sources in one pass).
   return QStringLiteral(
-             "WITH c AS MATERIALIZED (SELECT Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
+             "WITH RECURSIVE kimlikAylari(ay) AS (SELECT 0 UNION ALL SELECT ay + 1 FROM kimlikAylari WHERE ay < 62), "
+             "c AS MATERIALIZED (SELECT Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
              "WHERE Per_Ay = %1 AND Per_Sira_No IS NOT NULL), "
-             "kimlikler(no, aylar) AS MATERIALIZED (SELECT c.Per_Sira_No, SUM(CASE WHEN g.Per_Ay BETWEEN 0 AND 62 AND "
-             "(%2) THEN 1 << g.Per_Ay ELSE 0 END) FROM Personel_Genel g CROSS JOIN c ON c.Per_Sira_No = g.Per_Sira_No "
-             "GROUP BY c.Per_Sira_No) ")
-      .arg(buAy, ayniKisi());
+             "kimlikler AS MATERIALIZED (SELECT s.Per_Sira_No AS no, SUM(CASE WHEN c.Per_Sira_No IS NULL THEN NULL WHEN "
+             "s.Per_Ay BETWEEN 0 AND 62 AND (s.Per_Ay = c.Per_Ay OR (%2)) THEN 1 << s.Per_Ay ELSE 0 END) AS aylar%3 "
+             "FROM Personel_Genel s LEFT JOIN c ON c.Per_Sira_No = s.Per_Sira_No WHERE s.Per_Sira_No IS NOT NULL "
+             "GROUP BY s.Per_Sira_No) ")
+             .arg(buAy, ayniKisiKendisi(),
+                  personelToplamlari.isEmpty() ? QString() : QStringLiteral(", ") + personelToplamlari.join(QStringLiteral(", "))) +
+         digerleri.join(QStringLiteral(" UNION ALL "));
 }
 
 qint32 KisiNumarasi(const mvx::db::Cursor& c) { return qint32(MGenel::NullToCurrency(c.value(0)).toLongBankers()); }

@@ -60,23 +60,37 @@ QHash<qint32, KumulatifMatrah> KisilerinKumulatifMatrahlari(const mvx::db::Datab
 // Empty: every row of the number counts.
 struct KaynakKimligi {
   QString ay, buAy;
-  // For every person at once: the identity is read from `kimlikler` (KimliklerOnEki), made once
-  // for the whole statement, instead of by two primary-key lookups for every source row.
-  bool kume = false;
 };
 
-// The identity of every number at once, put in front of a statement whose sources read it
-// (KaynakKimligi::kume): `kimlikler(no, aylar)`, one row per number with a personnel row of month
-// `buAy` (an SQL expression), `aylar` the bit set of the months (0..62) whose personnel row is the
-// same person as that one (KimlikKosulu's rule). Personel_Genel is read once, in its own order,
-// and the rule is judged once per personnel row; a source row then costs one search of `kimlikler`.
-QString KimliklerOnEki(const QString& buAy);
+// One source of a sum over every person at once (KumeToplamSorgusu): rows of `tablo` (aliased s,
+// keyed by Per_Sira_No and Per_Ay) meeting `kosul`, each adding `deger` (an SQL expression of the
+// row, never NULL when the row is to count as a row with a sum).
+struct KumeKaynagi {
+  QString tablo;
+  QString deger;
+  QString kosul;
+};
+
+// The sums of every person over `kaynaklar`, as one statement giving rows of (person, sum), a
+// person once per source (NULL sum: none of his rows counted). A row counts for its number only
+// when the number's personnel row of the row's month is the same person as its row of month
+// `buAy` (KimlikKosulu's rule; a number without a row of that month counts every row). The
+// identity is made once for the statement: `kimlikler(no, aylar)`, one row per number with a
+// personnel row, `aylar` the bit set of the months (0..62) whose personnel row is his (NULL
+// without a row of month `buAy`), from the month's rows copied out and one pass over
+// Personel_Genel, which also sums the sources of Personel_Genel itself. Every other source is read
+// as the plain grouped sum per number with the first and last month of the number's rows: a
+// number whose person holds every month between the two takes it whole; only a number with a
+// month there that is not his has his rows read again, month by month through the (number,
+// month) keys of the months that are his.
+QString KumeToplamSorgusu(const QString& buAy, const QList<KumeKaynagi>& kaynaklar);
 
 // One source of a sum over the result tables, the table aliased s (its columns written s.column),
 // in the form for one person (`kisiSutunu` = ?1) or for every person (`herkes`: the person column
 // first; with `toplam` the sum is one row per person). With `kimlik` a row counts only when it is
 // the person's, as KimlikKosulu tells, by two joins on Personel_Genel's primary key (c: the row of
-// `kimlik.buAy`, g: the row of `kimlik.ay`).
+// `kimlik.buAy`, g: the row of `kimlik.ay`). A sum over every person of many rows per person reads
+// the identity as a set instead (KumeToplamSorgusu).
 QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim, const char* tablo, const QString& kosul,
                       bool toplam, const KaynakKimligi& kimlik = {});
 // The person of such a row of every person (its first column).

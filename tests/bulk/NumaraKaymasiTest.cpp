@@ -1209,6 +1209,28 @@ TEST_F(YillikToplamlar, AMonthRenumberedAloneAddsNobodysFiguresToAnotherPerson) 
   EXPECT_EQ(toplayici.ay(2, 3)[EmekliKesintileri::Matrah], Para(203));
 }
 
+// A result row of a month in which its number has no personnel row (the person then holding it
+// cancelled, his result left behind) is nobody's, wherever the month lies among the number's
+// months: AD1 without his January personnel row sums his March alone (103; February is AD2's), AD2
+// keeps 201 + 203, and AD3, who came in March under a number whose January holder left a result
+// of 301, keeps his 303; over every person as for one.
+TEST_F(YillikToplamlar, AResultOfAMonthWithoutItsPersonnelRowIsNobodys) {
+  kisiEkle(bordro(), 3, {1, 3});
+  {
+    FiksturKapsami f(bordro());
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No IN (1, 3) AND Per_Ay = 1"));
+    bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AylikGVmatrahi = Per_Net"));
+  }
+  GelirVergisiMatrahi::Kaynaklar yalnizMaas;
+  yalnizMaas.fark = yalnizMaas.ekders = yalnizMaas.terfi = yalnizMaas.kistel = false;
+  const QHash<qint32, Para> matrahlar = GelirVergisiMatrahi::Matrahlar(durum().donem, yalnizMaas);
+  EXPECT_EQ(matrahlar.value(1), Para(103));
+  EXPECT_EQ(matrahlar.value(2), Para(404));
+  EXPECT_EQ(matrahlar.value(3), Para(303));
+  for (qint32 no : {1, 2, 3})
+    EXPECT_EQ(GelirVergisiMatrahi::MatrahGetir(durum().donem, no, yalnizMaas), matrahlar.value(no)) << no;
+}
+
 // The same two as namesakes without identity numbers (both ALİ VELİ): a name proves a person only
 // where it is unique, so neither's January or February is taken for the other's (nor, unprovable,
 // for his own): each sums his own month of the list alone, 103 and 203, never 101 + 202 + 103 as one
