@@ -59,7 +59,7 @@ const char* const kAllowed[] = {
     // staff summary, the combined declaration's ticked institutions of a payroll folder.
     "runs/MaasHesabi.cpp|BordroDbAc", "runs/MaasHesabi.cpp|BordroDbBul", "bulk/KurumIslemleri.cpp|BordroDbAc",
     "bulk/KurumIslemleri.cpp|BordroDbBul", "bulk/SiraNumaralari.cpp|BordroDbAc", "bulk/SiraNumaralari.cpp|BordroDbBul",
-    "bulk/ekran/frmKrmPersonelAktarimi.cpp|BordroDbBul", "closing/AySonu.cpp|BordroDbBul",
+    "closing/AySonu.cpp|BordroDbBul",
     "exchange/WebBordroAktarim.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbBul",
     "constants/SabitKurumAktar.cpp|BordroDbYolu", "constants/SabitKurumAktar.h|BordroDbYolu",
     "declarations/BirlesikBeyanname.cpp|BordroDbBul",
