@@ -79,7 +79,7 @@ const char* const kAllowed[] = {
     // that differ (its change list opens each institution it showed through the door), the web
     // extra-lesson import's list of institutions with their identities (the import opens each
     // listed institution's file only after the door's check: WebEkDersAktarim's KurumBaglantisi).
-    "bank/BankaTanimKayit.cpp|BordroDbBul", "declarations/ekran/frmSGKAylikPrimXmlHazirlama.cpp|BordroDbBul",
+    "bank/BankaTanimKayit.cpp|BordroDbBul", "declarations/SgkHesapKontrolu.cpp|BordroDbBul",
     "exchange/WebBordroHazirlik.cpp|BordroDbBul", "exchange/WebKontrol.cpp|BordroDbBul",
 };
 
