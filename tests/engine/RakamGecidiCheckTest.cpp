@@ -104,9 +104,8 @@ const char* const kHamSatirIzinli[] = {
     "payments/NakitFisiSatirlari.cpp|constants row by SQL",
     // the calculation switches' screen logic and the garnishment limit it reads and writes;
     "runs/HesapParametreleri.cpp|constants row by SQL",
-    // whether a month has its constants (a screen's or a set-up's first check);
-    "runs/ekran/Form_Maas_Hesabi.cpp|constants row by SQL",
-    "runs/ekran/frmFarkMaas.cpp|constants row by SQL",
+    // whether a month has its constants (a set-up's first check; the run screens ask the constants
+    // library's Sabitler::SabitBilgileriVarMi);
     "runs/FarkKurulumu.cpp|constants row by SQL",
     // a difference period's set-up: the coefficients its screen shows and writes into the period's
     // copied row (the period's run takes them through the gate, judged as its base month);
