@@ -127,7 +127,7 @@ const char* const kHamSatirIzinli[] = {
     "promotions/ArKidemAylikList.cpp|constants row by SQL",
     "deductions/BesListeleri.cpp|constants row by SQL",
     // the union screen showing the month's union-payment indicator;
-    "deductions/ekran/SendikaEkranlari.cpp|constants row by SQL",
+    "deductions/Sendikalar.cpp|constants row by SQL",
     // Read past the accessors and paid by, still to go through the gate: the union payment's
     // indicators of earlier pay months and of unions above the threshold, and the minimum wage's
     // tax base of every month of the year that places the month's exemption. None of them is a
