@@ -275,6 +275,21 @@ Sonuc PersonelleriIptalEt(const Donem& donem, const IptalIstegi& istek, mvx::lis
   }
 }
 
+std::optional<mvx::db::Database> KaynakBordroAc(const Donem& kaynak, const QString& baglanti) {
+  const auto yol = genelmodule::BordroDbBul(kaynak.ProgramYolu, kaynak.KurumNo, kaynak.yil());
+  if (!yol) return std::nullopt;
+  mvx::db::Database db = mvx::db::Database::open(baglanti, *yol, mvx::db::OpenMode::ReadWrite);
+  // The source as listed, and its database its own.
+  try {
+    Numaralama::KurumDosyasiDenetle(db, kaynak.SabitDb, Numaralama::DonemKurumu(kaynak));
+  } catch (...) {
+    db = {};
+    mvx::db::Database::close(baglanti);
+    throw;
+  }
+  return db;
+}
+
 QString HedefHazirla(const Donem& kaynak, const Numaralama::KurumKaydi& hedefKurum) {
   const QString rutin = QStringLiteral("frmKrmPersonelAktarimi:PersonelleriAktar");
   if (hedefKurum.no == kaynak.KurumNo)

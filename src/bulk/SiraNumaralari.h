@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Rewriting the person key of a payroll database: renumbering the persons (Form_PerNo_Duzenleme),
 // cancelling persons (Frm_Per_Kayit_Iptal) and moving persons to another institution
 // (frmKrmPersonelAktarimi). Each walks every person-keyed table (Sema::KisiTablolari) and each run
@@ -102,6 +103,13 @@ Sonuc PersonelleriIptalEt(const Donem& donem, const IptalIstegi& istek, mvx::lis
 // "Personellerin aktarılacağı kurumun <yıl> yılı bordro veritabanı yok." when there is none. Run on
 // the window's thread (the data check may need it) before the move.
 QString HedefHazirla(const Donem& kaynak, const Numaralama::KurumKaydi& hedefKurum);
+
+// Opens the sending institution's payroll database of `kaynak`'s year (kaynak carries the
+// institution as the screen listed it: number, name, identity) under connection `baglanti`,
+// writable, and checks it is the institution's own (Numaralama::KurumDosyasiDenetle; the
+// connection is closed again when it is not). Nothing, with nothing opened, when the institution has
+// no database that year. Throws Numaralama::KurumBaskasinin, mvx::db::DbError.
+std::optional<mvx::db::Database> KaynakBordroAc(const Donem& kaynak, const QString& baglanti);
 
 // A person to move who is already in the receiving institution (same identity number, any month).
 struct KimlikCakismasi {

@@ -6,6 +6,7 @@
 #include "common/Hata.h"
 #include "common/ListeKurumDongusu.h"
 #include "common/Okuyucular.h"
+#include "common/VeritabaniAc.h"
 #include "declarations/Hucreler.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
@@ -451,6 +452,28 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
       },
       ilerleme);
   return sonuc;
+}
+
+QList<KurumSicili> KurumSicilleri(const Donem& donem) {
+  QList<KurumSicili> l;
+  QList<std::pair<int, QString>> okullar;
+  for (mvx::db::Cursor c = donem.SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
+       c.next();)
+    okullar.append({int(MGenel::NullToCurrency(c, 0).toLongBankers()), MGenel::NullToTrimmedString(c, 1)});
+  for (const auto& [no, ad] : okullar) {
+    const std::optional<QString> yol = genelmodule::BordroDbBul(donem.ProgramYolu, no, donem.yil());
+    if (!yol) continue;
+    QString sicil;
+    try {
+      const mvx::db::ScopedDatabase b(QStringLiteral("sgk_kurum_%1").arg(no), *yol);
+      sicil = MGenel::NullToTrimmedString(
+          b.db().lookup(QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
+    } catch (const std::exception&) {
+      // An institution whose database cannot be read is listed without its number.
+    }
+    l.append({no, ad, sicil});
+  }
+  return l;
 }
 
 }  // namespace Bildirge

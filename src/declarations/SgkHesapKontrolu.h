@@ -36,6 +36,17 @@ struct SgkOranlari {
 // Database errors throw.
 SgkOranlari SgkBilgileriniOku(const Donem& donem);
 
+// An institution of the SGK screen's list: number and name as the list holds them, and the
+// workplace registration number its own payroll database of the period's year holds for the
+// period's month (empty when that database cannot be read).
+struct KurumSicili {
+  int no = 0;
+  QString ad, sicilNo;
+};
+// Every institution of the list (by number) that has a payroll database in the period's year, each
+// file opened at once only to read the number shown beside its name.
+QList<KurumSicili> KurumSicilleri(const Donem& donem);
+
 // A result grid of the check: rows 1..11 (the SGK side has 7), columns 1..4 ("Açıklama",
 // "Prime Esas Kazanç Tutarı", "Prim Oranı %", "Prim Tutarı"), as texts; the premium cells that
 // differ from SGK's are red.

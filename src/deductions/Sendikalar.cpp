@@ -193,4 +193,10 @@ QStringList Tohumla(const Donem& donem) {
   return cakisanlar;
 }
 
+Para AyinSendikaGostergesi(const Donem& donem) {
+  if (!donem.BordroDb.isOpen()) return {};
+  return MGenel::NullToCurrency(
+      donem.BordroDb.lookup(QStringLiteral("SELECT Sb_SendikaYardimi FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
+}
+
 }  // namespace Sendika

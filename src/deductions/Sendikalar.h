@@ -75,4 +75,9 @@ int Sil(const mvx::db::Database& sabitDb, int kodu);
 // was added or nothing conflicts. Database errors throw.
 QStringList Tohumla(const Donem& donem);
 
+// The union-payment indicator of the period's month as its constants row states it
+// (Sb_SendikaYardimi), shown beside a union's own; 0 without a row or an open payroll database.
+// Database errors throw.
+Para AyinSendikaGostergesi(const Donem& donem);
+
 }  // namespace Sendika

@@ -11,6 +11,7 @@
 #include "designer/DizaynKopyalama.h"
 #include "designer/DizaynVeritabani.h"
 #include "platform/db/Attach.h"
+#include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/SharedFile.h"
 #include "platform/text/Turkish.h"
@@ -323,5 +324,38 @@ QList<AktarilanDizayn> yukle(const mvx::db::Database& rapor, const QList<Secilen
 }
 
 }  // namespace
+
+QList<ListelenenDizayn> DizaynlariNumarayla(const mvx::db::Database& db) {
+  QList<ListelenenDizayn> l;
+  for (Cursor c = db.query(QStringLiteral("SELECT lngDizaynNo, txtDizaynAd, txtAciklama FROM TBLDIZAYN ORDER BY lngDizaynNo"));
+       c.next();)
+    l << ListelenenDizayn{c.value(0).toInt(), c.isNull(1) ? QString() : c.value(1).toString(),
+                          c.isNull(2) ? QString() : c.value(2).toString()};
+  return l;
+}
+
+QList<SilinenDizayn> SilinenDizaynlariListele(const QString& yol) {
+  QList<SilinenDizayn> l;
+  mvx::db::ScopedDatabase db(QStringLiteral("RaporMds"), yol, mvx::db::OpenMode::ReadOnly);
+  for (Cursor c = db.db().query(QStringLiteral("SELECT lngDizaynNo, txtDizaynAd, txtAciklama, txtSilinmeTarihi FROM TBLDIZAYN "
+                                               "ORDER BY lngDizaynNo"));
+       c.next();) {
+    const QString t = c.isNull(3) ? QString() : c.value(3).toString();
+    l << SilinenDizayn{ListelenenDizayn{c.value(0).toInt(), c.isNull(1) ? QString() : c.value(1).toString(),
+                                        c.isNull(2) ? QString() : c.value(2).toString()},
+                       t.isEmpty() ? QString() : t.mid(6, 2) + u'/' + t.mid(4, 2) + u'/' + t.left(4)};
+  }
+  return l;
+}
+
+QList<ListelenenDizayn> DosyadakiDizaynlar(const QString& yol) {
+  try {
+    mvx::db::ScopedDatabase db(QStringLiteral("AktarimKaynagi"), yol, mvx::db::OpenMode::ReadOnly);
+    if (DizaynVeritabaniMi(db.db())) return DizaynlariListele(db.db());
+  } catch (const mvx::db::DbError&) {
+    // a file that is no design database lists nothing
+  }
+  return {};
+}
 
 }  // namespace Dizayn

@@ -66,4 +66,17 @@ struct ListelenenDizayn {
 };
 QList<ListelenenDizayn> DizaynlariListele(const mvx::db::Database& db);
 
+// The designs of the file by number (the selection list of the design window).
+QList<ListelenenDizayn> DizaynlariNumarayla(const mvx::db::Database& db);
+// The designs of the deleted designs' file at `yol` (opened read-only for the reading), by number,
+// each with its deletion date as dd/MM/yyyy (empty when none is stored). Database errors throw.
+struct SilinenDizayn {
+  ListelenenDizayn dizayn;
+  QString silinmeTarihi;
+};
+QList<SilinenDizayn> SilinenDizaynlariListele(const QString& yol);
+// The designs of the design file at `yol` (opened read-only for the reading), as
+// DizaynlariListele; none when the file is no design database or cannot be read.
+QList<ListelenenDizayn> DosyadakiDizaynlar(const QString& yol);
+
 }  // namespace Dizayn

@@ -493,4 +493,31 @@ void DizaynDeposu::DizaynKaydet(qint32 d) {
   KaydedilmisSay();
 }
 
+QString DizaynDeposu::DizaynAdi(qint32 no) const {
+  return rapor_.lookup(QStringLiteral("SELECT txtDizaynAd FROM TBLDIZAYN WHERE lngDizaynNo = ?"), {no}).toString();
+}
+
+namespace {
+std::optional<qint32> enBuyuk(const mvx::db::Database& db, const QString& sorgu, qint32 enAz) {
+  const QVariant v = db.lookup(sorgu, {enAz});
+  if (!v.isValid() || v.isNull()) return std::nullopt;
+  return qint32(v.toLongLong());
+}
+}  // namespace
+
+std::optional<qint32> DizaynDeposu::KayitliEnBuyukFormulNo(qint32 enAz) const {
+  return enBuyuk(rapor_, QStringLiteral("SELECT max(lngFormulNo) FROM TBLFORMULBASLIK WHERE lngFormulNo >= ?"), enAz);
+}
+
+std::optional<qint32> DizaynDeposu::KayitliEnBuyukEkranGirisNo(qint32 enAz) const {
+  return enBuyuk(rapor_, QStringLiteral("SELECT max(lngSiraNo) FROM TBLEKRANGIRIS WHERE lngSiraNo >= ?"), enAz);
+}
+
+bool DizaynDeposu::BaskaDizayndaKullaniliyor(qint32 dizaynNo, qint32 sahaNo, int tip) const {
+  return rapor_
+      .lookup(QStringLiteral("SELECT 1 FROM TBLSAHA WHERE lngDizaynNo <> ? AND lngSahaNo = ? AND bytTip = ?"),
+              {dizaynNo, sahaNo, tip})
+      .isValid();
+}
+
 }  // namespace Dizayn

@@ -115,6 +115,16 @@ class DizaynDeposu {
   QString katalogAciklamasi(const QString& txtKey) const;
   const QList<KatalogKaydi>& katalogSahalari() const;
 
+  // ---- the file's other designs ----
+  // The name of design `no` as stored; empty when there is none.
+  QString DizaynAdi(qint32 no) const;
+  // The largest formula / screen-input number stored in the file from `enAz` on; nothing when the
+  // file holds none there. Database errors throw.
+  std::optional<qint32> KayitliEnBuyukFormulNo(qint32 enAz) const;
+  std::optional<qint32> KayitliEnBuyukEkranGirisNo(qint32 enAz) const;
+  // Whether a design other than `dizaynNo` places an element of kind `tip` taking `sahaNo`.
+  bool BaskaDizayndaKullaniliyor(qint32 dizaynNo, qint32 sahaNo, int tip) const;
+
   // ---- saving ----
   // Saves the open design d in one unit of work: its element rows are written anew with the
   // elements numbered 1..n (deleted ones, and totals of deleted elements, dropped), the section

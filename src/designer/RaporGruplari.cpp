@@ -47,4 +47,14 @@ void GrupAtamalariniKaydet(const mvx::db::Database& db, const QList<GrupAtamasi>
   is.commit();
 }
 
+QList<DizaynGrubu> DizaynGruplari(const mvx::db::Database& db) {
+  QList<DizaynGrubu> l;
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT lngDizaynNo, txtDizaynAd, txtAciklama, lngGrupNo FROM TBLDIZAYN "
+                                                   "ORDER BY lngDizaynNo"));
+       c.next();)
+    l.append({c.value(0).toInt(), c.isNull(1) ? QString() : c.value(1).toString(),
+              c.isNull(2) ? QString() : c.value(2).toString(), c.isNull(3) ? 0 : c.value(3).toInt()});
+  return l;
+}
+
 }  // namespace Dizayn

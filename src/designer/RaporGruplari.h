@@ -39,4 +39,12 @@ struct GrupAtamasi {
 // Writes lngGrupNo of every design given, in one unit of work.
 void GrupAtamalariniKaydet(const mvx::db::Database& db, const QList<GrupAtamasi>& atamalar);
 
+// A design of the file with the group it is assigned to (0 for none), by design number.
+struct DizaynGrubu {
+  qint32 dizaynNo = 0;
+  QString ad, aciklama;  // empty for Null
+  qint32 grupNo = 0;
+};
+QList<DizaynGrubu> DizaynGruplari(const mvx::db::Database& db);
+
 }  // namespace Dizayn

@@ -26,4 +26,15 @@ void SuzgecKaydet(const mvx::db::Database& db, qint32 d, const QList<qint32>& sa
   is.commit();
 }
 
+QList<KatalogSatiri> KatalogSatirlari(const mvx::db::Database& db, const QString& onEk) {
+  QList<KatalogSatiri> l;
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT txtKey, txtAciklama, lngSahaNo FROM TBLSAHATANIM "
+                                                   "WHERE substr(txtKey, 1, ?) = ? ORDER BY txtKey COLLATE BINARY"),
+                                    {int(onEk.size()), onEk});
+       c.next();)
+    l.append({c.value(0).toString(), c.isNull(1) ? QString() : c.value(1).toString(),
+              c.isNull(2) ? std::nullopt : std::optional<qint32>(c.value(2).toInt())});
+  return l;
+}
+
 }  // namespace Dizayn

@@ -6,6 +6,7 @@
 #include "bank/BankaRaporu.h"
 #include "bank/DisketYazici.h"
 #include "common/ListeBilgileri.h"
+#include "common/Okuyucular.h"
 #include "engine/SecimListeleri.h"
 
 #include <QFile>
@@ -148,6 +149,27 @@ HalkToplamaSonucu HalkBankasiSatirlari(const QList<BankaSubePostasi>& subeler,
     sonuc.iptalEdildi = true;
   }
   return sonuc;
+}
+
+QList<BankaSubePostasi> BankaSubePostalari(const mvx::db::Database& sabitDb, int bankaKodu) {
+  QList<BankaSubePostasi> l;
+  for (mvx::db::Cursor c = sabitDb.query(
+           QStringLiteral("SELECT s.BankaSiraNo, s.BankaAdi, s.BankaSubesi, b.BankaDisketDosyaAdi, s.BankaEmailAdresi, "
+                          "s.BankaSubeKodu FROM BankaSubeleri s LEFT JOIN Bankalar b ON b.BankaKodu = s.BankaKodu "
+                          "WHERE ? < 0 OR s.BankaKodu = ? ORDER BY s.BankaKodu, s.BankaSiraNo"),
+           {bankaKodu, bankaKodu});
+       c.next();) {
+    BankaSubePostasi p;
+    p.no = qint32(MGenel::NullToCurrency(c.value(0)).wholePart());
+    p.bankaAdi = MGenel::NullToTrimmedString(c.value(1));
+    p.subesi = MGenel::NullToTrimmedString(c.value(2));
+    p.adSube = p.bankaAdi + u' ' + p.subesi;
+    p.dosyaAdi = MGenel::NullToTrimmedString(c.value(3));
+    p.adres = MGenel::NullToTrimmedString(c.value(4));
+    p.subeKodu = MGenel::NullToTrimmedString(c.value(5));
+    l.append(p);
+  }
+  return l;
 }
 
 }  // namespace Eposta

@@ -6,6 +6,7 @@
 
 #include "bank/KrmBankaListeleri.h"
 #include "exchange/EpostaSendika.h"
+#include "platform/db/Database.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,10 @@ struct BankaSubePostasi {
   QString adres;     // BankaEmailAdresi
   QString subeKodu;  // BankaSubeKodu
 };
+
+// The branches of the shared branch list with their bank's file name, by bank code and branch
+// number: every bank's for `bankaKodu` < 0, else that bank's. Texts trimmed. Database errors throw.
+QList<BankaSubePostasi> BankaSubePostalari(const mvx::db::Database& sabitDb, int bankaKodu);
 
 struct BankaPostaSecenekleri {
   Banka::KrmMaasSecenekleri maas;

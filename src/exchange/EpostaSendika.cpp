@@ -79,4 +79,13 @@ PostaHazirligi SendikaListeleriniHazirla(SendikaListeleri::KrmSendikaListesi& li
   return sonuc;
 }
 
+QList<SendikaPostasi> SendikaPostalari(const mvx::db::Database& sabitDb) {
+  QList<SendikaPostasi> l;
+  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral(
+           "SELECT Sendika_Kodu, Sendika_Adi, SendikaEmailAdresi FROM Sendika_Bilgileri ORDER BY Sendika_Kodu"));
+       c.next();)
+    l.append({c.value(0).toInt(), c.value(1).toString().trimmed(), c.value(2).toString().trimmed()});
+  return l;
+}
+
 }  // namespace Eposta

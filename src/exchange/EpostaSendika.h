@@ -4,6 +4,7 @@
 
 #include "bank/BankaListesiIslemleri.h"
 #include "common/ListeIlerleme.h"
+#include "platform/db/Database.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,10 @@ struct SendikaPostasi {
   QString ad;      // Sendika_Adi
   QString adres;   // SendikaEmailAdresi
 };
+
+// The unions of the shared database with their addresses, by code (names and addresses trimmed).
+// Database errors throw.
+QList<SendikaPostasi> SendikaPostalari(const mvx::db::Database& sabitDb);
 
 struct PostaHazirligi {
   QList<Banka::EPostaAlicisi> alicilar;  // the mail rows, in the order of the unions

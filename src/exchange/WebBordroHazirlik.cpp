@@ -561,4 +561,15 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
   return r;
 }
 
+mvx::db::Database StagingAc(const QString& yol, const QString& baglanti) {
+  const mvx::db::Database acilan = mvx::db::Database::open(baglanti, yol, mvx::db::OpenMode::ReadOnly);
+  try {
+    genelmodule::YabanciNesneyiReddet(acilan, yol);
+  } catch (...) {
+    mvx::db::Database::close(baglanti);
+    throw;
+  }
+  return acilan;
+}
+
 }  // namespace WebBordro

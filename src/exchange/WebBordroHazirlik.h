@@ -25,6 +25,9 @@ inline constexpr const char* kStagingAdi = "BordroKnt.Mdb";
 QString TolvekKlasoru(const QString& programYolu);   // <program>/TolvekNet
 QString XmlKlasoru(const QString& programYolu);      // <program>/TolvekNet/Xml
 QString StagingYolu(const QString& programYolu);     // <program>/TolvekNet/BordroKnt.Mdb
+// Opens the staging database at `yol` read-only under connection `baglanti`, refusing (and
+// closing again) a file that carries objects of its own (genelmodule::YabanciNesneyiReddet).
+mvx::db::Database StagingAc(const QString& yol, const QString& baglanti);
 // Creates TolvekNet and TolvekNet/Xml (owner-only) when missing; false when it cannot, or when
 // either is a link or not a folder (another copy's doing: nothing is written or read through it),
 // with `hata` naming why.

@@ -104,6 +104,14 @@ QStringList personelSutunlari(const db::Database& bordro) {
   return l;
 }
 
+QVariantList onizlemeSatiri(const db::Database& bordro) {
+  QVariantList l;
+  db::Cursor c = bordro.query(QStringLiteral("SELECT * FROM Personel_Genel ORDER BY Per_Sira_No, Per_Ay LIMIT 1"));
+  if (c.next())
+    for (int i = 0; i < c.columnCount(); ++i) l << c.value(i);
+  return l;
+}
+
 QVariantList personelSatiri(const db::Database& bordro, int ay, qint64 siraNo) {
   QVariantList l;
   db::Cursor c = bordro.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),

@@ -43,6 +43,9 @@ std::vector<std::pair<int, int>> belgeyiBirlestir(QTextDocument& belge, const QV
 QStringList personelSutunlari(const db::Database& bordro);
 // The person's row of month `ay` in column order; empty when there is none.
 QVariantList personelSatiri(const db::Database& bordro, int ay, qint64 siraNo);
+// The editor's preview row: the first row of Personel_Genel by number and month, in column order;
+// empty when the table has none.
+QVariantList onizlemeSatiri(const db::Database& bordro);
 
 // A row of the person grid of the printing panel.
 struct MektupKisisi {

@@ -298,6 +298,16 @@ QString PersonelAnahtari(const PersonelGenel& k) {
   return m.isEmpty() ? QString::number(k.Per_Sira_No) : m;
 }
 
+QString AdlaPersonelAnahtari(const Donem& donem, const QString& ad, const QString& soyad) {
+  const QVariant no = donem.BordroDb.lookup(
+      QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? AND TRIM(Per_Ad) = ? COLLATE TR AND "
+                     "TRIM(Per_Soyad) = ? COLLATE TR ORDER BY Per_Sira_No LIMIT 1"),
+      {donem.Ay, ad.trimmed(), soyad.trimmed()});
+  if (!no.isValid()) return {};
+  const auto p = PersonelOku(donem.BordroDb, no.toInt(), donem.Ay);
+  return p ? PersonelAnahtari(*p) : QString();
+}
+
 // ---- duration -------------------------------------------------------------------------------------------
 
 std::optional<Sure> SureHesapla(const QString& baslama, const QString& bitis) {

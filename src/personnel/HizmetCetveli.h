@@ -94,6 +94,9 @@ void QozKaydet(const mvx::db::Database& qoz, const OgretmenKarti& kart, const QL
 std::optional<PersonelGenel> AnahtarPersoneli(const Donem& donem, const QString& anahtar);
 // The key of a person: the Mebsis number, or the person number when that is empty.
 QString PersonelAnahtari(const PersonelGenel& k);
+// The key of the person of the period's month with these names (trimmed, Turkish letter order's
+// equal; the lowest number when several share them); empty when nobody has them.
+QString AdlaPersonelAnahtari(const Donem& donem, const QString& ad, const QString& soyad);
 
 // ---- duration ---------------------------------------------------------------------------------------
 struct Sure {

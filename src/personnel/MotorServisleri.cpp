@@ -110,4 +110,16 @@ QStringList SendikaAdlari(const Donem& donem) {
   return adlar;
 }
 
+QStringList DigerKesintiAdlari(const Donem& donem) {
+  QStringList adlar(10);
+  for (db::Cursor c = donem.BordroDb.query(QStringLiteral("SELECT Sb_Key, Sb_Diger_Kesinti_Adi FROM "
+                                                          "Sabit_Diger_Kesinti_Isimleri WHERE Sb_Ay = ? ORDER BY Sb_Key"),
+                                           {donem.Ay});
+       c.next();) {
+    const int k = c.value(0).toInt();
+    if (k >= 1 && k <= 10) adlar[k - 1] = MGenel::NullToTrimmedString(c.value(1));
+  }
+  return adlar;
+}
+
 }  // namespace Personel::Motor

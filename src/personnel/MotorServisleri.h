@@ -65,5 +65,9 @@ QString BankaSubeKodu(const Donem& donem);
 void SendikaBilgileriOlustur(const Donem& donem);
 // The union names in list order; empty when the table is missing.
 QStringList SendikaAdlari(const Donem& donem);
+// The names of the other deductions 1..10 of the period's month (Sabit_Diger_Kesinti_Isimleri),
+// trimmed: entry k-1 is deduction k's name, a null text where the month has none for it. Always
+// ten entries.
+QStringList DigerKesintiAdlari(const Donem& donem);
 
 }  // namespace Personel::Motor

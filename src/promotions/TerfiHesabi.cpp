@@ -7,6 +7,7 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "common/Okuyucular.h"
 #include "engine/KesintiOrtak.h"
 #include "engine/KumulatifMatrah.h"
 #include "engine/SigortaKapsami.h"
@@ -258,6 +259,16 @@ QString HesapRaporu::metin(const QString& devam) const {
     l << QStringLiteral("Aşağıdaki personelin terfi hesabı yapılamadı; kayıtları olduğu gibi bırakıldı:\n%1")
              .arg(hatalar.join(u'\n'));
   return l.join(QStringLiteral("\n\n"));
+}
+
+HesapKisisi HesapKisisiOku(const Donem& donem, qint32 no, const QString& ad) {
+  mvx::db::Cursor c = donem.BordroDb.query(
+      QStringLiteral("SELECT Per_BES_Sirketi, Per_BireyselEmeklilikOrani FROM Personel_Genel WHERE Per_Sira_No = ? "
+                     "AND Per_Ay = ?"),
+      {no, donem.Ay});
+  const bool var = c.next();
+  return HesapKisisi{no, ad, var ? int(MGenel::NullToCurrency(c.value(0)).toLongBankers()) : 0,
+                     var ? MGenel::NullToCurrency(c.value(1)) : Para()};
 }
 
 HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {

@@ -87,6 +87,10 @@ struct HesapKisisi {
   int besSirketi = 0;
   Para besOrani;  // the person's own rate (0: the month's)
 };
+// The person at number `no` of the period's month as the run takes him: his own private-pension
+// company and rate as stored (0 and 0 when nobody holds the number), under the name `ad` the
+// screen shows. Database errors throw.
+HesapKisisi HesapKisisiOku(const Donem& donem, qint32 no, const QString& ad);
 struct HesapIstegi {
   QList<HesapKisisi> kisiler;  // the ticked persons in grid order
   bool ilkAyArtisVar = true;

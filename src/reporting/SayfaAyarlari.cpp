@@ -110,6 +110,11 @@ QString boslukEtiketi(int adim) {
   return QStringLiteral("%1 (%2 cm)").arg(adim).arg(QString::number(cm, 'f', 2).replace(u'.', u','));
 }
 
+std::optional<ListeSayfaAyari> dosyadanOku(const QString& yol, const QString& baglanti, const QString& listeAdi) {
+  const mvx::db::ScopedDatabase db(baglanti, yol);
+  return oku(db.db(), listeAdi);
+}
+
 }  // namespace SayfaAyarlari
 
 void SayfaAyarlariniUygula(rpt::Report& rapor) {

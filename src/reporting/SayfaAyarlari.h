@@ -40,6 +40,9 @@ struct ListeSayfaAyari {
 // margin reads as 0, a Null paper as -1 (none chosen). Throws mvx::db::DbError when the table
 // cannot be read.
 std::optional<ListeSayfaAyari> oku(const mvx::db::Database& db, const QString& listeAdi);
+// The same from the file at `yol` (the shipped template), opened read-only under connection
+// `baglanti` for the reading only.
+std::optional<ListeSayfaAyari> dosyadanOku(const QString& yol, const QString& baglanti, const QString& listeAdi);
 // Adds or changes the layout's row (ListeAdi trimmed). Throws mvx::db::DbError on failure.
 void kaydet(const mvx::db::Database& db, const QString& listeAdi, const ListeSayfaAyari& ayar);
 

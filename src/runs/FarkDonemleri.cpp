@@ -175,6 +175,16 @@ std::array<std::optional<FarkTanimi>, kFarkSayisi> FarkTanimlari(const db::Datab
   return t;
 }
 
+QList<FarkTanimi> FarkSatirlari(const db::Database& bordroDb) {
+  QList<FarkTanimi> l;
+  for (db::Cursor c = bordroDb.query(
+           QStringLiteral("SELECT Sb_Fark_Ay, Sb_Ay, Sb_Kac_Gunluk, Sb_Fark_Aciklama FROM Sabit_Fark_Bilgileri ORDER BY Sb_Fark_Ay"));
+       c.next();)
+    l.append(FarkTanimi{int(MGenel::NullToCurrency(c.value(0)).wholePart()), int(MGenel::NullToCurrency(c.value(1)).wholePart()),
+                        int(MGenel::NullToCurrency(c.value(2)).wholePart()), MGenel::NullToTrimmedString(c.value(3))});
+  return l;
+}
+
 void FarkBilgisiniKaydet(const db::Database& bordroDb, int farkNo, int esasAy, const QString& aciklama, int gun) {
   MGenel::Fark_Ayi_Kaydet(bordroDb, farkNo, esasAy, 1, gun == 0 ? 14 : gun, aciklama);
 }

@@ -49,6 +49,10 @@ QString FarkAdi(int farkNo);
 // number has several), std::nullopt for a number without one.
 std::array<std::optional<FarkTanimi>, kFarkSayisi> FarkTanimlari(const mvx::db::Database& bordroDb);
 
+// Every row of the difference periods as stored, by period number (a number recorded twice
+// gives two rows): number and base month read as whole numbers, the description trimmed.
+QList<FarkTanimi> FarkSatirlari(const mvx::db::Database& bordroDb);
+
 // The record of the set-up screens: period `farkNo` with sequence 1, the base month, the
 // description trimmed and `gun` days (14 when 0).
 void FarkBilgisiniKaydet(const mvx::db::Database& bordroDb, int farkNo, int esasAy, const QString& aciklama, int gun);

@@ -59,7 +59,7 @@ const char* const kAllowed[] = {
     // staff summary, the combined declaration's ticked institutions of a payroll folder.
     "runs/MaasHesabi.cpp|BordroDbAc", "runs/MaasHesabi.cpp|BordroDbBul", "bulk/KurumIslemleri.cpp|BordroDbAc",
     "bulk/KurumIslemleri.cpp|BordroDbBul", "bulk/SiraNumaralari.cpp|BordroDbAc", "bulk/SiraNumaralari.cpp|BordroDbBul",
-    "bulk/ekran/frmKrmPersonelAktarimi.cpp|BordroDbBul", "closing/AySonu.cpp|BordroDbBul",
+    "closing/AySonu.cpp|BordroDbBul",
     "exchange/WebBordroAktarim.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbAc", "bulk/NakilBildirimi.cpp|BordroDbBul",
     "constants/SabitKurumAktar.cpp|BordroDbYolu", "constants/SabitKurumAktar.h|BordroDbYolu",
     "declarations/BirlesikBeyanname.cpp|BordroDbBul",
@@ -79,7 +79,7 @@ const char* const kAllowed[] = {
     // that differ (its change list opens each institution it showed through the door), the web
     // extra-lesson import's list of institutions with their identities (the import opens each
     // listed institution's file only after the door's check: WebEkDersAktarim's KurumBaglantisi).
-    "bank/BankaTanimKayit.cpp|BordroDbBul", "declarations/ekran/frmSGKAylikPrimXmlHazirlama.cpp|BordroDbBul",
+    "bank/BankaTanimKayit.cpp|BordroDbBul", "declarations/SgkHesapKontrolu.cpp|BordroDbBul",
     "exchange/WebBordroHazirlik.cpp|BordroDbBul", "exchange/WebKontrol.cpp|BordroDbBul",
 };
 

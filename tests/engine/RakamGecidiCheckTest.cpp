@@ -104,9 +104,8 @@ const char* const kHamSatirIzinli[] = {
     "payments/NakitFisiSatirlari.cpp|constants row by SQL",
     // the calculation switches' screen logic and the garnishment limit it reads and writes;
     "runs/HesapParametreleri.cpp|constants row by SQL",
-    // whether a month has its constants (a screen's or a set-up's first check);
-    "runs/ekran/Form_Maas_Hesabi.cpp|constants row by SQL",
-    "runs/ekran/frmFarkMaas.cpp|constants row by SQL",
+    // whether a month has its constants (a set-up's first check; the run screens ask the constants
+    // library's Sabitler::SabitBilgileriVarMi);
     "runs/FarkKurulumu.cpp|constants row by SQL",
     // a difference period's set-up: the coefficients its screen shows and writes into the period's
     // copied row (the period's run takes them through the gate, judged as its base month);
@@ -128,7 +127,7 @@ const char* const kHamSatirIzinli[] = {
     "promotions/ArKidemAylikList.cpp|constants row by SQL",
     "deductions/BesListeleri.cpp|constants row by SQL",
     // the union screen showing the month's union-payment indicator;
-    "deductions/ekran/SendikaEkranlari.cpp|constants row by SQL",
+    "deductions/Sendikalar.cpp|constants row by SQL",
     // Read past the accessors and paid by, still to go through the gate: the union payment's
     // indicators of earlier pay months and of unions above the threshold, and the minimum wage's
     // tax base of every month of the year that places the month's exemption. None of them is a

@@ -23,6 +23,7 @@
 #include "common/ArkaPlanIsi.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "shell/AyDegisimi.h"
+#include "common/AyKisiSatirlari.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -140,15 +141,11 @@ void Form_PerNo_Duzenleme::Personel_Yukle() {
   boyali_ = false;
   tablo_.setBackColor(CellRange::all(), QColor());
   yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().AktifAy);
-  for (mvx::db::Cursor c = durum().BordroDb.query(
-           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Derece, Per_Kademe, Per_Kadro_Durumu "
-                          "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
-           {durum().AktifAy});
-       c.next();) {
+  for (const AyKisileri::Satir& k : AyKisileri::Satirlar(durum().BordroDb, durum().AktifAy)) {
     const int r = tablo_.appendRow();
-    tablo_.setText(r, dNo, QString::number(c.value(0).toLongLong()));
-    tablo_.setText(r, dAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
-    for (int i = 0; i < 4; ++i) tablo_.setText(r, dGorev + i, MGenel::NullToTrimmedString(c.value(3 + i)));
+    tablo_.setText(r, dNo, QString::number(k.no));
+    tablo_.setText(r, dAd, k.ad + u' ' + k.soyad);
+    tablo_.setTexts(r, dGorev, {k.gorev, k.derece, k.kademe, k.kadroDurumu});
   }
   if (tablo_.maxRows() > 0) Sp_Personel_->setActiveCell(1, 1);
 }

@@ -35,6 +35,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/WindowPlacement.h"
 #include "shell/AyDegisimi.h"
+#include "common/SabitListeleri.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -551,10 +552,10 @@ bool Form_Per_Nakil_Bildirimi::Personel_Getir() {
 
 void Form_Per_Nakil_Bildirimi::KurumYukle() {
   kurumlar_.setMaxRows(0);
-  for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulAdi")); c.next();) {
+  for (const SabitListeleri::Kurum& k : SabitListeleri::Kurumlar(durum().SabitDb, SabitListeleri::KurumSirasi::Ad)) {
     const int r = kurumlar_.appendRow();
-    kurumlar_.setText(r, 1, QString::number(MGenel::NullToCurrency(c.value(0)).wholePart()));
-    kurumlar_.setText(r, 2, MGenel::NullToTrimmedString(c.value(1)));
+    kurumlar_.setText(r, 1, QString::number(k.no));
+    kurumlar_.setText(r, 2, k.adi);
   }
   kurumlar_.ensureMinRows(18);
 }

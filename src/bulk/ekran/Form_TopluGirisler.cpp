@@ -32,6 +32,7 @@
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/UpDownArrows.h"
 #include "shell/AyDegisimi.h"
+#include "personnel/MotorServisleri.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -263,9 +264,7 @@ Form_TopluGirisler::Form_TopluGirisler(const EkranIstegi& istek, QWidget* parent
     PersonelListesiYukle();
     Cmb_Bilgi_->addItems(TopluGirisler::BilgiAdlari());
     Cmb_Sendika_->addItem(QString());
-    for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral("SELECT Sendika_Adi FROM Sendika_Bilgileri ORDER BY Sendika_Kodu"));
-         c.next();)
-      Cmb_Sendika_->addItem(MGenel::NullToTrimmedString(c.value(0)));
+    Cmb_Sendika_->addItems(Personel::Motor::SendikaAdlari(durum().donem));
     CMB_BES_->addItem(QString(), 0);
     for (const BesSirketleri::Sirket& s : BesSirketleri::AdSirasiyla(durum().SabitDb)) CMB_BES_->addItem(s.adi, s.kodu);
     MGenel::IslemKodlariDoldur(*Cmb_Islem_Kodu_);

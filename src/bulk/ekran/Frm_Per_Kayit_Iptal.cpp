@@ -23,6 +23,7 @@
 #include "common/ArkaPlanIsi.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "shell/AyDegisimi.h"
+#include "common/AyKisiSatirlari.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -160,13 +161,10 @@ void Frm_Per_Kayit_Iptal::Personel_Getir() {
   mvx::grid::Sheet::UpdateBatch toplu(tablo_);
   tablo_.setMaxRows(0);
   yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().AktifAy);
-  for (mvx::db::Cursor c = durum().BordroDb.query(
-           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
-           {durum().AktifAy});
-       c.next();) {
+  for (const AyKisileri::Satir& k : AyKisileri::Satirlar(durum().BordroDb, durum().AktifAy)) {
     const int r = secim_.satirEkle(false);
-    tablo_.setText(r, iNo, QString::number(c.value(0).toLongLong()));
-    tablo_.setText(r, iAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
+    tablo_.setText(r, iNo, QString::number(k.no));
+    tablo_.setText(r, iAd, k.ad + u' ' + k.soyad);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "bulk/SihirbazAyarlari.h"
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
 #include "platform/grid/Sheet.h"
@@ -31,16 +32,6 @@ class FormBehavior;
 
 namespace TopluIslemlerSihirbazi {
 
-inline const QString kAd = QStringLiteral("Frm_TopluIslemlerSihirbazi");
-inline constexpr int kSatirSayisi = 13;
-
-// A row of the operation grid: its name, tick and copies as designed (copies 0: not used).
-struct Satir {
-  QString ad;
-  bool isaretli = false;
-  int nusha = 0;
-};
-const QList<Satir>& Satirlar();
 
 // What a row's service receives.
 struct Istek {
@@ -61,12 +52,6 @@ using Servis = std::function<Sonuc(const Istek&)>;
 // The service of row `satir` (1..13); the program's wiring registers them.
 void ServisKaydet(int satir, Servis servis);
 bool ServisVar(int satir);
-
-// The saved ticks and copies (rows 1..13 of ListeBilgileri under the screen's name) over the
-// designed ones: a saved 0 copies shows as 1. Errors leave the rows as designed.
-QList<Satir> AyarlariOku(const mvx::db::Database& sabitDb);
-// Stores the ticks and copies (an empty or 0 copies cell as 2), in one unit. Errors are ignored.
-void AyarlariYaz(const mvx::db::Database& sabitDb, const QList<Satir>& satirlar);
 
 // Registers the rows whose lists run without a window (the garnishment and alimony list, the
 // two minimum-living-allowance lists, the private-pension list).

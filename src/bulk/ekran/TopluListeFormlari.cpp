@@ -28,6 +28,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
 #include "shell/AyDegisimi.h"
+#include "runs/FarkDonemleri.h"
 
 namespace {
 
@@ -336,13 +337,10 @@ frmKadroAylikRaporu::frmKadroAylikRaporu(const EkranIstegi& istek, QWidget* pare
   // Every difference period of the year with the month it belongs to.
   kaynak->Cmb_Fark->clear();
   Komut::Calistir(objectName() + QStringLiteral(":Form_Load"), [this] {
-    for (mvx::db::Cursor c = durum().BordroDb.query(
-             QStringLiteral("SELECT Sb_Fark_Ay, Sb_Ay, Sb_Fark_Aciklama FROM Sabit_Fark_Bilgileri ORDER BY Sb_Fark_Ay"));
-         c.next();)
+    for (const MGenel::FarkTanimi& f : FarkMaas::FarkSatirlari(durum().BordroDb))
       kaynak->Cmb_Fark->addItem(QStringLiteral("Fark%1  (%2-%3) ")
-                                    .arg(MGenel::NullToCurrency(c.value(0)).wholePart())
-                                    .arg(Module_Ortak::AyAdiGetir(int(MGenel::NullToCurrency(c.value(1)).wholePart())),
-                                         MGenel::NullToTrimmedString(c.value(2))));
+                                    .arg(f.farkNo)
+                                    .arg(Module_Ortak::AyAdiGetir(f.esasAy), f.aciklama));
     kaynak->Cmb_Fark->selectAll();
   }, Komut::HataDavranisi::Uyari, this);
   BordroKutulari::genisligiAyarla(*kaynak->Cmb_Fark);

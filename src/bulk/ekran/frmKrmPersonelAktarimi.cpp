@@ -27,6 +27,7 @@
 #include "common/ArkaPlanIsi.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "shell/AyDegisimi.h"
+#include "common/AyKisiSatirlari.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -239,30 +240,16 @@ void frmKrmPersonelAktarimi::PersonelleriYukle(int satir) {
   kaynak_.KurumAdi = MGenel::NullToTrimmedString(kurumlar_.text(satir, aAd));
   kaynak_.KurumKimligi = listelenenKurum(no).kimlik;
   kaynak_.BordroDb = {};
-  const auto yol = genelmodule::BordroDbBul(kaynak_.ProgramYolu, no, kaynak_.yil());
-  if (!yol) {
-    baglayici_->aralikSinirlariniYenile();
-    return;
-  }
   Komut::Calistir(kAd + QStringLiteral(":PersonelleriYukle"), [&] {
-    kaynak_.BordroDb = mvx::db::Database::open(kKaynakBaglantisi, *yol, mvx::db::OpenMode::ReadWrite);
-    // The source as listed, and its database its own.
-    try {
-      Numaralama::KurumDosyasiDenetle(kaynak_.BordroDb, kaynak_.SabitDb, Numaralama::DonemKurumu(kaynak_));
-    } catch (...) {
-      kaynak_.BordroDb = {};
-      mvx::db::Database::close(kKaynakBaglantisi);
-      throw;
-    }
+    std::optional<mvx::db::Database> db = Toplu::KaynakBordroAc(kaynak_, kKaynakBaglantisi);
+    if (!db) return;
+    kaynak_.BordroDb = std::move(*db);
     mvx::grid::Sheet::UpdateBatch toplu(personel_);
     yukleme_ = Numaralama::AyYukle(kaynak_.BordroDb, kaynak_.Ay);
-    for (mvx::db::Cursor c = kaynak_.BordroDb.query(
-             QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
-             {kaynak_.Ay});
-         c.next();) {
+    for (const AyKisileri::Satir& k : AyKisileri::Satirlar(kaynak_.BordroDb, kaynak_.Ay)) {
       const int r = secim_.satirEkle(true);
-      personel_.setText(r, aNo, QString::number(c.value(0).toLongLong()));
-      personel_.setText(r, aAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
+      personel_.setText(r, aNo, QString::number(k.no));
+      personel_.setText(r, aAd, k.ad + u' ' + k.soyad);
     }
   }, Komut::HataDavranisi::Uyari, this);
   baglayici_->aralikSinirlariniYenile();

@@ -26,6 +26,7 @@
 #include "common/ekran/Formlar.h"
 #include "common/ekran/IbanKutusu.h"
 #include "common/ekran/ListeKutulari.h"
+#include "common/SabitListeleri.h"
 #include "declarations/SigortaliPersonel.h"
 #include "declarations/ekran/BildirgeKomutu.h"
 #include "engine/ClsGenelParametreler.h"
@@ -606,13 +607,10 @@ void Frm_PersonelBilgileriSGK::ListeleriDoldur() {
   Module_Ortak::UyrukListesiDoldur(liste(kutular_.value(QStringLiteral("CMB_UYRUGU"))));
   const mvx::db::Database& sabit = durum().SabitDb;
   QStringList branslar, iller;
-  for (mvx::db::Cursor c = sabit.query(QStringLiteral("SELECT T_Tanim_Aciklama FROM Tanimlamalar WHERE T_Tanim_Grup = ?"),
-                                       {QStringLiteral("Branş")});
-       c.next();)
-    branslar << c.value(0).toString().leftJustified(20, u' ', true);
+  for (const QString& b : SabitListeleri::TanimAciklamalari(sabit, QStringLiteral("Branş")))
+    branslar << b.leftJustified(20, u' ', true);
   doldur("CMB_BRANS", branslar, 0);
-  for (mvx::db::Cursor c = sabit.query(QStringLiteral("SELECT Qoz_Il_Adi FROM Qoz_Il_Tablo ORDER BY Qoz_Il_Kodu")); c.next();)
-    iller << c.value(0).toString().leftJustified(15, u' ', true);
+  for (const SabitListeleri::Il& il : SabitListeleri::Iller(sabit)) iller << il.adi.leftJustified(15, u' ', true);
   doldur("CMB_NUFUS_ILI", iller, 0);
   doldur("CMB_NUFUS_ILCESI", {}, 0);
 }
@@ -624,12 +622,7 @@ void Frm_PersonelBilgileriSGK::IlceleriDoldur() {
   ilce->clear();
   ilce->addItem(QString());
   BildirgeKomutu::Calistir(QStringLiteral("Frm_PersonelBilgileriSGK:IlceleriDoldur"), [&] {
-    for (mvx::db::Cursor c = durum().SabitDb.query(
-             QStringLiteral("SELECT Qoz_Ilcet_Ilce_Adi FROM Qoz_Ilce_Tablo WHERE Qoz_Ilcet_Il_Kodu = (SELECT Qoz_Il_Kodu "
-                            "FROM Qoz_Il_Tablo WHERE TRIM(Qoz_Il_Adi) = ? LIMIT 1)"),
-             {il});
-         c.next();)
-      ilce->addItem(MGenel::NullToTrimmedString(c.value(0)));
+    ilce->addItems(SabitListeleri::Ilceler(durum().SabitDb, il));
   }, this);
 }
 

@@ -649,24 +649,9 @@ void frmSGKAylikPrimXmlHazirlama::SGKBilgileriniOku() {
 void frmSGKAylikPrimXmlHazirlama::KurumlariYukle() {
   mvx::grid::Sheet& s = SPR_KURUM_->sheet();
   s.setMaxRows(0);
-  QList<std::pair<int, QString>> okullar;
-  for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
-       c.next();)
-    okullar.append({int(MGenel::NullToCurrency(c, 0).toLongBankers()), MGenel::NullToTrimmedString(c, 1)});
-  for (const auto& [no, ad] : okullar) {
-    const std::optional<QString> yol = genelmodule::BordroDbBul(durum().ProgramYolu, no, durum().donem.yil());
-    if (!yol) continue;
-    QString sicil;
-    try {
-      const QString baglanti = QStringLiteral("sgk_kurum_%1").arg(no);
-      const mvx::db::ScopedDatabase b(baglanti, *yol);
-      sicil = MGenel::NullToTrimmedString(
-          b.db().lookup(QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {durum().AktifAy}));
-    } catch (const std::exception&) {
-      // An institution whose database cannot be read is listed without its number.
-    }
+  for (const Bildirge::KurumSicili& k : Bildirge::KurumSicilleri(durum().donem)) {
     const int r = s.appendRow();
-    s.setTexts(r, 1, {QString::number(no), ad, sicil, no == acilistakiKurumNo_ ? QStringLiteral("1") : QStringLiteral("0")});
+    s.setTexts(r, 1, {QString::number(k.no), k.ad, k.sicilNo, k.no == acilistakiKurumNo_ ? QStringLiteral("1") : QStringLiteral("0")});
   }
 }
 

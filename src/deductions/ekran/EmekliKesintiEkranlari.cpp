@@ -27,6 +27,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NamedButton.h"
 #include "shell/AyDegisimi.h"
+#include "common/AyKisiSatirlari.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -687,17 +688,10 @@ frmTopluEmekliKesintileri::frmTopluEmekliKesintileri(const EkranHaklari& haklar,
   Komut::Calistir(QStringLiteral("frmTopluEmekliKesintileri:Form_Load"), [this] {
     yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().AktifAy);  // the persons as listed
     Sheet::UpdateBatch toplu(personel_);
-    for (mvx::db::Cursor c = durum().BordroDb.query(
-             QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Muktesep_Derece, Per_Muktesep_Kademe "
-                            "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
-             {durum().AktifAy});
-         c.next();) {
+    for (const AyKisileri::Satir& k : AyKisileri::Satirlar(durum().BordroDb, durum().AktifAy)) {
       const int r = personel_.appendRow();
       personel_.setTexts(r, pNo,
-                         {QString::number(MGenel::NullToCurrency(c.value(0)).wholePart()),
-                          MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)),
-                          MGenel::NullToTrimmedString(c.value(3)),
-                          MGenel::NullToTrimmedString(c.value(4)) + u'/' + MGenel::NullToTrimmedString(c.value(5)),
+                         {QString::number(k.no), k.ad + u' ' + k.soyad, k.gorev, k.muktesepDerece + u'/' + k.muktesepKademe,
                           QStringLiteral("0")});
     }
   }, Komut::HataDavranisi::Uyari, this);

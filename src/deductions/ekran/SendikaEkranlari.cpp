@@ -50,13 +50,11 @@ QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromVa
 // What the box of the union's own union-payment indicator replaces: the working month's figure.
 QString ayinSendikaGostergesiMetni() {
   const Durum& d = durum();
-  QVariant v;
+  Para ayin;
   try {
-    if (d.BordroDb.isOpen())
-      v = d.BordroDb.lookup(QStringLiteral("SELECT Sb_SendikaYardimi FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {d.AktifAy});
+    ayin = Sendika::AyinSendikaGostergesi(d.donem);
   } catch (const std::exception&) {
   }
-  const Para ayin = MGenel::NullToCurrency(v);
   const QString ay = Module_Ortak::AyAdiGetir(d.AktifAy).trimmed();
   const QString gosterge =
       ayin.isZero() ? QStringLiteral("boş") : ayin.toRegionalText(ayin.tenThousandths() % 10000 == 0 ? 0 : 2, true);

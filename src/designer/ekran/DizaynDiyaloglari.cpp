@@ -145,21 +145,12 @@ void frmRaporSecim::yukle() {
       cmdTamam_->setText(QStringLiteral("&Yükle"));
       return;
     }
-    mvx::db::ScopedDatabase db(QStringLiteral("RaporMds"), *mds, mvx::db::OpenMode::ReadOnly);
-    for (mvx::db::Cursor c = db.db().query(QStringLiteral("SELECT lngDizaynNo, txtDizaynAd, txtAciklama, txtSilinmeTarihi FROM TBLDIZAYN "
-                                                          "ORDER BY lngDizaynNo"));
-         c.next();) {
-      dizaynlar_ << ListelenenDizayn{c.value(0).toInt(), c.isNull(1) ? QString() : c.value(1).toString(),
-                                     c.isNull(2) ? QString() : c.value(2).toString()};
-      const QString t = c.isNull(3) ? QString() : c.value(3).toString();
-      silinmeTarihleri_ << (t.isEmpty() ? QString() : t.mid(6, 2) + u'/' + t.mid(4, 2) + u'/' + t.left(4));
+    for (const Dizayn::SilinenDizayn& d : Dizayn::SilinenDizaynlariListele(*mds)) {
+      dizaynlar_ << d.dizayn;
+      silinmeTarihleri_ << d.silinmeTarihi;
     }
   } else {
-    for (mvx::db::Cursor c = dizaynDurumu().RaporDb.query(
-             QStringLiteral("SELECT lngDizaynNo, txtDizaynAd, txtAciklama FROM TBLDIZAYN ORDER BY lngDizaynNo"));
-         c.next();)
-      dizaynlar_ << ListelenenDizayn{c.value(0).toInt(), c.isNull(1) ? QString() : c.value(1).toString(),
-                                     c.isNull(2) ? QString() : c.value(2).toString()};
+    dizaynlar_ = Dizayn::DizaynlariNumarayla(dizaynDurumu().RaporDb);
   }
   cmdTamam_->setText(bytIslem == 0 ? QStringLiteral("&Aç") : bytIslem == 1 ? QStringLiteral("&Sil") : QStringLiteral("&Yükle"));
   listele();
@@ -413,15 +404,14 @@ void frmDizaynAktarim::DizaynlariListele() {
     kaynak = genelmodule::SablonBul(QString::fromLatin1(kRaporSablonu));
   }
   QList<ListelenenDizayn> liste;
-  try {
-    if (bytIslem == 0) {
+  if (bytIslem == 0) {
+    try {
       liste = Dizayn::DizaynlariListele(dizaynDurumu().RaporDb);
-    } else if (kaynak) {
-      mvx::db::ScopedDatabase db(QStringLiteral("AktarimKaynagi"), *kaynak, mvx::db::OpenMode::ReadOnly);
-      if (DizaynVeritabaniMi(db.db())) liste = Dizayn::DizaynlariListele(db.db());
+    } catch (const mvx::db::DbError&) {
+      liste.clear();
     }
-  } catch (const mvx::db::DbError&) {
-    liste.clear();  // a file that is no design database lists nothing
+  } else if (kaynak) {
+    liste = Dizayn::DosyadakiDizaynlar(*kaynak);  // a file that is no design database lists nothing
   }
   satirlar_->setMaxRows(0);
   for (const ListelenenDizayn& d : liste) {

@@ -222,14 +222,12 @@ void frmGrup::yukle() {
   for (const GrupSecenegi& g : gruplar_) ogeler << (g.ad.isEmpty() ? QStringLiteral(" ") : g.ad);
   satirlar_->setMaxRows(0);
   satirlar_->setFormat(CellRange::column(4), CellFormat::combo(ogeler));
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT lngDizaynNo, txtDizaynAd, txtAciklama, lngGrupNo FROM TBLDIZAYN "
-                                                   "ORDER BY lngDizaynNo"));
-       c.next();) {
+  for (const DizaynGrubu& d : DizaynGruplari(db)) {
     const int r = satirlar_->appendRow();
-    satirlar_->setText(r, 1, QString::number(c.value(0).toInt()));
-    satirlar_->setText(r, 2, c.isNull(1) ? QString() : c.value(1).toString());
-    satirlar_->setText(r, 3, c.isNull(2) ? QString() : c.value(2).toString());
-    const qint32 grup = c.isNull(3) ? 0 : c.value(3).toInt();
+    satirlar_->setText(r, 1, QString::number(d.dizaynNo));
+    satirlar_->setText(r, 2, d.ad);
+    satirlar_->setText(r, 3, d.aciklama);
+    const qint32 grup = d.grupNo;
     int secilen = 0;
     for (int i = 0; i < gruplar_.size() && secilen == 0; ++i)
       if (gruplar_[i].no == grup) secilen = i + 1;

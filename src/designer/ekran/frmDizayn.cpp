@@ -723,8 +723,7 @@ bool frmDizayn::blnOzelliklerAcik() const { return ozellikler_ && ozellikler_->i
 // ---- opening, closing, saving, deleting ---------------------------------------------------------
 
 void frmDizayn::Ac(qint32 no) {
-  const QVariant ad = depo_.rapor().lookup(QStringLiteral("SELECT txtDizaynAd FROM TBLDIZAYN WHERE lngDizaynNo = ?"), {no});
-  setWindowTitle(DizaynPenceresiBasligi(no, ad.toString()));
+  setWindowTitle(DizaynPenceresiBasligi(no, depo_.DizaynAdi(no)));
   dizaynDurumu().AktifDizaynNo = no;
   LockMyControls(true);
   ClearScreen();
@@ -746,7 +745,7 @@ mvx::ui::Answer frmDizayn::Kapat() {
     DizaynKapat();
     return Answer::Ok;
   }
-  const QString ad = depo_.rapor().lookup(QStringLiteral("SELECT txtDizaynAd FROM TBLDIZAYN WHERE lngDizaynNo = ?"), {no}).toString();
+  const QString ad = depo_.DizaynAdi(no);
   mvx::ui::MessageRequest soru;
   soru.text = QString::number(no) + QStringLiteral(" numaralı ") + ad +
               QStringLiteral(" isimli raporda yapılan değişiklikler kaydedilsin mi?");

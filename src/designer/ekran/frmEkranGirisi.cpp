@@ -145,9 +145,7 @@ void frmEkranGirisi::Kaydet() {
   } else {
     qint32 no = kStandartSinir;
     try {
-      const QVariant enBuyuk = depo_.rapor().lookup(QStringLiteral("SELECT max(lngSiraNo) FROM TBLEKRANGIRIS WHERE lngSiraNo >= ?"),
-                                                    {kIlkKullaniciNo});
-      if (enBuyuk.isValid() && !enBuyuk.isNull()) no = qint32(enBuyuk.toLongLong());
+      if (const auto enBuyuk = depo_.KayitliEnBuyukEkranGirisNo(kIlkKullaniciNo)) no = *enBuyuk;
     } catch (const mvx::db::DbError& e) {
       kutu(e.userMessage(), windowTitle(), Icon::Critical, this);
       return;
@@ -184,10 +182,7 @@ void frmEkranGirisi::Sil() {
     if (!e.bytSilindi && e.bytTip == EkranGirisi && e.lngSahaNo == no)
       return uyari(QStringLiteral("Silinmek istenen saha önce rapordan çıkarılmalıdır."), baslik, nullptr);
   try {
-    if (depo_.rapor()
-            .lookup(QStringLiteral("SELECT 1 FROM TBLSAHA WHERE lngDizaynNo <> ? AND lngSahaNo = ? AND bytTip = ?"),
-                    {dizaynDurumu().AktifDizaynNo, no, int(EkranGirisi)})
-            .isValid())
+    if (depo_.BaskaDizayndaKullaniliyor(dizaynDurumu().AktifDizaynNo, no, int(EkranGirisi)))
       return uyari(QStringLiteral("Silinmek istenen saha başka raporlarda kullanılmaktadır."), baslik, nullptr);
   } catch (const mvx::db::DbError& e) {
     kutu(e.userMessage(), windowTitle(), Icon::Critical, this);

@@ -378,9 +378,7 @@ void frmFormulEkle::cmdTamam_Click() {
   } else {
     qint32 no = kStandartSinir;
     try {
-      const QVariant enBuyuk = depo_.rapor().lookup(QStringLiteral("SELECT max(lngFormulNo) FROM TBLFORMULBASLIK WHERE lngFormulNo >= ?"),
-                                                    {kIlkKullaniciNo});
-      if (enBuyuk.isValid() && !enBuyuk.isNull()) no = qint32(enBuyuk.toLongLong());
+      if (const auto enBuyuk = depo_.KayitliEnBuyukFormulNo(kIlkKullaniciNo)) no = *enBuyuk;
     } catch (const mvx::db::DbError& e) {
       kutu(e.userMessage(), windowTitle(), Icon::Critical, this);
       return;
@@ -425,10 +423,7 @@ void frmFormulEkle::Sil() {
       return;
     }
   try {
-    if (depo_.rapor()
-            .lookup(QStringLiteral("SELECT 1 FROM TBLSAHA WHERE lngDizaynNo <> ? AND lngSahaNo = ? AND bytTip = ?"),
-                    {dizaynDurumu().AktifDizaynNo, no, int(Formul)})
-            .isValid()) {
+    if (depo_.BaskaDizayndaKullaniliyor(dizaynDurumu().AktifDizaynNo, no, int(Formul))) {
       uyari(QStringLiteral("Silinmek istenen formül başka raporlarda kullanılmaktadır,silinemez."), baslik);
       return;
     }

@@ -36,17 +36,14 @@ QString girdiMetni(const QTreeWidgetItem* oge) {
 void KatalogAgaciYukle(QTreeWidget* agac, const mvx::db::Database& db, const QString& onEk) {
   agac->clear();
   QHash<QString, QTreeWidgetItem*> ogeler;
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT txtKey, txtAciklama, lngSahaNo FROM TBLSAHATANIM "
-                                                   "WHERE substr(txtKey, 1, ?) = ? ORDER BY txtKey COLLATE BINARY"),
-                                    {int(onEk.size()), onEk});
-       c.next();) {
-    const QString key = c.value(0).toString();
+  for (const Dizayn::KatalogSatiri& k : Dizayn::KatalogSatirlari(db, onEk)) {
+    const QString& key = k.txtKey;
     const bool kok = key.size() == 3;
     QTreeWidgetItem* ust = kok ? nullptr : ogeler.value(KatalogUstAnahtari(key));
     auto* oge = ust ? new QTreeWidgetItem(ust) : new QTreeWidgetItem(agac);
-    oge->setText(0, c.isNull(1) ? QString() : c.value(1).toString());
+    oge->setText(0, k.txtAciklama);
     oge->setData(0, mvx::ui::CheckTree::kKeyRole, QStringLiteral("r") + key);
-    oge->setData(0, mvx::ui::CheckTree::kTagRole, kok ? 0 : (c.isNull(2) ? -1 : c.value(2).toInt()));
+    oge->setData(0, mvx::ui::CheckTree::kTagRole, kok ? 0 : k.lngSahaNo.value_or(-1));
     if (kok) oge->setExpanded(true);
     ogeler.insert(key, oge);
   }

@@ -410,4 +410,8 @@ QVariant RaporCalismasi::SahaDegeriGetir(qint32 n) const {
   return deger;
 }
 
+mvx::db::ScopedDatabase CalismaDbAc(const QString& yol, const QString& baglanti) {
+  return mvx::db::ScopedDatabase(baglanti, yol, mvx::db::OpenMode::ReadOnly);
+}
+
 }  // namespace Dizayn::Calisma

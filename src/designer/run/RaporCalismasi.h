@@ -206,4 +206,8 @@ class RaporCalismasi {
 void RaporCalistir(const RaporIstegi& istek, const std::function<void(const QString&, int)>& ilerleme = {},
                    std::atomic<RaporCalismasi*>* kesici = nullptr);
 
+// A run database made by RaporCalistir, opened read-only under connection `baglanti` for its
+// preview; the connection closes with the value.
+mvx::db::ScopedDatabase CalismaDbAc(const QString& yol, const QString& baglanti);
+
 }  // namespace Dizayn::Calisma

@@ -167,14 +167,7 @@ frmInternetPersonelKontrol::frmInternetPersonelKontrol(const EkranIstegi& istek,
   const QString yol = WebBordro::StagingYolu(secili_.ProgramYolu);
   if (QFileInfo(yol).isFile()) {
     Komut::Calistir(kAd + QStringLiteral(":Form_Load"), [&] {
-      const mvx::db::Database acilan = mvx::db::Database::open(kStagingBaglantisi, yol, mvx::db::OpenMode::ReadOnly);
-      try {
-        genelmodule::YabanciNesneyiReddet(acilan, yol);
-      } catch (...) {
-        mvx::db::Database::close(kStagingBaglantisi);
-        throw;
-      }
-      staging_ = acilan;
+      staging_ = WebBordro::StagingAc(yol, kStagingBaglantisi);
       kodlar_ = WebBordro::KodTablolari::oku(staging_);
     }, Komut::HataDavranisi::Uyari, this);
   }

@@ -37,6 +37,7 @@
 #include "platform/ui/NamedButton.h"
 #include "platform/ui/ProgressPicture.h"
 #include "shell/GeciciKlasor.h"
+#include "exchange/EpostaBanka.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -222,21 +223,15 @@ void frmKrmBankaEmail::BankalariYukle() {
     Sheet& s = *bankalar_;
     Sheet::UpdateBatch toplu(s);
     s.setMaxRows(0);
-    for (mvx::db::Cursor c = durum().SabitDb.query(
-             QStringLiteral("SELECT s.BankaSiraNo, s.BankaAdi, s.BankaSubesi, b.BankaDisketDosyaAdi, s.BankaEmailAdresi, "
-                            "s.BankaSubeKodu FROM BankaSubeleri s LEFT JOIN Bankalar b ON b.BankaKodu = s.BankaKodu "
-                            "WHERE ? < 0 OR s.BankaKodu = ? ORDER BY s.BankaKodu, s.BankaSiraNo"),
-             {bankaKodu_, bankaKodu_});
-         c.next();) {
+    for (const Eposta::BankaSubePostasi& p : Eposta::BankaSubePostalari(durum().SabitDb, bankaKodu_)) {
       const int r = bankaSecimi_->satirEkle(true);
-      const QString banka = MGenel::NullToTrimmedString(c.value(1)), sube = MGenel::NullToTrimmedString(c.value(2));
-      s.setText(r, bNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
-      s.setText(r, bAdSube, banka + u' ' + sube);
-      s.setText(r, bBankaAdi, banka);
-      s.setText(r, bSubesi, sube);
-      s.setText(r, bDosyaAdi, MGenel::NullToTrimmedString(c.value(3)));
-      s.setText(r, bEmail, MGenel::NullToTrimmedString(c.value(4)));
-      if (bankaKodu_ >= 0) s.setText(r, bSubeKodu, MGenel::NullToTrimmedString(c.value(5)));
+      s.setText(r, bNo, mvx::text::formatGeneral(Para(p.no)));
+      s.setText(r, bAdSube, p.adSube);
+      s.setText(r, bBankaAdi, p.bankaAdi);
+      s.setText(r, bSubesi, p.subesi);
+      s.setText(r, bDosyaAdi, p.dosyaAdi);
+      s.setText(r, bEmail, p.adres);
+      if (bankaKodu_ >= 0) s.setText(r, bSubeKodu, p.subeKodu);
     }
     subeSayisi_ = s.maxRows();
     // Filler rows: no branch and no tick box.

@@ -133,13 +133,11 @@ void frmKrmSendikaEmail::SendikaYukle() {
     Sheet& s = *sendikalar_;
     Sheet::UpdateBatch toplu(s);
     s.setMaxRows(0);
-    for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral(
-             "SELECT Sendika_Kodu, Sendika_Adi, SendikaEmailAdresi FROM Sendika_Bilgileri ORDER BY Sendika_Kodu"));
-         c.next();) {
+    for (const Eposta::SendikaPostasi& p : Eposta::SendikaPostalari(durum().SabitDb)) {
       const int r = sendikaSecimi_->satirEkle(true);
-      s.setText(r, kKodu, QString::number(c.value(0).toInt()));
-      s.setText(r, kAdi, c.value(1).toString().trimmed());
-      s.setText(r, kEmail, c.value(2).toString().trimmed());
+      s.setText(r, kKodu, QString::number(p.kod));
+      s.setText(r, kAdi, p.ad);
+      s.setText(r, kEmail, p.adres);
     }
     // At least five rows; the empty ones take no tick and are never processed.
     while (s.maxRows() < 5) {

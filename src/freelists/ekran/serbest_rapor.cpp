@@ -214,9 +214,7 @@ serbest_rapor::serbest_rapor(const EkranIstegi& istek, QWidget* parent)
       a->setObjectName(QStringLiteral("MnuField_%1").arg(i));
       connect(a, &QAction::triggered, this, [this, i] { MnuField_Click(i); });
     }
-    mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel ORDER BY Per_Sira_No, Per_Ay LIMIT 1"));
-    if (c.next())
-      for (int i = 0; i < c.columnCount(); ++i) onizlemeSatiri_ << c.value(i);
+    onizlemeSatiri_ << onizlemeSatiri(db);
     kisileriDoldur();
   } catch (const mvx::db::DbError& e) {
     ui::showMessage({e.userMessage(), QStringLiteral("Dikkat"), ui::Icon::Warning, ui::Buttons::Ok}, istek.sahip);

@@ -24,6 +24,7 @@
 #include "payments/Act_Gec_Gor_Yol_Bil.h"
 #include "payments/Act_Sur_Gor_Yol_Bil.h"
 #include "payments/OdemeOrtak.h"
+#include "payments/YollukKisileri.h"
 #include "payments/ekran/OdemeCerceveleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -155,10 +156,8 @@ void Form_Yolluk::olustur() {
     if (auto* y = findChild<QPushButton*>(QStringLiteral("Yazdir"))) y->setEnabled(!m.trimmed().isEmpty());
     if (Txt_Kim_) Txt_Kim_->setText(m.left(m.size() - 5).trimmed());
     Komut::Calistir(kYollukRutini + QStringLiteral("Cmb_Ad_Soyad_Click"), [&] {
-      const QVariant t = durum().BordroDb.lookup(
-          QStringLiteral("SELECT Per_NakilAtamaTarihi FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-          {m.right(5).toInt(), durum().AktifAy});
-      if (txtAtamaTarihi_) txtAtamaTarihi_->setValue(t);
+      const auto k = Odeme::YollukKisiBilgisiOku(durum().donem, m.right(5).toInt());
+      if (txtAtamaTarihi_) txtAtamaTarihi_->setValue(k ? k->atamaTarihi : QVariant());
     }, Komut::HataDavranisi::Uyari, this);
   });
 
@@ -349,13 +348,8 @@ void Form_Yolluk::olustur() {
 void Form_Yolluk::Cmb_Ad_Soyad_Doldur() {
   Cmb_Ad_Soyad_->clear();
   Komut::Calistir(kYollukRutini + QStringLiteral("Cmb_Ad_Soyad_Doldur"), [this] {
-    auto c = durum().BordroDb.query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Sira_No FROM Personel_Genel "
-                                                   "WHERE Per_Ay = ? ORDER BY Per_Ad, Per_Soyad"),
-                                    {durum().AktifAy});
-    while (c.next())
-      Cmb_Ad_Soyad_->addItem(MGenel::NullToTrimmedString(c, 0) + u' ' + MGenel::NullToTrimmedString(c, 1) +
-                             QString(100, u' ') +
-                             QStringLiteral("%1").arg(MGenel::NullToCurrency(c, 2).wholePart(), 5, 10, QLatin1Char('0')));
+    for (const Odeme::YollukKisisi& k : Odeme::YollukKisileri(durum().donem))
+      Cmb_Ad_Soyad_->addItem(k.ad + u' ' + k.soyad + QString(100, u' ') + QStringLiteral("%1").arg(k.no, 5, 10, QLatin1Char('0')));
   }, Komut::HataDavranisi::Uyari, this);
   Cmb_Ad_Soyad_->setCurrentIndex(-1);
 }
@@ -520,19 +514,14 @@ void Form_Yolluk::Yazdir_Click() {
   YollukBildirimi b;
   bool kayitVar = false;
   Komut::Calistir(kYollukRutini + QStringLiteral("Yazdir_Click"), [&] {
-    auto c = durum().BordroDb.query(
-        QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_TcKimlikNo, Per_Banka_Hesap_No, Per_Gorev, Per_Derece, Per_Kademe, "
-                       "Per_Gosterge, Per_EkGosterge FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-        {secilen.right(5).toInt(), durum().AktifAy});
-    if (!c.next()) return;
+    const auto k = Odeme::YollukKisiBilgisiOku(durum().donem, secilen.right(5).toInt());
+    if (!k) return;
     kayitVar = true;
-    const auto m = [&](int i) { return MGenel::NullToTrimmedString(c, i); };
-    const auto n = [&](int i) { return QString::number(MGenel::NullToCurrency(c, i).wholePart()); };
-    b.adSoyad = m(0) + u' ' + m(1);
-    b.tcKimlikNo = m(2);
-    b.ibanNo = m(3);
-    b.unvan = m(4);
-    b.dereceGosterge = n(5) + u'/' + n(6) + QStringLiteral("    ") + n(7) + u'/' + n(8);
+    b.adSoyad = k->ad + u' ' + k->soyad;
+    b.tcKimlikNo = k->tcKimlikNo;
+    b.ibanNo = k->ibanNo;
+    b.unvan = k->gorev;
+    b.dereceGosterge = QStringLiteral("%1/%2    %3/%4").arg(k->derece).arg(k->kademe).arg(k->gosterge).arg(k->ekGosterge);
   }, Komut::HataDavranisi::Uyari, this);
   if (!kayitVar) {
     ui::warning(QStringLiteral("Seçilen personelin bu ayda kaydı yok; bildirim hazırlanamaz."), QStringLiteral("Uyarı"),
@@ -585,14 +574,12 @@ void Form_Yolluk::CMD_HARCAMA_TALIMATI_Click() {
   Harcama::OnAyar o;
   bool kayitVar = false;
   Komut::Calistir(kYollukRutini + QStringLiteral("CMD_HARCAMA_TALIMATI_Click"), [&] {
-    auto c = durum().BordroDb.query(QStringLiteral("SELECT Per_TcKimlikNo, Per_Ucretli, Per_Banka_Hesap_No FROM "
-                                                   "Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-                                    {no, durum().AktifAy});
-    if (!c.next()) return;
+    const auto k = Odeme::YollukKisiBilgisiOku(durum().donem, no);
+    if (!k) return;
     kayitVar = true;
-    o.vkn = MGenel::NullToTrimmedString(c, 0);
-    const int tur = int(MGenel::NullToCurrency(c, 1).wholePart()) & 0xFF;
-    o.ibanNo = MGenel::NullToTrimmedString(c, 2);
+    o.vkn = k->tcKimlikNo;
+    const int tur = k->ucretli & 0xFF;
+    o.ibanNo = k->ibanNo;
     o.grup = tur <= 1 ? 1 : tur <= 3 ? 2 : (tur == 5 || tur == 6) ? 3 : tur == 7 ? 4 : tur == 10 ? 5 : 6;
   }, Komut::HataDavranisi::Uyari, this);
   if (!kayitVar) {

@@ -17,6 +17,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SabitListeleri.h"
 #include "common/ekran/Komut.h"
 #include "personnel/HizmetBelgesi.h"
 #include "personnel/PersonelResmi.h"
@@ -394,19 +395,9 @@ void Form_Hizmet_Cetveli::olustur() {
 
 void Form_Hizmet_Cetveli::Gorev_yukle() {
   gorevler_.clear();
-  for (mvx::db::Cursor c = durum().SabitDb.query(
-           QStringLiteral("SELECT GorevKodu FROM GorevTanimlari WHERE GorevGrubu = ? ORDER BY GorevKodu"),
-           {durum().AktifGorevGrubu.toInt()});
-       c.next();) {
-    const QString g = MGenel::NullToTrimmedString(c.value(0)).left(10);
-    if (!g.isEmpty()) gorevler_ << g;
-  }
+  for (const QString& g : SabitListeleri::GorevKodlari(durum().SabitDb, durum().AktifGorevGrubu)) gorevler_ << g.left(10);
   ayrilislar_.clear();
-  for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral(
-           "SELECT T_Tanim_Aciklama FROM Tanimlamalar WHERE TRIM(T_Tanim_Grup) = ? ORDER BY T_Tanim_Kod"),
-           {QStringLiteral("Ayrılma")});
-       c.next();)
-    ayrilislar_ << MGenel::NullToTrimmedString(c.value(0)).left(30);
+  for (const QString& a : SabitListeleri::TanimAciklamalari(durum().SabitDb, QStringLiteral("Ayrılma"))) ayrilislar_ << a.left(30);
   auto& s = vaSpread1_->sheet();
   s.setFormat(CellRange::column(4), CellFormat::combo(gorevler_, true));
   s.setFormat(CellRange::column(14), CellFormat::combo(ayrilislar_, true));
@@ -414,12 +405,9 @@ void Form_Hizmet_Cetveli::Gorev_yukle() {
 
 void Form_Hizmet_Cetveli::il_Yukle() {
   iller_ = QStringList{QStringLiteral(" ")};
-  for (mvx::db::Cursor c =
-           durum().SabitDb.query(QStringLiteral("SELECT Qoz_Il_Kodu, Qoz_Il_Adi FROM Qoz_Il_Tablo ORDER BY Qoz_Il_Kodu"));
-       c.next();) {
-    const int kod = c.value(0).toInt();
-    while (iller_.size() < kod) iller_ << QStringLiteral(" ");
-    if (kod >= 1 && iller_.size() == kod) iller_ << MGenel::NullToTrimmedString(c.value(1));
+  for (const SabitListeleri::Il& il : SabitListeleri::Iller(durum().SabitDb)) {
+    while (iller_.size() < il.kod) iller_ << QStringLiteral(" ");
+    if (il.kod >= 1 && iller_.size() == il.kod) iller_ << il.adi;
   }
   vaSpread1_->sheet().setFormat(CellRange::column(1), CellFormat::combo(iller_, true));
   vaSpread1_->sheet().setFormat(CellRange::column(2), CellFormat::combo({QStringLiteral(" ")}, true));
@@ -430,12 +418,7 @@ void Form_Hizmet_Cetveli::ilce_Yukle(int satir) {
   if (satir < 1 || satir > s.maxRows()) return;
   QStringList ilceler{QStringLiteral(" ")};
   const int kod = int(iller_.indexOf(s.text(satir, 1).trimmed()));
-  if (kod > 0)
-    for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral("SELECT Qoz_Ilcet_Ilce_Adi FROM Qoz_Ilce_Tablo WHERE "
-                                                                  "Qoz_Ilcet_Il_Kodu = ? ORDER BY Qoz_Ilcet_Ilce_Kodu"),
-                                                   {kod});
-         c.next();)
-      ilceler << MGenel::NullToTrimmedString(c.value(0));
+  if (kod > 0) ilceler << SabitListeleri::Ilceler(durum().SabitDb, kod);
   s.setFormat(CellRange::cell(satir, 2), CellFormat::combo(ilceler, true));
 }
 
@@ -535,13 +518,7 @@ void Form_Hizmet_Cetveli::HizmetGoster(const QString& ad, const QString& soyad) 
     W_Hizmet_Sil_->setEnabled(true);
     Temizle1();
     // The key belongs to this lookup alone: the person of these names in the month, else the card.
-    QString anahtar;
-    const QVariant no = durum().BordroDb.lookup(
-        QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? AND TRIM(Per_Ad) = ? COLLATE TR AND "
-                       "TRIM(Per_Soyad) = ? COLLATE TR ORDER BY Per_Sira_No LIMIT 1"),
-        {durum().AktifAy, ad.trimmed(), soyad.trimmed()});
-    if (no.isValid())
-      if (const auto p = Personel::PersonelOku(durum().BordroDb, no.toInt(), durum().AktifAy)) anahtar = H::PersonelAnahtari(*p);
+    QString anahtar = H::AdlaPersonelAnahtari(durum().donem, ad, soyad);
     std::optional<H::OgretmenKarti> kart;
     if (!ad.trimmed().isEmpty() && !soyad.trimmed().isEmpty()) kart = H::KartAdla(qoz_, ad, soyad);
     if (anahtar.isEmpty() && kart) anahtar = kart->anahtar;

@@ -26,6 +26,7 @@
 #include "common/Iban.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SabitListeleri.h"
 #include "common/SemaNesneleri.h"
 #include "common/Oran.h"
 #include "common/Veritabani.h"
@@ -977,13 +978,7 @@ void Form_Personel_Giris::COMBO_DOLDUR() {
   doldur("W_Per_Oyak_Kesinti_Kodu", {QStringLiteral("0- Oyak kesintisi yapılmıyor"),
                                      QStringLiteral("1- Yedek subaylar için yapılan kesinti"),
                                      QStringLiteral("2- Diğer subaylardan yapılan kesinti (Yedek subay dışında)")});
-  QStringList gorevler{QString()};
-  for (mvx::db::Cursor c = d.SabitDb.query(
-           QStringLiteral("SELECT GorevKodu FROM GorevTanimlari WHERE GorevGrubu = ? ORDER BY GorevKodu"),
-           {d.GorevGrubu.toInt()});
-       c.next();)
-    if (const QString g = MGenel::NullToTrimmedString(c.value(0)); !g.isEmpty()) gorevler << g;
-  doldur("W_Per_Gorevi", gorevler);
+  doldur("W_Per_Gorevi", QStringList{QString()} + SabitListeleri::GorevKodlari(d.SabitDb, d.GorevGrubu));
   Personel::Motor::SendikaBilgileriOlustur(d);
   doldur("W_Per_Sendika_Adi", QStringList{QString()} + Personel::Motor::SendikaAdlari(d));
 }
@@ -992,13 +987,9 @@ void Form_Personel_Giris::ListeleriHazirla() {
   const Donem& d = durum().donem;
   auto& s = Sp_Diger_Kesintiler_->sheet();
   s.clear(CellRange::all());
-  for (mvx::db::Cursor c = d.BordroDb.query(QStringLiteral("SELECT Sb_Key, Sb_Diger_Kesinti_Adi FROM "
-                                                           "Sabit_Diger_Kesinti_Isimleri WHERE Sb_Ay = ? ORDER BY Sb_Key"),
-                                            {d.Ay});
-       c.next();) {
-    const int r = c.value(0).toInt();
-    if (r >= 1 && r <= 10) s.setText(r, 1, MGenel::NullToTrimmedString(c.value(1)));
-  }
+  const QStringList kesintiler = Personel::Motor::DigerKesintiAdlari(d);
+  for (int r = 1; r <= kesintiler.size(); ++r)
+    if (!kesintiler.at(r - 1).isNull()) s.setText(r, 1, kesintiler.at(r - 1));
   auto doldur = [this](const char* ad, const QStringList& ogeler) {
     auto* c = w<QComboBox>(ad);
     c->clear();
@@ -1009,15 +1000,7 @@ void Form_Personel_Giris::ListeleriHazirla() {
                               QStringLiteral("Yüksek Okul (4 yıllık)"), QStringLiteral("Yüksek Okul (5 yıllık)"),
                               QStringLiteral("Yüksek Okul (6 yıllık)"), QStringLiteral("Lisans Üstü - Master"),
                               QStringLiteral("Lisans Üstü - Doktora")});
-  auto tanimlar = [&](const QString& grup) {
-    QStringList l{QString()};
-    for (mvx::db::Cursor c = d.SabitDb.query(
-             QStringLiteral("SELECT T_Tanim_Aciklama FROM Tanimlamalar WHERE T_Tanim_Grup = ? ORDER BY T_Tanim_Kod"),
-             {grup});
-         c.next();)
-      l << MGenel::NullToTrimmedString(c.value(0));
-    return l;
-  };
+  auto tanimlar = [&](const QString& grup) { return QStringList{QString()} + SabitListeleri::TanimAciklamalari(d.SabitDb, grup); };
   doldur("W_Per_Sicil_Bransi", tanimlar(QStringLiteral("Branş")));
   doldur("W_Per_Sinifi", tanimlar(QStringLiteral("Sınıflar")));
   doldur("W_Per_Nufus_Kan_Grubu", {QString(), QStringLiteral("A(Rh+)"), QStringLiteral("A(Rh-)"), QStringLiteral("B(Rh+)"),
@@ -1027,9 +1010,7 @@ void Form_Personel_Giris::ListeleriHazirla() {
                               QStringLiteral("Diğer")});
   Module_Ortak::UyrukListesiDoldur(w<QComboBox>("W_Per_Nufus_Uyrugu"));
   QStringList iller{QString()};
-  for (mvx::db::Cursor c = d.SabitDb.query(QStringLiteral("SELECT Qoz_Il_Adi FROM Qoz_Il_Tablo ORDER BY Qoz_Il_Kodu"));
-       c.next();)
-    iller << MGenel::NullToTrimmedString(c.value(0));
+  for (const SabitListeleri::Il& il : SabitListeleri::Iller(d.SabitDb)) iller << il.adi;
   doldur("W_Per_Nufus_Ili", iller);
   doldur("W_Per_Nufus_Ilce", {QString()});
 }
@@ -1587,13 +1568,7 @@ void Form_Personel_Giris::ilceleriDoldur() {
   const QString onceki = ilce->currentText();
   ilce->clear();
   ilce->addItem(QString());
-  for (mvx::db::Cursor c = durum().SabitDb.query(
-           QStringLiteral("SELECT d.Qoz_Ilcet_Ilce_Adi FROM Qoz_Ilce_Tablo d JOIN Qoz_Il_Tablo i ON "
-                          "i.Qoz_Il_Kodu = d.Qoz_Ilcet_Il_Kodu WHERE TRIM(i.Qoz_Il_Adi) = ? COLLATE TR ORDER BY "
-                          "d.Qoz_Ilcet_Ilce_Kodu"),
-           {il});
-       c.next();)
-    ilce->addItem(MGenel::NullToTrimmedString(c.value(0)));
+  ilce->addItems(SabitListeleri::Ilceler(durum().SabitDb, il));
   KayitliListe::MetinSec(ilce, onceki);
 }
 

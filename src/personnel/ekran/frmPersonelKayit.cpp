@@ -18,6 +18,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SabitListeleri.h"
 #include "common/Veritabani.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/IbanKutusu.h"
@@ -391,11 +392,7 @@ void frmPersonelKayit::COMBO_DOLDUR() {
   const Donem& donem = durum().donem;
   W_Per_Gorevi_->clear();
   W_Per_Gorevi_->addItem(QString());
-  for (mvx::db::Cursor c = donem.SabitDb.query(
-           QStringLiteral("SELECT GorevKodu FROM GorevTanimlari WHERE GorevGrubu = ? ORDER BY GorevKodu"),
-           {donem.GorevGrubu.toInt()});
-       c.next();)
-    if (const QString g = MGenel::NullToTrimmedString(c.value(0)); !g.isEmpty()) W_Per_Gorevi_->addItem(g);
+  W_Per_Gorevi_->addItems(SabitListeleri::GorevKodlari(donem.SabitDb, donem.GorevGrubu));
   W_Per_Medeni_->clear();
   W_Per_Medeni_->addItems({QString(), QStringLiteral("Evli"), QStringLiteral("Bekar"), QStringLiteral("Dul"),
                            QStringLiteral("İndirimsiz"), QStringLiteral("Bekar(Boş)")});
@@ -411,11 +408,7 @@ void frmPersonelKayit::COMBO_DOLDUR() {
                                  QStringLiteral("10-657 4/B Sözleşmeli Personel"), QStringLiteral("11-İŞKUR Geçici Personel")});
   W_Per_Sinifi_->clear();
   W_Per_Sinifi_->addItem(QString());
-  for (mvx::db::Cursor c = donem.SabitDb.query(QStringLiteral(
-           "SELECT T_Tanim_Aciklama FROM Tanimlamalar WHERE T_Tanim_Grup = ? ORDER BY T_Tanim_Kod"),
-           {QStringLiteral("Sınıflar")});
-       c.next();)
-    W_Per_Sinifi_->addItem(MGenel::NullToTrimmedString(c.value(0)));
+  W_Per_Sinifi_->addItems(SabitListeleri::TanimAciklamalari(donem.SabitDb, QStringLiteral("Sınıflar")));
   W_Per_Sendika_Adi_->clear();
   W_Per_Sendika_Adi_->addItem(QString());
   Personel::Motor::SendikaBilgileriOlustur(donem);

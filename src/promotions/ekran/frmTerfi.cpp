@@ -39,6 +39,7 @@
 #include "promotions/ekran/frmTerfiKatsayilari.h"
 #include "promotions/ekran/frmTerfiParametreleri.h"
 #include "common/ArkaPlanIsi.h"
+#include "common/SabitListeleri.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -269,11 +270,7 @@ QWidget* frmTerfi::planPaneli() {
   W_Per_Gorevi_->setObjectName(QStringLiteral("W_Per_Gorevi"));
   W_Per_Gorevi_->addItem(QString());
   Komut::Calistir(kRutinOnEki + QStringLiteral("TerfiListeleriniDoldur"), [this] {
-    for (mvx::db::Cursor c = durum().SabitDb.query(
-             QStringLiteral("SELECT GorevKodu FROM GorevTanimlari WHERE GorevGrubu = ? ORDER BY GorevKodu"),
-             {durum().AktifGorevGrubu.trimmed().toInt()});
-         c.next();)
-      W_Per_Gorevi_->addItem(MGenel::NullToTrimmedString(c.value(0)));
+    W_Per_Gorevi_->addItems(SabitListeleri::GorevKodlari(durum().SabitDb, durum().AktifGorevGrubu));
   }, Komut::HataDavranisi::Uyari, this);
   W_Per_Gorevi_->setEnabled(haklar_.yazma);
   txtYeniMakam_ = TerfiEkrani::RakamKutusu(fraBilgiler, QStringLiteral("txtYeniMakam"), 5);

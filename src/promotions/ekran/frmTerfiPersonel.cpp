@@ -33,6 +33,7 @@
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
 #include "promotions/ekran/frmTerfiKatsayilari.h"
 #include "promotions/ekran/frmTerfiParametreleri.h"
+#include "common/SabitListeleri.h"
 
 namespace ui = mvx::ui;
 using namespace TerfiEkrani;
@@ -88,11 +89,7 @@ void frmTerfiPersonel::olustur() {
   W_Per_Gorevi_->setObjectName(QStringLiteral("W_Per_Gorevi"));
   W_Per_Gorevi_->addItem(QString());
   Komut::Calistir(kPlanEkraniRutini + QStringLiteral("Form_Load"), [this] {
-    for (mvx::db::Cursor c = durum().SabitDb.query(
-             QStringLiteral("SELECT GorevKodu FROM GorevTanimlari WHERE GorevGrubu = ? ORDER BY GorevKodu"),
-             {durum().AktifGorevGrubu.trimmed().toInt()});
-         c.next();)
-      W_Per_Gorevi_->addItem(MGenel::NullToTrimmedString(c.value(0)));
+    W_Per_Gorevi_->addItems(SabitListeleri::GorevKodlari(durum().SabitDb, durum().AktifGorevGrubu));
   }, Komut::HataDavranisi::Uyari, this);
   g->addWidget(txtEskiGorev_, 1, 2);
   g->addWidget(W_Per_Gorevi_, 2, 2);
@@ -394,14 +391,7 @@ void frmTerfiPersonel::CmdHesaplat_Click() {
     istek.ilkAyArtisVar = ilkAy_;
     istek.yukleme = d_->Yukleme;
     // The person's own private-pension company and rate.
-    mvx::db::Cursor c = durum().BordroDb.query(
-        QStringLiteral("SELECT Per_BES_Sirketi, Per_BireyselEmeklilikOrani FROM Personel_Genel WHERE Per_Sira_No = ? "
-                       "AND Per_Ay = ?"),
-        {perNo_, durum().AktifAy});
-    const bool var = c.next();
-    istek.kisiler << Terfi::HesapKisisi{perNo_, adSoyad_,
-                                        var ? int(MGenel::NullToCurrency(c.value(0)).toLongBankers()) : 0,
-                                        var ? MGenel::NullToCurrency(c.value(1)) : Para()};
+    istek.kisiler << Terfi::HesapKisisiOku(durum().donem, perNo_, adSoyad_);
     mvx::liste::ListeIlerleme ilerleme;
     rapor = Terfi::CmdHesaplat(durum().donem, istek, ilerleme);
   }, Komut::HataDavranisi::Uyari, this);

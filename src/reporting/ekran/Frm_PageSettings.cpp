@@ -166,8 +166,7 @@ void Frm_PageSettings::standartDegerleriYukle() {
   } else if (Aktif_Liste) {
     std::optional<SayfaAyarlari::ListeSayfaAyari> ayar;
     try {
-      const mvx::db::ScopedDatabase sablonDb(kSablonBaglantisi, *sablon);
-      ayar = SayfaAyarlari::oku(sablonDb.db(), Aktif_Liste->name());
+      ayar = SayfaAyarlari::dosyadanOku(*sablon, kSablonBaglantisi, Aktif_Liste->name());
     } catch (const mvx::db::DbError& hata) {
       mvx::ui::showMessage({QStringLiteral("Standartlar değerlerin yüklenmesi yapılamadı.\n") + hata.userMessage(),
                             QStringLiteral("UYARI"), mvx::ui::Icon::Information, mvx::ui::Buttons::Ok},

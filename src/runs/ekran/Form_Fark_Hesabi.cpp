@@ -22,6 +22,7 @@
 #include "runs/FarkDonemleri.h"
 #include "runs/ekran/HesapDugmeleri.h"
 #include "shell/AyDegisimi.h"
+#include "runs/AyDurumu.h"
 
 using namespace HesapEkrani;
 using mvx::grid::CellFormat;
@@ -153,8 +154,7 @@ Form_Fark_Hesabi::Form_Fark_Hesabi(const EkranIstegi& istek, QWidget* parent)
     txtFark_Aciklama_->setText(t.aciklama);
     kalemler_->yukle(d.donem, tur_, d.AktifAy);
     cmdHesapSil_->setEnabled(
-        k >= 1 && d.BordroDb.lookup(QStringLiteral("SELECT 1 FROM Personel_Aylik_Hesap WHERE Per_Ay = ? LIMIT 1"), {d.AktifAy})
-                      .isValid());
+        k >= 1 && AyDurumu::HesabiVar(d.BordroDb, d.AktifAy));
   });
   HesapBaslamaKontrol();
 
@@ -264,8 +264,7 @@ void Form_Fark_Hesabi::Cmd_Hesap_Click() {
   }
   bool kisiVar = false;
   if (!komutlar_.calistir(QStringLiteral("Cmd_Hesap_Click"), [&] {
-        kisiVar = durum().BordroDb.lookup(QStringLiteral("SELECT 1 FROM Personel_Genel WHERE Per_Ay = ? LIMIT 1"), {k + 12})
-                      .isValid();
+        kisiVar = AyDurumu::KisisiVar(durum().BordroDb, k + 12);
       }))
     return;
   if (!kisiVar) {

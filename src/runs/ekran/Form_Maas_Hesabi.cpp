@@ -16,6 +16,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "runs/ekran/HesapDugmeleri.h"
 #include "shell/AyDegisimi.h"
+#include "constants/SabitBilgileri.h"
 
 using namespace HesapEkrani;
 
@@ -137,7 +138,7 @@ void Form_Maas_Hesabi::Cmd_Hesap_Click() {
   const int ay = durum().AktifAy;
   bool sabitVar = false;
   if (!komutlar_.calistir(QStringLiteral("Cmd_Hesap_Click"), [&] {
-        sabitVar = durum().BordroDb.lookup(QStringLiteral("SELECT 1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay}).isValid();
+        sabitVar = Sabitler::SabitBilgileriVarMi(durum().BordroDb, ay);
       }))
     return;
   if (!sabitVar) {

@@ -5,6 +5,7 @@
 #include "common/ekran/Komut.h"
 #include "runs/ekran/frmKrmMaasKarsilastirma.h"
 #include "shell/EkranKaydi.h"
+#include "runs/AyDurumu.h"
 
 namespace SonucEkranlari {
 
@@ -39,9 +40,7 @@ Form_Per_Maas_Ayrinti::Istek SonucIstegi(const QVariantMap& o) {
   if (i.hesapAyi <= 0) i.hesapAyi = durum().AktifAy;
   if (i.perNo <= 0) {
     // Opened without a person: the first person of the month.
-    i.perNo = durum().BordroDb
-                  .lookup(QStringLiteral("SELECT MIN(Per_Sira_No) FROM Personel_Genel WHERE Per_Ay = ?"), {i.hesapAyi})
-                  .toInt();
+    i.perNo = AyDurumu::IlkKisisi(durum().BordroDb, i.hesapAyi);
   }
   return i;
 }

@@ -16,6 +16,7 @@
 #include "runs/ekran/FarkBilesenleri.h"
 #include "runs/ekran/HesapDugmeleri.h"
 #include "shell/AyDegisimi.h"
+#include "constants/SabitBilgileri.h"
 
 using namespace HesapEkrani;
 
@@ -134,7 +135,7 @@ void frmFarkMaas::Cmd_Hesap_Click() {
   if (!komutlar_.calistir(QStringLiteral("Cmd_Hesap_Click"), [&] {
         // The coefficients of the screen are kept as those last saved.
         FarkMaas::KatsayilariKaydet(d.BordroDb, FarkMaas::KatsayiHedefi::Fark, 0, katsayilar_->katsayilar());
-        sabitVar = d.BordroDb.lookup(QStringLiteral("SELECT 1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {m}).isValid();
+        sabitVar = Sabitler::SabitBilgileriVarMi(d.BordroDb, m);
       }))
     return;
   if (QString neden; !kalemler_->kaydet(d.donem, tur_, &neden))

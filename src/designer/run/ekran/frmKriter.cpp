@@ -493,14 +493,10 @@ bool frmKriter::ListeAl() {
     return false;
   }
 
-  const QString baglanti = QStringLiteral("GeciciDb");
-  mvx::db::Database gecici = mvx::db::Database::open(baglanti, istek.calismaDbYolu, mvx::db::OpenMode::ReadOnly);
-  {
-    ActiveReport5 rapor(gecici, dizaynNo_);
-    rapor.bytHesaplariAyir = s.hesaplariAyir;
-    onizleyici(rapor, this);
-  }
-  mvx::db::Database::close(baglanti);
+  const mvx::db::ScopedDatabase gecici = CalismaDbAc(istek.calismaDbYolu, QStringLiteral("GeciciDb"));
+  ActiveReport5 rapor(gecici.db(), dizaynNo_);
+  rapor.bytHesaplariAyir = s.hesaplariAyir;
+  onizleyici(rapor, this);
   return true;
 }
 
