@@ -74,11 +74,4 @@ set(MVX_SCREEN_SQL_CALLERS
   "runs/ekran/Form_Maas_Hesabi.cpp — SQL on Sabit_Bilgiler: to move into its logic"
   "runs/ekran/SonucEkranlari.cpp — SQL on Personel_Genel: to move into its logic"
   "runs/ekran/frmFarkMaas.cpp — SQL on Sabit_Bilgiler: to move into its logic"
-  "shell/Haklar.cpp — SQL on ProgramHaklari, and a save in its own unit of work: to move into its logic"
-  "shell/Kullanicilar.cpp — SQL on Kullanici, ProgramHaklari, and a save in its own unit of work: to move into its logic"
-  "shell/giris/KurumListesi.cpp — SQL on MVX_DUZELTME_KURUMLARI, Okullar, and a save in its own unit of work, and checks a database file itself (SqliteFile): to move into its logic"
-  "shell/kullanici/KullaniciHaklari.cpp — SQL on Kullanici, ProgramHaklari: to move into its logic"
-  "shell/rapor/RaporAgaci.cpp — SQL on Sabit_Fark_Bilgileri, TBLDIZAYN, TBLGRUP: to move into its logic"
-  "shell/tanimlar/CalismaTakvimi.cpp — SQL on CalismaTakvimi, and a save in its own unit of work: to move into its logic"
-  "shell/tanimlar/TanimKodlari.cpp — SQL on Tanimlamalar, and a save in its own unit of work: to move into its logic"
 )
