@@ -44,11 +44,4 @@ set(MVX_PROGRAM_STATE_READERS
 # or save is to move into its subsystem's logic as a function of the period or of the database.
 set(MVX_SCREEN_SQL_CALLERS
   "constants/izgara/AylikIzgaralar.cpp — asks the schema whether a table exists: to move into its logic"
-  "shell/Haklar.cpp — SQL on ProgramHaklari, and a save in its own unit of work: to move into its logic"
-  "shell/Kullanicilar.cpp — SQL on Kullanici, ProgramHaklari, and a save in its own unit of work: to move into its logic"
-  "shell/giris/KurumListesi.cpp — SQL on MVX_DUZELTME_KURUMLARI, Okullar, and a save in its own unit of work, and checks a database file itself (SqliteFile): to move into its logic"
-  "shell/kullanici/KullaniciHaklari.cpp — SQL on Kullanici, ProgramHaklari: to move into its logic"
-  "shell/rapor/RaporAgaci.cpp — SQL on Sabit_Fark_Bilgileri, TBLDIZAYN, TBLGRUP: to move into its logic"
-  "shell/tanimlar/CalismaTakvimi.cpp — SQL on CalismaTakvimi, and a save in its own unit of work: to move into its logic"
-  "shell/tanimlar/TanimKodlari.cpp — SQL on Tanimlamalar, and a save in its own unit of work: to move into its logic"
 )

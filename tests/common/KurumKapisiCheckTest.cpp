@@ -49,7 +49,7 @@ const char* const kAllowed[] = {
     "constants/DevredilenTutarlar.cpp|BordroDbBul", "promotions/TerfiAyi.cpp|BordroDbBul",
     "runs/MaasKarsilastirma.cpp|BordroDbBul", "schema/EkdersDonusum.cpp|BordroDbBul",
     "schema/VeriKontrolu.cpp|BordroDbBul", "extralessons/KurumVeritabani.cpp|BordroDbBul",
-    "shell/Kullanicilar.cpp|BordroDbBul",
+    "shell/kayit/Kullanicilar.cpp|BordroDbBul",
     // Through the door: the institution checked at its number (KurumDonemi / KurumBordrosuBul /
     // KurumYerinde) before the path is found, the file checked (BordroDbAc of a period with its
     // identity, or KurumDosyasiDenetle) before anything of it is read or written: the loops and runs

@@ -15,7 +15,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/db/Database.h"
+#include "shell/kayit/RaporAgaci.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,27 +29,6 @@ inline constexpr int kAnahtarRolu = 0x0100;      // Qt::UserRole
 inline constexpr int kEtiketRolu = 0x0100 + 1;
 inline constexpr const char* kDigerRaporlar = "Diğer Raporlar";
 
-// One report group (TBLGRUP) and one design (TBLDIZAYN) as the tree shows them.
-struct Grup {
-  qint32 no = 0;      // lngNo
-  QString anahtar;    // txtKey: 10 characters at the top, 11 more per level
-  QString ad;         // txtAd
-};
-struct Dizayn {
-  qint32 no = 0;      // lngDizaynNo
-  QString ad;         // txtDizaynAd
-  qint32 grupNo = 0;  // lngGrupNo
-};
-struct Icerik {
-  QList<Grup> gruplar;        // ordered by key, so parents come before their children
-  QList<Dizayn> dizaynlar;    // ordered by design number
-};
-
-// Makes Rapor.mdb and Rapor.mds of the folder from the template Rapor.mdx when they are missing
-// (genelmodule::SablonBul); an existing file is never touched. False when one is still missing.
-bool RaporDosyalariniHazirla(const QString& klasor);
-// The groups and designs of a design database, opened read only. Throws mvx::db::DbError.
-Icerik Oku(const QString& raporMdb);
 // Replaces the group and design nodes of the tree (keys "MG..."/"MR...") by those of `icerik`;
 // other nodes stay.
 void AgaciDoldur(QTreeWidget* agac, const Icerik& icerik);
@@ -69,13 +48,6 @@ void DizaynIslemi(const QString& islem, QWidget* sahip);
 void RaporCalistir(QTreeWidgetItem* dugum, QWidget* sahip);
 // True from just before the designer starts until it has ended.
 bool DizaynCalisiyor();
-
-// The month a report run hands over: AktifAy for 1..12, for a difference period 13..22 the
-// calendar month of that difference in the payroll database (0 when none).
-int RaporAyi(const mvx::db::Database& bordroDb, int aktifAy);
-// The calendar month Sb_Ay of the first row of difference `farkNo` (1..10) in
-// Sabit_Fark_Bilgileri ordered by Sb_Kacinci; 0 when there is none or it cannot be read.
-int FarkEsasAyiBul(const mvx::db::Database& bordroDb, int farkNo);
 
 // The designer program: Dizayn (Dizayn.exe on Windows) beside the running program, unless set.
 QString DizaynProgrami();

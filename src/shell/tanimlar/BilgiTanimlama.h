@@ -6,7 +6,7 @@
 #include <QList>
 
 #include "shell/Haklar.h"
-#include "shell/tanimlar/TanimKodlari.h"
+#include "shell/kayit/TanimKodlari.h"
 
 class QPushButton;
 

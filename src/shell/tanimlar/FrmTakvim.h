@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "shell/Haklar.h"
-#include "shell/tanimlar/CalismaTakvimi.h"
+#include "shell/kayit/CalismaTakvimi.h"
 
 class QCheckBox;
 class QLabel;

@@ -11,7 +11,7 @@
 #include "common/GridProcedures.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
-#include "shell/tanimlar/TanimKodlari.h"
+#include "shell/kayit/TanimKodlari.h"
 
 using mvx::grid::GridView;
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "shell/tanimlar/TanimKodlari.h"
+#include "shell/kayit/TanimKodlari.h"
 
 class QLineEdit;
 

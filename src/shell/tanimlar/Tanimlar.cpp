@@ -5,7 +5,7 @@
 #include "shell/tanimlar/BilgiTanimlama.h"
 #include "shell/tanimlar/FrmTakvim.h"
 #include "shell/tanimlar/FrmTanimSecimi.h"
-#include "shell/tanimlar/TanimKodlari.h"
+#include "shell/kayit/TanimKodlari.h"
 
 namespace Tanimlar {
 

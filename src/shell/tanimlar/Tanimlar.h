@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "shell/tanimlar/TanimKodlari.h"
+#include "shell/kayit/TanimKodlari.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TanimlarFixture.h"
-#include "shell/tanimlar/CalismaTakvimi.h"
+#include "shell/kayit/CalismaTakvimi.h"
 
 namespace {
 

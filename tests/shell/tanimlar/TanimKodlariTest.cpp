@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TanimlarFixture.h"
-#include "shell/tanimlar/TanimKodlari.h"
+#include "shell/kayit/TanimKodlari.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/tanimlar/TanimKodlari.h"
+#include "shell/kayit/TanimKodlari.h"
 
 #include <iterator>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "shell/tanimlar/CalismaTakvimi.h"
+#include "shell/kayit/CalismaTakvimi.h"
 
 #include <algorithm>
 
