@@ -315,15 +315,20 @@ QList<DevredilenKatsayi> devredilenler(const mvx::db::Database& bordroDb, const 
   return l;
 }
 
-QList<DevredilenKatsayi> kaynaktan(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay, bool onaylilar) {
+QList<DevredilenKatsayi> oncekiyle(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay, bool onaylilar,
+                                   const std::optional<SabitBilgileri>& onceki) {
   if (ay < 1 || ay > 12) return {};
-  const std::optional<SabitBilgileri> onceki = OncekiYariYilinSonAyi(k.bordroDb, k.programYolu, k.kurumNo, k.yil, ay);
   try {
     return devredilenler(k.bordroDb, kayit, onceki, k.yil, ay, onaylilar);
   } catch (const std::exception&) {
     // A confirmation that cannot be read confirms nothing.
     return onaylilar ? QList<DevredilenKatsayi>{} : devredilenler({}, kayit, onceki, k.yil, ay, false);
   }
+}
+
+QList<DevredilenKatsayi> kaynaktan(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay, bool onaylilar) {
+  if (ay < 1 || ay > 12) return {};
+  return oncekiyle(k, kayit, ay, onaylilar, OncekiYariYilinSonAyi(k.bordroDb, k.programYolu, k.kurumNo, k.yil, ay));
 }
 
 }  // namespace
@@ -336,6 +341,11 @@ QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database&
 
 QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay) {
   return kaynaktan(k, kayit, ay, false);
+}
+
+QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay,
+                                               const std::optional<SabitBilgileri>& onceki) {
+  return oncekiyle(k, kayit, ay, false, onceki);
 }
 
 QList<DevredilenKatsayi> OnaylanmisDevredilenKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay) {

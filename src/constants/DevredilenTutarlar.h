@@ -108,6 +108,10 @@ QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database&
 // The same against the last month of the half-year before read from `kaynak`
 // (OncekiYariYilinSonAyi; without it only the shipped figures tell a carried value). Throws nothing.
 QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& kaynak, const SabitBilgileri& kayit, int ay);
+// The same against `onceki`, the last month of the half-year before as the caller read it once for
+// several months of a half-year (OncekiYariYilinSonAyi). Throws nothing.
+QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& kaynak, const SabitBilgileri& kayit, int ay,
+                                               const std::optional<SabitBilgileri>& onceki);
 // The carried coefficients of `kayit` the officer confirmed for the month's half-year: the month is
 // paid at another half-year's figures, and the difference is owed once the half-year's are
 // published. Named wherever the month's pay is shown (OnayliKatsayiNotu). Throws nothing.

@@ -65,6 +65,21 @@ std::optional<SabitBilgileri> SabitBilgileriOku(const db::Database& db, int ay) 
   return k;
 }
 
+std::array<std::optional<SabitBilgileri>, 12> YilinSabitBilgileriOku(const db::Database& db) {
+  std::array<std::optional<SabitBilgileri>, 12> aylar;
+  for (db::Cursor c = db.query(
+           QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay BETWEEN 1 AND 12 ORDER BY Sb_Ay, rowid"));
+       c.next();) {
+    const int ay = int(MGenel::NullToCurrency(c.value(QStringLiteral("Sb_Ay"))).toLongBankers());
+    if (ay < 1 || ay > 12 || aylar[size_t(ay - 1)]) continue;
+    SabitBilgileri k{};
+    SabitBaglantisi().readRow(c, k);
+    k.Sb_Ay = ay;
+    aylar[size_t(ay - 1)] = std::move(k);
+  }
+  return aylar;
+}
+
 bool SabitBilgileriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
                        EksikSutun eksik, const Numaralama::Yukleme* mutemet) {
   if (!GecerliAy(kayit.Sb_Ay)) throw std::invalid_argument("Sabit_Bilgiler: month index outside 1..22");

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVariant>
+#include <array>
 #include <optional>
 #include <span>
 #include <variant>
@@ -184,6 +185,9 @@ void AlanDegeriAta(SabitBilgileri& kayit, const SabitAlani& alan, const QVariant
 bool SabitBilgileriVarMi(const mvx::db::Database& db, int ay);
 // The month's row; std::nullopt when the month has no constants.
 std::optional<SabitBilgileri> SabitBilgileriOku(const mvx::db::Database& db, int ay);
+// The rows of calendar months 1..12 in one query ([ay - 1]; the first row of a month, std::nullopt
+// for a month without constants).
+std::array<std::optional<SabitBilgileri>, 12> YilinSabitBilgileriOku(const mvx::db::Database& db);
 
 // What a writer does with a named column that the table lacks (an older database).
 using EksikSutun = mvx::db::MissingColumn;

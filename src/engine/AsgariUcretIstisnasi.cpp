@@ -3,21 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/Okuyucular.h"
 #include "engine/GelirVergisi.h"
 
 namespace Hesaplama {
-
-std::array<Para, 12> AsgariUcretMatrahlariOku(const mvx::db::Database& db) {
-  std::array<Para, 12> a{};
-  for (mvx::db::Cursor c = db.query(QStringLiteral(
-           "SELECT Sb_Ay, Sb_SGKAsgariUcret FROM Sabit_Bilgiler WHERE Sb_Ay BETWEEN 1 AND 12 ORDER BY Sb_Ay, rowid"));
-       c.next();) {
-    const int ay = int(MGenel::NullToCurrency(c.value(0)).toLongBankers());
-    if (ay >= 1 && ay <= 12 && a[size_t(ay - 1)].isZero()) a[size_t(ay - 1)] = MGenel::NullToCurrency(c.value(1));
-  }
-  return a;
-}
 
 Para AsgariUcretOncekiMatrahi(const std::array<Para, 12>& aylar, int ay, const Para& ayinMatrahi) {
   Para t;
@@ -26,6 +14,15 @@ Para AsgariUcretOncekiMatrahi(const std::array<Para, 12>& aylar, int ay, const P
     t += m > Para() ? m : ayinMatrahi;
   }
   return t;
+}
+
+Para AsgariUcretOncekiMatrahi(const YilinRakamlari& yil, int ay, const Para& ayinMatrahi) {
+  // Each month's base is that month's figure, judged by its rule where it is read; only the months
+  // before the month are read.
+  std::array<Para, 12> aylar{};
+  for (int i = 1; i < std::min(ay, 13); ++i)
+    if (const Rakamlar* r = yil.ay(i)) aylar[size_t(i - 1)] = r->Sb_SGKAsgariUcret();
+  return AsgariUcretOncekiMatrahi(aylar, ay, ayinMatrahi);
 }
 
 Para AyinAsgariIstisnasi(const VergiDilimleri& d, const Para& ayinMatrahi, const Para& oncekiAsgari) {

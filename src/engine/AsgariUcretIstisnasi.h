@@ -19,13 +19,15 @@
 
 namespace Hesaplama {
 
-// The exempt minimum-wage base (Sb_SGKAsgariUcret) of calendar months 1..12 of the year whose
-// payroll database is `db`; 0 where the month has no row or no figure.
-std::array<Para, 12> AsgariUcretMatrahlariOku(const mvx::db::Database& db);
-
-// The minimum wage's cumulative base of the year before calendar month `ay` (1..12): the months
-// before it, a month without a figure counting the month's own base `ayinMatrahi`.
+// The minimum wage's cumulative base of the year before calendar month `ay` (1..12): the exempt
+// minimum-wage bases (Sb_SGKAsgariUcret) of the months before it (`aylar`, [month - 1]), a month
+// without a figure counting the month's own base `ayinMatrahi`.
 Para AsgariUcretOncekiMatrahi(const std::array<Para, 12>& aylar, int ay, const Para& ayinMatrahi);
+// The same from the months of the year as the gate hands them out (YilinRakamlariniOku, read once
+// per run): each month's base read through that month's accessor, so a month whose minimum wage is
+// empty where its year's figures give one refuses the payment by name (RakamReddi); a month
+// without constants counts the month's own base.
+Para AsgariUcretOncekiMatrahi(const YilinRakamlari& yil, int ay, const Para& ayinMatrahi);
 
 // The part of the month's exemption one payment takes.
 struct AsgariIstisnaPayi {

@@ -88,7 +88,8 @@ qint32 AyVerileri::EkGosterge(int derece, const QString& unvan) const {
 namespace {
 
 // The rest of the month, around its constants row and brackets.
-AyVerileri ayiYukle(const Donem& donem, int ay, Rakamlar sabit, Rakamlar aktif, VergiDilimleri vergi) {
+AyVerileri ayiYukle(const Donem& donem, int ay, Rakamlar sabit, Rakamlar aktif, VergiDilimleri vergi,
+                    YilinRakamlari yil) {
   AyVerileri v;
   v.HesapAyi = ay;
   v.SabitVar = true;
@@ -96,7 +97,7 @@ AyVerileri ayiYukle(const Donem& donem, int ay, Rakamlar sabit, Rakamlar aktif, 
   v.AktifAy = std::move(aktif);
   v.YuvarlamaKatsayisi = 1;
   v.Vergi = std::move(vergi);
-  v.AsgariUcretMatrahlari = AsgariUcretMatrahlariOku(donem.BordroDb);
+  v.YilinAylari = std::move(yil);
   v.SendikaKodlari = SendikaKodlariniOku(donem.SabitDb);
   Sabitler::EmekliTazOranKontrol(donem.BordroDb, ay);
   v.GostergeAyi = donem.Ay;
@@ -126,7 +127,8 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
     aktif = sabit;
   else if (std::optional<Sabitler::SabitBilgileri> a = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay))
     aktif.elle() = std::move(*a);
-  return ayiYukle(donem, ay, std::move(sabit), std::move(aktif), GelirVergisiDilimleriniYukle(donem.BordroDb, ay));
+  return ayiYukle(donem, ay, std::move(sabit), std::move(aktif), GelirVergisiDilimleriniYukle(donem.BordroDb, ay),
+                  YilinRakamlari::elleKur(Sabitler::YilinSabitBilgileriOku(donem.BordroDb)));
 }
 
 HazirAy HesabaHazirla(const Donem& donem, int ay) {
@@ -163,7 +165,8 @@ HazirAy HesabaHazirla(const Donem& donem, int ay) {
   }
   AyVerileri v;
   try {
-    v = ayiYukle(donem, ay, rakamlar.sabit(), std::move(aktif), rakamlar.dilimler());
+    v = ayiYukle(donem, ay, rakamlar.sabit(), std::move(aktif), rakamlar.dilimler(),
+                 YilinRakamlariniOku(RakamKaynagi::donemin(donem), rakamlar.sabit().is()));
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {

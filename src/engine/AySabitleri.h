@@ -77,9 +77,11 @@ struct AyVerileri {
   bool SabitVar = false;  // the month has a constants row; nothing else is loaded without one
   Rakamlar Sabit;  // the month's figures (its Sabit_Bilgiler row), each judged as it is read
   VergiDilimleri Vergi;
-  // The exempt minimum-wage base of calendar months 1..12 of the year (0: not known; the month's
-  // own figure then stands for it): the minimum wage's position for the month's exemption.
-  std::array<Para, 12> AsgariUcretMatrahlari{};
+  // The figures of the calendar months 1..12 of the year, read once for the run and judged as
+  // read, for what a month pays by another month's figure: the minimum wage's tax base of the
+  // months before it (its exemption's position) and the union-payment indicator of a person's pay
+  // month.
+  YilinRakamlari YilinAylari;
   std::array<qint32, 2> SendikaKodlari{};
   long YuvarlamaKatsayisi = 1;  // every rounding of the engine is to two decimals
 

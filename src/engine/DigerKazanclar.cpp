@@ -12,11 +12,11 @@ namespace Hesaplama {
 
 namespace {
 
-// A column of the Sabit_Bilgiler row of month `ay`: the run's own row when it is that month, else
-// read; Null when the month has no row.
-QVariant ayDegeri(const KisiHesabi& h, const HesapBaglami& b, int ay, const QString& sutun, const QVariant& kendi) {
-  if (ay == h.HesapAyi) return kendi;
-  return b.donem.BordroDb.lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?").arg(sutun), {ay});
+// The figures of month `ay`, to which a figure read for it belongs: the run's own month when it is
+// that month, else that calendar month of the year as the gate handed it out (judged by that
+// month's rule where a figure is read); nullptr when the month has no constants.
+const Rakamlar* ayinRakamlari(const KisiHesabi& h, const HesapBaglami& b, int ay) {
+  return ay == h.HesapAyi ? &b.ay.Sabit : b.ay.YilinAylari.ay(ay);
 }
 
 }  // namespace
@@ -61,10 +61,11 @@ namespace {
 // month's Sb_SendikaYardimi, which for a member of a union above the threshold is the month's
 // figure for those members where the law paid them another one (January and February 2024).
 Para aylikSendikaGostergesi(const KisiHesabi& h, const HesapBaglami& b, int ay, const QString& anahtar) {
-  const KazancVerileri& k = b.ay.Kazanc;
-  Para puan = MGenel::NullToCurrency(
-      ayDegeri(h, b, ay, QStringLiteral("Sb_SendikaYardimi"), b.ay.Sabit.Sb_SendikaYardimi().toDouble()));
-  if (k.BarajUstuSendikalar.contains(anahtar)) puan = k.BarajUstuSendikaYardimi.value(ay, puan);
+  const Rakamlar* r = ayinRakamlari(h, b, ay);
+  if (!r) return Para();
+  Para puan = r->Sb_SendikaYardimi();
+  if (b.ay.Kazanc.BarajUstuSendikalar.contains(anahtar))
+    if (const Para barajUstu = r->Sb_SendikaYardimiBarajUstu(); barajUstu > Para()) puan = barajUstu;
   return puan;
 }
 
@@ -118,18 +119,16 @@ Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
 
 Para TayinBedeliHesapla(KisiHesabi& h, const HesapBaglami& b) {
   // The points of the active month's row.
-  static const char* const sutunlar[] = {"Sb_Tayin", "Sb_TayinKuvvetli", "Sb_TayinHemsire", "Sb_TayinZayif"};
   const int cesit = h.Personel.Per_Tayin_Cesidi;
   double v = 0;
   if (cesit >= 1 && cesit <= 4) {
-    const auto& s = b.ay.Sabit;
-    const QVariant kendi = cesit == 1   ? QVariant(s.Sb_Tayin().toDouble())
-                           : cesit == 2 ? QVariant(s.Sb_TayinKuvvetli().toDouble())
-                           : cesit == 3 ? QVariant(s.Sb_TayinHemsire().toDouble())
-                                        : QVariant(s.Sb_TayinZayif());
-    const double puan =
-        MGenel::NullToCurrency(ayDegeri(h, b, AktifAy(b), QString::fromLatin1(sutunlar[cesit - 1]), kendi)).toDouble();
-    v = s.Sb_Maas_Katsayisi() * puan;
+    // The working month's figures as the gate handed them out (none when it has no constants).
+    const Rakamlar& r = AktifAy(b) == h.HesapAyi ? b.ay.Sabit : b.ay.AktifAy;
+    const double puan = cesit == 1   ? r.Sb_Tayin().toDouble()
+                        : cesit == 2 ? r.Sb_TayinKuvvetli().toDouble()
+                        : cesit == 3 ? r.Sb_TayinHemsire().toDouble()
+                                     : double(r.Sb_TayinZayif());
+    v = b.ay.Sabit.Sb_Maas_Katsayisi() * puan;
   }
   Para t = Yuvarla(h, h.GunOrani * Yuvarla(h, v).toDouble());
   if (KazancParametreleriOku(b).TayinRaporKes == 1) t = TazminatRaporKesintisi(h, b, t, 0, 0, false);

@@ -252,7 +252,7 @@ Para IstisnaliGelirVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   // The month's exemption from the minimum wage's own position in the year, shared with the
   // month's other results.
   const AsgariIstisnaPayi pay =
-      AsgariIstisnaPayiBul(b.ay.Vergi, asgari, AsgariUcretOncekiMatrahi(b.ay.AsgariUcretMatrahlari, takvimAyi, asgari),
+      AsgariIstisnaPayiBul(b.ay.Vergi, asgari, AsgariUcretOncekiMatrahi(b.ay.YilinAylari, takvimAyi, asgari),
                            h.AsgariIstisnaKullanilan, h.AsgariIstisnaVergisiKullanilan, k, m, vergi);
   s.Per_AsgariGecimIndirimi = pay.Matrah;
   s.Per_AsgariVergiIstisnasi_Yillik = km.AsgariVergiIstisnasi_Yillik + pay.Matrah;

@@ -77,18 +77,6 @@ void sendikaYardimlari(const mvx::db::Database& sabitDb, KazancVerileri& v) {
   }
 }
 
-// Months 1..12 whose Sb_SendikaYardimiBarajUstu is above 0 (a database without the column has none).
-QHash<int, Para> barajUstuSendikaYardimi(const mvx::db::Database& db) {
-  QHash<int, Para> y;
-  if (!mvx::db::columnExists(db, QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_SendikaYardimiBarajUstu")))
-    return y;
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT Sb_Ay, Sb_SendikaYardimiBarajUstu FROM Sabit_Bilgiler "
-                                                   "WHERE Sb_Ay BETWEEN 1 AND 12 AND Sb_SendikaYardimiBarajUstu > 0"));
-       c.next();)
-    y.insert(c.value(0).toInt(), MGenel::NullToCurrency(c.value(1)));
-  return y;
-}
-
 }  // namespace
 
 const TazminatTanimi* KazancVerileri::Tazminat(int sira) const {
@@ -113,7 +101,6 @@ KazancVerileri KazancVerileriniYukle(const Donem& donem, int hesapAyi) {
       v.SozlesmeYilOranlari = Sabitler::SozlesmeYilOranlariOku(donem.SabitDb);
     sendikaYardimlari(donem.SabitDb, v);
   }
-  v.BarajUstuSendikaYardimi = barajUstuSendikaYardimi(donem.BordroDb);
   return v;
 }
 

@@ -54,10 +54,6 @@ struct KazancVerileri {
   QHash<QString, Para> SendikaYardimlari;
   // The unions marked as above the threshold (BarajUstu), by name in upper case.
   QSet<QString> BarajUstuSendikalar;
-  // Sb_SendikaYardimiBarajUstu of the months 1..12 that hold one above 0: the union-payment
-  // indicator of members of unions above the threshold in the months the law paid them another
-  // figure than the others.
-  QHash<int, Para> BarajUstuSendikaYardimi;
 
   const TazminatTanimi* Tazminat(int sira) const;
   // The duty title `unvan` (trimmed; letter case ignored); nullptr when the group has none.

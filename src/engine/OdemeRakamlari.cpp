@@ -88,19 +88,39 @@ OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& 
   return std::move(*r);
 }
 
+Rakamlar Rakamlar::yargila(Sabitler::SabitBilgileri satir, int ay, int takvimAyi, int yil, const QString& is,
+                           const QList<Sabitler::EksikRakam>& eksikler,
+                           const QList<Sabitler::DevredilenKatsayi>& devredilen) {
+  Rakamlar k;
+  k.satir_ = std::move(satir);
+  k.ay_ = ay;
+  k.takvimAyi_ = takvimAyi;
+  k.yil_ = yil;
+  k.is_ = is;
+  for (const Sabitler::EksikRakam& e : eksikler) k.eksikler_.insert(e.sutun.toLower(), RakamEksigi{e.tur, e.ad, std::nullopt});
+  for (const Sabitler::DevredilenKatsayi& d : devredilen) {
+    RakamEksigi& e = k.eksikler_[d.sutun.toLower()];
+    if (!e.ad.isEmpty()) continue;  // empty besides: named as the empty value it is
+    e = RakamEksigi{Sabitler::EksikTuru::YillikDeger, d.ad, d};
+  }
+  return k;
+}
+
+namespace {
+Sabitler::DevirKaynagi devirKaynagi(const RakamKaynagi& kaynak) {
+  return {kaynak.bordroDb, kaynak.sabitDb, 1, kaynak.programYolu, kaynak.kurumNo, kaynak.yil};
+}
+}  // namespace
+
 std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is) {
   OdemeRakamlari r;
-  Rakamlar& k = r.rakamlar_;
-  k.ay_ = ay;
-  k.yil_ = kaynak.yil;
-  k.is_ = is;
+  std::optional<Sabitler::SabitBilgileri> satir;
   try {
-    std::optional<Sabitler::SabitBilgileri> satir = Sabitler::SabitBilgileriOku(kaynak.bordroDb, ay);
+    satir = Sabitler::SabitBilgileriOku(kaynak.bordroDb, ay);
     if (!satir) return std::nullopt;
-    k.satir_ = std::move(*satir);
     r.dilimler_ = GelirVergisiDilimleriniYukle(kaynak.bordroDb, ay);
     // A difference period is judged as the calendar month it re-pays.
-    r.takvimAyi_ = k.takvimAyi_ = TakvimAyi(kaynak.bordroDb, ay);
+    r.takvimAyi_ = TakvimAyi(kaynak.bordroDb, ay);
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {
@@ -108,28 +128,50 @@ std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int
   }
   // The figures no payment may use as they stand: the yearly values a run cannot do without and
   // the statutory rates (each refused where it is read), ...
-  for (const Sabitler::EksikRakam& e : Sabitler::EksikRakamlar(k.satir_, kaynak.yil, r.takvimAyi_)) {
-    k.eksikler_.insert(e.sutun.toLower(), RakamEksigi{e.tur, e.ad, std::nullopt});
-    // A statutory rate the year's figures give is named with the empty yearly values by a salary
-    // run, and with the statutory rates by a payer that checks only those of its insurances.
+  const QList<Sabitler::EksikRakam> eksikler = Sabitler::EksikRakamlar(*satir, kaynak.yil, r.takvimAyi_);
+  // A statutory rate the year's figures give is named with the empty yearly values by a salary
+  // run, and with the statutory rates by a payer that checks only those of its insurances.
+  for (const Sabitler::EksikRakam& e : eksikler)
     if (e.yasalOran) r.yasalBoslar_ << e;
-  }
-  r.yillikBoslar_ = Sabitler::HesabiEngelleyenBoslar(k.satir_, kaynak.yil, r.takvimAyi_, true);
+  r.yillikBoslar_ = Sabitler::HesabiEngelleyenBoslar(*satir, kaynak.yil, r.takvimAyi_, true);
   // ... and the coefficients of another half-year, neither the program's figures of the month's own
   // half-year nor typed nor confirmed for it: everyone would be paid at them. Every month, so that
   // no way of making a month (a database made in December, a copy, the year-end) skips it.
   if (r.takvimAyi_ >= 1) {
-    const Sabitler::DevirKaynagi devir{kaynak.bordroDb, kaynak.sabitDb, 1, kaynak.programYolu, kaynak.kurumNo,
-                                       kaynak.yil};
-    r.devredilen_ = Sabitler::OnaylanacakKatsayilar(devir, k.satir_, r.takvimAyi_);
-    for (const Sabitler::DevredilenKatsayi& d : r.devredilen_) {
-      RakamEksigi& e = k.eksikler_[d.sutun.toLower()];
-      if (!e.ad.isEmpty()) continue;  // empty besides: named as the empty value it is
-      e = RakamEksigi{Sabitler::EksikTuru::YillikDeger, d.ad, d};
-    }
-    r.onayli_ = Sabitler::OnaylanmisDevredilenKatsayilar(devir, k.satir_, r.takvimAyi_);
+    const Sabitler::DevirKaynagi devir = devirKaynagi(kaynak);
+    r.devredilen_ = Sabitler::OnaylanacakKatsayilar(devir, *satir, r.takvimAyi_);
+    r.onayli_ = Sabitler::OnaylanmisDevredilenKatsayilar(devir, *satir, r.takvimAyi_);
   }
+  r.rakamlar_ = Rakamlar::yargila(std::move(*satir), ay, r.takvimAyi_, kaynak.yil, is, eksikler, r.devredilen_);
   return r;
+}
+
+YilinRakamlari YilinRakamlariniOku(const RakamKaynagi& kaynak, const QString& is) {
+  YilinRakamlari y;
+  std::array<std::optional<Sabitler::SabitBilgileri>, 12> satirlar;
+  std::optional<Sabitler::SabitBilgileri> gecenAralik;
+  try {
+    satirlar = Sabitler::YilinSabitBilgileriOku(kaynak.bordroDb);
+    // The last month of the half-year before, by which a carried coefficient is told: December of
+    // the year before for January to June (read once), June for July to December.
+    if (std::any_of(satirlar.begin(), satirlar.begin() + 6, [](const auto& s) { return s.has_value(); }))
+      gecenAralik = Sabitler::OncekiYariYilinSonAyi(kaynak.bordroDb, kaynak.programYolu, kaynak.kurumNo, kaynak.yil, 1);
+  } catch (const IsHatasi&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, kRakamRutini);
+  }
+  const Sabitler::DevirKaynagi devir = devirKaynagi(kaynak);
+  const std::optional<Sabitler::SabitBilgileri> haziran = satirlar[5];
+  for (int ay = 1; ay <= 12; ++ay) {
+    std::optional<Sabitler::SabitBilgileri>& satir = satirlar[size_t(ay - 1)];
+    if (!satir) continue;
+    const QList<Sabitler::EksikRakam> eksikler = Sabitler::EksikRakamlar(*satir, kaynak.yil, ay);
+    const QList<Sabitler::DevredilenKatsayi> devredilen =
+        Sabitler::OnaylanacakKatsayilar(devir, *satir, ay, ay <= 6 ? gecenAralik : haziran);
+    y.aylar_[size_t(ay - 1)] = Rakamlar::yargila(std::move(*satir), ay, ay, kaynak.yil, is, eksikler, devredilen);
+  }
+  return y;
 }
 
 }  // namespace Hesaplama

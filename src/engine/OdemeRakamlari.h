@@ -94,6 +94,11 @@ OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& 
 // coefficients refreshed from every month of the year so far): std::nullopt for a month without
 // its constants row, where AyinRakamlari refuses it.
 std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is);
+// The figures of every calendar month of the year of `kaynak` (YilinRakamlari), for a payment `is`
+// that reads figures of other months of the year than its own: one query for the year's rows, each
+// month judged by its own rule as it would be by AyinRakamlari, each figure where it is read. A run
+// reads it once, never per person.
+YilinRakamlari YilinRakamlariniOku(const RakamKaynagi& kaynak, const QString& is);
 inline OdemeRakamlari AyinRakamlari(const Donem& donem, int ay, const QString& is = QStringLiteral("maaş hesabı")) {
   return AyinRakamlari(RakamKaynagi::donemin(donem), ay, is);
 }

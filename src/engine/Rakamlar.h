@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <exception>
 #include <optional>
 
@@ -20,8 +21,10 @@ namespace Hesaplama {
 
 struct RakamKaynagi;
 class OdemeRakamlari;
+class YilinRakamlari;
 OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is);
 std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is);
+YilinRakamlari YilinRakamlariniOku(const RakamKaynagi& kaynak, const QString& is);
 
 // The routine of every refusal of the gate.
 inline const QString kRakamRutini = QStringLiteral("Hesaplama:AySabitleriniYukle");
@@ -107,6 +110,15 @@ class Rakamlar {
  private:
   friend OdemeRakamlari AyinRakamlari(const RakamKaynagi& kaynak, int ay, const QString& is);
   friend std::optional<OdemeRakamlari> AyinRakamlariVarsa(const RakamKaynagi& kaynak, int ay, const QString& is);
+  friend YilinRakamlari YilinRakamlariniOku(const RakamKaynagi& kaynak, const QString& is);
+
+  // The row `satir` of month `ay` (judged as calendar month `takvimAyi`) of year `yil` for the
+  // payment `is`, refusing where they are read the figures `eksikler` (Sabitler::EksikRakamlar)
+  // and the coefficients `devredilen` (Sabitler::OnaylanacakKatsayilar): the one rule of the gate,
+  // for a month and for the months of a year alike.
+  static Rakamlar yargila(Sabitler::SabitBilgileri satir, int ay, int takvimAyi, int yil, const QString& is,
+                          const QList<Sabitler::EksikRakam>& eksikler,
+                          const QList<Sabitler::DevredilenKatsayi>& devredilen);
 
   template <class T>
   const T& oku(T Sabitler::SabitBilgileri::*uye, QStringView sutun) const {
@@ -123,6 +135,34 @@ class Rakamlar {
   QString is_;
   // The figures refused, by lower-case column.
   QHash<QString, RakamEksigi> eksikler_;
+};
+
+// The figures of the calendar months 1..12 of a year, for a payment that reads a figure of another
+// month than its own (the minimum wage's tax base of every month before the month, which places
+// the month's exemption; a union-payment indicator of an earlier pay month): a figure belongs to
+// its month and is judged by that month's rule. Read at once (one query for the year's rows; the
+// gate's rule for each month, as AyinRakamlari judges it) by YilinRakamlariniOku, once per run;
+// each figure is judged as it is read.
+class YilinRakamlari {
+ public:
+  YilinRakamlari() = default;  // no month: a year put together by hand has none unless given
+  // Month `ay` (1..12) of the year; nullptr when it has no constants row (or `ay` is no calendar
+  // month).
+  const Rakamlar* ay(int ay) const {
+    return ay >= 1 && ay <= 12 && aylar_[size_t(ay - 1)] ? &*aylar_[size_t(ay - 1)] : nullptr;
+  }
+  // A year put together by hand from `satirlar` ([ay - 1]), judging nothing: the raw month loader
+  // of the tests and the benchmarks. Nothing that pays calls it (RakamGecidiCheckTest).
+  static YilinRakamlari elleKur(const std::array<std::optional<Sabitler::SabitBilgileri>, 12>& satirlar) {
+    YilinRakamlari y;
+    for (size_t i = 0; i < 12; ++i)
+      if (satirlar[i]) y.aylar_[i] = Rakamlar::elleKur(*satirlar[i]);
+    return y;
+  }
+
+ private:
+  friend YilinRakamlari YilinRakamlariniOku(const RakamKaynagi& kaynak, const QString& is);
+  std::array<std::optional<Rakamlar>, 12> aylar_;
 };
 
 }  // namespace Hesaplama

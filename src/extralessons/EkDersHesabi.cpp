@@ -174,10 +174,10 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
   // The set-up month's figures, from the gate of every payment: a month without its constants or
   // brackets, with an empty value, another half-year's coefficient or a statutory rate of 0 is
   // refused by name. The hourly rates are worked out of the coefficient it hands out.
+  const Hesaplama::RakamKaynagi kaynak{sabitDb, donem.SabitDb, donem.ProgramYolu, donem.KurumNo,
+                                      aralik ? h.Yil - 1 : h.Yil};
   try {
-    h.Rakamlar = Hesaplama::AyinRakamlari(
-        Hesaplama::RakamKaynagi{sabitDb, donem.SabitDb, donem.ProgramYolu, donem.KurumNo, aralik ? h.Yil - 1 : h.Yil},
-        sabitAyi, kIs);
+    h.Rakamlar = Hesaplama::AyinRakamlari(kaynak, sabitAyi, kIs);
     // Every person is taxed by the month's brackets and stamp tax, and the SGK shares are paid for
     // the insured kinds: a month without brackets or with one of those rates empty or 0 is refused
     // before anyone (every figure is judged again where it is read; the extra lessons take no
@@ -199,8 +199,10 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
   try {
     // The month the exemption belongs to: the working month (also for the June part, counted in
     // July), December of last year for the December part.
-    h.AsgariUcretOncekiMatrahi = Hesaplama::AsgariUcretOncekiMatrahi(
-        Hesaplama::AsgariUcretMatrahlariOku(sabitDb), aralik ? 12 : h.AktifAy, h.Kurulum.AsgariUcretVergiMatrahi);
+    // Each month's base is that month's figure (the year's months read once, each judged as read).
+    h.AsgariUcretOncekiMatrahi =
+        Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::YilinRakamlariniOku(kaynak, kIs), aralik ? 12 : h.AktifAy,
+                                            h.Kurulum.AsgariUcretVergiMatrahi);
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {

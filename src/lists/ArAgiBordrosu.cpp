@@ -12,6 +12,7 @@
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
 #include "platform/text/Regional.h"
+#include "engine/OdemeRakamlari.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
@@ -63,9 +64,12 @@ std::unique_ptr<rpt::Report> AgiBordrosuYap(AgiBordrosu::AgiListesi& liste, mvx:
   // The header's figures of the month.
   Para asgariUcret;
   int ilkDilim = 0;
-  oku(QStringLiteral("Sabit_Bilgiler"), [&] {
-    asgariUcret = MGenel::NullToCurrency(
-        db.lookup(QStringLiteral("SELECT Sb_AsgariUcretBrutTutar FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {m}));
+  // The allowance is worked out of the month's minimum wage as the gate hands it out: empty where
+  // the year's figures give one, it is refused by name, never worked out of 0.
+  if (const std::optional<Hesaplama::OdemeRakamlari> r =
+          Hesaplama::AyinRakamlariVarsa(Hesaplama::RakamKaynagi::donemin(d), m, QStringLiteral("AGİ listesi")))
+    asgariUcret = r->sabit().Sb_AsgariUcretBrutTutar();
+  oku(QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), [&] {
     ilkDilim = int(MGenel::NullToCurrency(db.lookup(
                        QStringLiteral("SELECT Sb_Yuzde FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = ? "
                                       "ORDER BY Sb_Baslangic LIMIT 1"),

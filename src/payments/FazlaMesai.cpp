@@ -50,8 +50,9 @@ FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem) {
       // The minimum wage's exemptions of tax and stamp: read only where they apply.
       k.asgariMatrah = s.Sb_SGKAsgariUcret();
       k.asgariBrut = s.Sb_AsgariUcretBrutTutar();
-      k.asgariOnceki = Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(donem.BordroDb),
-                                                           donem.Ay, k.asgariMatrah);
+      k.asgariOnceki = Hesaplama::AsgariUcretOncekiMatrahi(
+          Hesaplama::YilinRakamlariniOku(Hesaplama::RakamKaynagi::donemin(donem), kFazlaMesaiIsi), donem.Ay,
+          k.asgariMatrah);
     }
   } catch (const IsHatasi& e) {
     k = FazlaMesaiSabitleri{};

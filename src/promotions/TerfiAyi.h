@@ -72,6 +72,10 @@ class TerfiAyi {
   // takes them from the gate of every payment (Terfi::HesabaHazirla), each judged as it is read.
   Hesaplama::Rakamlar Sabit;
   Hesaplama::VergiDilimleri Vergi;
+  // The figures of the year's calendar months, as the run takes them from the gate (read once for
+  // the month's run, each judged as read): the minimum wage's tax base of the months before a paid
+  // month places that month's exemption. Empty for the screens that load the month.
+  Hesaplama::YilinRakamlari YilinAylari;
   std::array<TazminatTanimi, 11> Tazminatlar{};  // [2..10]
   std::vector<EkGostergeBandi> EmekliTazminatOranlari;  // table order
   std::vector<EkGostergeBandi> LojmanTazminatlari;      // Sb_Key order

@@ -55,6 +55,7 @@ TerfiAyi HesabaHazirla(const Donem& donem) {
     ay.Sabit = r.sabit();
     ay.Vergi = r.dilimler();
     ay.OnayliKatsayiNotu = r.onayNotu();
+    ay.YilinAylari = Hesaplama::YilinRakamlariniOku(Hesaplama::RakamKaynagi::donemin(donem), r.sabit().is());
   } catch (const IsHatasi& e) {
     throw IsHatasi(e.mesaj(), kHesapRutini);
   }
@@ -181,7 +182,7 @@ KisiAyDurumu KisininAyDurumu(const TerfiAyi& ay, const Donem& donem, const Terfi
     const Para asgari = ay.Sabit.Sb_SGKAsgariUcret();
     durum.Istisna = Hesaplama::AyinIstisnaKalani(
         ay.Vergi, asgari,
-        Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(db), takvimAyi, asgari),
+        Hesaplama::AsgariUcretOncekiMatrahi(ay.YilinAylari, takvimAyi, asgari),
         diger.AsgariIstisna, diger.AsgariIstisnaVergisi);
   }
   if (d.Kisi.Sonrasi2008)

@@ -117,6 +117,20 @@ QList<KatsayiKaydi> KatsayiSatirlariniDenetle(const QList<KatsayiSatiri>& satirl
         Para::fromDoubleBankers(sayi(s.EmekliDevletOrani, QStringLiteral("Emekli Devlet Oranı")));
     k.Degerler.EmekliKisiOrani =
         Para::fromDoubleBankers(sayi(s.EmekliKisiOrani, QStringLiteral("Emekli Kişi Kesinti Oranı")));
+    // The 5434 fund rates are judged by the rule of the month's own figures, the one the promotion
+    // run pays by (Hesaplama::YazilanOran): empty or 0 is refused by name, never stored for a past
+    // month to pay a pre-2008 civil servant's difference without the contribution.
+    const std::pair<QStringView, const Para&> fonOranlari[] = {
+        {u"Sb_Emekli_Kesenek_Devlet", k.Degerler.EmekliDevletOrani},
+        {u"Sb_Emekli_Kesenek_Personel", k.Degerler.EmekliKisiOrani}};
+    for (const auto& [sutun, oran] : fonOranlari) {
+      try {
+        Hesaplama::YazilanOran::yargila(sutun, oran, yil, ay, QStringLiteral("terfi hesabı"),
+                                        QStringLiteral("Oranı bu satıra yazınız."));
+      } catch (const Hesaplama::RakamReddi& e) {
+        throw hata(e.mesaj());
+      }
+    }
     const int anahtar = yil * 100 + ay;
     if (const auto it = yer.constFind(anahtar); it != yer.constEnd()) {
       kayitlar[*it] = k;

@@ -68,7 +68,7 @@ class KatsayiSatiriTest : public TerfiKatsayilariTest, public ::testing::WithPar
 TEST_P(KatsayiSatiriTest, AHalfFilledOrUnreadableRowIsRefusedAndNothingIsWritten) {
   katsayi(2020, 1, 0.1);
   try {
-    KatsayiSatirlariniDenetle({{"2024", "OCAK", "0,5", "", "", ""}, GetParam().satir});
+    KatsayiSatirlariniDenetle({{"2024", "OCAK", "0,5", "", "20", "16"}, GetParam().satir});
     FAIL() << "accepted";
   } catch (const IsHatasi& e) {
     EXPECT_EQ(e.mesaj(), QString::fromUtf8(GetParam().mesaj));
@@ -85,11 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "2. satır kaydedilemedi: yıl 1 ile 9999 arasında bir sayı olmalı."},
         HataliSatir{"AyAdiDegil", {"2024", "MARTT", "", "", "", ""}, "2. satır kaydedilemedi: \"MARTT\" bir ay adı değil."},
         HataliSatir{"SayiDegil", {"2024", "MART", "yarım", "", "", ""},
-                    "2. satır kaydedilemedi: Maaş Katsayısı \"yarım\" bir sayı değil."}),
+                    "2. satır kaydedilemedi: Maaş Katsayısı \"yarım\" bir sayı değil."},
+        // The 5434 fund rates of a closed year, judged as the month's own figures: 0 or empty is
+        // refused by name (a pre-2008 civil servant's difference would be paid without them).
+        HataliSatir{"DevletEmekliKesenegiSifir", {"2019", "MART", "0,5", "0,1", "0", "16"},
+                    "2. satır kaydedilemedi: MART ayının (Ocak–Haziran 2019) terfi hesabı için yazılan Devlet "
+                    "Emekli Keseneği (%) boş ya da sıfır. Bu oran kanunla belirlenmiştir; girilmeden terfi hesabı "
+                    "yapılamaz. Oranı bu satıra yazınız."},
+        HataliSatir{"PersonelEmekliKesenegiBos", {"2019", "EKİM", "0,5", "0,1", "20", ""},
+                    "2. satır kaydedilemedi: EKİM ayının (Temmuz–Aralık 2019) terfi hesabı için yazılan Personel "
+                    "Emekli Keseneği (%) boş ya da sıfır. Bu oran kanunla belirlenmiştir; girilmeden terfi hesabı "
+                    "yapılamaz. Oranı bu satıra yazınız."}),
     [](const auto& i) { return std::string(i.param.ad); });
 
 TEST_F(TerfiKatsayilariTest, ADifferencePeriodRowIsKeptUnderItsName) {
-  const QList<KatsayiKaydi> k = KatsayiSatirlariniDenetle({{"2024", "FARK 3", "0,5", "", "", ""}});
+  const QList<KatsayiKaydi> k = KatsayiSatirlariniDenetle({{"2024", "FARK 3", "0,5", "", "20", "16"}});
   ASSERT_EQ(k.size(), 1);
   EXPECT_EQ(k[0].Ay, 15);
 }

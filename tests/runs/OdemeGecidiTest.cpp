@@ -22,6 +22,8 @@
 #include "payments/Tazminat.h"
 #include "promotions/TerfiHesabi.h"
 #include "promotions/TerfiKatsayilari.h"
+#include "runs/FarkDonemleri.h"
+#include "runs/FarkKurulumu.h"
 #include "runs/HesapSonuclari.h"
 #include "support/TestDonemi.h"
 
@@ -45,6 +47,8 @@ struct Odeyen {
                              // allowance take the typed one; severance takes none)
   bool sgkOkur = true;       // it pays the SGK shares by the month's rates (the promotion run and
                              // severance pay none)
+  bool oncekiAylariOkur = false;  // it places the month's minimum-wage exemption by the minimum
+                                  // wage of every month before it (the wage payments)
 };
 
 QString reddi(const std::function<void()>& f) {
@@ -71,9 +75,9 @@ MaasHesabi::HesapRaporu maasHesabi(const Donem& d, HesapTuru tur) {
 
 const Odeyen kOdeyenler[] = {
     {"MaasHesabi", "maaş hesabı", [](const Donem& d) { return maasHesabi(d, HesapTuru::Normal).red; },
-     "Personel_Aylik_Hesap"},
+     "Personel_Aylik_Hesap", true, true, true, true},
     {"KistMaas", "maaş hesabı", [](const Donem& d) { return maasHesabi(d, HesapTuru::Kistel).red; },
-     "Personel_Aylik_Hesap"},
+     "Personel_Aylik_Hesap", true, true, true, true},
     {"KisininYenidenHesabi", "maaş hesabı",
      [](const Donem& d) {
        return reddi([&] {
@@ -84,7 +88,7 @@ const Odeyen kOdeyenler[] = {
          HesapSonuclari::KisiyiYenidenHesapla(d, i);
        });
      },
-     "Personel_Aylik_Hesap"},
+     "Personel_Aylik_Hesap", true, true, true, true},
     // The promotion run as it starts: the promotion coefficients and fund rates of the year so far
     // refreshed from the months' constants, then the month made ready.
     {"TerfiHesabi", "terfi hesabı",
@@ -103,7 +107,7 @@ const Odeyen kOdeyenler[] = {
          Module_EkDers::EkDersHesabinaHazirla(d, i);
        });
      },
-     nullptr},
+     nullptr, true, true, true, true},
     {"FazlaMesai", "fazla mesai hesabı",
      [](const Donem& d) {
        return reddi([&] {
@@ -116,7 +120,7 @@ const Odeyen kOdeyenler[] = {
                                       Hesaplama::YazilanDamgaOrani(d, tl("7.59"), Odeme::kFazlaMesaiIsi), true);
        });
      },
-     "Personel_FazlaMesai", false, false},
+     "Personel_FazlaMesai", false, false, true, true},
     {"Tazminat", "tazminat hesabı",
      [](const Donem& d) {
        return reddi([&] {
@@ -159,6 +163,32 @@ const Odeyen kPersonelOdenegi = {"PersonelOdenegi", "ödenek hesabı",
        });
      },
      nullptr, false, true, false};
+
+// The difference run of period 1, set up from July as the officer sets it up (the coefficients
+// its screen shows are July's own, and the period's constants row is July's): the period is judged
+// as July is.
+const Odeyen kFarkHesabi = {"FarkHesabi", "maaş hesabı",
+     [](const Donem& d) {
+       return reddi([&] {
+         FarkMaas::KurulumIstegi k;
+         k.farkNo = 1;
+         k.esasAy = kTemmuz;
+         k.gun = 10;
+         k.katsayilar = FarkMaas::FarkKatsayilariniBul(d.BordroDb, 1, kTemmuz).value();
+         FarkMaas::FarkHazirla(d, k);
+         MaasHesabi::HesapIstegi i;
+         i.tur = HesapTuru::Fark;
+         i.ay = 13;
+         i.esasAy = kTemmuz;
+         i.odenecekGun = 10;
+         i.ayinGunu = 31;
+         i.kisiler << MaasHesabi::HesapKisisi{1, QStringLiteral("AD1 SOYAD1")};
+         mvx::liste::KayitliIlerleme ilerleme;
+         const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(d, i, ilerleme);
+         if (!r.red.isEmpty()) throw IsHatasi(r.red, QStringLiteral("FarkHesabi"));
+       });
+     },
+     "Personel_Aylik_Hesap"};
 
 template <class P>
 class GecitTesti : public HesapTesti, public ::testing::WithParamInterface<P> {
@@ -239,6 +269,17 @@ TEST_P(OdemeGecidi, AnSgkShareOfZeroIsRefusedNamingItWithTheHalfYear) {
   reddedilir(QStringLiteral("TEMMUZ ayının (Temmuz–Aralık 2026) sabit bilgilerinde şu yasal oranlar boş ya da sıfır: "
                             "SGK Genel Sağlık Primi Oranı (Kişi)."),
              GetParam().sgkOkur, QStringLiteral("Sağlık Primi"));
+}
+
+// A figure belongs to its month and is judged by that month's rule: the minimum wage of June, by
+// which July's exemption is placed, empty where the year's figures give one refuses July's wage
+// payments naming June, never counted as July's own.
+TEST_P(OdemeGecidi, AnEarlierMonthsFigureIsJudgedByThatMonthsRule) {
+  temmuz();
+  oranAta("Sb_Damga_Vergisi_Orani", "7.59");
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKAsgariUcret = NULL WHERE Sb_Ay = 6"));
+  reddedilir(QStringLiteral("HAZİRAN ayının sabit bilgilerinde şu değerler boş: Net Asgari Ücret."),
+             GetParam().oncekiAylariOkur, QStringLiteral("HAZİRAN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Odeyenler, OdemeGecidi, ::testing::ValuesIn(kOdeyenler),
@@ -328,7 +369,7 @@ namespace odeyen_orani {
 // promotion coefficients, the 5434 fund rates; the extra lessons the stamp tax and the SGK shares;
 // the 4/C overtime and the education allowance the SGK shares they pay the person's premiums by;
 // "Personel Ödenek İşlemleri" the stamp tax its typed rate starts from; severance none: its stamp
-// rate is typed).
+// rate is typed; the difference run of a period set up from July every one, judged as July).
 const char* const kHepsi = "*";
 struct OkunanOranlar {
   const char* odeyen;
@@ -338,6 +379,7 @@ const OkunanOranlar kOkunanlar[] = {
     {"MaasHesabi", {kHepsi}},
     {"KistMaas", {kHepsi}},
     {"KisininYenidenHesabi", {kHepsi}},
+    {"FarkHesabi", {kHepsi}},
     {"RaporKesintisi", {kHepsi}},
     {"TerfiHesabi", {"Sb_Damga_Vergisi_Orani", "Sb_Emekli_Kesenek_Personel", "Sb_Emekli_Kesenek_Devlet"}},
     {"EkDersHesabi",
@@ -360,7 +402,9 @@ struct Durum {
 std::vector<Durum> durumlar() {
   std::vector<Durum> l;
   for (const OkunanOranlar& k : kOkunanlar) {
-    const Odeyen* o = std::string(k.odeyen) == kPersonelOdenegi.ad ? &kPersonelOdenegi : nullptr;
+    const Odeyen* o = nullptr;
+    for (const Odeyen* a : {&kPersonelOdenegi, &kFarkHesabi})
+      if (std::string(a->ad) == k.odeyen) o = a;
     for (const Odeyen& a : kOdeyenler)
       if (std::string(a.ad) == k.odeyen) o = &a;
     for (const YasalOran& y : kYasalOranlar) {

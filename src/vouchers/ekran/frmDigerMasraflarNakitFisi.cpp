@@ -17,6 +17,7 @@
 #include "common/ekran/Komut.h"
 #include "constants/SabitBilgileri.h"
 #include "engine/ClsGenelParametreler.h"
+#include "engine/OdemeRakamlari.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FieldWidth.h"
@@ -66,9 +67,9 @@ frmDigerMasraflarNakitFisi::frmDigerMasraflarNakitFisi(const EkranHaklari& hakla
   yukleniyor_ = true;
   Komut::Calistir(QStringLiteral("frmDigerMasraflarNakitFisi:Form_Load"), [this] {
     DigerMasraflar::Fis f;
-    // The month's stamp-duty rate, unless the state says otherwise.
-    if (const auto s = Sabitler::SabitBilgileriOku(donem_.BordroDb, donem_.Ay))
-      f.damgaOrani = Para::fromDoubleBankers(double(s->Sb_Damga_Vergisi_Orani)).toRegionalText(2, false);
+    // The month's stamp-duty rate as the gate hands it out (left empty when the month cannot give
+    // it), unless the state says otherwise.
+    if (const std::optional<Para> o = Hesaplama::AyinDamgaOrani(donem_)) f.damgaOrani = o->toRegionalText(2, false);
     f.tarih = QDate::currentDate();
     // The first use (no file): the defaults fill what is empty, so nothing is overwritten and
     // nothing is asked.

@@ -57,6 +57,8 @@ TEST_F(TerfiYanEkranlarTest, ASavedRowIsStoredAndTheMonthsOfTheYearComeBackFromT
   mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kYil, "2023");
   f.izgara()->sheet().setText(5, frmTerfiKatsayilari::kAy, QStringLiteral("KASIM"));
   mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kMaas, "0,4");
+  mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kDevlet, "20");
+  mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kKisi, "16");
   answers().answer(Answer::Ok);
   d.click("cmdKatsayiKaydet");
   EXPECT_EQ(answers().messages().at(0).request.text, QStringLiteral("Bilgiler Kaydedildi."));
@@ -64,6 +66,28 @@ TEST_F(TerfiYanEkranlarTest, ASavedRowIsStoredAndTheMonthsOfTheYearComeBackFromT
   EXPECT_DOUBLE_EQ(deger(sabit(), QStringLiteral("SELECT MaasKatsayisi FROM TerfiKatsayilari WHERE Yil = 2023 AND Ay = 11"))
                        .toDouble(),
                    0.4);
+}
+
+// A 5434 fund rate of 0 typed for a month of a closed year is refused by name, as the month's own
+// would be, and nothing is written.
+TEST_F(TerfiYanEkranlarTest, AFundRateOfZeroTypedForAClosedYearIsRefusedByName) {
+  frmTerfiKatsayilari f(istek(frmTerfiKatsayilari::kAd));
+  FormDriver d(&f);
+  mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kYil, "2019");
+  f.izgara()->sheet().setText(5, frmTerfiKatsayilari::kAy, QStringLiteral("MART"));
+  mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kMaas, "0,4");
+  mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kDevlet, "20");
+  mvx::test::hucreyeYaz(*f.izgara(), 5, frmTerfiKatsayilari::kKisi, "0");
+  answers().answer(Answer::Ok);
+  d.click("cmdKatsayiKaydet");
+  EXPECT_EQ(answers().messages().at(0).request.text,
+            QStringLiteral("5. satır kaydedilemedi: MART ayının (Ocak–Haziran 2019) terfi hesabı için yazılan Personel "
+                           "Emekli Keseneği (%) boş ya da sıfır. Bu oran kanunla belirlenmiştir; girilmeden terfi "
+                           "hesabı yapılamaz. Oranı bu satıra yazınız."));
+  EXPECT_EQ(katsayiSayisi(), 3);
+  EXPECT_EQ(deger(sabit(), QStringLiteral("SELECT COUNT(*) FROM TerfiKatsayilari WHERE Yil = 2019")).toInt(), 0);
+  answers().answer(Answer::No);
+  d.key(Qt::Key_Escape);
 }
 
 TEST_F(TerfiYanEkranlarTest, TheSwitchesAreStoredOnF2AndOnClosingWhenChanged) {
