@@ -17,14 +17,8 @@ set(MVX_PROGRAM_STATE_READERS
   "exchange/EpostaIsBankasi.cpp — the bank's mail starts from the chosen period in force"
   "freelists/TopluListeleme.cpp — the all-institution free lists start from the chosen period in force"
   "freelists/YukTablosu.cpp — the all-institution load table loads its approvals and starts from the period in force"
-  "lists/ArFazlaMesaiBordrosu.cpp — the amount in words takes the currency names in force"
-  "lists/ArKrmMaasBordrosuSozlesmelii.cpp — the amount in words takes the currency names in force"
-  "lists/ArSozlesmeliMaasBordrosu.cpp — the amount in words takes the currency names in force"
-  "lists/ArSozlesmeliMemurMaasBordrosu.cpp — the amount in words takes the currency names in force"
   "lists/KrmSozlesmeliIcmal.cpp — the all-institution contract summary loads its approvals and starts from the period in force"
   "lists/YillikEmekliBordrosu.cpp — the yearly pension payroll takes the month, year and chosen period in force"
-  "payments/Ar_SGK_Odenek_Bordrosu.cpp — the amount in words takes the currency names in force"
-  "payrolls/BordroRaporu.cpp — the closing sentence writes the amount in words with the currency names in force"
   "payrolls/KrmGenelMaasBordrosu.cpp — the all-institution payroll takes the month and the chosen period in force"
   "promotions/TerfiListesi.cpp — the all-institution promotion list starts from the chosen period in force"
   "reporting/AR_KullanimHaritasi.cpp — the usage map layout finds USEMAP.RDF in the program folder in force"
@@ -35,8 +29,6 @@ set(MVX_PROGRAM_STATE_READERS
   "schema/EkdersDonusum.cpp — the old extra-lesson definitions take the login's year when the check has none"
   "schema/SabitDb.cpp — the extra-payment indicator of a 2006 login is seeded from the login's year and month"
   "vouchers/KrmGenelNakitFisi.cpp — the all-institution cash voucher starts from the chosen period in force"
-  "vouchers/NakitFisiYazdirma.cpp — the amount in words takes the currency names in force"
-  "vouchers/OdemeEmriBelgesi.cpp — the amount in words takes the currency names in force"
   "vouchers/TahakkukBildirimi.cpp — the accrual list opens differently under the simplified window (Durum::SadeMenuKullan)"
 )
 
