@@ -6,7 +6,6 @@
 # period, the database or the year by its caller; its library links common_durum until then.
 set(MVX_PROGRAM_STATE_READERS
   "bank/ArBankListDetay.cpp — the bank list detail applies the page settings kept in Durum"
-  "bank/BankaListesiMotoru.cpp — the bank list starts unticked on Normal Maaş under the simplified window (Durum::SadeMenuKullan)"
   "designer/DizaynDurumu.cpp — the designer finds its files in the program folder in force"
   "reporting/AR_KullanimHaritasi.cpp — the usage map layout finds USEMAP.RDF in the program folder in force"
   "reporting/Active_Report_Ayar.cpp — a layout's export file name takes the institution and year in force"
@@ -14,7 +13,6 @@ set(MVX_PROGRAM_STATE_READERS
   "schema/BordroDbKontrol.cpp — the signatures file of the cash voucher is made from the login's month"
   "schema/EkdersDonusum.cpp — the old extra-lesson definitions take the login's year when the check has none"
   "schema/SabitDb.cpp — the extra-payment indicator of a 2006 login is seeded from the login's year and month"
-  "vouchers/TahakkukBildirimi.cpp — the accrual list opens differently under the simplified window (Durum::SadeMenuKullan)"
 )
 
 # Widget files that still use the SQL surface of the database layer (mvx_check_screen_sql): each read
