@@ -7,7 +7,6 @@
 set(MVX_PROGRAM_STATE_READERS
   "bank/ArBankListDetay.cpp — the bank list detail applies the page settings kept in Durum"
   "designer/DizaynDurumu.cpp — the designer finds its files in the program folder in force"
-  "reporting/AR_KullanimHaritasi.cpp — the usage map layout finds USEMAP.RDF in the program folder in force"
   "reporting/Active_Report_Ayar.cpp — a layout's export file name takes the institution and year in force"
   "reporting/SayfaAyarlari.cpp — the page settings every layout applies at its start are read from the shared database in force and kept in Durum"
   "schema/BordroDbKontrol.cpp — the signatures file of the cash voucher is made from the login's month"
