@@ -790,7 +790,7 @@ int bordroPostasiHazirla() {
   BordroPostasi& b = bordroPostasi();
   mvx::test::testDonemi() = b.donem;
   mvx::liste::ListeIlerleme bos;
-  const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(b.kurumlar, {}, b.cikti.path(), bos);
+  const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(durum().donem, b.kurumlar, {}, b.cikti.path(), bos);
   if (!p.gonderilmeyenler.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(p.gonderilmeyenler.join(u'\n')));
   return int(p.alicilar.size());
 }

@@ -226,7 +226,7 @@ int odemeListesi() {
   s.ekDers = true;
   s.agi = true;
   mvx::liste::KayitliIlerleme ilerleme;
-  const Banka::KrmSonuc sonuc = krm.Yazdir(1, ilerleme);
+  const Banka::KrmSonuc sonuc = krm.Yazdir(durum().donem, 1, ilerleme);
   return sonuc.rapor ? sonuc.rapor->document().count() : 0;
 }
 

@@ -168,7 +168,7 @@ int krmSendikaListesi() {
       krm.kurumSecimi().kurumlar().setText(r, IcraListeleri::KurumSecimi::kSec, QStringLiteral("0"));
   krm.sendikaSecimi().SendikaYukle(ortam().donem.SabitDb);
   mvx::liste::KayitliIlerleme ilerleme;
-  const IcraListeleri::KrmSonuc sonuc = krm.ListeleriOlustur(1, ilerleme);
+  const IcraListeleri::KrmSonuc sonuc = krm.ListeleriOlustur(durum().donem, 1, ilerleme);
   return sonuc.rapor ? sonuc.rapor->document().count() : 0;
 }
 

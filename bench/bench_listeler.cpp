@@ -382,7 +382,7 @@ int krmSozlesmeli(int n, bool icmal) {
   kurumlariSec(l.kurumSecimi(), n);
   l.secenekler().kurumIcmal = icmal;
   mvx::liste::KayitliIlerleme ilerleme;
-  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(ilerleme);
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(durum().donem, ilerleme);
   if (!sonuc.rapor) return 0;
   sonuc.rapor->run();
   return sonuc.rapor->document().count();
@@ -393,7 +393,7 @@ int krmYillik(int n) {
   YillikEmekli::KrmYillikEmekliListesi l;
   kurumlariSec(l.kurumSecimi(), n);
   mvx::liste::KayitliIlerleme ilerleme;
-  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(1, ilerleme, &SozlesmeliIcmal::SaltOkunurKurumDonemi);
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(durum().donem, 1, ilerleme, &SozlesmeliIcmal::SaltOkunurKurumDonemi);
   return sonuc.rapor ? sonuc.rapor->document().count() : 0;
 }
 

@@ -254,7 +254,7 @@ int kurumlarla() {
   KrmGenelNakitFisi::Secenekler s;
   s.nusha = 1;
   mvx::liste::KayitliIlerleme ilerleme;
-  const KrmGenelNakitFisi::Sonuc sonuc = krmHazir().Yazdir(s, ilerleme);
+  const KrmGenelNakitFisi::Sonuc sonuc = krmHazir().Yazdir(durum().donem, s, ilerleme);
   return sonuc.rapor->document().count();
 }
 

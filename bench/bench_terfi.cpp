@@ -183,7 +183,7 @@ int krmListe() {
     if (krm.kurumlar().text(r, Terfi::KrmTerfiListesi::kNo) == u"1")
       krm.kurumlar().setText(r, Terfi::KrmTerfiListesi::kSec, QStringLiteral("0"));
   mvx::liste::KayitliIlerleme ilerleme;
-  const Terfi::KrmTerfiListesi::Sonuc s = krm.Yazdir(1, ilerleme);
+  const Terfi::KrmTerfiListesi::Sonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   return s.rapor ? s.rapor->document().count() : 0;
 }
 

@@ -5,7 +5,6 @@
 #include "bank/DisketFormati.h"
 #include "bank/DisketYazici.h"
 #include "common/Dosyalar.h"
-#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "engine/SecimListeleri.h"
 
@@ -27,14 +26,14 @@ void tabloyuKopyala(const mvx::grid::Sheet& kaynak, mvx::grid::Sheet& hedef) {
 
 }  // namespace
 
-BankaListesiMotoru::BankaListesiMotoru(const Donem& donem, const QDate& bugun)
+BankaListesiMotoru::BankaListesiMotoru(const Donem& donem, bool sadeMenu, const QDate& bugun)
     : ListeMotoru(kListeAdi, sIsaret), donem_(donem) {
   BankaListesiSecenekleri& s = liste_.secenekler();
   s = BankaListesiSecenekleri::varsayilan(donem);
   // The first of the institution's banks, as the form's bank box opens.
   const QStringList bankalar = genelmodule::Bankalar(donem);
   s.bankaSiraNo = bankalar.isEmpty() ? 0 : genelmodule::BankaSiraNoAl(bankalar.first());
-  if (durum().SadeMenuKullan) {
+  if (sadeMenu) {
     s.normalMaas = false;
     s.ekDers = true;
   }
@@ -73,10 +72,10 @@ std::unique_ptr<rpt::Report> BankaListesiMotoru::raporOlustur(mvx::liste::ListeI
   return std::make_unique<ArBankaListesi>(liste_.bilgi(), baskisi());
 }
 
-BankaEpostasi BankaEpostasiHazirla(const Donem& donem, bool oncekiDonem, const QString& geciciKlasor,
+BankaEpostasi BankaEpostasiHazirla(const Donem& donem, bool oncekiDonem, const QString& geciciKlasor, bool sadeMenu,
                                    const QDate& bugun) {
   BankaEpostasi e;
-  BankaListesiMotoru motor(donem, bugun);
+  BankaListesiMotoru motor(donem, sadeMenu, bugun);
   motor.baskiSecimi().oncekiDonem = oncekiDonem;
   // Everything an e-mail needs is checked before anything is produced.
   e.ret = motor.liste().bankaEksigi();

@@ -5,7 +5,7 @@
 // bulk listings and the bulk-operations wizard drive it; the form builds the same grid from its
 // controls and prints the same layout with the same print values (BankaListesiBaskisi::listeden).
 //
-//   Banka::BankaListesiMotoru m(donem);      // the form's opening choices
+//   Banka::BankaListesiMotoru m(donem, sadeMenu);      // the form's opening choices
 //   m.secenekler().ozelKesinti = true;       // "Özel Kesinti Dahil"
 //   m.baskiSecimi().maliye = true;           // titled "MALİYE LİSTESİ"
 //   m.personelYukle();
@@ -30,8 +30,8 @@ class BankaListesiMotoru : public mvx::liste::ListeMotoru {
   static inline const QString kListeAdi = QStringLiteral("frmBankaListesi");
 
   // The choices the form opens with for the period (its first bank, "Normal Maaş"; with the plain
-  // menu extra lessons instead) and today's date in the date box.
-  explicit BankaListesiMotoru(const Donem& donem, const QDate& bugun = QDate::currentDate());
+  // menu, `sadeMenu`, extra lessons instead) and today's date in the date box.
+  BankaListesiMotoru(const Donem& donem, bool sadeMenu, const QDate& bugun = QDate::currentDate());
   ~BankaListesiMotoru() override;
 
   const Donem& donem() const override { return donem_; }
@@ -74,7 +74,8 @@ struct BankaEpostasi {
                                   // (a person without an account stops the e-mail: `ret` names him)
   QList<EPostaAlicisi> alicilar;  // the list and the bank file, addressed to the branch
 };
-BankaEpostasi BankaEpostasiHazirla(const Donem& donem, bool oncekiDonem, const QString& geciciKlasor,
+// `sadeMenu`: the plain menu is in use (the list then opens on extra lessons, as its form does).
+BankaEpostasi BankaEpostasiHazirla(const Donem& donem, bool oncekiDonem, const QString& geciciKlasor, bool sadeMenu,
                                    const QDate& bugun = QDate::currentDate());
 // The refusal of a month in which nobody is paid through the bank.
 inline const QString kEpostaKisiYok = QStringLiteral("Bu ay bankaya ödenecek personel bulunamadı; e-posta gönderilmedi.");

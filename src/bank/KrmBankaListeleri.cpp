@@ -7,7 +7,6 @@
 #include "bank/ArBankaListesi.h"
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/BankaListesi.h"
-#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
@@ -169,19 +168,19 @@ bool KurumSatiriEkle(const Donem& donem, const KrmMaasSecenekleri& s, Sheet& bil
 
 KrmBankaOdemeListesi::KrmBankaOdemeListesi() { bilgi_.setMaxCols(kOdemeSutunSayisi); }
 
-KrmSonuc KrmBankaOdemeListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+KrmSonuc KrmBankaOdemeListesi::Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                       const KurumDongusu::DonemKurucu& kurucu) {
   KrmSonuc sonuc;
   bilgi_.setMaxRows(0);
   const QList<KurumDongusu::Kurum> kurumlar = panel_.isaretliKurumlar();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar, [&](const Donem& donem) { KurumSatiriEkle(donem, secenekler_, bilgi_); }, ilerleme);
+      secili, kurumlar, [&](const Donem& donem) { KurumSatiriEkle(donem, secenekler_, bilgi_); }, ilerleme);
   sonuc.atlananlar = atlananlar(dongu, kurumlar);
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0 || nusha < 1) return sonuc;
 
   // Signed by the chosen institution, in force again.
-  ArBankaOdemeListesi liste(bilgi_, OdemeListesiBaskisi::donemden(durum().donem));
+  ArBankaOdemeListesi liste(bilgi_, OdemeListesiBaskisi::donemden(secili));
   liste.run();
   auto toplu = std::make_unique<ArDigerListelerBos>(liste.title);
   mvx::liste::nushalariEkle(liste.document(), toplu->document(), nusha);
@@ -265,7 +264,7 @@ void KrmBankaListesi::subeleriSirala(int sutun) {
   subeler_.sortRows({{sutun}}, 1, subeSayisi_);
 }
 
-KrmSonuc KrmBankaListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+KrmSonuc KrmBankaListesi::Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                  const KurumDongusu::DonemKurucu& kurucu) {
   KrmSonuc sonuc;
   // The ticked branches in grid order, each collecting its institutions' lists.
@@ -282,7 +281,7 @@ KrmSonuc KrmBankaListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
   const QList<KurumDongusu::Kurum> kurumlar = panel_.isaretliKurumlar();
 
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         // The institution's banks by their branch's number, bank 1 before bank 2.
         QList<std::pair<int, qint32>> bankalar;

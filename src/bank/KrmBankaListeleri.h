@@ -126,8 +126,9 @@ class KrmBankaOdemeListesi {
   KrmMaasSecenekleri& secenekler() { return secenekler_; }
   const mvx::grid::Sheet& bilgi() const { return bilgi_; }
 
-  // The run: the rows of the ticked institutions, printed once and appended copies times.
-  KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // The run: the rows of the ticked institutions, printed once and appended copies times; each
+  // institution's period made from the chosen period `secili`, which signs the list.
+  KrmSonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                   const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
  private:
@@ -171,8 +172,8 @@ class KrmBankaListesi {
   void subeleriSirala(int sutun);
 
   // The run: per ticked branch, in grid order, the lists of the ticked institutions that bank
-  // with it, each copies times.
-  KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // with it, each copies times; each institution's period made from the chosen period `secili`.
+  KrmSonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                   const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
  private:

@@ -165,6 +165,16 @@ QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& c
   return TutarYaziyla(tutar, kurus, diyez, birimler.para, birimler.kurus);
 }
 
+QString TutarYaziylaDiyezli(const Para& tutar, const QString& calismaYili) {
+  const CalismaDonemi::ParaBirimleri birimler = CalismaDonemi::ParaBirimleriBul(calismaYili);
+  return TutarYaziylaDiyezli(tutar, birimler.para, birimler.kurus);
+}
+
+QString TutarYaziylaDiyezli(const Para& tutar, const QString& paraBirimi, const QString& kurusBirimi) {
+  return TutarYaziyla(tutar, false, true, paraBirimi, kurusBirimi) +
+         TutarYaziyla(tutar, true, true, paraBirimi, kurusBirimi);
+}
+
 QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& paraBirimi, const QString& kurusBirimi) {
   const QString metin = tutar.toRegionalText(2, false);  // the mask "0.00"
   const qsizetype virgul = metin.indexOf(u',');

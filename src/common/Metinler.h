@@ -47,6 +47,11 @@ namespace Genel_Module_1 {
 QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& calismaYili);
 // The same with the unit names given (the report designer writes "YTL" and "YKR" whatever the year).
 QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& paraBirimi, const QString& kurusBirimi);
+// The whole amount in words as the documents print it: the lira part and the kuruş part, each
+// between "#" signs and followed by its unit name ("#BİNYÜZSEKSEN#TL#ELLİ#Krş"); empty for 0. The
+// unit names are those of the year `calismaYili` of the document's period, or given.
+QString TutarYaziylaDiyezli(const Para& tutar, const QString& calismaYili);
+QString TutarYaziylaDiyezli(const Para& tutar, const QString& paraBirimi, const QString& kurusBirimi);
 }  // namespace Genel_Module_1
 
 namespace INFRA {

@@ -1,5 +1,4 @@
 #include "declarations/SgkHesapKontrolu.h"
-#include "common/durum/Durum.h"
 
 #include <cmath>
 
@@ -67,10 +66,11 @@ void toplamlariHesapla(PanelSatiri& s) {
   s[13] = s[9] + s[12];
 }
 
-// Runs `adim` on the institutions of the given numbers, each with a period of its own and in one
+// Runs `adim` on the institutions of the given numbers, each with a period of its own made from the
+// chosen period `secili` (its month and year) and in one
 // unit of work. Each is the institution the grid lists under that number (its name as the list
 // was made): the loop opens it only while it is still at its number and its file is its own.
-QStringList kurumlardaCalistir(const mvx::grid::Sheet& g, const QList<int>& kurumNolari,
+QStringList kurumlardaCalistir(const Donem& secili, const mvx::grid::Sheet& g, const QList<int>& kurumNolari,
                                const std::function<void(const Donem&)>& adim, mvx::liste::ListeIlerleme& ilerleme) {
   QList<mvx::liste::KurumDongusu::Kurum> kurumlar;
   for (int no : kurumNolari) {
@@ -80,7 +80,7 @@ QStringList kurumlardaCalistir(const mvx::grid::Sheet& g, const QList<int>& kuru
     kurumlar.append({no, ad});
   }
   const mvx::liste::KurumDongusu dongu;
-  return dongu.calistir(durum().donem, kurumlar, adim, ilerleme).hatalar;
+  return dongu.calistir(secili, kurumlar, adim, ilerleme).hatalar;
 }
 
 }  // namespace
@@ -265,7 +265,7 @@ PersonelHesaplari PERSONEL_HESAPLARI_GOSTER(const Donem& secili, const mvx::grid
   p.emekli = !hucreTutari(g, satir, Sutun::PekEmekli).isZero();
   p.kaynak = {false, secim.maas, secim.ekDers, secim.kistel};
 
-  const QStringList hatalar = kurumlardaCalistir(
+  const QStringList hatalar = kurumlardaCalistir(secili,
       g, {p.kurumNo},
       [&](const Donem& donem) {
         for (int r = 1; r <= 3; ++r) {
@@ -372,7 +372,7 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
     // The panel's person is the person of its grid row as listed: his shares are written only while
     // he still holds the number (else nothing is written and he is named).
     const QList<Cakisma::Kisi> panelKisisi{listelenen(g, panel->satir, secili.Ay)};
-    sonuc.hatalar = kurumlardaCalistir(
+    sonuc.hatalar = kurumlardaCalistir(secili,
         g, {panel->kurumNo},
         [&](const Donem& donem) {
           Numaralama::KisiBirimi is(donem.BordroDb, Numaralama::Kimlikle(panelKisisi),
@@ -415,7 +415,7 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
     const int no = int(hucreTutari(g, r, Sutun::KurumNo).toLongBankers());
     if (!kurumNolari.contains(no)) kurumNolari.append(no);
   }
-  sonuc.hatalar = kurumlardaCalistir(
+  sonuc.hatalar = kurumlardaCalistir(secili,
       g, kurumNolari,
       [&](const Donem& donem) {
         // Each row's person as listed (identity number, names): a row whose person no longer holds

@@ -1,6 +1,5 @@
 #include "deductions/IcraNafakaListeleri.h"
 
-#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
@@ -389,15 +388,15 @@ void KrmIcraNafakaListesi::KurumBilgiHazirla(const Donem& donem, const Secenekle
   if (ara.maxRows() > 1) ara.sortRows({{aSoyadAd}});
 }
 
-KrmSonuc KrmIcraNafakaListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
+KrmSonuc KrmIcraNafakaListesi::Yazdir(const Donem& secili, int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
   KrmSonuc sonuc;
-  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kListeAdi, durum().AktifAy);
+  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(secili.SabitDb, secili.BordroDb, kListeAdi, secili.Ay);
   bilgi_.setMaxCols(aKurum);
   YazdirmaTablosu bilgi(bilgi_, aGrup, kGrupSatiri);
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         Sheet ara;
         KurumBilgiHazirla(donem, secenekler_, ara, ilerleme);
@@ -407,7 +406,7 @@ KrmSonuc KrmIcraNafakaListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, const 
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   sonuc.atlananlar = Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
-  ArKrmIcraNafakaListesi rapor(durum().donem, bilgi_, onaylar_, secenekler_.icra, secenekler_.nafaka);
+  ArKrmIcraNafakaListesi rapor(secili, bilgi_, onaylar_, secenekler_.icra, secenekler_.nafaka);
   sonuc.rapor = topla(rapor, nusha);
   return sonuc;
 }
@@ -504,15 +503,15 @@ void KrmIcraNafakaBilgiListesi::BilgiHazirla(const Donem& donem, bool icra, bool
   }
 }
 
-KrmSonuc KrmIcraNafakaBilgiListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
+KrmSonuc KrmIcraNafakaBilgiListesi::Yazdir(const Donem& secili, int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
   KrmSonuc sonuc;
-  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kListeAdi, durum().AktifAy);
+  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(secili.SabitDb, secili.BordroDb, kListeAdi, secili.Ay);
   bilgi_.setMaxCols(bOdenen);
   YazdirmaTablosu bilgi(bilgi_, bGrup, kGrupSatiri);
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         // An institution whose step fails adds nothing: its lines are gathered apart first.
         Sheet ara;
@@ -525,7 +524,7 @@ KrmSonuc KrmIcraNafakaBilgiListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, c
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   sonuc.atlananlar = Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
-  ArKrmIcraNafakaBilgiListesi rapor(durum().donem, bilgi_, onaylar_, icra, nafaka);
+  ArKrmIcraNafakaBilgiListesi rapor(secili, bilgi_, onaylar_, icra, nafaka);
   sonuc.rapor = topla(rapor, nusha);
   return sonuc;
 }

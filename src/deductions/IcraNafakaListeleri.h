@@ -149,7 +149,8 @@ class KrmIcraNafakaListesi {
                                 mvx::liste::ListeIlerleme& ilerleme);
   // The run: the lines of every ticked institution, then the layout into the collecting report
   // `nusha` times. `kurucu` builds an institution's period.
-  KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // `secili`: the chosen period (its approvals and header), from which each institution's is made.
+  KrmSonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                   const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
  private:
@@ -179,7 +180,8 @@ class KrmIcraNafakaBilgiListesi {
   // Database errors throw.
   static void BilgiHazirla(const Donem& donem, bool icra, bool nafaka, qint32 tekPersonelNo,
                            mvx::liste::YazdirmaTablosu& bilgi, mvx::liste::ListeIlerleme& ilerleme);
-  KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // `secili`: the chosen period (its approvals and header), from which each institution's is made.
+  KrmSonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                   const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
  private:

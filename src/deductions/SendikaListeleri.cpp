@@ -1,7 +1,6 @@
 #include "platform/report/Painter.h"
 #include "deductions/SendikaListeleri.h"
 
-#include "common/durum/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
@@ -347,7 +346,7 @@ void KrmSendikaListesi::KurumSendikaListesiHazirla(const Donem& donem, const QSt
   KurumSendikaListeleriHazirla(donem, {sendikaAdi}, kaynak, {&bilgi}, ilerleme);
 }
 
-IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(int nusha, ListeIlerleme& ilerleme,
+IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(const Donem& secili, int nusha, ListeIlerleme& ilerleme,
                                                             const KurumDongusu::DonemKurucu& kurucu) {
   IcraListeleri::KrmSonuc sonuc;
   // The ticked unions: each institution is visited once and gives its members to every union's
@@ -385,7 +384,7 @@ IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(int nusha, ListeIler
   for (YazdirmaTablosu& t : tablolar) hedefler << &t;
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar, [&](const Donem& donem) { KurumSendikaListeleriHazirla(donem, adlar, kaynak_, hedefler, ilerleme); },
+      secili, kurumlar, [&](const Donem& donem) { KurumSendikaListeleriHazirla(donem, adlar, kaynak_, hedefler, ilerleme); },
       ilerleme);
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (dongu.iptalEdildi || ilerleme.iptalIstendi()) {
@@ -397,7 +396,7 @@ IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(int nusha, ListeIler
     const Sheet& bilgi = tablolar[size_t(i)].tablo();
     if (bilgi.maxRows() == 0) continue;
     const Sendika& sd = sendikalar.at(i);
-    ArKrmSendikaListesi rapor(durum().donem, bilgi, sd.ad, sd.adres, sd.banka);
+    ArKrmSendikaListesi rapor(secili, bilgi, sd.ad, sd.adres, sd.banka);
     topla(rapor, toplu->document(), nusha);
   }
   if (toplu->document().count() == 0) return sonuc;
@@ -432,20 +431,20 @@ void KrmSendikaYardimListesi::KurumListesiHazirla(const Donem& donem, const Kesi
   aktar(ara, bilgi, bKurum, bKurumToplami, toplam);
 }
 
-IcraListeleri::KrmSonuc KrmSendikaYardimListesi::Yazdir(int nusha, ListeIlerleme& ilerleme,
+IcraListeleri::KrmSonuc KrmSendikaYardimListesi::Yazdir(const Donem& secili, int nusha, ListeIlerleme& ilerleme,
                                                         const KurumDongusu::DonemKurucu& kurucu) {
   IcraListeleri::KrmSonuc sonuc;
-  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kListeAdi, durum().AktifAy);
+  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(secili.SabitDb, secili.BordroDb, kListeAdi, secili.Ay);
   bilgi_.setMaxCols(bGrup);
   YazdirmaTablosu bilgi(bilgi_, bGrup, kGrupSatiri);
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar, [&](const Donem& donem) { KurumListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
+      secili, kurumlar, [&](const Donem& donem) { KurumListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
-  ArKrmSendikaYardimListesi rapor(durum().donem, bilgi_, onaylar_);
+  ArKrmSendikaYardimListesi rapor(secili, bilgi_, onaylar_);
   auto toplu = std::make_unique<ArDigerListelerBos>(rapor.title);
   topla(rapor, toplu->document(), nusha);
   toplu->document().commit();
@@ -481,18 +480,18 @@ void KrmIlksanListesi::KurumIlksanListesiHazirla(const Donem& donem, const Kesin
   aktar(ara, bilgi, bTutar, bKurumToplami, toplam);
 }
 
-IcraListeleri::KrmSonuc KrmIlksanListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
+IcraListeleri::KrmSonuc KrmIlksanListesi::Yazdir(const Donem& secili, int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
   IcraListeleri::KrmSonuc sonuc;
   bilgi_.setMaxCols(bGrup);
   YazdirmaTablosu bilgi(bilgi_, bGrup, kGrupSatiri);
   bilgi.temizle();
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar, [&](const Donem& donem) { KurumIlksanListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
+      secili, kurumlar, [&](const Donem& donem) { KurumIlksanListesiHazirla(donem, kaynak_, bilgi, ilerleme); }, ilerleme);
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
-  ArKrmIlksanListesi rapor(durum().donem, bilgi_);
+  ArKrmIlksanListesi rapor(secili, bilgi_);
   auto toplu = std::make_unique<ArDigerListelerBos>(rapor.title);
   topla(rapor, toplu->document(), nusha);
   toplu->document().commit();

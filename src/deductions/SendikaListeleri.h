@@ -168,7 +168,8 @@ class KrmSendikaListesi {
                                         mvx::liste::ListeIlerleme& ilerleme);
   // Every ticked union over the ticked institutions (each institution visited once), `nusha`
   // copies of each union's list in a row; bilgi() then holds the last ticked union's lines.
-  IcraListeleri::KrmSonuc ListeleriOlustur(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // `secili`: the chosen period (its approvals and header), from which each institution's is made.
+  IcraListeleri::KrmSonuc ListeleriOlustur(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                            const mvx::liste::KurumDongusu::DonemKurucu& kurucu =
                                                &mvx::liste::KurumDongusu::kurumDonemi);
 
@@ -195,7 +196,8 @@ class KrmSendikaYardimListesi {
   // One institution's persons with aid above 0, in number order, appended to `bilgi`.
   static void KurumListesiHazirla(const Donem& donem, const Kesintiler::KaynakSecimi& kaynak,
                                   mvx::liste::YazdirmaTablosu& bilgi, mvx::liste::ListeIlerleme& ilerleme);
-  IcraListeleri::KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // `secili`: the chosen period (its approvals and header), from which each institution's is made.
+  IcraListeleri::KrmSonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                  const mvx::liste::KurumDongusu::DonemKurucu& kurucu =
                                      &mvx::liste::KurumDongusu::kurumDonemi);
 
@@ -220,7 +222,8 @@ class KrmIlksanListesi {
   // total on its last line, appended to `bilgi`.
   static void KurumIlksanListesiHazirla(const Donem& donem, const Kesintiler::KaynakSecimi& kaynak,
                                         mvx::liste::YazdirmaTablosu& bilgi, mvx::liste::ListeIlerleme& ilerleme);
-  IcraListeleri::KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // `secili`: the chosen period (its approvals and header), from which each institution's is made.
+  IcraListeleri::KrmSonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                  const mvx::liste::KurumDongusu::DonemKurucu& kurucu =
                                      &mvx::liste::KurumDongusu::kurumDonemi);
 

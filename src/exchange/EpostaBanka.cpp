@@ -1,5 +1,4 @@
 #include "exchange/EpostaBanka.h"
-#include "common/durum/Durum.h"
 
 #include "bank/BankaEpostaDosyalari.h"
 #include "bank/BankaListesi.h"
@@ -23,7 +22,7 @@ bool gonderilebilir(const BankaSubePostasi& s) { return !s.dosyaAdi.trimmed().is
 
 }  // namespace
 
-bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<KurumDongusu::Kurum>& kurumlar,
+bool SubelerUzerinde(const Donem& secili, const QList<BankaSubePostasi>& subeler, const QList<KurumDongusu::Kurum>& kurumlar,
                      ListeIlerleme& ilerleme, const SubeBari& subeBari, const KurumDongusu::DonemKurucu& kurucu,
                      const std::function<bool(const BankaSubePostasi&)>& sec,
                      const std::function<void(const BankaSubePostasi&, const Donem&)>& adim,
@@ -37,7 +36,7 @@ bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<KurumDo
       subeBari(QStringLiteral("%1/%2 (%3)").arg(toplam).arg(sira).arg(sube.adSube), double(sira) / toplam);
     if (!sec(sube)) continue;
     const KurumDongusu::Sonuc dongu =
-        KurumDongusu(kurucu).calistir(durum().donem, kurumlar, [&](const Donem& donem) { adim(sube, donem); }, ilerleme);
+        KurumDongusu(kurucu).calistir(secili, kurumlar, [&](const Donem& donem) { adim(sube, donem); }, ilerleme);
     for (const QString& a : Banka::KrmAtlananlar(dongu, kurumlar))
       if (!atlananKurumlar.contains(a)) atlananKurumlar << a;
     if (dongu.iptalEdildi || ilerleme.iptalIstendi()) return false;
@@ -45,7 +44,7 @@ bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<KurumDo
   return true;
 }
 
-PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
+PostaHazirligi BankaSubeleriniHazirla(const Donem& secili, const QList<BankaSubePostasi>& subeler,
                                       const QList<KurumDongusu::Kurum>& kurumlar,
                                       const BankaPostaSecenekleri& secenekler, const QString& geciciKlasor,
                                       qint64& bordroNoSayaci, ListeIlerleme& ilerleme, const SubeBari& subeBari,
@@ -104,7 +103,7 @@ PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
     if (secim.bordroNo && !yollar.bankaDosyasi.isEmpty() && QFile::exists(yollar.bankaDosyasi)) ++bordroNoSayaci;
     sonuc.alicilar.append(dosyalar.alicilar);
   };
-  if (!SubelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
+  if (!SubelerUzerinde(secili, subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
     for (const QString& d : std::as_const(sonuc.dosyalar)) QFile::remove(d);
     sonuc.dosyalar.clear();
     sonuc.alicilar.clear();
@@ -113,7 +112,7 @@ PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
   return sonuc;
 }
 
-HalkToplamaSonucu HalkBankasiSatirlari(const QList<BankaSubePostasi>& subeler,
+HalkToplamaSonucu HalkBankasiSatirlari(const Donem& secili, const QList<BankaSubePostasi>& subeler,
                                        const QList<KurumDongusu::Kurum>& kurumlar,
                                        const Banka::KrmMaasSecenekleri& maas, mvx::grid::Sheet& bilgi,
                                        ListeIlerleme& ilerleme, const SubeBari& subeBari,
@@ -144,7 +143,7 @@ HalkToplamaSonucu HalkBankasiSatirlari(const QList<BankaSubePostasi>& subeler,
       bilgi.setText(y, 20, ilk.kurumHesapNo);
     }
   };
-  if (!SubelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
+  if (!SubelerUzerinde(secili, subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
     bilgi.setMaxRows(0);
     sonuc.iptalEdildi = true;
   }

@@ -43,9 +43,10 @@ inline const QString kBankaListeAdi = QStringLiteral("frmKrmBankaEmail");
 // The branch bar: "M/k (bank and branch)" and the part done.
 using SubeBari = std::function<void(const QString& metin, double oran)>;
 
-// Runs `adim` over the ticked institutions for every branch `sec` takes (the others only advance
+// Runs `adim` over the ticked institutions (each institution's period made from the chosen period
+// `secili`) for every branch `sec` takes (the others only advance
 // the branch bar), the institutions skipped gathered into `atlananKurumlar`. False when stopped.
-bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
+bool SubelerUzerinde(const Donem& secili, const QList<BankaSubePostasi>& subeler, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
                      mvx::liste::ListeIlerleme& ilerleme, const SubeBari& subeBari,
                      const mvx::liste::KurumDongusu::DonemKurucu& kurucu,
                      const std::function<bool(const BankaSubePostasi&)>& sec,
@@ -56,7 +57,7 @@ bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<mvx::li
 // branch's folder under `geciciKlasor`; a ticked branch without a file name or an address makes
 // nothing and is named. With bordroNoArttir each Ziraat file of the run takes the next value of
 // `bordroNoSayaci`. A stop deletes the files of the run.
-PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
+PostaHazirligi BankaSubeleriniHazirla(const Donem& secili, const QList<BankaSubePostasi>& subeler,
                                       const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
                                       const BankaPostaSecenekleri& secenekler, const QString& geciciKlasor,
                                       qint64& bordroNoSayaci, mvx::liste::ListeIlerleme& ilerleme,
@@ -73,7 +74,7 @@ struct HalkToplamaSonucu {
 
   bool iptalEdildi = false;
 };
-HalkToplamaSonucu HalkBankasiSatirlari(const QList<BankaSubePostasi>& subeler,
+HalkToplamaSonucu HalkBankasiSatirlari(const Donem& secili, const QList<BankaSubePostasi>& subeler,
                                        const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
                                        const Banka::KrmMaasSecenekleri& maas, mvx::grid::Sheet& bilgi,
                                        mvx::liste::ListeIlerleme& ilerleme, const SubeBari& subeBari = {},

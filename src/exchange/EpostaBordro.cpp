@@ -1,5 +1,4 @@
 #include "exchange/EpostaBordro.h"
-#include "common/durum/Durum.h"
 
 #include "bank/KrmBankaListeleri.h"
 #include "common/ListeBilgileri.h"
@@ -65,7 +64,7 @@ bool ekDersBordrosu(const Donem& donem, rpt::Document& toplu) {
 
 }  // namespace
 
-PostaHazirligi KurumBordrolariniHazirla(const QList<KurumPostasi>& kurumlar, const BordroPostaSecenekleri& s,
+PostaHazirligi KurumBordrolariniHazirla(const Donem& secili, const QList<KurumPostasi>& kurumlar, const BordroPostaSecenekleri& s,
                                         const QString& klasor, ListeIlerleme& ilerleme,
                                         const KurumDongusu::DonemKurucu& kurucu) {
   PostaHazirligi sonuc;
@@ -80,7 +79,7 @@ PostaHazirligi KurumBordrolariniHazirla(const QList<KurumPostasi>& kurumlar, con
   const int toplam = int(kurumlar.size());
   int biten = 0;
   const KurumDongusu::Sonuc d = KurumDongusu(kurucu).calistir(
-      durum().donem, dongu,
+      secili, dongu,
       [&](const Donem& donem) {
         const KurumPostasi& kurum = *std::find_if(kurumlar.cbegin(), kurumlar.cend(),
                                                   [&](const KurumPostasi& p) { return p.no == donem.KurumNo; });

@@ -37,8 +37,8 @@ QString bordroDosyasi(const QString& klasor, int kurumNo);
 // nothing else. An institution gets a file only when its payroll, extra-lesson payroll or payslips
 // have a page (union dues alone make none); one without an address gets its file but no row; both
 // are named. The institution bar counts the institutions finished ("5/0" first). A stop deletes the
-// files of the run.
-PostaHazirligi KurumBordrolariniHazirla(const QList<KurumPostasi>& kurumlar, const BordroPostaSecenekleri& secenekler,
+// files of the run. Each institution's period is made from the chosen period `secili`.
+PostaHazirligi KurumBordrolariniHazirla(const Donem& secili, const QList<KurumPostasi>& kurumlar, const BordroPostaSecenekleri& secenekler,
                                         const QString& klasor, mvx::liste::ListeIlerleme& ilerleme,
                                         const mvx::liste::KurumDongusu::DonemKurucu& kurucu =
                                             &mvx::liste::KurumDongusu::kurumDonemi);

@@ -227,7 +227,6 @@ bool IsBankasiDosyasiYaz(const QString& yol, const QStringList& kayitlar, QStrin
 
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/DisketOnBilgileri.h"
-#include "common/durum/Durum.h"
 #include "engine/SecimListeleri.h"
 #include "platform/io/IniFile.h"
 #include "reporting/ArDigerListelerBos.h"
@@ -273,7 +272,7 @@ bool IsBankasiKutulariYaz(const QString& programYolu, const IsBankasiKutulari& k
   return false;
 }
 
-IsBankasiSonucu IsBankasiPostasiniHazirla(const QList<BankaSubePostasi>& subeler,
+IsBankasiSonucu IsBankasiPostasiniHazirla(const Donem& secili, const QList<BankaSubePostasi>& subeler,
                                           const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
                                           const IsBankasiSecenekleri& s, const IsBankasiKutulari& kutular,
                                           const QString& geciciKlasor, Sheet& kurumBilgi,
@@ -283,7 +282,6 @@ IsBankasiSonucu IsBankasiPostasiniHazirla(const QList<BankaSubePostasi>& subeler
   // Everything the files need is checked first.
   sonuc.hata = KutulariDenetle(kutular);
   if (!sonuc.hata.isEmpty()) return sonuc;
-  const Donem secili = ::durum().donem;
   const genelmodule::SeciliBanka ilk = genelmodule::BankaBilgileriniOku(secili, 1);
   if (s.bankaDosyasi && ilk.subeEmailAdresi.trimmed().isEmpty()) {
     sonuc.hata = QStringLiteral("Lütfen bankanın E_Mail adresini giriniz...");
@@ -312,7 +310,7 @@ IsBankasiSonucu IsBankasiPostasiniHazirla(const QList<BankaSubePostasi>& subeler
   const auto adim = [&](const BankaSubePostasi& sube, const Donem& donem) {
     IsBankasiKurumTopla(donem, sube, sube.subeKodu, s.maas, kurumBilgi);
   };
-  if (!SubelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.posta.atlananKurumlar)) {
+  if (!SubelerUzerinde(secili, subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.posta.atlananKurumlar)) {
     kurumBilgi.setMaxRows(0);
     sonuc.posta.iptalEdildi = true;
     return sonuc;

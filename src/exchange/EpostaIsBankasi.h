@@ -90,7 +90,7 @@ struct IsBankasiSonucu {
   PostaHazirligi posta;
   QString hata;
 };
-IsBankasiSonucu IsBankasiPostasiniHazirla(const QList<BankaSubePostasi>& subeler,
+IsBankasiSonucu IsBankasiPostasiniHazirla(const Donem& secili, const QList<BankaSubePostasi>& subeler,
                                           const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
                                           const IsBankasiSecenekleri& secenekler, const IsBankasiKutulari& kutular,
                                           const QString& geciciKlasor, mvx::grid::Sheet& kurumBilgi,

@@ -28,7 +28,7 @@ bool pdfYaz(const rpt::Report& rapor, const QString& yol, QString* hata) {
   return true;
 }
 
-PostaHazirligi SendikaListeleriniHazirla(SendikaListeleri::KrmSendikaListesi& liste,
+PostaHazirligi SendikaListeleriniHazirla(const Donem& secili, SendikaListeleri::KrmSendikaListesi& liste,
                                          const QList<SendikaPostasi>& sendikalar, int nusha, const QString& klasor,
                                          mvx::liste::ListeIlerleme& ilerleme,
                                          const std::function<void(const QString&, double)>& sendikaBari) {
@@ -49,7 +49,7 @@ PostaHazirligi SendikaListeleriniHazirla(SendikaListeleri::KrmSendikaListesi& li
       grid.setText(r, SendikaSecimi::kSec,
                    grid.text(r, SendikaSecimi::kKodu).trimmed().toInt() == s.kod ? QStringLiteral("1")
                                                                                    : QStringLiteral("0"));
-    IcraListeleri::KrmSonuc liste1 = liste.ListeleriOlustur(nusha, ilerleme);
+    IcraListeleri::KrmSonuc liste1 = liste.ListeleriOlustur(secili, nusha, ilerleme);
     for (const QString& a : std::as_const(liste1.atlananlar))
       if (!sonuc.atlananKurumlar.contains(a)) sonuc.atlananKurumlar << a;
     if (liste1.iptalEdildi || ilerleme.iptalIstendi()) {

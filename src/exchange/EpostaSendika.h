@@ -3,6 +3,7 @@
 // exported as that union's PDF, and one mail row per union with a file and an address.
 
 #include "bank/BankaListesiIslemleri.h"
+#include "common/Donem.h"
 #include "common/ListeIlerleme.h"
 #include "platform/db/Database.h"
 
@@ -51,8 +52,9 @@ QString sendikaDosyasi(const QString& klasor, int kod);
 // is loaded. Each union of `sendikalar` is the only one ticked there while its list is made
 // (`nusha` copies); its pages replace that union's own file only, written whole. A union without
 // pages gets no file; one without an address gets its file but no row; both are named. `sendikaBari`
-// receives the union bar ("N/D (code-name)", part done).
-PostaHazirligi SendikaListeleriniHazirla(SendikaListeleri::KrmSendikaListesi& liste,
+// receives the union bar ("N/D (code-name)", part done). Each institution's period is made from the
+// chosen period `secili`.
+PostaHazirligi SendikaListeleriniHazirla(const Donem& secili, SendikaListeleri::KrmSendikaListesi& liste,
                                          const QList<SendikaPostasi>& sendikalar, int nusha, const QString& klasor,
                                          mvx::liste::ListeIlerleme& ilerleme,
                                          const std::function<void(const QString&, double)>& sendikaBari = {});

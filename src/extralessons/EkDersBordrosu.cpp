@@ -121,8 +121,7 @@ QString yaziCumlesi(const QString& donem, const Para& tahakkuk, bool alti, int y
   return QStringLiteral("Okulumuzda ücretle ders okutan öğretmenlerin ") + donem +
          (alti ? QStringLiteral(" dönemine ait bu cetvele uygun olarak gerçekleştirilen ders ") + QStringLiteral("ücretleri ")
                : QStringLiteral(" döneminde bu cetvele uygun olarak gerçekleştirilen ders ücretleri ")) +
-         Genel_Module_1::TutarYaziyla(tahakkuk, false, true, calismaYili) +
-         Genel_Module_1::TutarYaziyla(tahakkuk, true, true, calismaYili) +
+         Genel_Module_1::TutarYaziylaDiyezli(tahakkuk, calismaYili) +
          QStringLiteral(" tahakkuk ettirilmiştir.");
 }
 

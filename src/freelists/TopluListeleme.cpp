@@ -3,7 +3,6 @@
 #include <QHash>
 #include <map>
 
-#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "payrolls/BordroOrtak.h"
@@ -268,14 +267,14 @@ Sonuc TekCalistir(Motor& motor, int satir, ListeIlerleme& ilerleme, const ListeC
   return bitir(std::move(toplayici), hatalar, ilerleme.iptalIstendi());
 }
 
-Sonuc KurumlardaCalistir(const QList<KurumDongusu::Kurum>& kurumlar, const Kesintiler::KaynakSecimi& secenekler,
+Sonuc KurumlardaCalistir(const Donem& secili, const QList<KurumDongusu::Kurum>& kurumlar, const Kesintiler::KaynakSecimi& secenekler,
                          const QList<std::pair<int, int>>& satirlarVeNushalar, ListeIlerleme& ilerleme,
                          const ListeCubugu& liste, const KurumDongusu::DonemKurucu& kurucu) {
   auto toplayici = std::make_unique<ArTopluListeleme>();
   QStringList hatalar;
   const QString tekBaslik = satirlarVeNushalar.size() == 1 ? Satir(satirlarVeNushalar.first().first).dugme : QString();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         Motor motor(donem);
         motor.PersonelYukle();

@@ -149,8 +149,9 @@ Sonuc TopluCalistir(Motor& motor, const Katalog& katalog, mvx::liste::ListeIlerl
 Sonuc TekCalistir(Motor& motor, int satir, mvx::liste::ListeIlerleme& ilerleme, const ListeCubugu& liste = {});
 
 // For each institution in turn (its persons of the month, all ticked, and the options given), the
-// rows given in order with their copies. Institutions without a payroll database are passed over.
-Sonuc KurumlardaCalistir(const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, const Kesintiler::KaynakSecimi& secenekler,
+// rows given in order with their copies, each institution's period made from the chosen period
+// `secili`. Institutions without a payroll database are passed over.
+Sonuc KurumlardaCalistir(const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, const Kesintiler::KaynakSecimi& secenekler,
                          const QList<std::pair<int, int>>& satirlarVeNushalar, mvx::liste::ListeIlerleme& ilerleme,
                          const ListeCubugu& liste = {},
                          const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <cmath>
 
-#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
@@ -284,15 +283,15 @@ std::unique_ptr<rpt::Report> Rapor(Tur tur, const Donem& donem, const Sayilar& s
 
 // ---- over several institutions ---------------------------------------------------------------
 
-KurumlarSonucu KurumlardaSay(const QList<KurumDongusu::Kurum>& kurumlar, Tur tur, int nusha, ListeIlerleme& ilerleme,
+KurumlarSonucu KurumlardaSay(const Donem& secili, const QList<KurumDongusu::Kurum>& kurumlar, Tur tur, int nusha, ListeIlerleme& ilerleme,
                              const KurumDongusu::DonemKurucu& kurucu) {
   KurumlarSonucu sonuc;
   // The approvals of the run's own list, for the chosen institution and month.
   const mvx::liste::OnayMetinleri onaylar =
-      mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kKrmListeAdi, durum().AktifAy);
+      mvx::liste::ListeBilgisi::onaylariYukle(secili.SabitDb, secili.BordroDb, kKrmListeAdi, secili.Ay);
   sonuc.sayilar.sifirla(tur);
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         // Counted apart first: an institution failing half way adds nothing.
         YukTablosuListesi liste(donem);
@@ -334,7 +333,7 @@ KurumlarSonucu KurumlardaSay(const QList<KurumDongusu::Kurum>& kurumlar, Tur tur
     sonuc.atlananlar << QStringLiteral("%1 - %2: %3").arg(no).arg(ad, h.mid(ayrac + 2));
   }
   if (sonuc.iptalEdildi) return sonuc;
-  std::unique_ptr<rpt::Report> rapor = Rapor(tur, durum().donem, sonuc.sayilar, onaylar);
+  std::unique_ptr<rpt::Report> rapor = Rapor(tur, secili, sonuc.sayilar, onaylar);
   rapor->run();
   auto toplu = std::make_unique<ArDigerListelerBos>(rapor->title);
   for (int kopya = 0; kopya < std::max(1, nusha); ++kopya)

@@ -131,9 +131,9 @@ struct KurumlarSonucu {
 
 // Counts the listed persons of every institution in turn (all ticked) into one counts value and
 // prints one table from it, `nusha` copies (0 or less: one) in one collecting report. The approval
-// texts are those of the list frmKrmTablo1 for the chosen institution and month. A cancel gives no
-// report.
-KurumlarSonucu KurumlardaSay(const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, Tur tur, int nusha,
+// texts are those of the list frmKrmTablo1 for the chosen period `secili` (its institution and
+// month), from which each institution's period is made. A cancel gives no report.
+KurumlarSonucu KurumlardaSay(const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, Tur tur, int nusha,
                              mvx::liste::ListeIlerleme& ilerleme,
                              const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 

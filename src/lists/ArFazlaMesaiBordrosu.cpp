@@ -1,5 +1,4 @@
 #include "lists/ArFazlaMesaiBordrosu.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "common/OdenenOranlar.h"
@@ -229,8 +228,7 @@ void ArFazlaMesaiBordrosu::toplamlarYazildi() {
 
 QString ArFazlaMesaiBordrosu::kapanisCumlesi() const {
   const Para t = toplam(QStringLiteral("fldTahakkuk"));
-  return kurumAdi_ + QStringLiteral(" için ") + Genel_Module_1::TutarYaziyla(t, false, true) +
-         Genel_Module_1::TutarYaziyla(t, true, true) + QStringLiteral(" tahakkuk ettirilmiştir.");
+  return kurumAdi_ + QStringLiteral(" için ") + Genel_Module_1::TutarYaziylaDiyezli(t, yil_) + QStringLiteral(" tahakkuk ettirilmiştir.");
 }
 
 void ArFazlaMesaiBordrosu::toolbarClick(rpt::Tool& tool) {

@@ -1,5 +1,4 @@
 #include "lists/ArKrmMaasBordrosuSozlesmelii.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "lists/KrmSozlesmeliIcmal.h"
@@ -231,7 +230,7 @@ QString ArKrmMaasBordrosuSozlesmelii::kapanisCumlesi() const {
          (tur_ == Tur::Detay ? QStringLiteral("     personelin     ") : QStringLiteral("     kurumun     ")) + yil_ +
          QStringLiteral("     ") + ayAdi_ + QStringLiteral("    ") +
          QStringLiteral(" ayına ait ücretlerinin toplamı yukarda gösterildiği üzere   ") +
-         Genel_Module_1::TutarYaziyla(t, false, true) + Genel_Module_1::TutarYaziyla(t, true, true) +
+         Genel_Module_1::TutarYaziylaDiyezli(t, yil_) +
          QStringLiteral("   tahakkuk ettirilmiştir.");
 }
 

@@ -1,5 +1,4 @@
 #include "lists/ArSozlesmeliMaasBordrosu.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "common/OdenenOranlar.h"
@@ -255,7 +254,7 @@ QString ArSozlesmeliMaasBordrosu::kapanisCumlesi() const {
          QString::number(basilanSayisi()) +
          QStringLiteral("     personelin     ") + ust_.yil + QStringLiteral("     ") + ust_.ayAdi +
          QStringLiteral("    ") + QStringLiteral(" ayına ait ücretlerinin toplamı yukarda gösterildiği üzere   ") +
-         Genel_Module_1::TutarYaziyla(t, false, true) + Genel_Module_1::TutarYaziyla(t, true, true) +
+         Genel_Module_1::TutarYaziylaDiyezli(t, ust_.yil) +
          QStringLiteral("   tahakkuk ettirilmiştir.");
 }
 

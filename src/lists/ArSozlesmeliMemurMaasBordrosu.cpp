@@ -1,5 +1,4 @@
 #include "lists/ArSozlesmeliMemurMaasBordrosu.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "lists/ListeKaynaklari.h"
@@ -143,7 +142,7 @@ QString ArSozlesmeliMemurMaasBordrosu::kapanisCumlesi() const {
   return QStringLiteral("Kurumumuzda sözleşmeli memur olarak çalışan     ") + QString::number(sayilan_) +
          QStringLiteral("     personelin     ") + ust_.yil + QStringLiteral("     ") + ust_.ayAdi + QStringLiteral("    ") +
          QStringLiteral(" ayına ait ücretlerinin toplamı yukarda gösterildiği üzere   ") +
-         Genel_Module_1::TutarYaziyla(t, false, true) + Genel_Module_1::TutarYaziyla(t, true, true) +
+         Genel_Module_1::TutarYaziylaDiyezli(t, ust_.yil) +
          QStringLiteral("   tahakkuk ettirilmiştir.");
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/KurumKimligi.h"
 #include "common/DonemKancalari.h"
-#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
@@ -227,17 +226,17 @@ QString KrmSozlesmeliListe::denetle() const {
   return Listeler::TarihHatasi(secenekler_.tarih, QStringLiteral("Bordro Tarihi")).value_or(QString());
 }
 
-IcraListeleri::KrmSonuc KrmSozlesmeliListe::Yazdir(mvx::liste::ListeIlerleme& ilerleme,
+IcraListeleri::KrmSonuc KrmSozlesmeliListe::Yazdir(const Donem& secili, mvx::liste::ListeIlerleme& ilerleme,
                                                   const KurumDongusu::DonemKurucu& kurucu) {
   IcraListeleri::KrmSonuc sonuc;
   if (const QString ret = denetle(); !ret.isEmpty()) throw IsHatasi(ret);
-  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kFormAdi, durum().AktifAy);
+  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(secili.SabitDb, secili.BordroDb, kFormAdi, secili.Ay);
   auto bilgi = std::make_shared<Sheet>();
   bilgi->setMaxCols(bGrup);
   bilgi_ = bilgi;
   const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         // An institution's lines join the list only when its pass ends.
         Sheet ara;
@@ -260,7 +259,7 @@ IcraListeleri::KrmSonuc KrmSozlesmeliListe::Yazdir(mvx::liste::ListeIlerleme& il
   for (int r = 1; r <= bilgi->maxRows(); ++r) bilgi->setText(r, bGrup, QString::number(r / 26));
   sonuc.rapor = std::make_unique<ArKrmMaasBordrosuSozlesmelii>(
       secenekler_.kurumIcmal ? ArKrmMaasBordrosuSozlesmelii::Tur::Icmal : ArKrmMaasBordrosuSozlesmelii::Tur::Detay,
-      bilgi, BaslikOlustur(secenekler_), secenekler_.tarih, onaylar_, durum().donem);
+      bilgi, BaslikOlustur(secenekler_), secenekler_.tarih, onaylar_, secili);
   return sonuc;
 }
 

@@ -77,7 +77,8 @@ class KrmSozlesmeliListe {
 
   QString denetle() const;
   // The run: the lines of every ticked institution, then the layout chosen.
-  IcraListeleri::KrmSonuc Yazdir(mvx::liste::ListeIlerleme& ilerleme,
+  // `secili`: the chosen period (its approvals and header), from which each institution's is made.
+  IcraListeleri::KrmSonuc Yazdir(const Donem& secili, mvx::liste::ListeIlerleme& ilerleme,
                                  const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &SaltOkunurKurumDonemi);
 
  private:

@@ -12,7 +12,6 @@
 #include "payrolls/SonucSatiri.h"
 #include "platform/db/Schema.h"
 #include "reporting/ArDigerListelerBos.h"
-#include "common/durum/Durum.h"
 
 #include <QHash>
 #include <QSet>
@@ -578,26 +577,26 @@ Blok KurumBlogu(const Donem& donem, const Secenekler& s, int bAy) {
 KrmYillikEmekliListesi::KrmYillikEmekliListesi()
     : bilgi_(std::make_shared<mvx::grid::Sheet>()), bloklar_(std::make_shared<std::vector<Blok>>()) {}
 
-int KrmYillikEmekliListesi::bordroAyi() const {
-  const int ay = durum().AktifAy;
+int KrmYillikEmekliListesi::bordroAyi(const Donem& secili) const {
+  const int ay = secili.Ay;
   if (ay <= 12) return ay;
-  return ::TakvimAyi(durum().BordroDb, ay, 0);
+  return ::TakvimAyi(secili.BordroDb, ay, 0);
 }
 
-QString KrmYillikEmekliListesi::denetle() const {
+QString KrmYillikEmekliListesi::denetle(const Donem& secili) const {
   try {
-    if (bordroAyi() < 1) return kAyMesaji;
+    if (bordroAyi(secili) < 1) return kAyMesaji;
   } catch (const std::exception&) {
     return kAyMesaji;
   }
   return {};
 }
 
-IcraListeleri::KrmSonuc KrmYillikEmekliListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+IcraListeleri::KrmSonuc KrmYillikEmekliListesi::Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                                       const mvx::liste::KurumDongusu::DonemKurucu& kurucu) {
   IcraListeleri::KrmSonuc sonuc;
-  if (const QString ret = denetle(); !ret.isEmpty()) throw IsHatasi(ret);
-  const int bAy = bordroAyi();
+  if (const QString ret = denetle(secili); !ret.isEmpty()) throw IsHatasi(ret);
+  const int bAy = bordroAyi(secili);
   auto bilgi = std::make_shared<mvx::grid::Sheet>();
   auto bloklar = std::make_shared<std::vector<Blok>>();
   bilgi_ = bilgi;
@@ -605,7 +604,7 @@ IcraListeleri::KrmSonuc KrmYillikEmekliListesi::Yazdir(int nusha, mvx::liste::Li
   mvx::liste::YazdirmaTablosu yazdirma(*bilgi, YillikEmekliListesi::bGrup, 5);
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
   const mvx::liste::KurumDongusu::Sonuc dongu = mvx::liste::KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         Blok b = KurumBlogu(donem, secenekler_, bAy);
         for (auto* satir : {&b.kisi, &b.devlet, &b.hizmet, &b.ceza})
@@ -620,7 +619,7 @@ IcraListeleri::KrmSonuc KrmYillikEmekliListesi::Yazdir(int nusha, mvx::liste::Li
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi->maxRows() == 0) return sonuc;
   YillikBaslik baslik;
-  baslik.yil = durum().CalismaYili;
+  baslik.yil = secili.CalismaYili;
   ArYillikEmeklilikBordrosu rapor(YillikDuzen::KurumA4, *bilgi, *bloklar, baslik);
   rapor.run();
   if (rapor.document().count() == 0 || nusha < 1) return sonuc;

@@ -124,10 +124,11 @@ class KrmYillikEmekliListesi {
   const std::vector<Blok>& bloklar() const { return *bloklar_; }
 
   // The month the rows run to: the active month, or a difference period's calendar month of the
-  // chosen institution (0 without a definition).
-  int bordroAyi() const;
-  QString denetle() const;
-  IcraListeleri::KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // chosen institution (0 without a definition), of the chosen period `secili`, from which each
+  // institution's period is made.
+  int bordroAyi(const Donem& secili) const;
+  QString denetle(const Donem& secili) const;
+  IcraListeleri::KrmSonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                  const mvx::liste::KurumDongusu::DonemKurucu& kurucu);
 
  private:

@@ -1,5 +1,4 @@
 #include "payments/Ar_SGK_Odenek_Bordrosu.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include <QDate>
 
@@ -188,8 +187,7 @@ Ar_SGK_Odenek_Bordrosu::Ar_SGK_Odenek_Bordrosu(const Sheet& vspPersonel, const O
   gf.onFormat = [this] { toplamlariYaz(); };
   rf.onFormat = [this] {
     ctl(QStringLiteral("fldCumle")).text = baski_.kurumAdi + QStringLiteral(" için ") +
-                                           Genel_Module_1::TutarYaziyla(toplam_.gelir, false, true) +
-                                           Genel_Module_1::TutarYaziyla(toplam_.gelir, true, true) +
+                                           Genel_Module_1::TutarYaziylaDiyezli(toplam_.gelir, baski_.yil) +
                                            QStringLiteral(" tahakkuk ettirilmiştir.");
   };
 }

@@ -1,5 +1,4 @@
 #include "payrolls/BordroRaporu.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
@@ -197,7 +196,7 @@ QString BordroRaporu::kapanisCumlesi() const {
   return QStringLiteral("Kurumumuzda     ") + QString::number(kisiSayisi()) + QStringLiteral("     adet personelin     ") +
          ust_.yil + QStringLiteral("     ") + ust_.ayAdi + QStringLiteral("    ") +
          QStringLiteral(" ayına ait istihkaklarının toplamı yukarda gösterildiği üzere   ") +
-         Genel_Module_1::TutarYaziyla(brut, false, true) + Genel_Module_1::TutarYaziyla(brut, true, true) +
+         Genel_Module_1::TutarYaziylaDiyezli(brut, ust_.yil) +
          QStringLiteral("   tahakkuk ettirilmiştir.");
 }
 

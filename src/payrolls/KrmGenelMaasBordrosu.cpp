@@ -1,6 +1,5 @@
 #include "payrolls/KrmGenelMaasBordrosu.h"
 
-#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
@@ -75,11 +74,11 @@ void KrmGenelMaasBordrosu::KurumToplamiEkle(const Sheet& bilgi, Sheet& icmal, in
                 icmal.text(satir, bEmekliGosterge) + u'-' + icmal.text(satir, bEmekliEkGosterge));
 }
 
-KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                                          const mvx::liste::KurumDongusu::DonemKurucu& kurucu) {
   Sonuc sonuc;
   icmal_.setMaxRows(0);
-  const int ay = durum().AktifAy;
+  const int ay = secili.Ay;
   std::unique_ptr<rpt::Report> toplu;
   if (!sadeceToplamlar) {
     if (secenekler_.a3)
@@ -91,7 +90,7 @@ KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::
       mvx::liste::KurumDongusu::isaretliKurumlar(secim_, kNo, kAdi);
 
   const auto dongu = mvx::liste::KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         Sheet personel, bilgi;
         Personel(donem, personel);
@@ -131,10 +130,10 @@ KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::
     // The header and signatures are the chosen institution's, in force again.
     if (secenekler_.a3)
       sonuc.rapor = std::make_unique<ArGenelMaasBordrosuIcmal>(
-          icmal_, UstBilgileriOku(durum().donem, {}, QStringLiteral("ArGenelMaasBordrosuIcmal:General(ReadStables)")));
+          icmal_, UstBilgileriOku(secili, {}, QStringLiteral("ArGenelMaasBordrosuIcmal:General(ReadStables)")));
     else
       sonuc.rapor = std::make_unique<ArGenelMaasBordrosuIcmalA4>(
-          icmal_, UstBilgileriOku(durum().donem, {}, QStringLiteral("ArGenelMaasBordrosuA4:General(ReadStables)")));
+          icmal_, UstBilgileriOku(secili, {}, QStringLiteral("ArGenelMaasBordrosuA4:General(ReadStables)")));
     return sonuc;
   }
   if (toplu->document().count() == 0) return sonuc;

@@ -10,7 +10,7 @@
 //   KrmGenelMaasBordrosu krm;
 //   krm.KurumYukle(durum().SabitDb);
 //   krm.secenekler().a3 = true;
-//   auto sonuc = krm.Yazdir(2, ilerleme);   // A, A, B, B, C, C
+//   auto sonuc = krm.Yazdir(donem, 2, ilerleme);   // A, A, B, B, C, C
 //   // sonuc.rapor: the collected pages (or the summary layout), sonuc.atlananlar: skipped ones
 
 #include <QStringList>
@@ -54,7 +54,8 @@ class KrmGenelMaasBordrosu {
     bool iptalEdildi = false;
   };
   // The print run (copies checked by the caller). `kurucu` builds an institution's period.
-  Sonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // `secili`: the chosen period (its approvals and header), from which each institution's is made.
+  Sonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
   // Adds one institution's print grid into row `satir` of the summary grid: columns 13..53, 56, 59,

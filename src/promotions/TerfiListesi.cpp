@@ -1,5 +1,4 @@
 #include "promotions/TerfiListesi.h"
-#include "common/durum/Durum.h"
 
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
@@ -157,13 +156,13 @@ int KrmTerfiListesi::NushaSayisiOku(const mvx::db::Database& sabitDb) {
 
 void KrmTerfiListesi::KurumYukle(const mvx::db::Database& sabitDb) { mvx::liste::KurumlariYukle(sabitDb, secim_); }
 
-KrmTerfiListesi::Sonuc KrmTerfiListesi::Yazdir(int nusha, ListeIlerleme& ilerleme,
+KrmTerfiListesi::Sonuc KrmTerfiListesi::Yazdir(const Donem& secili, int nusha, ListeIlerleme& ilerleme,
                                                const KurumDongusu::DonemKurucu& kurucu) {
   Sonuc sonuc;
   auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("TERFİ ALAN PERSONELLER LİSTESİ"));
   const QList<KurumDongusu::Kurum> kurumlar = mvx::liste::KurumSecimKurali(secim_).isaretliKurumlar();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         TerfiListesi liste(donem);
         liste.personelYukle();

@@ -79,8 +79,9 @@ class KrmTerfiListesi {
   };
   // The run: the list of every ticked institution (its persons sorted by surname and name), its
   // pages `nusha` times (at least 1) into the collecting report. Institutions without a payroll
-  // database, without promoted persons or with an error are named in the result.
-  Sonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+  // database, without promoted persons or with an error are named in the result. Each institution's
+  // period is made from the chosen period `secili`.
+  Sonuc Yazdir(const Donem& secili, int nusha, mvx::liste::ListeIlerleme& ilerleme,
                const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
  private:

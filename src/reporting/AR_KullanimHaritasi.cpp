@@ -1,6 +1,5 @@
 #include "reporting/AR_KullanimHaritasi.h"
 
-#include "common/durum/Durum.h"
 #include "common/Metinler.h"
 #include "platform/grid/Sheet.h"
 #include "platform/io/FileSystem.h"
@@ -22,8 +21,8 @@ rpt::Font yazi(double boyut, bool kalin = false) {
 
 }  // namespace
 
-AR_KullanimHaritasi::AR_KullanimHaritasi(const mvx::grid::Sheet& haklar, QObject* parent)
-    : rpt::Report(QStringLiteral("AR_KullanimHaritasi"), parent), haklar_(haklar) {
+AR_KullanimHaritasi::AR_KullanimHaritasi(const mvx::grid::Sheet& haklar, const QString& programYolu, QObject* parent)
+    : rpt::Report(QStringLiteral("AR_KullanimHaritasi"), parent), haklar_(haklar), programYolu_(programYolu) {
   title = QStringLiteral("Kullanım Haritası");
 
   rpt::Section& ust = pageHeader();
@@ -56,8 +55,8 @@ AR_KullanimHaritasi::AR_KullanimHaritasi(const mvx::grid::Sheet& haklar, QObject
   setDataMode(rpt::DataMode::Unbound);
 }
 
-QString AR_KullanimHaritasi::dosyaYolu() {
-  return mvx::io::resolveNoCase(durum().ProgramYolu, QStringLiteral("USEMAP.RDF"));
+QString AR_KullanimHaritasi::dosyaYolu(const QString& programYolu) {
+  return mvx::io::resolveNoCase(programYolu, QStringLiteral("USEMAP.RDF"));
 }
 
 void AR_KullanimHaritasi::reportStart() {
@@ -87,7 +86,7 @@ void AR_KullanimHaritasi::reportEnd() {
   // A stopped run has only some of the pages: the file keeps the last whole map.
   if (wasStopped()) return;
   QString hata;
-  if (!document().save(dosyaYolu(), &hata))
+  if (!document().save(dosyaYolu(programYolu_), &hata))
     mvx::ui::showMessage({hata, QStringLiteral("Uyarı"), mvx::ui::Icon::Warning, mvx::ui::Buttons::Ok});
 }
 

@@ -16,11 +16,12 @@ class Sheet;
 class AR_KullanimHaritasi : public rpt::Report {
   Q_OBJECT
  public:
-  // haklar: column 1 the menu caption, column 2 the entry right of each row.
-  explicit AR_KullanimHaritasi(const mvx::grid::Sheet& haklar, QObject* parent = nullptr);
+  // haklar: column 1 the menu caption, column 2 the entry right of each row; programYolu: the
+  // program folder, where the map is saved.
+  AR_KullanimHaritasi(const mvx::grid::Sheet& haklar, const QString& programYolu, QObject* parent = nullptr);
 
-  // The saved document's file name in the program folder.
-  static QString dosyaYolu();
+  // The saved document's file name in the program folder `programYolu`.
+  static QString dosyaYolu(const QString& programYolu);
 
   void toolbarClick(rpt::Tool& tool) override;
   void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
@@ -33,5 +34,6 @@ class AR_KullanimHaritasi : public rpt::Report {
 
  private:
   const mvx::grid::Sheet& haklar_;
+  QString programYolu_;
   int sayac_ = 0;  // grid row of the record being fetched
 };

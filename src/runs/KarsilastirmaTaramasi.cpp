@@ -1,5 +1,4 @@
 #include "runs/KarsilastirmaTaramasi.h"
-#include "common/durum/Durum.h"
 
 #include <QHash>
 #include <exception>
@@ -46,11 +45,11 @@ bool KurumListelenir(const NetToplam& onceki, const NetToplam& simdiki) {
   return onceki.net != simdiki.net || onceki.kisiSayisi != simdiki.kisiSayisi;
 }
 
-TaramaSonucu KurumlariTara(const QList<KurumDongusu::Kurum>& kurumlar, int ay, ListeIlerleme& ilerleme,
+TaramaSonucu KurumlariTara(const Donem& secili, const QList<KurumDongusu::Kurum>& kurumlar, int ay, ListeIlerleme& ilerleme,
                            const KurumDongusu::DonemKurucu& kurucu) {
   TaramaSonucu sonuc;
   KurumDongusu dongu(kurucu);
-  const KurumDongusu::Sonuc d = dongu.calistir(durum().donem, kurumlar, [&](const Donem& donem) {
+  const KurumDongusu::Sonuc d = dongu.calistir(secili, kurumlar, [&](const Donem& donem) {
     const OncekiAy oncekiAy = OncekiAy::bul(donem, ay);
     if (!oncekiAy.var()) {
       // January without the December of the year before: nothing to compare with, said.
@@ -119,12 +118,12 @@ void DegisiklikListesi::ekle(const QString& kurumAdi, const QString& adSoyad, co
   }
 }
 
-ListeSonucu MaliyeListesiHazirla(const QList<KurumDongusu::Kurum>& kurumlar, int ay, DegisiklikListesi& liste,
+ListeSonucu MaliyeListesiHazirla(const Donem& secili, const QList<KurumDongusu::Kurum>& kurumlar, int ay, DegisiklikListesi& liste,
                                  ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
   ListeSonucu sonuc;
   liste.temizle();
   KurumDongusu dongu(kurucu);
-  const KurumDongusu::Sonuc d = dongu.calistir(durum().donem, kurumlar, [&](const Donem& donem) {
+  const KurumDongusu::Sonuc d = dongu.calistir(secili, kurumlar, [&](const Donem& donem) {
     const AyBilgisi ayBilgisi = AyBilgisiOku(donem, ay);
     const OncekiAy oncekiAy = OncekiAy::bul(donem, ay);
     if (!oncekiAy.var()) {

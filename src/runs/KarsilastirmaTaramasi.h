@@ -59,10 +59,11 @@ struct TaramaSonucu {
   QStringList oncesiYok;  // January: the institutions without the December of the year before
   bool iptalEdildi = false;
 };
-// The scan over `kurumlar` (ticked institutions in grid order) for month `ay`. An institution
+// The scan over `kurumlar` (ticked institutions in grid order) for month `ay`, each institution's
+// period made from the chosen period `secili`. An institution
 // without a payroll database of the working year is passed over; one that cannot be read is named
 // in the result; in January one without the December of the year before is named apart.
-TaramaSonucu KurumlariTara(const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, int ay,
+TaramaSonucu KurumlariTara(const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, int ay,
                            mvx::liste::ListeIlerleme& ilerleme,
                            const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
@@ -99,8 +100,8 @@ struct ListeSonucu {
   bool iptalEdildi = false;
 };
 // The change list of every person listed (KurumPersonelleri) of every institution given, in that
-// order, the rules in list mode.
-ListeSonucu MaliyeListesiHazirla(const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, int ay,
+// order, the rules in list mode; each institution's period made from the chosen period `secili`.
+ListeSonucu MaliyeListesiHazirla(const Donem& secili, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, int ay,
                                  DegisiklikListesi& liste, mvx::liste::ListeIlerleme& ilerleme,
                                  const mvx::liste::KurumDongusu::DonemKurucu& kurucu =
                                      &mvx::liste::KurumDongusu::kurumDonemi);

@@ -3,7 +3,6 @@
 #include <QDate>
 
 #include "bank/BankaTanimlari.h"
-#include "common/durum/Durum.h"
 #include "common/KurumSecimKurali.h"
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
@@ -236,7 +235,7 @@ HesapSecimi KrmGenelNakitFisi::hesapSecimi() const {
   return h;
 }
 
-KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Secenekler& s, mvx::liste::ListeIlerleme& ilerleme,
+KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Donem& secili, const Secenekler& s, mvx::liste::ListeIlerleme& ilerleme,
                                                    const mvx::liste::KurumDongusu::DonemKurucu& kurucu) {
   if (kod() == 0) throw SecimEksik(kTanimSecilmemis, kTanimSecilmemisBaslik);
   const HesapSecimi secim = hesapSecimi();
@@ -251,7 +250,7 @@ KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Secenekler& s, mvx::lis
   QHash<int, KurumRaporu> raporlar;
 
   const auto dongu = mvx::liste::KurumDongusu(kurucu).calistir(
-      durum().donem, kurumlar,
+      secili, kurumlar,
       [&](const Donem& donem) {
         KurumRaporu rapor{donem.KurumNo, donem.KurumAdi};
         // The payee: the institution's first bank.
@@ -324,7 +323,7 @@ KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Secenekler& s, mvx::lis
 
   // The summed voucher, on the working institution's header, with the screen's definition.
   if (s.icmal && !sonuc.iptalEdildi) {
-    const Donem& d = durum().donem;
+    const Donem& d = secili;
     GenelNakitFisi fis(bytSSK_);
     fis.Yukle(d, false);
     fis.islemTarihi = islemTarihi;

@@ -109,8 +109,9 @@ class KrmGenelNakitFisi {
     bool iptalEdildi = false;
   };
   // The print run over the ticked institutions. Refuses (IsHatasi) a definition number 0 and a
-  // run without a ticked run row.
-  Sonuc Yazdir(const Secenekler& s, mvx::liste::ListeIlerleme& ilerleme,
+  // run without a ticked run row. Each institution's period is made from the chosen period
+  // `secili`, whose header the summed voucher takes.
+  Sonuc Yazdir(const Donem& secili, const Secenekler& s, mvx::liste::ListeIlerleme& ilerleme,
                const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
   // One line per institution: "<number> - <name>: <what happened>".
   static QStringList RaporMetni(const QList<KurumRaporu>& r);

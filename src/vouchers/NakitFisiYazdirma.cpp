@@ -1,5 +1,4 @@
 #include "vouchers/NakitFisiYazdirma.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include <QDir>
 
@@ -98,8 +97,8 @@ void OnayDosyasiYaz(const QString& programYolu, int kurumNo, const OnayBilgileri
   if (!dosya.save()) throw IsHatasi(dosya.errorString());
 }
 
-QString YaziIle(const Para& tutar) {
-  return Genel_Module_1::TutarYaziyla(tutar, false, true) + Genel_Module_1::TutarYaziyla(tutar, true, true);
+QString YaziIle(const Para& tutar, const QString& paraBirimi, const QString& kurusBirimi) {
+  return Genel_Module_1::TutarYaziylaDiyezli(tutar, paraBirimi, kurusBirimi);
 }
 
 NakitFisiBaskisi BaskiHazirla(const Donem& d, const FisBilgileri& f, bool icmal, const QString& paraBirimi,
@@ -170,8 +169,8 @@ NakitFisiBaskisi BaskiHazirla(const Donem& d, const FisBilgileri& f, bool icmal,
   b.agiSatiri = !Hesaplama::IstisnaKurallari(d) || !b.ogi.isZero();
   b.kesinti = k.asilKesinti;
   b.odenecek = t.bytYansitma ? k.asilBorc - k.asilKesinti : k.asilBorc - k.asilKesinti - k.ogi;
-  b.yaziIleBrut = YaziIle(b.butceGideri);
-  b.yaziIleNet = YaziIle(b.odenecek);
+  b.yaziIleBrut = YaziIle(b.butceGideri, b.paraBirimi, b.kurusBirimi);
+  b.yaziIleNet = YaziIle(b.odenecek, b.paraBirimi, b.kurusBirimi);
   b.onaylar = f.onaylar;
   for (int i = 0; i < 8; ++i) b.tetkik[size_t(i)] = t.tetkik[size_t(i)];
   b.tetkik[8] = t.dblTutari == 0 ? QString() : MGenel::FormatAmount(t.dblTutari);

@@ -88,8 +88,8 @@ struct NakitFisiBaskisi {
 };
 
 // The amount in words as the payment order writes it: "#...#TL" and "#...#Krş" run together
-// (the working year's unit names), from the amount itself.
-QString YaziIle(const Para& tutar);
+// (the unit names given: those of the voucher's year), from the amount itself.
+QString YaziIle(const Para& tutar, const QString& paraBirimi, const QString& kurusBirimi);
 
 // Assembles the payment order of the period's institution (the month's constants, the period's
 // institution name and year) from the screen's fields. With a person given, the payee block is

@@ -1,5 +1,4 @@
 #include "vouchers/OdemeEmriBelgesi.h"
-#include "common/durum/DonemKisayollari.h"
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -25,8 +24,8 @@ KurumBasligi KurumBasligiOku(const Donem& donem) {
   return b;
 }
 
-QString YaziIle(const Para& tutar) {
-  return Genel_Module_1::TutarYaziyla(tutar, false, true) + Genel_Module_1::TutarYaziyla(tutar, true, true);
+QString YaziIle(const Para& tutar, const QString& paraBirimi, const QString& kurusBirimi) {
+  return Genel_Module_1::TutarYaziylaDiyezli(tutar, paraBirimi, kurusBirimi);
 }
 
 namespace {
@@ -282,8 +281,8 @@ void OdemeEmriBelgesi::reportStart() {
   ctl(QStringLiteral("fldTahakkukEden")).text = tutar(b.tahakkuk);
   ctl(QStringLiteral("fldKesintiToplami")).text = tutar(b.kesinti);
   ctl(QStringLiteral("fldOdenmesiGereken")).text = tutar(b.odenecek);
-  ctl(QStringLiteral("fldYaziIleBrut")).text = YaziIle(b.tahakkuk);
-  ctl(QStringLiteral("fldYaziIleEleGecen")).text = YaziIle(b.odenecek);
+  ctl(QStringLiteral("fldYaziIleBrut")).text = YaziIle(b.tahakkuk, b.paraBirimi, b.kurusBirimi);
+  ctl(QStringLiteral("fldYaziIleEleGecen")).text = YaziIle(b.odenecek, b.paraBirimi, b.kurusBirimi);
 
   for (int l = 1; l <= kSatirSayisi; ++l) SatiriYaz(*this, l, l <= b.satirlar.size() ? b.satirlar.at(l - 1) : Satir{});
 }

@@ -93,7 +93,8 @@ class ArFazlaMesaiNakitFisi : public OdemeEmriBelgesi {
 };
 
 // An amount in words as the vouchers print it: the lira part and the kuruş part, each between
-// "#" signs and followed by its unit name ("#BİNYÜZSEKSEN#TL#ELLİ#Krş"); empty for 0.
-QString YaziIle(const Para& tutar);
+// "#" signs and followed by its unit name ("#BİNYÜZSEKSEN#TL#ELLİ#Krş", the names given: those of
+// the document's year); empty for 0.
+QString YaziIle(const Para& tutar, const QString& paraBirimi, const QString& kurusBirimi);
 
 }  // namespace OdemeEmri

@@ -353,7 +353,7 @@ void ArSaymanlikIslemFisi::reportStart() {
   for (int i = 0; i < 6; ++i) ctl(QStringLiteral("fldEk%1").arg(i + 1)).text = b.ekler[size_t(i)];
   ctl(QStringLiteral("fldToplamBorc")).text = MGenel::FormatAmount(QVariant::fromValue(b.toplamBorc));
   ctl(QStringLiteral("fldToplamAlacak")).text = MGenel::FormatAmount(QVariant::fromValue(b.toplamAlacak));
-  ctl(QStringLiteral("fldYaziIle")).text = OdemeEmri::YaziIle(b.toplamBorc);
+  ctl(QStringLiteral("fldYaziIle")).text = OdemeEmri::YaziIle(b.toplamBorc, b.paraBirimi, b.kurusBirimi);
   for (int l = 1; l <= OdemeEmri::kSatirSayisi; ++l)
     SatiriYaz(*this, l, l <= b.satirlar.size() ? b.satirlar.at(l - 1) : OdemeEmri::Satir{});
 }

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "common/Dosyalar.h"
-#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -445,10 +444,10 @@ void Act_Per_Tahakkuk::toolbarClick(rpt::Tool& tool) {
 
 // ---- the notice as a list --------------------------------------------------------------------
 
-TahakkukListesi::TahakkukListesi(const Donem& donem) : ListeMotoru(kListeAdi, 1), donem_(donem) {
+TahakkukListesi::TahakkukListesi(const Donem& donem, bool sadeMenu) : ListeMotoru(kListeAdi, 1), donem_(donem) {
   // As the form opens: the insured staff, the month's first extra-lesson part; with the plain menu
   // extra lessons instead of the normal month.
-  if (durum().SadeMenuKullan) {
+  if (sadeMenu) {
     secenekler_.maas = false;
     secenekler_.ekDers = true;
   }

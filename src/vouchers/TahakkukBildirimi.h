@@ -111,7 +111,8 @@ class Act_Per_Tahakkuk : public rpt::Report {
 // it; nothing is printed when the fourth row (the persons paid this month) accrued nothing above 0.
 class TahakkukListesi : public mvx::liste::ListeMotoru {
  public:
-  explicit TahakkukListesi(const Donem& donem);
+  // `sadeMenu`: the plain menu is in use (the form then opens on extra lessons, not the normal month).
+  TahakkukListesi(const Donem& donem, bool sadeMenu);
 
   Secenekler& secenekler() { return secenekler_; }
   bool oncekiDonem = false;  // "Ait Olduğu Döneme Bir Önceki Ayı Yaz"

@@ -60,7 +60,7 @@ class BankaListesiMotoruTest : public BankaFixture {
 // listed).
 TEST_F(BankaListesiMotoruTest, ThePrintedLinesAddUpToThePrintedTotals) {
   kisiler(45);
-  BankaListesiMotoru m(durum().donem);
+  BankaListesiMotoru m(durum().donem, durum().SadeMenuKullan);
   m.secenekler().ekDers = true;
   m.secenekler().ozelKesinti = true;
   m.secenekler().agi = true;
@@ -103,7 +103,7 @@ TEST_F(BankaListesiMotoruTest, TheCallersTicksTheListsOwnApprovalsAndThePrevious
                   {BankaListesiMotoru::kListeAdi});
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_ONAY1 = ? WHERE Sb_Ay = 1"),
                    {QStringLiteral("MUTEMET").leftJustified(30) + QStringLiteral("AYŞE YILMAZ")});
-  BankaListesiMotoru m(durum().donem, QDate(2026, 1, 20));
+  BankaListesiMotoru m(durum().donem, durum().SadeMenuKullan, QDate(2026, 1, 20));
   m.baskiSecimi().oncekiDonem = true;
   m.personelYukle();
   ASSERT_EQ(m.personel().maxRows(), 3);
@@ -124,7 +124,7 @@ TEST_F(BankaListesiMotoruTest, TheCallersTicksTheListsOwnApprovalsAndThePrevious
 
 TEST_F(BankaListesiMotoruTest, NobodyPaidPrintsNothing) {
   kisiEkle({.no = 1, .ad = QStringLiteral("AD"), .soyad = QStringLiteral("SOYAD")});
-  BankaListesiMotoru m(durum().donem);
+  BankaListesiMotoru m(durum().donem, durum().SadeMenuKullan);
   m.personelYukle();
   EXPECT_EQ(m.calistir(ilerleme), nullptr);
 }
@@ -157,7 +157,7 @@ TEST_F(BankaListesiMotoruTest, TheEmailIsCheckedFirstThenCarriesTheBankFileAndTh
   };
   for (const Vaka& v : vakalar) {
     v.hazirla();
-    const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici);
+    const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici, durum().SadeMenuKullan);
     EXPECT_EQ(e.ret, v.ret) << v.ad;
     EXPECT_EQ(e.bankaDosyasiReddi, v.red) << v.ad;
     EXPECT_TRUE(e.alicilar.isEmpty()) << v.ad;
@@ -170,12 +170,12 @@ TEST_F(BankaListesiMotoruTest, TheEmailIsCheckedFirstThenCarriesTheBankFileAndTh
   const QVariant hesap =
       bordro().lookup(QStringLiteral("SELECT Per_Banka_Hesap_No FROM Personel_Genel WHERE Per_Sira_No = 2"));
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = NULL WHERE Per_Sira_No = 2"));
-  const BankaEpostasi hesapsiz = BankaEpostasiHazirla(durum().donem, false, gecici);
+  const BankaEpostasi hesapsiz = BankaEpostasiHazirla(durum().donem, false, gecici, durum().SadeMenuKullan);
   EXPECT_TRUE(hesapsiz.ret.startsWith(QStringLiteral("Aşağıdaki personelin banka hesap numarası (IBAN) boş:\n2 - ")))
       << hesapsiz.ret.toStdString();
   EXPECT_TRUE(hesapsiz.alicilar.isEmpty());
   mvx::test::Fikstur(bordro()).execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 2"), {hesap});
-  const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici);
+  const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici, durum().SadeMenuKullan);
   EXPECT_EQ(e.ret, "");
   ASSERT_EQ(e.alicilar.size(), 2);
   EXPECT_EQ(e.alicilar[0].aciklama, "Maaş Bilgi Dosyası");
@@ -193,7 +193,7 @@ TEST_F(BankaListesiMotoruTest, NothingIsMadeWithoutTheInstitutionsBank) {
   bordro().execute(QStringLiteral("DELETE FROM Sabit_BankaBilgileri"));
   const QString beklenen = bankaSecimiEksigi(0, {});
   EXPECT_TRUE(beklenen.contains(QStringLiteral("\"Kurumun Çalıştığı Banka\" düğmesiyle seçiniz"))) << beklenen.toStdString();
-  BankaListesiMotoru m(durum().donem);
+  BankaListesiMotoru m(durum().donem, durum().SadeMenuKullan);
   m.personelYukle();
   try {
     m.hazirla(ilerleme);
@@ -203,7 +203,7 @@ TEST_F(BankaListesiMotoruTest, NothingIsMadeWithoutTheInstitutionsBank) {
   }
   EXPECT_EQ(m.liste().bilgi().maxRows(), 0);
   const QString gecici = klasor() + QStringLiteral("/gecici");
-  const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici);
+  const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici, durum().SadeMenuKullan);
   EXPECT_EQ(e.ret, beklenen);
   EXPECT_TRUE(e.alicilar.isEmpty());
 }

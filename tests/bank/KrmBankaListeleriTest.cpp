@@ -164,7 +164,7 @@ TEST_F(KurumSecimliTest, ThePaymentListHasALinePerInstitutionInGridOrderEachCopy
   ASSERT_EQ(krm.panel().kurumlar().maxRows(), 4);
   EXPECT_EQ(krm.panel().kurumlar().text(1, KurumSecimi::kAdi), "AKŞEHİR LİSESİ") << "ordered by name";
   krm.secenekler().agi = true;
-  KrmSonuc sonuc = krm.Yazdir(2, ilerleme);
+  KrmSonuc sonuc = krm.Yazdir(durum().donem, 2, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   EXPECT_EQ(sonuc.atlananlar, QStringList{"4 - DENİZ İLKOKULU: bordro dosyası bulunamadı"});
   EXPECT_EQ(durum().AktifKurumNo, 1) << "the chosen institution is in force again";
@@ -194,7 +194,7 @@ TEST_F(KurumSecimliTest, ThePaymentListHasALinePerInstitutionInGridOrderEachCopy
 
   // Nothing ticked: nothing to show.
   krm.panel().secim().tumunuIsaretle(false);
-  EXPECT_FALSE(krm.Yazdir(1, ilerleme).rapor);
+  EXPECT_FALSE(krm.Yazdir(durum().donem, 1, ilerleme).rapor);
 }
 
 TEST_F(KurumSecimliTest, FortyThreeInstitutionsGiveRunningTotalsAfterTheFortySecondAndAtTheEnd) {
@@ -327,7 +327,7 @@ TEST_F(KurumSecimliTest, EachInstitutionIsListedUnderEveryTickedBranchItBanksWit
   krm.SubeleriYukle(sabit());
   ASSERT_EQ(krm.subeler().text(3, KrmBankaListesi::bAdSube), "İŞ BANKASI SIHHIYE");
   krm.subeSecimi().isaretDegistir(3);  // İş Bankası unticked
-  KrmSonuc sonuc = krm.Yazdir(2, ilerleme);
+  KrmSonuc sonuc = krm.Yazdir(durum().donem, 2, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   EXPECT_EQ(sonuc.atlananlar, QStringList{"4 - DENİZ İLKOKULU: bordro dosyası bulunamadı"});
   EXPECT_EQ(sonuc.uyarilar, QStringList{"2 - AKŞEHİR LİSESİ (ZİRAAT BANKASI KIZILAY): Aşağıdaki personel banka listesine "
@@ -353,7 +353,7 @@ TEST_F(KurumSecimliTest, EachInstitutionIsListedUnderEveryTickedBranchItBanksWit
   pdfYaz(d, QStringLiteral("KrmBankaListesi"));
 
   krm.subeSecimi().tumunuIsaretle(false);
-  EXPECT_FALSE(krm.Yazdir(1, ilerleme).rapor) << "no branch ticked: nothing listed";
+  EXPECT_FALSE(krm.Yazdir(durum().donem, 1, ilerleme).rapor) << "no branch ticked: nothing listed";
 }
 
 // ---- the overtime bank list ----

@@ -1456,7 +1456,7 @@ const KurumlarUzerinde kKurumlarUzerinde[] = {
          mvx::liste::KayitliIlerleme ilerleme;
          QTemporaryDir klasor;
          QStringList gorulen;
-         const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(l, s, klasor.path(), ilerleme, kaydeden(gorulen));
+         const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(durum().donem, l, s, klasor.path(), ilerleme, kaydeden(gorulen));
          return Gorulen(gorulen, p.atlananKurumlar.join(u'\n'));
        };
      }},
@@ -1475,7 +1475,7 @@ const KurumlarUzerinde kKurumlarUzerinde[] = {
        return [krm] {
          QStringList gorulen;
          mvx::liste::KayitliIlerleme ilerleme;
-         const Banka::KrmSonuc s = krm->Yazdir(1, ilerleme, kaydeden(gorulen));
+         const Banka::KrmSonuc s = krm->Yazdir(durum().donem, 1, ilerleme, kaydeden(gorulen));
          return Gorulen(gorulen, s.atlananlar.join(u'\n'));
        };
      }},

@@ -273,7 +273,7 @@ TEST_F(KrmIcraListesi, InstitutionsInNameOrderPersonsBySurnameCopiesInARowTheMis
   krm.kurumSecimi().KurumYukle(sabit());
   ASSERT_EQ(krm.kurumSecimi().kurumlar().maxRows(), 3);
   EXPECT_EQ(krm.kurumSecimi().kurumlar().text(1, KurumSecimi::kAdi), "A OKULU");
-  KrmSonuc s = krm.Yazdir(2, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 2, ilerleme);
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(s.rapor->name(), "ArDigerListelerBos");
   using K = KrmIcraNafakaListesi;
@@ -308,7 +308,7 @@ TEST_F(KrmIcraListesi, The43rdLineOfTheRunStartsANewGroupEvenInsideAnInstitution
   mvx::db::Database::close(a.connectionName());
   KrmIcraNafakaListesi krm;
   krm.kurumSecimi().KurumYukle(sabit());
-  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   ASSERT_EQ(krm.bilgi().maxRows(), 45) << "3 lines of C, then 42 of the school (in name order)";
   EXPECT_EQ(krm.bilgi().text(42, KrmIcraNafakaListesi::aGrup), "1");
@@ -322,7 +322,7 @@ TEST_F(KrmIcraListesi, The43rdLineOfTheRunStartsANewGroupEvenInsideAnInstitution
 TEST_F(KrmIcraListesi, TheListOverInstitutionsAsReviewed) {
   KrmIcraNafakaListesi krm;
   krm.kurumSecimi().KurumYukle(sabit());
-  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   ArKrmIcraNafakaListesi r(durum().donem, krm.bilgi(), krm.onaylar(), true, true);
   r.setBasimTarihi(QDate(2026, 1, 31));
@@ -382,7 +382,7 @@ TEST_F(KrmIcraListesi, TheInformationListGroups28LinesAndEndsEveryGroupWithTwoBl
   is.commit();
   KrmIcraNafakaBilgiListesi krm;
   krm.kurumSecimi().KurumYukle(sabit(), false);
-  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(krm.bilgi().text(28, KrmIcraNafakaBilgiListesi::bGrup), "1");
   EXPECT_EQ(krm.bilgi().text(29, KrmIcraNafakaBilgiListesi::bGrup), "2");
@@ -399,7 +399,7 @@ TEST_F(KrmIcraListesi, TheInformationListGroups28LinesAndEndsEveryGroupWithTwoBl
 TEST_F(KrmIcraListesi, TheInformationListAsReviewed) {
   KrmIcraNafakaBilgiListesi krm;
   krm.kurumSecimi().KurumYukle(sabit(), false);
-  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   ArKrmIcraNafakaBilgiListesi r(durum().donem, krm.bilgi(), krm.onaylar(), true, true);
   r.run();

@@ -345,7 +345,7 @@ TEST_F(KrmSendikaListesiTest, EachUnionOverTheInstitutionsBySurnameWithTheInstit
   ASSERT_EQ(krm.sendikaSecimi().sendikalar().maxRows(), 5) << "three unions and two empty rows";
   EXPECT_EQ(krm.sendikaSecimi().sendikalar().text(4, SendikaSecimi::kSec), "0");
   EXPECT_EQ(krm.sendikaSecimi().sendikalar().text(1, SendikaSecimi::kBankaHesapNo), "TR330006100519786457841326");
-  KrmSonuc s = krm.ListeleriOlustur(2, ilerleme);
+  KrmSonuc s = krm.ListeleriOlustur(durum().donem, 2, ilerleme);
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(s.atlananlar, QStringList{"4 - D OKULU: bordro dosyası bulunamadı"});
   EXPECT_EQ(durum().AktifKurumNo, 1);
@@ -393,7 +393,7 @@ TEST_F(KrmSendikaListesiTest, The43rdLineOfAUnionsListStartsANewGroup) {
   krm.sendikaSecimi().SendikaYukle(sabit());
   krm.sendikaSecimi().secim().tumunuIsaretle(false);
   krm.sendikaSecimi().sendikalar().setText(1, SendikaSecimi::kSec, QStringLiteral("1"));
-  KrmSonuc s = krm.ListeleriOlustur(1, ilerleme);
+  KrmSonuc s = krm.ListeleriOlustur(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   ASSERT_EQ(krm.bilgi().maxRows(), 44) << "2 lines of C, then 42 of the school (in name order)";
   EXPECT_EQ(krm.bilgi().text(42, KrmSendikaListesi::bGrup), "1");
@@ -409,7 +409,7 @@ TEST_F(KrmSendikaListesiTest, TheAidOverInstitutionsInNumberOrderWithAZeroForAMi
   krm.kurumSecimi().KurumYukle(sabit());
   const mvx::grid::Sheet& k = krm.kurumSecimi().kurumlar();
   EXPECT_EQ(satirlar(k, {1, 2, 3, 4}), (QStringList{"1|C OKULU||1", "2|A OKULU||1", "4|D OKULU||1"}));
-  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   using K = KrmSendikaYardimListesi;
   EXPECT_EQ(satirlar(krm.bilgi(), {K::bKurum, 2, K::bYardim, K::bKurumToplami, K::bGrup}),
@@ -443,7 +443,7 @@ TEST_F(KrmSendikaListesiTest, TheAidOverInstitutionsHoldsFullPagesOfTheLongestRe
   mvx::db::Database::close(a.connectionName());
   KrmSendikaYardimListesi krm;
   krm.kurumSecimi().KurumYukle(sabit());
-  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   ASSERT_EQ(krm.bilgi().maxRows(), 43);
   EXPECT_EQ(krm.bilgi().text(42, KrmSendikaYardimListesi::bGrup), "1");
@@ -479,7 +479,7 @@ TEST_F(KrmSendikaListesiTest, IlksanOver42PersonsOfTwoInstitutionsStartsGroup2At
   mvx::db::Database::close(a.connectionName());
   KrmIlksanListesi krm;
   krm.kurumSecimi().KurumYukle(sabit());
-  KrmSonuc s = krm.Yazdir(1, ilerleme);
+  KrmSonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   ASSERT_EQ(krm.bilgi().maxRows(), 42) << "ZEKİ and BORA of C, then 40 of the school (in name order)";
   EXPECT_EQ(krm.bilgi().text(2, KrmIlksanListesi::bKurumToplami), "17");
@@ -496,7 +496,7 @@ TEST_F(KrmSendikaListesiTest, IlksanOver42PersonsOfTwoInstitutionsStartsGroup2At
   kisiEkle(a2, 99, QStringLiteral("SON"), QStringLiteral("A"));
   sonucEkle(a2, 99, 1, {{"Per_IlksanIkraz", tlv("3")}});
   mvx::db::Database::close(a2.connectionName());
-  s = krm.Yazdir(1, ilerleme);
+  s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_EQ(krm.bilgi().maxRows(), 43);
   EXPECT_EQ(krm.bilgi().text(43, KrmIlksanListesi::bGrup), "2");
   s.rapor->run();
@@ -546,24 +546,24 @@ TEST_F(KrmSendikaListesiTest, TheListsOverInstitutionsAsReviewed) {
   KrmSendikaListesi aidat;
   aidat.kurumSecimi().KurumYukle(sabit());
   aidat.sendikaSecimi().SendikaYukle(sabit());
-  ASSERT_TRUE(aidat.ListeleriOlustur(1, ilerleme).rapor);
+  ASSERT_TRUE(aidat.ListeleriOlustur(durum().donem, 1, ilerleme).rapor);
   // The last union's grid: print the first union's list again from a fresh run.
   aidat.sendikaSecimi().secim().tumunuIsaretle(false);
   aidat.sendikaSecimi().sendikalar().setText(1, SendikaSecimi::kSec, QStringLiteral("1"));
-  ASSERT_TRUE(aidat.ListeleriOlustur(1, ilerleme).rapor);
+  ASSERT_TRUE(aidat.ListeleriOlustur(durum().donem, 1, ilerleme).rapor);
   ArKrmSendikaListesi ra(durum().donem, aidat.bilgi(), QStringLiteral("EĞİTİM-SEN"),
                          QStringLiteral("Atatürk Bulvarı No: 18, Kızılay Çankaya/ANKARA"), QStringLiteral("Kızılay Şb. - TR330006100519786457841326"));
   ra.setBasimTarihi(QDate(2026, 1, 31));
   ra.run();
   KrmSendikaYardimListesi yardim;
   yardim.kurumSecimi().KurumYukle(sabit());
-  ASSERT_TRUE(yardim.Yazdir(1, ilerleme).rapor);
+  ASSERT_TRUE(yardim.Yazdir(durum().donem, 1, ilerleme).rapor);
   ArKrmSendikaYardimListesi ry(durum().donem, yardim.bilgi(), yardim.onaylar());
   ry.setBasimTarihi(QDate(2026, 1, 31));
   ry.run();
   KrmIlksanListesi ilksan;
   ilksan.kurumSecimi().KurumYukle(sabit());
-  ASSERT_TRUE(ilksan.Yazdir(1, ilerleme).rapor);
+  ASSERT_TRUE(ilksan.Yazdir(durum().donem, 1, ilerleme).rapor);
   ArKrmIlksanListesi ri(durum().donem, ilksan.bilgi());
   ri.setBasimTarihi(QDate(2026, 1, 31));
   ri.run();

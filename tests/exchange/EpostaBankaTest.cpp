@@ -136,7 +136,7 @@ TEST_F(EpostaBanka, AStoppedRunLeavesNoFileAndNoRow) {
   const Eposta::BankaSubePostasi ziraat{5, QStringLiteral("ZİRAAT BANKASI KIZILAY"), QStringLiteral("ZİRAAT BANKASI"),
                                         QStringLiteral("KIZILAY"), QStringLiteral("ZIRAAT.TXT"),
                                         QStringLiteral("kizilay@ziraat.com.tr")};
-  const Eposta::PostaHazirligi s = Eposta::BankaSubeleriniHazirla(
+  const Eposta::PostaHazirligi s = Eposta::BankaSubeleriniHazirla(durum().donem, 
       {ziraat}, {{1, QStringLiteral("ÇAĞLAYAN İLKOKULU")}, {2, QStringLiteral("AKŞEHİR LİSESİ")}}, {}, klasor.path(),
       sayac, dur);
   EXPECT_TRUE(s.iptalEdildi);
@@ -239,7 +239,7 @@ TEST_F(EpostaBanka, OnlyZiraatFilesTakeAndRaiseThePayrollNumber) {
   mvx::liste::ListeIlerleme ilerleme;
   qint64 sayac = 0;
   // İş Bankası's branch first: its file is written and leaves the counter alone.
-  const Eposta::PostaHazirligi h = Eposta::BankaSubeleriniHazirla(
+  const Eposta::PostaHazirligi h = Eposta::BankaSubeleriniHazirla(durum().donem, 
       {isBankasi, ziraat}, {{1, QStringLiteral("ÇAĞLAYAN İLKOKULU")}, {2, QStringLiteral("AKŞEHİR LİSESİ")}}, s, klasor.path(),
       sayac, ilerleme);
   QStringList dosyalar;

@@ -111,7 +111,7 @@ TEST_F(EpostaBordro, EachInstitutionGetsOneFileWithItsPayrollDuesAndPayslips) {
 
 TEST_F(EpostaBordro, TheInstitutionBarCountsTheInstitutionsFinished) {
   KurumBari bar;
-  const Eposta::PostaHazirligi s = Eposta::KurumBordrolariniHazirla(
+  const Eposta::PostaHazirligi s = Eposta::KurumBordrolariniHazirla(durum().donem, 
       {{2, QStringLiteral("A OKULU"), {}}, {3, QStringLiteral("B OKULU"), {}}, {1, QStringLiteral("C OKULU"), {}}}, {},
       klasor.path(), bar);
   EXPECT_TRUE(bar.metinler.contains(QStringLiteral("3/0 (2-A OKULU)"))) << bar.metinler.join(u';').toStdString();
@@ -122,7 +122,7 @@ TEST_F(EpostaBordro, TheInstitutionBarCountsTheInstitutionsFinished) {
 TEST_F(EpostaBordro, AStoppedRunLeavesNoFileAndAnInstitutionWithoutPagesGetsNone) {
   HemenDuranBordro dur;
   const Eposta::PostaHazirligi s =
-      Eposta::KurumBordrolariniHazirla({{1, QStringLiteral("C OKULU"), QStringLiteral("c@meb.k12.tr")}}, {},
+      Eposta::KurumBordrolariniHazirla(durum().donem, {{1, QStringLiteral("C OKULU"), QStringLiteral("c@meb.k12.tr")}}, {},
                                        klasor.path(), dur);
   EXPECT_TRUE(s.iptalEdildi);
   EXPECT_TRUE(s.alicilar.isEmpty());
@@ -131,7 +131,7 @@ TEST_F(EpostaBordro, AStoppedRunLeavesNoFileAndAnInstitutionWithoutPagesGetsNone
   mvx::liste::KayitliIlerleme ilerleme;
   Eposta::BordroPostaSecenekleri hicbiri;
   hicbiri.maas = false;
-  const Eposta::PostaHazirligi t = Eposta::KurumBordrolariniHazirla(
+  const Eposta::PostaHazirligi t = Eposta::KurumBordrolariniHazirla(durum().donem, 
       {{1, QStringLiteral("C OKULU"), QStringLiteral("c@meb.k12.tr")}}, hicbiri, klasor.path(), ilerleme);
   EXPECT_TRUE(t.alicilar.isEmpty());
   EXPECT_EQ(t.gonderilmeyenler, QStringList{QStringLiteral("1 - C OKULU: bordro sayfası oluşmadı.")});

@@ -78,7 +78,7 @@ TEST_F(EpostaSendika, EachUnionGetsItsOwnListAndTheLeftOutAreNamed) {
   // The union grid sorted by name: each union is still found by its code.
   liste.sendikaSecimi().sendikalar().sortRows({{SendikaSecimi::kAdi, Qt::DescendingOrder}});
   QStringList barlar;
-  const Eposta::PostaHazirligi s = Eposta::SendikaListeleriniHazirla(
+  const Eposta::PostaHazirligi s = Eposta::SendikaListeleriniHazirla(durum().donem, 
       liste, sendikalar, 1, klasor.path(), ilerleme, [&](const QString& m, double) { barlar << m; });
   ASSERT_FALSE(s.iptalEdildi);
   const QString bir = Eposta::sendikaDosyasi(klasor.path(), 1);
@@ -106,7 +106,7 @@ TEST_F(EpostaSendika, OnlyTheTickedInstitutionsAreListed) {
   for (int r = 1; r <= k.maxRows(); ++r)
     k.setText(r, 3, k.text(r, 1).toInt() == 2 ? QStringLiteral("0") : QStringLiteral("1"));
   const Eposta::PostaHazirligi s =
-      Eposta::SendikaListeleriniHazirla(liste, {sendikalar.at(0)}, 1, klasor.path(), ilerleme);
+      Eposta::SendikaListeleriniHazirla(durum().donem, liste, {sendikalar.at(0)}, 1, klasor.path(), ilerleme);
   const QString metin = pdfMetni(Eposta::sendikaDosyasi(klasor.path(), 1));
   EXPECT_TRUE(metin.contains(QStringLiteral("ZEKİ ZORLU")));
   EXPECT_FALSE(metin.contains(QStringLiteral("MERT BALCI")));
@@ -114,7 +114,7 @@ TEST_F(EpostaSendika, OnlyTheTickedInstitutionsAreListed) {
 
 TEST_F(EpostaSendika, AStoppedRunLeavesNoFileAndNoRow) {
   Durdurulan dur;
-  const Eposta::PostaHazirligi s = Eposta::SendikaListeleriniHazirla(liste, sendikalar, 1, klasor.path(), dur);
+  const Eposta::PostaHazirligi s = Eposta::SendikaListeleriniHazirla(durum().donem, liste, sendikalar, 1, klasor.path(), dur);
   EXPECT_TRUE(s.iptalEdildi);
   EXPECT_TRUE(s.alicilar.isEmpty());
   EXPECT_TRUE(QDir(klasor.path()).entryList(QDir::Files).isEmpty());

@@ -157,7 +157,7 @@ TEST_F(TopluListelemeBankaTest, OverInstitutionsEachPrintsItsOwnBankList) {
   hedefBirak();
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar{{1, QStringLiteral("ÇAĞLAYAN İLKOKULU")},
                                                        {2, QStringLiteral("İKİNCİ OKUL")}};
-  const TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{2, 1}, {9, 1}}, ilerleme);
+  const TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(durum().donem, kurumlar, {}, {{2, 1}, {9, 1}}, ilerleme);
   EXPECT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join(u'\n').toStdString();
   ASSERT_TRUE(s.rapor);
   const rpt::Document& d = s.rapor->document();

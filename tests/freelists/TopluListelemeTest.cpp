@@ -162,7 +162,7 @@ TEST_F(TopluListelemeTest, OverInstitutionsEachInstitutionPrintsItsListsWithThei
   const QList<liste::KurumDongusu::Kurum> kurumlar{
       {1, QStringLiteral("BİRİNCİ OKUL")}, {3, QStringLiteral("ÜÇÜNCÜ OKUL")}, {2, QStringLiteral("İKİNCİ OKUL")}};
   KayitliTopluIlerleme ilerleme;
-  TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{7, 2}, {12, 2}}, ilerleme, ilerleme.cubuk());
+  TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(durum().donem, kurumlar, {}, {{7, 2}, {12, 2}}, ilerleme, ilerleme.cubuk());
   ASSERT_TRUE(s.rapor);
   EXPECT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join(u'\n').toStdString();
   EXPECT_EQ(sahteSayfalar(*s.rapor), (QStringList{"1 A: 1,2,4,5,6,7,9", "1 A: 1,2,4,5,6,7,9", "1 B: 1,2,4,5,6,7,9",
@@ -173,7 +173,7 @@ TEST_F(TopluListelemeTest, OverInstitutionsEachInstitutionPrintsItsListsWithThei
   // A single list over institutions: one copy each, the list label its button's caption; a failing
   // list is named with its institution.
   ilerleme.listeler.clear();
-  s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{8, 1}}, ilerleme, ilerleme.cubuk());
+  s = TopluListeleme::KurumlardaCalistir(durum().donem, kurumlar, {}, {{8, 1}}, ilerleme, ilerleme.cubuk());
   EXPECT_EQ(s.hatalar, (QStringList{"1 - BİRİNCİ OKUL, 8-İcra ve Nafaka Listesi: okunamadı",
                                     "2 - İKİNCİ OKUL, 8-İcra ve Nafaka Listesi: okunamadı"}));
   EXPECT_EQ(ilerleme.listeler, (QStringList{"İcra ve Nafaka Listesi", "İcra ve Nafaka Listesi"}));

@@ -284,7 +284,7 @@ class KrmYukTablosuTest : public YukTablosuTest {
 TEST_F(KrmYukTablosuTest, TheCountsOfTheInstitutionsAddUpAndOneWithoutADatabaseIsPassedOver) {
   kurumKopyala(2);
   liste::KayitliIlerleme ilerleme;
-  YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(kurumlar(), Tur::Tablo, 2, ilerleme);
+  YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(durum().donem, kurumlar(), Tur::Tablo, 2, ilerleme);
   EXPECT_EQ(s.sayilan, (QList<int>{1, 2}));
   EXPECT_TRUE(s.atlananlar.isEmpty()) << s.atlananlar.join(u'\n').toStdString();
   ayniSayilar(s.sayilar, iki(beklenen()), true, false);
@@ -295,7 +295,7 @@ TEST_F(KrmYukTablosuTest, TheCountsOfTheInstitutionsAddUpAndOneWithoutADatabaseI
   EXPECT_EQ(ilerleme.kurumMetinleri.first(), "3/1 (1-BİRİNCİ OKUL)");
   EXPECT_EQ(durum().AktifKurumNo, 1);  // the chosen institution again
 
-  s = YukTablosu::KurumlardaSay(kurumlar(), Tur::YukKadro, 0, ilerleme);
+  s = YukTablosu::KurumlardaSay(durum().donem, kurumlar(), Tur::YukKadro, 0, ilerleme);
   ayniSayilar(s.sayilar, iki(beklenen()), false, true);
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(s.rapor->document().count(), 1);
@@ -310,7 +310,7 @@ TEST_F(KrmYukTablosuTest, AnInstitutionThatCannotBeCountedIsNamedAndAddsNothing)
     f.write(QByteArray(4096, 'x'));
   }
   liste::KayitliIlerleme ilerleme;
-  const YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(kurumlar(), Tur::Tablo, 1, ilerleme);
+  const YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(durum().donem, kurumlar(), Tur::Tablo, 1, ilerleme);
   EXPECT_EQ(s.sayilan, (QList<int>{1}));
   ASSERT_EQ(s.atlananlar.size(), 1);
   EXPECT_TRUE(s.atlananlar.first().startsWith("3 - ÜÇÜNCÜ OKUL: ")) << s.atlananlar.first().toStdString();
@@ -321,7 +321,7 @@ TEST_F(KrmYukTablosuTest, AnInstitutionThatCannotBeCountedIsNamedAndAddsNothing)
 TEST_F(KrmYukTablosuTest, ACancelledRunPrintsNothing) {
   liste::KayitliIlerleme ilerleme;
   ilerleme.iptalEt();
-  const YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(kurumlar(), Tur::Tablo, 1, ilerleme);
+  const YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(durum().donem, kurumlar(), Tur::Tablo, 1, ilerleme);
   EXPECT_TRUE(s.iptalEdildi);
   EXPECT_FALSE(s.rapor);
 }
@@ -332,7 +332,7 @@ TEST_F(KrmYukTablosuTest, TheRunPrintsTheApprovalsOfItsOwnList) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_ONAY1 = ? WHERE Sb_Ay = 3"),
                    {QStringLiteral("MUTEMET").leftJustified(30) + QStringLiteral("AYŞE KAYA")});
   liste::KayitliIlerleme ilerleme;
-  const YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(kurumlar(), Tur::Tablo, 1, ilerleme);
+  const YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(durum().donem, kurumlar(), Tur::Tablo, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(s.rapor->document().page(0).text("Label4"), "MUTEMET");
   EXPECT_EQ(s.rapor->document().page(0).text("LblMutemetAdiSoyadi"), "AYŞE KAYA");

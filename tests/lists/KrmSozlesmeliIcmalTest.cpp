@@ -80,7 +80,7 @@ TEST_F(KrmSozlesmeliTesti, InstitutionLinesAreExactSumsAndAMissingDatabaseIsName
   KrmSozlesmeliListe l;
   yukle(l);
   l.secenekler().kurumIcmal = true;
-  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(ilerleme);
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(durum().donem, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   EXPECT_EQ(sonuc.atlananlar, QStringList{"3 - CUMHURİYET İLKOKULU: bordro dosyası bulunamadı"});
   const mvx::grid::Sheet& b = l.bilgi();
@@ -122,7 +122,7 @@ TEST_F(KrmSozlesmeliTesti, PersonLinesByNumberWithTheirPayKinds) {
   yukle(l);
   l.secenekler().kaynak.fark = true;
   l.secenekler().kaynak.farkNolari = {3};  // "Fark3  (…)": month index 15
-  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(ilerleme);
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(durum().donem, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   const mvx::grid::Sheet& b = l.bilgi();
   ASSERT_EQ(b.maxRows(), 3);
@@ -148,7 +148,7 @@ TEST_F(KrmSozlesmeliTesti, ACancelAfterTheFirstInstitutionShowsNothing) {
   KrmSozlesmeliListe l;
   yukle(l);
   IkinciKurumdaDur dur;
-  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(dur);
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(durum().donem, dur);
   EXPECT_TRUE(sonuc.iptalEdildi);
   EXPECT_FALSE(sonuc.rapor);
   EXPECT_EQ(durum().AktifKurumNo, 1);
@@ -162,7 +162,7 @@ TEST_F(KrmSozlesmeliTesti, GroupsOfTwentyFiveThenTwentySix) {
   }
   KrmSozlesmeliListe l;
   yukle(l);
-  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(ilerleme);
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(durum().donem, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   sonuc.rapor->run();
   const rpt::Document& d = sonuc.rapor->document();

@@ -38,7 +38,7 @@ class KrmYillikTesti : public ListelerTesti {
     }
   }
   IcraListeleri::KrmSonuc yazdir(KrmYillikEmekliListesi& l, int nusha = 1) {
-    return l.Yazdir(nusha, ilerleme, &SozlesmeliIcmal::SaltOkunurKurumDonemi);
+    return l.Yazdir(durum().donem, nusha, ilerleme, &SozlesmeliIcmal::SaltOkunurKurumDonemi);
   }
 };
 

@@ -170,7 +170,7 @@ TEST_P(IcmalToplamlari, TheLineOfAnInstitutionAddsUpToItsPrintedTotals) {
   krm.KurumYukle(durum().SabitDb);
   krm.sadeceToplamlar = true;
   krm.secenekler().a3 = a3;
-  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   sonuc.rapor->run();
   const rpt::Page& p = sonuc.rapor->document().page(0);

@@ -92,7 +92,7 @@ TEST_F(KurumSecimli, EachInstitutionsPayrollComesCopiesTimesInGridOrderAndTheSki
   EXPECT_EQ(krm.kurumlar().text(1, 2), "A OKULU") << "ordered by name";
   EXPECT_EQ(krm.secim().isaretliSayisi(), 4);
   krm.secenekler().a3 = true;
-  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(2, ilerleme);
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(durum().donem, 2, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   EXPECT_EQ(sonuc.rapor->name(), "ArGenelMaasBordrosuBos");
   const rpt::Document& d = sonuc.rapor->document();
@@ -117,7 +117,7 @@ TEST_F(KurumSecimli, TheA4PayrollsAreCollectedInTheOtherListsReport) {
   krm.KurumYukle(durum().SabitDb);
   krm.secim().tumunuIsaretle(false);
   krm.kurumlar().setText(2, KrmGenelMaasBordrosu::kSec, QStringLiteral("1"));  // B OKULU only
-  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   EXPECT_EQ(sonuc.rapor->name(), "ArDigerListelerBos");
   EXPECT_EQ(sayfaKurumlari(sonuc.rapor->document()), QStringList{"B OKULU"});
@@ -128,7 +128,7 @@ TEST_F(KurumSecimli, TheSummaryHasALinePerInstitutionWithTheChosenInstitutionsHe
   KrmGenelMaasBordrosu krm;
   krm.KurumYukle(durum().SabitDb);
   krm.sadeceToplamlar = true;
-  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(5, ilerleme);
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(durum().donem, 5, ilerleme);
   ASSERT_EQ(krm.icmal().maxRows(), 3) << "one line per institution with a payroll, whatever the copies";
   EXPECT_EQ(krm.icmal().text(1, bKimlikNo), "2");
   EXPECT_EQ(krm.icmal().text(1, bAdiSoyadi), "A OKULU");
@@ -155,7 +155,7 @@ TEST_F(KurumSecimli, A2026SummaryPrintsTheMinimumWageExemptionsOfEachInstitution
     krm.KurumYukle(durum().SabitDb);
     krm.sadeceToplamlar = true;
     krm.secenekler().a3 = a3;
-    KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+    KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(durum().donem, 1, ilerleme);
     ASSERT_TRUE(sonuc.rapor);
     sonuc.rapor->run();
     mvx::test::BelgeyiDenetle(*sonuc.rapor, a3 ? rpt::A3 : rpt::A4);
@@ -551,7 +551,7 @@ TEST_F(KurumSecimli, AnInstitutionWhosePrintFailsIsSkippedAndNamedAndTheOthersPr
   }
   KrmGenelMaasBordrosu krm;
   krm.KurumYukle(durum().SabitDb);
-  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   EXPECT_EQ(sayfaKurumlari(sonuc.rapor->document()), (QStringList{"A OKULU", "C OKULU"}));
   ASSERT_EQ(sonuc.atlananlar.size(), 2);

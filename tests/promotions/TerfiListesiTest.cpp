@@ -259,7 +259,7 @@ TEST_F(KrmTerfiListesiTest, EachInstitutionsPagesComeCopiesTimesAndWhatPrintedNo
   krm.KurumYukle(sabit());
   ASSERT_EQ(krm.kurumlar().maxRows(), 3);
   EXPECT_EQ(krm.kurumlar().text(1, KrmTerfiListesi::kAd), "A OKULU") << "by name";
-  KrmTerfiListesi::Sonuc s = krm.Yazdir(2, ilerleme);
+  KrmTerfiListesi::Sonuc s = krm.Yazdir(durum().donem, 2, ilerleme);
   ASSERT_TRUE(s.rapor);
   const rpt::Document& d = s.rapor->document();
   QStringList sayfalar;
@@ -281,7 +281,7 @@ TEST_F(KrmTerfiListesiTest, TheInstitutionsListIsSortedBySurnameAndName) {
   KrmTerfiListesi krm;
   krm.KurumYukle(sabit());
   krm.kurumlar().setText(2, KrmTerfiListesi::kSec, QStringLiteral("0"));  // B OKULU
-  KrmTerfiListesi::Sonuc s = krm.Yazdir(1, ilerleme);
+  KrmTerfiListesi::Sonuc s = krm.Yazdir(durum().donem, 1, ilerleme);
   ASSERT_TRUE(s.rapor);
   const rpt::Page& p = s.rapor->document().page(0);
   EXPECT_EQ(p.text(QStringLiteral("fldPersonelAdi"), 0), "Ali Acar");

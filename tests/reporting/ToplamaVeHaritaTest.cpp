@@ -88,7 +88,7 @@ TEST_F(KullanimHaritasi, PrintsGroupsAsBoldCapitalsAndItemsIndentedAndSavesThePa
   mvx::grid::Sheet haklar;
   doldur(haklar, {{"Bilgi işlem", ""}, {"Personel Girişi", "1"}, {"Maaş Hesabı", "1"}, {"Bordrolar", ""},
                   {"ikramiye listesi", ""}, {"Aylık Bordro", "1"}});
-  AR_KullanimHaritasi harita(haklar);
+  AR_KullanimHaritasi harita(haklar, klasor());
   harita.run();
 
   const std::vector<std::pair<QString, bool>> beklenen = {
@@ -135,7 +135,7 @@ double inkLeft(const rpt::Page& page, const QRect& box, int deviceDpi) {
 TEST_F(KullanimHaritasi, TheIndentedLinePrintsInThePdfWhereThePreviewShowsIt) {
   mvx::grid::Sheet haklar;
   doldur(haklar, {{"Personel", ""}, {"Personel Girişi", "1"}});
-  AR_KullanimHaritasi harita(haklar);
+  AR_KullanimHaritasi harita(haklar, klasor());
   harita.run();
   const rpt::Page& sayfa = harita.document().page(0);
   const rpt::TextItem* satir = sayfa.texts(QStringLiteral("Fld_ProgramAdi")).at(1);
@@ -151,7 +151,7 @@ TEST_F(KullanimHaritasi, TheIndentedLinePrintsInThePdfWhereThePreviewShowsIt) {
 TEST_F(KullanimHaritasi, ASecondRunReplacesTheFileWhichOpensInTheViewer) {
   mvx::grid::Sheet haklar;
   doldur(haklar, {{"Personel", ""}, {"Giriş", "1"}});
-  AR_KullanimHaritasi harita(haklar);
+  AR_KullanimHaritasi harita(haklar, klasor());
   harita.run();
 
   std::vector<std::pair<QString, QString>> uzun;
@@ -172,9 +172,9 @@ TEST_F(KullanimHaritasi, ASecondRunReplacesTheFileWhichOpensInTheViewer) {
 TEST_F(KullanimHaritasi, AStoppedRunKeepsTheLastWholeMap) {
   mvx::grid::Sheet haklar;
   doldur(haklar, {{"Personel", ""}, {"Giriş", "1"}, {"Çıkış", "1"}});
-  AR_KullanimHaritasi harita(haklar);
+  AR_KullanimHaritasi harita(haklar, klasor());
   harita.run();
-  const QByteArray tam = mvx::test::readBytes(AR_KullanimHaritasi::dosyaYolu());
+  const QByteArray tam = mvx::test::readBytes(AR_KullanimHaritasi::dosyaYolu(klasor()));
 
   haklar.setText(2, 1, QStringLiteral("Değişti"));
   harita.detail().onFormat = [&] {
@@ -183,13 +183,13 @@ TEST_F(KullanimHaritasi, AStoppedRunKeepsTheLastWholeMap) {
   harita.toolbar().at(21).caption = QStringLiteral("&Durdur");  // as while a run goes on
   harita.run();
   EXPECT_TRUE(harita.wasStopped());
-  EXPECT_EQ(mvx::test::readBytes(AR_KullanimHaritasi::dosyaYolu()), tam);
+  EXPECT_EQ(mvx::test::readBytes(AR_KullanimHaritasi::dosyaYolu(klasor())), tam);
 }
 
 TEST_F(KullanimHaritasi, AnEmptyGridGivesAMapWithoutLines) {
   mvx::grid::Sheet haklar;
   doldur(haklar, {});
-  AR_KullanimHaritasi harita(haklar);
+  AR_KullanimHaritasi harita(haklar, klasor());
   harita.run();
   EXPECT_TRUE(satirlar(harita.document()).empty());
   rpt::Document kayitli;

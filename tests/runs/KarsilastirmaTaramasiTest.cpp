@@ -137,7 +137,7 @@ TEST_F(TaramaTest, TheScanListsChangedInstitutionsPassesOverAMissingDatabaseAndR
   ASSERT_EQ(secim.kurumlar().maxRows(), 3);
   const QString secili = durum().BordroDb.filePath();
   mvx::liste::KayitliIlerleme ilerleme;
-  const TaramaSonucu t = KurumlariTara(secim.IsaretliKurumlar(), 3, ilerleme);
+  const TaramaSonucu t = KurumlariTara(durum().donem, secim.IsaretliKurumlar(), 3, ilerleme);
   ASSERT_EQ(t.kurumlar.size(), 2);
   EXPECT_EQ(t.kurumlar[0].no, 1);
   EXPECT_EQ(t.kurumlar[0].ad, "OKUL 1");
@@ -171,7 +171,7 @@ TEST_F(TaramaTest, JanuaryIsComparedWithTheDecemberOfTheYearBefore) {
   odeme(ikinci_, 7, 1, 700);  // institution 2 has no database of 2025
 
   mvx::liste::KayitliIlerleme ilerleme;
-  const TaramaSonucu t = KurumlariTara({{1, "OKUL 1"}, {2, "OKUL 2"}}, 1, ilerleme);
+  const TaramaSonucu t = KurumlariTara(durum().donem, {{1, "OKUL 1"}, {2, "OKUL 2"}}, 1, ilerleme);
   ASSERT_EQ(t.kurumlar.size(), 1);
   EXPECT_EQ(t.kurumlar[0].no, 1);
   EXPECT_EQ(t.kurumlar[0].kisiSayiFarki, 0);
@@ -196,7 +196,7 @@ TEST_F(TaramaTest, AnInstitutionThatCannotBeReadIsNamedAndTheOthersAreScanned) {
   mvx::test::Fikstur(ikinci_).execute(QStringLiteral("DROP TABLE Personel_Aylik_Hesap"));
   odeme(bordro(), 1, 3, 100);
   mvx::liste::KayitliIlerleme ilerleme;
-  const TaramaSonucu t = KurumlariTara({{2, "OKUL 2"}, {1, "OKUL 1"}}, 3, ilerleme);
+  const TaramaSonucu t = KurumlariTara(durum().donem, {{2, "OKUL 2"}, {1, "OKUL 1"}}, 3, ilerleme);
   ASSERT_EQ(t.kurumlar.size(), 1);
   EXPECT_EQ(t.kurumlar[0].no, 1);
   ASSERT_EQ(t.hatalar.size(), 1);
@@ -229,7 +229,7 @@ TEST_F(TaramaTest, TheChangeListUsesEachInstitutionsOwnLimitAndStartsANewPageAft
   mvx::grid::Sheet vspBilgi;
   DegisiklikListesi liste(vspBilgi);
   mvx::liste::KayitliIlerleme ilerleme;
-  const ListeSonucu s = MaliyeListesiHazirla({{1, "OKUL 1"}, {3, "OKUL 3"}, {2, "OKUL 2"}}, 3, liste, ilerleme);
+  const ListeSonucu s = MaliyeListesiHazirla(durum().donem, {{1, "OKUL 1"}, {3, "OKUL 3"}, {2, "OKUL 2"}}, 3, liste, ilerleme);
   EXPECT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join(u'\n').toStdString();
   ASSERT_EQ(liste.satirSayisi(), 41);
   // Institution 1 first: its sick-leave row (40 - 35 = 5 days over), then its new persons.
@@ -246,7 +246,7 @@ TEST_F(TaramaTest, TheChangeListUsesEachInstitutionsOwnLimitAndStartsANewPageAft
   EXPECT_EQ(vspBilgi.text(41, DegisiklikListesi::kSayfa), "2");
 
   // A second run starts afresh.
-  MaliyeListesiHazirla({{2, "OKUL 2"}}, 3, liste, ilerleme);
+  MaliyeListesiHazirla(durum().donem, {{2, "OKUL 2"}}, 3, liste, ilerleme);
   EXPECT_EQ(liste.satirSayisi(), 10);
   EXPECT_EQ(vspBilgi.text(1, DegisiklikListesi::kSayfa), "1");
 }

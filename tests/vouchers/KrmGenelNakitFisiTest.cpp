@@ -93,7 +93,7 @@ TEST_F(KrmNakitFisi, EachInstitutionsVoucherComesCopiesTimesAndEveryInstitutionI
   s.nusha = 2;
   s.tanimiKaydet = true;
   s.yazmaHakki = true;
-  const KrmGenelNakitFisi::Sonuc sonuc = krm.Yazdir(s, ilerleme);
+  const KrmGenelNakitFisi::Sonuc sonuc = krm.Yazdir(durum().donem, s, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   const rpt::Document& d = sonuc.rapor->document();
   EXPECT_EQ(sayfaKurumlari(d), (QStringList{"A OKULU", "A OKULU", "B OKULU", "B OKULU", "C OKULU", "C OKULU"}));
@@ -124,12 +124,12 @@ TEST_F(KrmNakitFisi, WithoutAgreementOrTheWriteRightNoDefinitionIsStored) {
   KrmGenelNakitFisi::Secenekler s;
   s.tanimiKaydet = true;
   s.yazmaHakki = false;
-  const auto sonuc = krm.Yazdir(s, ilerleme);
+  const auto sonuc = krm.Yazdir(durum().donem, s, ilerleme);
   EXPECT_EQ(sonuc.rapor->document().count(), 3);  // computed with the screen's definition all the same
   EXPECT_FALSE(TanimVar(bordro(), 40));
   s.tanimiKaydet = false;
   s.yazmaHakki = true;
-  krm.Yazdir(s, ilerleme);
+  krm.Yazdir(durum().donem, s, ilerleme);
   EXPECT_FALSE(TanimVar(bordro(), 40));
 }
 
@@ -145,7 +145,7 @@ TEST_F(KrmNakitFisi, TheSummedVoucherMergesTheUnionsAndLeavesTheInstitutionsFiel
       krm.kurumlar().setText(r, KrmGenelNakitFisi::kSec, QStringLiteral("1"));  // A, B and D
   KrmGenelNakitFisi::Secenekler s;
   s.icmal = true;
-  const auto sonuc = krm.Yazdir(s, ilerleme);
+  const auto sonuc = krm.Yazdir(durum().donem, s, ilerleme);
   ASSERT_EQ(sonuc.toplam.sendikalar.size(), 1);
   EXPECT_EQ(sonuc.toplam.sendikalar[0].alacak, tl("50"));
   EXPECT_EQ(sonuc.toplam.toplamlar.borc, tl("5000"));
@@ -174,7 +174,7 @@ TEST_F(KrmNakitFisi, TheAdvanceOptionMakesEveryInstitutionsDebitPass) {
   krm.baslik.bytButceDisiAvansVar = true;
   KrmGenelNakitFisi::Secenekler s;
   s.icmal = true;
-  const auto sonuc = krm.Yazdir(s, ilerleme);
+  const auto sonuc = krm.Yazdir(durum().donem, s, ilerleme);
   EXPECT_EQ(sonuc.toplam.satirlar[0].first, tl("3000"));  // halves of 2.000, 3.000 and 1.000
 }
 
@@ -190,7 +190,7 @@ TEST_F(KrmNakitFisi, AnUnbalancedInstitutionsVoucherIsNamedInTheReport) {
       krm.kurumlar().setText(r, KrmGenelNakitFisi::kSec, QStringLiteral("1"));
   KrmGenelNakitFisi::Secenekler s;
   s.paraBirimi = QStringLiteral("TL");
-  const auto sonuc = krm.Yazdir(s, ilerleme);
+  const auto sonuc = krm.Yazdir(durum().donem, s, ilerleme);
   EXPECT_EQ(KrmGenelNakitFisi::RaporMetni(sonuc.kurumlar),
             QStringList{"2 - A OKULU: nakit fişi yazdırıldı (Nakit fişinin borç toplamı (2.000,00 TL) alacak toplamına "
                         "(220,00 TL) eşit değil; fark 1.780,00 TL.)"});
@@ -207,7 +207,7 @@ TEST_F(KrmNakitFisi, TheScreensTicksReachEveryInstitutionOvertimeIncluded) {
   s.icmal = true;
   s.tanimiKaydet = true;
   s.yazmaHakki = true;
-  const auto sonuc = krm.Yazdir(s, ilerleme);
+  const auto sonuc = krm.Yazdir(durum().donem, s, ilerleme);
   EXPECT_EQ(sonuc.toplam.toplamlar.borc, tl("30"));
   EXPECT_EQ(sonuc.rapor->document().count(), 1);
 }
@@ -222,7 +222,7 @@ TEST_F(KrmNakitFisi, AFailingInstitutionIsNamedWithItsErrorAndTheOthersPrint) {
   tanimla(krm);
   krm.hesaplar().setText(GenelNakitFisi::kTerfi, 1, QStringLiteral("1"));
   KrmGenelNakitFisi::Secenekler s;
-  const auto sonuc = krm.Yazdir(s, ilerleme);
+  const auto sonuc = krm.Yazdir(durum().donem, s, ilerleme);
   EXPECT_EQ(sayfaKurumlari(sonuc.rapor->document()), (QStringList{"A OKULU", "C OKULU"}));
   const QStringList rapor = KrmGenelNakitFisi::RaporMetni(sonuc.kurumlar);
   ASSERT_EQ(rapor.size(), 4);
@@ -234,7 +234,7 @@ TEST_F(KrmNakitFisi, ARunWithoutADefinitionOrARunRowIsRefused) {
   krm.Yukle(durum().donem);
   KrmGenelNakitFisi::Secenekler s;
   try {
-    krm.Yazdir(s, ilerleme);
+    krm.Yazdir(durum().donem, s, ilerleme);
     FAIL();
   } catch (const SecimEksik& e) {
     EXPECT_EQ(e.mesaj(), KrmGenelNakitFisi::kTanimSecilmemis);
@@ -242,7 +242,7 @@ TEST_F(KrmNakitFisi, ARunWithoutADefinitionOrARunRowIsRefused) {
   }
   krm.kodMetni = QStringLiteral("1");
   try {
-    krm.Yazdir(s, ilerleme);
+    krm.Yazdir(durum().donem, s, ilerleme);
     FAIL();
   } catch (const SecimEksik& e) {
     EXPECT_EQ(e.mesaj(), kHesapSecilmemis);

@@ -140,7 +140,7 @@ void TopluListelemeListeleriniKaydet() {
   // office (row 3).
   for (const bool maliye : {false, true})
     ListeKaydet(maliye ? 3 : 2, {[maliye](const Donem& d, const Secim& k) {
-                  auto m = std::make_unique<Banka::BankaListesiMotoru>(d);
+                  auto m = std::make_unique<Banka::BankaListesiMotoru>(d, false);  // the choices below replace the opening ones
                   Banka::BankaListesiSecenekleri& s = m->secenekler();
                   s.normalMaas = k.maas;
                   s.kistel = k.kistel;
@@ -157,7 +157,7 @@ void TopluListelemeListeleriniKaydet() {
     // when the persons paid this month accrued more than 0.
     Liste l;
     l.motor = [](const Donem& d, const Secim& k) {
-      auto m = std::make_unique<TahakkukBildirimi::TahakkukListesi>(d);
+      auto m = std::make_unique<TahakkukBildirimi::TahakkukListesi>(d, false);  // the choices below replace the opening ones
       TahakkukBildirimi::Secenekler& s = m->secenekler();
       s.maas = k.maas;
       s.kistel = k.kistel;

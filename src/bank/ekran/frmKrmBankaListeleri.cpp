@@ -232,7 +232,7 @@ frmKrmBankaOdemeListesi::frmKrmBankaOdemeListesi(const EkranHaklari& haklar, QWi
 }
 
 KrmSonuc frmKrmBankaOdemeListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  return motor_.Yazdir(nusha, ilerleme);
+  return motor_.Yazdir(durum().donem, nusha, ilerleme);
 }
 
 // ---- the bank lists by branch ----
@@ -279,5 +279,5 @@ frmKrmBankaListesi::frmKrmBankaListesi(const EkranHaklari& haklar, QWidget* pare
 }
 
 KrmSonuc frmKrmBankaListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  return motor_.Yazdir(nusha, ilerleme);
+  return motor_.Yazdir(durum().donem, nusha, ilerleme);
 }

@@ -328,7 +328,7 @@ void ListeServisleriniKaydet() {
   ServisKaydet(12, [](const Istek& i) { return listeCalistir<BesListeleri::BesKesintiListesi>(i); });
   // The accrual notice of the insured staff, printed when its fourth accrual amount is above 0.
   ServisKaydet(10, [](const Istek& i) {
-    TahakkukBildirimi::TahakkukListesi motor(i.donem);
+    TahakkukBildirimi::TahakkukListesi motor(i.donem, durum().SadeMenuKullan);
     motor.oncekiDonem = i.oncekiDonem;
     Sonuc s;
     s.rapor = motor.calistir(*i.ilerleme);

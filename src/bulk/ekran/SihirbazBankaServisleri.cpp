@@ -9,6 +9,7 @@
 #include "bank/BankaListesiMotoru.h"
 #include "bank/ekran/BankaDosyasi.h"
 #include "bank/ekran/BankaKancalari.h"
+#include "common/durum/Durum.h"
 #include "common/Hata.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
@@ -21,7 +22,7 @@ void BankaServisleriniKaydet() {
   // The bank list of the month with the bank list form's opening choices, its own approvals and the
   // previous-month choice; appended when somebody is paid.
   ServisKaydet(11, [](const Istek& i) {
-    Banka::BankaListesiMotoru motor(i.donem);
+    Banka::BankaListesiMotoru motor(i.donem, durum().SadeMenuKullan);
     motor.baskiSecimi().oncekiDonem = i.oncekiDonem;
     motor.personelYukle();
     Sonuc s;
@@ -50,7 +51,7 @@ void BankaServisleriniKaydet() {
     Banka::BankaEpostasi e;
     {
       mvx::ui::BusyCursor kum;  // while the files are made; the mail window has the normal pointer
-      e = Banka::BankaEpostasiHazirla(i.donem, i.oncekiDonem, Kabuk::GeciciKlasor());
+      e = Banka::BankaEpostasiHazirla(i.donem, i.oncekiDonem, Kabuk::GeciciKlasor(), durum().SadeMenuKullan);
     }
     if (!e.bankaDosyasiReddi.isEmpty()) {
       mvx::ui::warning(Banka::DisketRetMesaji(e.bankaDosyasiReddi), QStringLiteral("Uyarı"), sahip);

@@ -147,7 +147,7 @@ void frmKrmIcraNafakaListesi::secenekleriAl() {
 
 IcraListeleri::KrmSonuc frmKrmIcraNafakaListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
   secenekleriAl();
-  return liste().Yazdir(nusha, ilerleme);
+  return liste().Yazdir(durum().donem, nusha, ilerleme);
 }
 
 // ---- frmKrmIcraNafakaBilgiListesi -------------------------------------------------------------
@@ -163,5 +163,5 @@ frmKrmIcraNafakaBilgiListesi::frmKrmIcraNafakaBilgiListesi(const EkranHaklari& h
 IcraListeleri::KrmSonuc frmKrmIcraNafakaBilgiListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
   liste().icra = chk_Icra->isChecked();
   liste().nafaka = chk_Nafaka->isChecked();
-  return liste().Yazdir(nusha, ilerleme);
+  return liste().Yazdir(durum().donem, nusha, ilerleme);
 }

@@ -526,7 +526,7 @@ frmKrmSendikaListesi::frmKrmSendikaListesi(const EkranHaklari& haklar, QWidget* 
 }
 
 IcraListeleri::KrmSonuc frmKrmSendikaListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  return liste().ListeleriOlustur(nusha, ilerleme);
+  return liste().ListeleriOlustur(durum().donem, nusha, ilerleme);
 }
 
 frmKrmSendikaYardimListesi::frmKrmSendikaYardimListesi(const EkranHaklari& haklar, QWidget* parent)
@@ -540,7 +540,7 @@ frmKrmSendikaYardimListesi::frmKrmSendikaYardimListesi(const EkranHaklari& hakla
 }
 
 IcraListeleri::KrmSonuc frmKrmSendikaYardimListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  return liste().Yazdir(nusha, ilerleme);
+  return liste().Yazdir(durum().donem, nusha, ilerleme);
 }
 
 frmKrmIlksanListesi::frmKrmIlksanListesi(const EkranHaklari& haklar, QWidget* parent)
@@ -555,5 +555,5 @@ frmKrmIlksanListesi::frmKrmIlksanListesi(const EkranHaklari& haklar, QWidget* pa
 }
 
 IcraListeleri::KrmSonuc frmKrmIlksanListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  return liste().Yazdir(nusha, ilerleme);
+  return liste().Yazdir(durum().donem, nusha, ilerleme);
 }

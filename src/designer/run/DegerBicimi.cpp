@@ -34,7 +34,7 @@ QVariant DegerBicimle(const QVariant& deger, const SahaBicimi& b, BicimYeri yer)
     if (yer == BicimYeri::Detay) return deger;  // the detail prints a value marked for words as it is
     const Para tutar = Para::fromDoubleBankers(*sayi);
     const QString ytl = QStringLiteral("YTL"), ykr = QStringLiteral("YKR");
-    return Genel_Module_1::TutarYaziyla(tutar, false, true, ytl, ykr) + Genel_Module_1::TutarYaziyla(tutar, true, true, ytl, ykr);
+    return Genel_Module_1::TutarYaziylaDiyezli(tutar, ytl, ykr);
   }
   double x = *sayi;
   if (b.sifirGosterme && x == 0) return QString();

@@ -296,7 +296,7 @@ void frmKrmBankaEmail::Yazdir_Click() {
   email_->setMaxRows(0);
   Eposta::PostaHazirligi sonuc;
   fraIslemEkrani->calistir(Yazdir, [&] {
-    sonuc = Eposta::BankaSubeleriniHazirla(subeler, kurumlar, s, klasor, bordroNoSayaci_, *fraIslemEkrani,
+    sonuc = Eposta::BankaSubeleriniHazirla(durum().donem, subeler, kurumlar, s, klasor, bordroNoSayaci_, *fraIslemEkrani,
                                            bankaBari());
     return true;
   });
@@ -323,7 +323,7 @@ void frmKrmBankaEmail::cmdHalkBank_Click() {
   email_->setMaxRows(0);
   Eposta::HalkToplamaSonucu sonuc;
   fraIslemEkrani->calistir(cmdHalkBank, [&] {
-    sonuc = Eposta::HalkBankasiSatirlari(subeler, kurumlar, s.maas, *bilgi_, *fraIslemEkrani,
+    sonuc = Eposta::HalkBankasiSatirlari(durum().donem, subeler, kurumlar, s.maas, *bilgi_, *fraIslemEkrani,
                                          bankaBari());
     return true;
   });

@@ -147,7 +147,7 @@ void frmKrmBordroEmail::Yazdir_Click() {
       klasor_.isEmpty() ? QDir(Kabuk::GeciciKlasor()).filePath(QStringLiteral("KurumBordrolari")) : klasor_;
   Eposta::PostaHazirligi sonuc;
   fraIslemEkrani->calistir(Yazdir, [&] {
-    sonuc = Eposta::KurumBordrolariniHazirla(kurumlar, s, klasor, *fraIslemEkrani);
+    sonuc = Eposta::KurumBordrolariniHazirla(durum().donem, kurumlar, s, klasor, *fraIslemEkrani);
     return true;
   });
   if (sonuc.iptalEdildi) return;

@@ -89,7 +89,7 @@ void frmKrmIsBankasiEmail::CmdSave_Click() {
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar = panel().isaretliKurumlar();
   Eposta::IsBankasiSonucu sonuc;
   fraIslemEkrani->calistir(CmdSave, [&] {
-    sonuc = Eposta::IsBankasiPostasiniHazirla(subeler, kurumlar, s, k,
+    sonuc = Eposta::IsBankasiPostasiniHazirla(durum().donem, subeler, kurumlar, s, k,
                                               klasorAyari().isEmpty() ? Kabuk::GeciciKlasor() : klasorAyari(), *kurumBilgi_,
                                               *fraIslemEkrani, bankaBari());
     return true;

@@ -161,7 +161,7 @@ void frmKrmSendikaEmail::Yazdir_Click() {
   const int nusha = mvx::liste::ListeBilgisi::nushaSayisiOku(durum().SabitDb, SendikaListeleri::KrmSendikaListesi::kListeAdi);
   Eposta::PostaHazirligi sonuc;
   fraIslemEkrani->calistir(Yazdir, [&] {
-    sonuc = Eposta::SendikaListeleriniHazirla(liste_, sendikalar, nusha, klasor, *fraIslemEkrani,
+    sonuc = Eposta::SendikaListeleriniHazirla(durum().donem, liste_, sendikalar, nusha, klasor, *fraIslemEkrani,
                                               [this](const QString& metin, double oran) {
                                                 lblSendikaIsmi->setText(metin);
                                                 PicSendikaStatus->drawProgress(oran);

@@ -315,7 +315,7 @@ frmKrmDigerListeler::frmKrmDigerListeler(const EkranIstegi& istek, QWidget* pare
 }
 
 TopluListeleme::Sonuc frmKrmDigerListeler::calistir(const QList<std::pair<int, int>>& satirlar, bool) {
-  return TopluListeleme::KurumlardaCalistir(kurumlar_.isaretliler(), secenekler_, satirlar, *ilerleme(), listeCubugu());
+  return TopluListeleme::KurumlardaCalistir(durum().donem, kurumlar_.isaretliler(), secenekler_, satirlar, *ilerleme(), listeCubugu());
 }
 
 // ---- registration ----------------------------------------------------------------------------

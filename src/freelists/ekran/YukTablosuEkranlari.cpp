@@ -85,7 +85,7 @@ void frmKrmTablo1::cmdYukKadroFormu_Click() {
 }
 
 IcraListeleri::KrmSonuc frmKrmTablo1::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(kurumSecimi().isaretliler(), tur_, nusha, ilerleme);
+  YukTablosu::KurumlarSonucu s = YukTablosu::KurumlardaSay(durum().donem, kurumSecimi().isaretliler(), tur_, nusha, ilerleme);
   sayilar_ = s.sayilar;
   IcraListeleri::KrmSonuc sonuc;
   sonuc.rapor = std::move(s.rapor);

@@ -68,5 +68,5 @@ void frmKrmMaasBordrosuSozlesmeliIcmal::secenekleriAl() {
 QString frmKrmMaasBordrosuSozlesmeliIcmal::denetle() const { return Motor::liste.denetle(); }
 
 IcraListeleri::KrmSonuc frmKrmMaasBordrosuSozlesmeliIcmal::calistir(int, mvx::liste::ListeIlerleme& ilerleme) {
-  return liste().Yazdir(ilerleme);
+  return liste().Yazdir(durum().donem, ilerleme);
 }

@@ -70,8 +70,8 @@ void frmKrmYillikEmeklilikBordrosu::secenekleriAl() {
   s.kaynak.farkNolari = Bordrolar::FarkNolari(BordroKutulari::seciliOgeler(*Cmb_Fark));
 }
 
-QString frmKrmYillikEmeklilikBordrosu::denetle() const { return Motor::liste.denetle(); }
+QString frmKrmYillikEmeklilikBordrosu::denetle() const { return Motor::liste.denetle(durum().donem); }
 
 IcraListeleri::KrmSonuc frmKrmYillikEmeklilikBordrosu::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  return liste().Yazdir(nusha, ilerleme, &SozlesmeliIcmal::SaltOkunurKurumDonemi);
+  return liste().Yazdir(durum().donem, nusha, ilerleme, &SozlesmeliIcmal::SaltOkunurKurumDonemi);
 }

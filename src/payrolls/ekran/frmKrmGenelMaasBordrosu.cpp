@@ -185,7 +185,7 @@ void frmKrmGenelMaasBordrosu::Yazdir_Click() {
   KrmGenelMaasBordrosu::Sonuc sonuc;
   const bool tamam = ilerleme_->calistir(Yazdir_, [&] {
     return Komut::Calistir(QStringLiteral("frmKrmGenelMaasBordrosu:Yazdir_Click"),
-                           [&] { sonuc = motor_.Yazdir(*nusha, *ilerleme_); }, Komut::HataDavranisi::DevamEdilebilir,
+                           [&] { sonuc = motor_.Yazdir(durum().donem, *nusha, *ilerleme_); }, Komut::HataDavranisi::DevamEdilebilir,
                            this);
   });
   if (!tamam || sonuc.iptalEdildi) return;

@@ -147,7 +147,7 @@ void frmKrmTerfiListesi::Yazdir_Click() {
   KrmTerfiListesi::Sonuc sonuc;
   const bool tamam = ilerleme_->calistir(Yazdir_, [&] {
     return Komut::Calistir(QStringLiteral("frmKrmTerfiListesi:Yazdir_Click"),
-                           [&] { sonuc = motor_.Yazdir(*nusha, *ilerleme_); }, Komut::HataDavranisi::DevamEdilebilir,
+                           [&] { sonuc = motor_.Yazdir(durum().donem, *nusha, *ilerleme_); }, Komut::HataDavranisi::DevamEdilebilir,
                            this);
   });
   if (!tamam || sonuc.iptalEdildi) return;

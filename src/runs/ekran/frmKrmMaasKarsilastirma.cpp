@@ -211,7 +211,7 @@ void frmKrmMaasKarsilastirma::KurumlariTara() {
   ilerleme_->sifirla();
   ilerleme_->show();
   TaramaSonucu t;
-  Komut::Calistir(kFormAdi + QStringLiteral(":KurumlariTara"), [&] { t = MaasKarsilastirma::KurumlariTara(kurumlar_, secili_.Ay, *ilerleme_, kurucu_); },
+  Komut::Calistir(kFormAdi + QStringLiteral(":KurumlariTara"), [&] { t = MaasKarsilastirma::KurumlariTara(secili_, kurumlar_, secili_.Ay, *ilerleme_, kurucu_); },
                   Komut::HataDavranisi::DevamEdilebilir, this);
   ilerleme_->sifirla();
   ilerleme_->hide();
@@ -318,7 +318,7 @@ void frmKrmMaasKarsilastirma::Command1_Click() {
   DegisiklikListesi liste(bilgi_);
   ListeSonucu sonuc;
   const bool tamam = Komut::Calistir(kFormAdi + QStringLiteral(":MaliyeListesiHazirla"), [&] {
-    sonuc = MaliyeListesiHazirla(kurumlar, secili_.Ay, liste, *ilerleme_, kurucu_);
+    sonuc = MaliyeListesiHazirla(secili_, kurumlar, secili_.Ay, liste, *ilerleme_, kurucu_);
   }, Komut::HataDavranisi::DevamEdilebilir, this);
   ilerleme_->sifirla();
   ilerleme_->hide();

@@ -317,7 +317,7 @@ void Form_Kullanici::menuListesi() {
     baski.setText(r, 1, s.text(r, kBaslikSutunu));
     if (!satirlar_.value(r - 1).grup) baski.setText(r, 2, s.text(r, kGirisSutunu));
   }
-  AR_KullanimHaritasi harita(baski);
+  AR_KullanimHaritasi harita(baski, durum().ProgramYolu);
   if (onizleyici_)
     onizleyici_(harita, this);
   else

@@ -399,7 +399,7 @@ void frmKrmGenelNakitFisi::Yazdir_Click() {
   KrmGenelNakitFisi::Sonuc sonuc;
   const bool tamam = fraIslemEkrani_->calistir(Yazdir_, [&] {
     return Komut::Calistir(QStringLiteral("frmKrmGenelNakitFisi:Yazdir_Click"),
-                           [&] { sonuc = motor_.Yazdir(s, *fraIslemEkrani_); }, Komut::HataDavranisi::DevamEdilebilir,
+                           [&] { sonuc = motor_.Yazdir(durum().donem, s, *fraIslemEkrani_); }, Komut::HataDavranisi::DevamEdilebilir,
                            this);
   });
   if (!tamam) return;
