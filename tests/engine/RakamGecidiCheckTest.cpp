@@ -196,7 +196,6 @@ const char* const kHamSatirIzinli[] = {
     "declarations/IseGirisCikis.cpp|constants row by SQL",
     "declarations/SgkAyarDosyasi.cpp|constants row by SQL",
     "declarations/SgkAylikIslemler.cpp|constants row by SQL",
-    "declarations/ekran/frmSGKAylikPrimXmlHazirlama.cpp|constants row by SQL",
     "lists/YillikEmekliBordrosu.cpp|constants row by SQL",
     "payrolls/OnaySecimi.cpp|constants row by SQL",
     "personnel/AileBildirimleri.cpp|raw constants row",
@@ -245,8 +244,9 @@ const char* const kHamSatirIzinli[] = {
     // private-pension list's rate column for persons without a rate of their own.
     "promotions/ArKidemAylikList.cpp|constants row by SQL",
     "deductions/BesListeleri.cpp|constants row by SQL",
-    // The union screen showing the month's union-payment indicator.
-    "deductions/ekran/SendikaEkranlari.cpp|constants row by SQL",
+    // The month's union-payment indicator as the union screen shows it (Sendika::AyinSendikaGostergesi);
+    // the salary run reads it through the gate.
+    "deductions/Sendikalar.cpp|constants row by SQL",
     // Whether a month has its constants (a set-up's first check; the run screens ask the constants
     // library's Sabitler::SabitBilgileriVarMi).
 };
